@@ -8,7 +8,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/select.h>
+#include <limits.h>
+#include <poll.h>
 #include <unistd.h>
 
 char* gMYIfNames[VIRU_MAX_LOCAL_ADDRS];
@@ -64,17 +65,15 @@ int setup_listen_port(uint16_t port)
 
 int over_time_receive(int skt, uint8_t* buffer, size_t capacity, struct sockaddr_in* from, uint32_t waitMs)
 {
-    // select() cannot watch descriptors at or above FD_SETSIZE; refuse them instead of overrunning
-    // the set.
-    if (skt < 0 || skt >= FD_SETSIZE)
+    // poll() rather than select(): a process with many descriptors may hand us one above
+    // FD_SETSIZE, which a select() set cannot hold.
+    if (skt < 0)
         return -1;
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(skt, &readable);
-    struct timeval tv;
-    tv.tv_sec = waitMs / 1000;
-    tv.tv_usec = (waitMs % 1000) * 1000;
-    int r = select(skt + 1, &readable, nullptr, nullptr, &tv);
+    struct pollfd pfd;
+    pfd.fd = skt;
+    pfd.events = POLLIN;
+    pfd.revents = 0;
+    int r = poll(&pfd, 1, waitMs > uint32_t(INT_MAX) ? INT_MAX : int(waitMs));
     if (r < 0)
         return -1;
     if (r == 0)
