@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <random>
 #include <vector>
 
 #include "p2p/ViruSll.h"
@@ -205,4 +207,51 @@ TEST_F(Sll, DumpPrintsTotalsHeadAndTail)
     std::string two = testing::internal::GetCapturedStdout();
     EXPECT_NE(two.find("Total num = 2, Total Size=7, Max_I=65536\n0: Idx=000007"), std::string::npos) << two;
     EXPECT_NE(two.find("1: Idx=000009"), std::string::npos) << two;
+}
+
+// Puts and removes in a window that slides across the wrap, checked against a plain ordered map
+// keyed by the unwrapped index.
+TEST_F(Sll, MatchesAReferenceWhileTheWindowSlides)
+{
+    std::mt19937 rng(1234);
+    std::map<uint64_t, uint32_t> model;  // unwrapped index -> length
+    uint64_t base = 65000;                // the window's oldest unwrapped index
+    for (int step = 0; step < 20000; ++step) {
+        uint64_t u = base + rng() % 300;
+        uint32_t wrapped = uint32_t(u & 0xFFFF);
+        if (rng() % 3) {
+            uint32_t len = rng() % 50;
+            int expect = model.count(u) ? 0 : 1;
+            ASSERT_EQ(put(wrapped, len), expect) << "step " << step << " index " << wrapped;
+            if (expect)
+                model[u] = len;
+        } else {
+            SLL_ELEMENT* e = sll_Remove_ByIndex(&list, wrapped);
+            ASSERT_EQ(e != nullptr, model.count(u) == 1) << "step " << step << " index " << wrapped;
+            if (e) {
+                EXPECT_EQ(e->length, model[u]);
+                model.erase(u);
+                sll_element_Free(e);
+            }
+        }
+        // Retire the oldest packets as a reader would, moving the window forward.
+        while (!model.empty() && model.begin()->first < base) {
+            SLL_ELEMENT* e = sll_Remove_ByNumber(&list, 0);
+            ASSERT_NE(e, nullptr);
+            ASSERT_EQ(e->index, uint32_t(model.begin()->first & 0xFFFF));
+            model.erase(model.begin());
+            sll_element_Free(e);
+        }
+        if (step % 50 == 0)
+            base += 7;
+    }
+    std::vector<uint32_t> expect;
+    uint32_t total = 0;
+    for (const auto& kv : model) {
+        expect.push_back(uint32_t(kv.first & 0xFFFF));
+        total += kv.second;
+    }
+    EXPECT_EQ(order(), expect);
+    EXPECT_EQ(list.total, total);
+    EXPECT_GT(base, 65536u);  // the run really crossed the wrap
 }
