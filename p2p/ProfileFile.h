@@ -9,6 +9,8 @@
 
 #include "devicesdk/util/SdkExport.h"
 
+LV_EXTERN_C_BEGIN
+
 // Trims spaces and tabs at the start and spaces, tabs, CR and LF at the end, in place.
 // Returns the first kept character.
 LV_API char* trim(char* text);
@@ -38,3 +40,5 @@ LV_API int WriteProfileItem(const char* path, const char* section, const char* k
 // Removes the first [section] key item. A missing file becomes an empty one. Returns 0; -1 the
 // temporary file cannot be created; -3 reading, writing or renaming failed.
 LV_API int RemoveProfileItem(const char* path, const char* section, const char* key);
+
+LV_EXTERN_C_END
