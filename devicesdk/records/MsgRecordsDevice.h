@@ -33,8 +33,8 @@ static_assert(offsetof(tag_MSG_RESULT_MASK_RESP, mask) == 12);
 
 typedef tag_MSG_RESULT_RESP tag_MSG_SET_CAMERA_PARAM_DEFAULT_RESP; // 293
 typedef tag_MSG_RESULT_RESP tag_MSG_PTZ_CONTROL_RESP;              // 295
-// 291: result (family 0x58xx with ex at most 1 reports it inverted, see the reply processing),
-// mask = the set mask of the request answered.
+// 291: result (for family 0x58xx with ex at most 1 the library reports 1 for the device's 0 and 0
+// otherwise), mask = the set mask of the request answered.
 typedef tag_MSG_RESULT_MASK_RESP tag_MSG_SET_CAMERA_PARAM_RESP;
 
 // Message 256.
