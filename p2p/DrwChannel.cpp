@@ -16,6 +16,10 @@ DrwChannel::DrwChannel(uint8_t channel) : m_channel(channel) {}
 
 bool DrwChannel::makePacket(Packet& p, const uint8_t* data, size_t len)
 {
+    if (m_allocBudget == 0)
+        return false;
+    if (m_allocBudget != SIZE_MAX)
+        --m_allocBudget;
     p.data.reset(new (std::nothrow) uint8_t[len]);
     if (!p.data)
         return false;

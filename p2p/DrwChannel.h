@@ -101,6 +101,8 @@ public:
     size_t sentCount() const { return m_sent.size(); }
     size_t recvCount() const { return m_recv.size(); }
     void setWindowForTest(uint16_t w) { m_window = w; }
+    // Lets only this many more packet allocations succeed, to exercise the out-of-memory paths.
+    void setAllocBudgetForTest(size_t packets) { m_allocBudget = packets; }
 
 private:
     struct Packet {
@@ -110,13 +112,14 @@ private:
     // Packets are keyed by an unwrapped 64-bit index; the wire carries its low 16 bits.
     using PacketMap = std::map<uint64_t, Packet>;
 
-    static bool makePacket(Packet& p, const uint8_t* data, size_t len);
+    bool makePacket(Packet& p, const uint8_t* data, size_t len);
     bool queueBlock(const uint8_t* data, size_t len);
     void pushAck(uint16_t index, const DrwOut& out);
     void sendAcks(const DrwOut& out);
     uint64_t oldestInFlight() const;
 
     const uint8_t m_channel;
+    size_t m_allocBudget = SIZE_MAX;
 
     // Writer side.
     uint8_t m_writeBlock[kBlockSize];

@@ -31,8 +31,19 @@ void DrwLink::setRemoteClosed()
     m_exit = true;
 }
 
+namespace {
+
+bool validChannel(int ch)
+{
+    return ch >= 0 && ch < DrwLink::kChannels;
+}
+
+}  // namespace
+
 int DrwLink::write(int ch, const uint8_t* data, int len)
 {
+    if (!validChannel(ch) || !data || len <= 0)
+        return kErrInvalidArg;
     if (const int code = closeCode())
         return code;
     if (!m_channels[ch]->write(data, static_cast<size_t>(len))) {
@@ -44,6 +55,8 @@ int DrwLink::write(int ch, const uint8_t* data, int len)
 
 int DrwLink::checkBuffer(int ch, uint32_t* writeSize, uint32_t* readSize) const
 {
+    if (!validChannel(ch))
+        return kErrInvalidArg;
     if (const int code = closeCode())
         return code;
     if (writeSize)
@@ -60,6 +73,8 @@ bool DrwLink::nothingMoreToRead(int ch) const
 
 int DrwLink::readOpenCode(int ch) const
 {
+    if (!validChannel(ch))
+        return kErrInvalidArg;
     if (m_closedByCaller.load())
         return kErrClosedByCaller;
     if (m_closedNoMemory.load())
@@ -72,8 +87,15 @@ int DrwLink::readOpenCode(int ch) const
     return 0;
 }
 
+size_t DrwLink::read(int ch, uint8_t* into, size_t capacity)
+{
+    return validChannel(ch) && into ? m_channels[ch]->read(into, capacity) : 0;
+}
+
 bool DrwLink::readEnded(int ch) const
 {
+    if (!validChannel(ch))
+        return true;
     if (m_closedByCaller.load() || m_closedNoMemory.load())
         return true;
     return (m_closedByTimeOut.load() || m_closedByRemote.load()) && nothingMoreToRead(ch);
@@ -81,6 +103,8 @@ bool DrwLink::readEnded(int ch) const
 
 int DrwLink::readResult(int ch, size_t wanted, size_t delivered, bool budgetRanOut) const
 {
+    if (!validChannel(ch))
+        return kErrInvalidArg;
     // Callers keep the bytes of a -3 but drop those of any other failure, so bytes delivered
     // come with 0 (or -3 when fewer than wanted came before the wait ran out).
     if (delivered > 0)
@@ -96,6 +120,49 @@ int DrwLink::readResult(int ch, size_t wanted, size_t delivered, bool budgetRanO
     if (m_closedNoMemory.load())
         return kErrNoMemory;
     return kErrTimeout;
+}
+
+int DrwLink::blockingRead(int ch, uint8_t* buf, int* len, uint32_t timeoutMs, const Waiter& w)
+{
+    if (!validChannel(ch) || !buf || !len || *len <= 0)
+        return kErrInvalidArg;
+    const size_t want = static_cast<size_t>(*len);
+    const uint64_t start = w.nowMs();
+    w.lock();
+    int rc = readOpenCode(ch);
+    size_t delivered = 0;
+    if (rc == 0)
+        delivered = read(ch, buf, want);
+    w.unlock();
+    if (rc != 0) {
+        *len = 0;
+        return rc;
+    }
+    // A short wait still looks once more after one step.
+    int64_t budget = delivered < want && timeoutMs < 10 ? 10 : timeoutMs;
+    bool ranOut = false;
+    while (delivered < want) {
+        if (budget < 10) {
+            ranOut = true;
+            break;
+        }
+        w.lock();
+        delivered += read(ch, buf + delivered, want - delivered);
+        const bool ended = readEnded(ch);
+        w.unlock();
+        if (delivered == want || ended)
+            break;
+        w.sleepMs(10);
+        budget -= 10;
+        // Sleeps that overrun (a loaded machine) must not stretch the wait without end.
+        if (w.nowMs() - start > (uint64_t(timeoutMs) / 1000 + 1) * 1000)
+            budget = 0;
+    }
+    *len = static_cast<int>(delivered);
+    w.lock();
+    rc = readResult(ch, want, delivered, ranOut);
+    w.unlock();
+    return rc;
 }
 
 void DrwLink::sendTick(const DrwOut& out)

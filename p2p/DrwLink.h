@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "p2p/DrwChannel.h"
@@ -26,6 +27,7 @@ public:
 
     // Result codes shared with the session interface.
     static constexpr int kErrTimeout = -3;
+    static constexpr int kErrInvalidArg = -5;
     static constexpr int kErrClosedByRemote = -12;
     static constexpr int kErrClosedByTimeOut = -13;
     static constexpr int kErrClosedByCaller = -14;
@@ -36,7 +38,7 @@ public:
     DrwChannel& channel(int ch) { return *m_channels[ch]; }
     const DrwChannel& channel(int ch) const { return *m_channels[ch]; }
 
-    // --- Caller side (channel already checked to be 0..7, data non-null, len > 0).
+    // --- Caller side. A channel outside 0..7, a null buffer or a length below 1 answers -5.
     // Queues len bytes. Returns len, a close code (-14, -20, -13, -12), or -20 when a packet could
     // not be made (the session is then closed for lack of memory).
     int write(int ch, const uint8_t* data, int len);
@@ -47,7 +49,7 @@ public:
     // peer closed and nothing more of the channel can be delivered.
     int readOpenCode(int ch) const;
     // Copies what is next in order, up to capacity bytes.
-    size_t read(int ch, uint8_t* into, size_t capacity) { return m_channels[ch]->read(into, capacity); }
+    size_t read(int ch, uint8_t* into, size_t capacity);
     // True when waiting longer for data of the channel is pointless: closed by the caller or for
     // lack of memory, or closed by the peer or timed out with nothing more deliverable in order.
     bool readEnded(int ch) const;
@@ -55,6 +57,20 @@ public:
     // read's wait ran out. A read that delivered bytes never reports a close: 0, or -3 with a
     // partial length; the close is reported by the next read.
     int readResult(int ch, size_t wanted, size_t delivered, bool budgetRanOut) const;
+
+    // How a blocking read waits: the owner's session lock, a sleep and a millisecond clock.
+    struct Waiter {
+        std::function<void()> lock;
+        std::function<void()> unlock;
+        std::function<void(uint32_t ms)> sleepMs;
+        std::function<uint64_t()> nowMs;
+    };
+    // The whole read of a session interface, called WITHOUT the lock held (it takes the lock for
+    // each step and sleeps without it): delivers up to *len bytes of the channel in order, waiting
+    // in 10 ms steps while nothing is there, at most timeoutMs (at least one step). On return *len
+    // holds the bytes delivered. Returns 0; -3 when the wait ran out (with what came in *len);
+    // -5 for a bad argument; -14, -20, -13, or -12 once the peer's close left nothing to deliver.
+    int blockingRead(int ch, uint8_t* buf, int* len, uint32_t timeoutMs, const Waiter& w);
 
     // --- Send thread.
     void sendTick(const DrwOut& out);

@@ -2,6 +2,7 @@
 // result codes that Write, Read and Check_Buffer hand back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "p2p/DrwLink.h"
@@ -243,4 +244,128 @@ TEST(DrwLinkCheckBuffer, CountsQueuedAndWaitingBytes)
     link.read(6, buf, sizeof buf);
     ASSERT_EQ(link.checkBuffer(6, nullptr, &r), 0);
     EXPECT_EQ(r, 800u);
+}
+
+namespace {
+
+// A blocking read's surroundings in virtual time: each sleep advances the clock and may let the
+// "receive thread" act at given moments.
+struct FakeWait {
+    uint64_t now = 1000000;
+    int locks = 0, sleeps = 0;
+    std::vector<std::pair<uint64_t, std::function<void()>>> at;  // (ms after start, action)
+    uint64_t start = now;
+    DrwLink::Waiter waiter()
+    {
+        DrwLink::Waiter w;
+        w.lock = [this] { ++locks; };
+        w.unlock = [this] { --locks; };
+        w.sleepMs = [this](uint32_t ms) {
+            EXPECT_EQ(locks, 0) << "sleeps holding the lock";
+            ++sleeps;
+            now += ms;
+            for (auto& a : at)
+                if (a.second && now - start >= a.first) {
+                    a.second();
+                    a.second = nullptr;
+                }
+        };
+        w.nowMs = [this] { return now; };
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST(DrwLinkBlockingRead, WaitsInTenMillisecondSteps)
+{
+    auto b = bytes(300);
+    struct Case {
+        const char* name;
+        int len;
+        uint32_t timeoutMs;
+        int dataAtMs;      // when 300 bytes arrive (-1 never, 0 before the read)
+        int closeAtMs;     // when the peer closes (-1 never)
+        int expectRc, expectLen, expectSleeps;
+    };
+    const Case cases[] = {
+        {"idle, timeout 0: one step", 100, 0, -1, -1, -3, 0, 1},
+        {"idle, timeout 100", 100, 100, -1, -1, -3, 0, 10},
+        {"data waiting, timeout 0", 100, 0, 0, -1, 0, 100, 0},
+        {"data after 30 ms", 300, 100, 30, -1, 0, 300, 3},
+        {"part of the wanted bytes", 500, 50, 0, -1, -3, 300, 5},
+        {"close while waiting", 100, 1000, -1, 40, -12, 0, 4},
+        {"data then close", 500, 1000, 20, 20, 0, 300, 2},
+        {"bad length", 0, 100, -1, -1, -5, 0, 0},
+    };
+    for (const auto& k : cases) {
+        DrwLink link;
+        FakeWait fw;
+        if (k.dataAtMs == 0)
+            link.onDrw(0, 0, b.data(), b.size(), kDrop);
+        else if (k.dataAtMs > 0)
+            fw.at.emplace_back(k.dataAtMs, [&] { link.onDrw(0, 0, b.data(), b.size(), kDrop); });
+        if (k.closeAtMs > 0)
+            fw.at.emplace_back(k.closeAtMs, [&] { link.onClose(); });
+        std::vector<uint8_t> buf(1000);
+        int len = k.len;
+        EXPECT_EQ(link.blockingRead(0, buf.data(), &len, k.timeoutMs, fw.waiter()), k.expectRc) << k.name;
+        EXPECT_EQ(len, k.expectRc == -5 ? k.len : k.expectLen) << k.name;
+        EXPECT_EQ(fw.sleeps, k.expectSleeps) << k.name;
+        EXPECT_EQ(fw.locks, 0) << k.name;
+    }
+}
+
+TEST(DrwLinkBlockingRead, OverrunningSleepsEndTheWait)
+{
+    DrwLink link;
+    FakeWait fw;
+    DrwLink::Waiter w = fw.waiter();
+    w.sleepMs = [&](uint32_t) { fw.now += 700; ++fw.sleeps; };  // each "10 ms" sleep takes 700
+    uint8_t buf[10];
+    int len = sizeof buf;
+    EXPECT_EQ(link.blockingRead(0, buf, &len, 500, w), DrwLink::kErrTimeout);
+    EXPECT_EQ(fw.sleeps, 2);  // 1400 ms > 1 s + 0 s: the budget is cut
+}
+
+TEST(DrwLinkNoMemory, FailedAllocationClosesTheSession)
+{
+    auto b = bytes(5000);
+    {   // writing: packets made before the failure stay queued
+        DrwLink link;
+        link.channel(0).setAllocBudgetForTest(2);
+        EXPECT_EQ(link.write(0, b.data(), 5000), DrwLink::kErrNoMemory);
+        EXPECT_EQ(link.channel(0).writeCount(), 2u);
+        EXPECT_EQ(link.closeCode(), DrwLink::kErrNoMemory);
+        EXPECT_TRUE(link.exiting());
+    }
+    {   // flushing: the write block is kept
+        DrwLink link;
+        ASSERT_EQ(link.write(3, b.data(), 500), 500);
+        link.channel(3).setAllocBudgetForTest(0);
+        link.sendTick(kDrop);
+        EXPECT_EQ(link.channel(3).writeFill(), 500u);
+        EXPECT_EQ(link.closeCode(), DrwLink::kErrNoMemory);
+    }
+    {   // receiving: nothing stored, nothing acknowledged
+        DrwLink link;
+        link.channel(1).setAllocBudgetForTest(0);
+        link.onDrw(1, 0, b.data(), 100, kDrop);
+        EXPECT_EQ(link.channel(1).ackCount(), 0u);
+        EXPECT_EQ(link.closeCode(), DrwLink::kErrNoMemory);
+        EXPECT_EQ(link.readOpenCode(1), DrwLink::kErrNoMemory);
+    }
+}
+
+TEST(DrwLinkArgs, BadArgumentsAreRefused)
+{
+    DrwLink link;
+    uint8_t b[4] = {};
+    EXPECT_EQ(link.write(8, b, 4), DrwLink::kErrInvalidArg);
+    EXPECT_EQ(link.write(-1, b, 4), DrwLink::kErrInvalidArg);
+    EXPECT_EQ(link.write(0, nullptr, 4), DrwLink::kErrInvalidArg);
+    EXPECT_EQ(link.write(0, b, 0), DrwLink::kErrInvalidArg);
+    EXPECT_EQ(link.checkBuffer(8, nullptr, nullptr), DrwLink::kErrInvalidArg);
+    EXPECT_EQ(link.readOpenCode(9), DrwLink::kErrInvalidArg);
+    EXPECT_EQ(link.read(8, b, 4), 0u);
 }
