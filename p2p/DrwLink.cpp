@@ -197,6 +197,12 @@ void DrwLink::onIdle(const DrwOut& out)
     ++m_silentWaits;
 }
 
+void DrwLink::onHeard()
+{
+    m_silentWaits = 0;
+    m_aliveSent = 0;
+}
+
 void DrwLink::onDrw(uint8_t ch, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out)
 {
     if (m_exit.load())

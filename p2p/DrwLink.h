@@ -77,6 +77,9 @@ public:
 
     // --- Receive thread (datagrams from the peer's address only).
     void onIdle(const DrwOut& out);
+    // A DRW or DRW-ack whose 4-byte head is missing or bad: ignored, but the peer was heard.
+    void onHeard();
+    // data: the bytes after the data head.
     void onDrw(uint8_t ch, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out);
     // wireIndexes: the bytes after the acknowledgement head, `count` big-endian 16-bit indexes.
     void onDrwAck(uint8_t ch, uint16_t count, const uint8_t* wireIndexes, size_t wireLen);

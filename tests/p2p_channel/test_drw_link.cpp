@@ -78,6 +78,7 @@ TEST(DrwLinkKeepAlive, AnswersKeepTheSessionAlive)
     const Case cases[] = {
         {"alive ack every second", 25, false},
         {"data every 3 seconds", 75, false},
+        {"bad data heads every 2 seconds", 50, false},
         {"nothing", 0, true},
     };
     for (const auto& k : cases) {
@@ -89,6 +90,8 @@ TEST(DrwLinkKeepAlive, AnswersKeepTheSessionAlive)
             if (k.answerEvery && w % k.answerEvery == 0) {
                 if (k.answerEvery == 25)
                     link.onAliveAck();
+                else if (k.answerEvery == 50)
+                    link.onHeard();
                 else
                     link.onDrw(0, static_cast<uint16_t>(w), b.data(), 0, kDrop);  // empty: still heard
             }

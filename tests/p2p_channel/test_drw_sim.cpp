@@ -145,7 +145,9 @@ private:
     void app(int si)
     {
         Side& s = m_side[si];
-        std::vector<uint8_t> buf(std::max(maxWrite, maxRead));
+        std::vector<uint8_t>& buf = m_buf;
+        if (buf.size() < std::max(maxWrite, maxRead))
+            buf.resize(std::max(maxWrite, maxRead));
         for (int c = 0; c < m_channels; ++c) {
             // Writer: random chunks while little is queued, as the device channel throttles.
             if (writerSide < 0 || writerSide == si) {
@@ -207,6 +209,7 @@ private:
     uint64_t m_now = 0, m_seq = 0, m_datagrams = 0;
     Side m_side[2];
     std::map<std::pair<uint64_t, uint64_t>, std::pair<int, Msg>> m_wire;
+    std::vector<uint8_t> m_buf;
 };
 
 }  // namespace
