@@ -340,3 +340,30 @@ TEST(DrwSim, OrderlyCloseWithAndWithoutPendingData)
         }
     }
 }
+
+TEST(DrwSim, ForgedPacketsMidTransferDoNotStallIt)
+{
+    Sim sim(31, {0.05, 0.02, 0.05, 5, 5}, 1, 2000000);
+    sim.writerSide = 0;
+    sim.maxRead = 20000;
+    const std::vector<uint8_t> junk(1024, 0xEE);
+    int injected = 0;
+    const bool done = sim.runUntil(
+        [&] {
+            // Every 10 ms, a full packet far ahead of what the reader expects: held, they would
+            // fill the receive list and hold back every genuine packet but the next one.
+            if (sim.now() % 10 == 0) {
+                DrwChannel& c = sim.side(1).link.channel(0);
+                const uint16_t ahead = static_cast<uint16_t>(c.nextReadIndex() + 21846 + injected % 10000);
+                sim.side(1).link.onDrw(0, ahead, junk.data(), junk.size(), [](const DrwDatagram&) {});
+                ++injected;
+            }
+            return sim.delivered();
+        },
+        120 * 1000);
+    EXPECT_TRUE(done) << "after " << sim.now() << " ms";
+    EXPECT_GT(injected, 100);
+    EXPECT_TRUE(sim.side(1).faults.empty());
+    EXPECT_EQ(sim.side(1).readCount[0], 2000000u);
+    EXPECT_EQ(sim.side(1).link.channel(0).recvCount(), 0u);
+}
