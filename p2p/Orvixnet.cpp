@@ -1,0 +1,21 @@
+// The branded interface: each name forwards unchanged to the library function behind it.
+#include "p2p/ViruApi.h"
+
+int Orvixnet_Initialize(char* initString) { return VIRU_Initialize(initString); }
+int Orvixnet_DeInitialize(void) { return VIRU_DeInitialize(); }
+int Orvixnet_GetAPIVersion(void) { return VIRU_GetAPIVersion(); }
+int Orvixnet_SetP2PPortRange(uint16_t firstPort, uint16_t lastPort) { return VIRU_SetP2PPortRange(firstPort, lastPort); }
+int Orvixnet_Connect(char* did, char mode, uint16_t udpPort) { return VIRU_Connect(did, mode, udpPort); }
+int Orvixnet_ConnectByServer(char* did, char mode, uint16_t udpPort, char* serverString)
+{
+    return VIRU_ConnectByServer(did, mode, udpPort, serverString);
+}
+int Orvixnet_Connect_Break(void) { return VIRU_Connect_Break(); }
+int Orvixnet_Check(int handle, st_VIRU_SessionInfo* info) { return VIRU_Check(handle, info); }
+int Orvixnet_ForceClose(int handle) { return VIRU_ForceClose(handle); }
+int Orvixnet_Close(int handle) { return VIRU_Close(handle); }
+int Orvixnet_NetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort) { return VIRU_NetworkDetect(info, udpPort); }
+int Orvixnet_NetworkDetectByServer(st_Orvixnet_NetInfo* info, uint16_t udpPort, char* serverString)
+{
+    return VIRU_NetworkDetectByServer(info, udpPort, serverString);
+}

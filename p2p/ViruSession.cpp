@@ -1,0 +1,350 @@
+// The session table, the library's start and stop, the session queries and closes, the port range
+// and the helpers that the connect and its receive thread share.
+#include "p2p/ViruSession.h"
+
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "devicesdk/util/SdkUtil.h"
+#include "p2p/ViruDataHooks.h"
+#include "p2p/ViruProto.h"
+#include "p2p/ViruSocket.h"
+#include "p2p/ViruTrace.h"
+#include "p2p/ViruWire.h"
+
+namespace viru {
+
+std::mutex gSessionMutex;
+Session gSession[VIRU_MAX_SESSIONS];
+std::atomic<bool> gFlagInitialized{false};
+std::atomic<bool> gFlagUserBreakConnect{false};
+
+std::mutex gNetMutex;
+std::string gServerString;
+std::string gP2PServerName[3];
+sockaddr_in gP2PServerAddr[3] = {};
+st_Orvixnet_NetInfo gNetInfo = {};
+int64_t gLastNetDetectTime = 0;
+ServerCache gServerCache;
+std::string gCRCKey;
+
+namespace {
+
+std::atomic<unsigned> gTimeDivisor{1};
+
+// --- Guarded by gPortMutex: the configured local port range and its cursor.
+std::mutex gPortMutex;
+uint16_t gP2PPort = 0;
+uint16_t gP2PPortFrom = 0;
+uint16_t gP2PPortTo = 0;
+
+void setDotted(char* field, const char* text)
+{
+    memset(field, 0, 16);
+    strncpy(field, text, 15);
+}
+
+}  // namespace
+
+uint32_t scaledMs(uint32_t ms)
+{
+    const unsigned d = gTimeDivisor.load();
+    const uint32_t v = d > 1 ? ms / d : ms;
+    return v == 0 ? 1 : v;
+}
+
+void sleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void Session::reset()
+{
+    sock = -1;
+    memset(DID, 0, sizeof(DID));
+    memset(Prefix, 0, sizeof(Prefix));
+    memset(CheckCode, 0, sizeof(CheckCode));
+    SN = 0;
+    bDeviceRole = 0;
+    memset(P2PAddr, 0, sizeof(P2PAddr));
+    {
+        std::lock_guard<std::mutex> lk(addrMutex);
+        RemoteAddr = sockaddr_in{};
+        MyLocalAddr = sockaddr_in{};
+        MyWanAddr = sockaddr_in{};
+        RLYAddr = sockaddr_in{};
+        MagicWord = 0;
+    }
+    P2PReqResult = 1;
+    LoginResult = 1;
+    RLYReqResult = 0;
+    bNeedRelayServer = 0;
+    bExit_recv_proto = false;
+    bSessionReady = false;
+    ConnectTime = 0;
+    ConnectionMode = 0;
+    bClosedByCaller = false;
+    relays.clear();
+    rlyPktAddr = sockaddr_in{};
+}
+
+void releaseSlot(int handle)
+{
+    std::lock_guard<std::mutex> lk(gSessionMutex);
+    gSession[handle].reset();
+    gSession[handle].Skt = -1;
+}
+
+std::vector<std::string> splitServerNames(const std::string& initString)
+{
+    char decoded[1024] = {};
+    VIRU_DecodeString(initString.c_str(), decoded, sizeof(decoded));
+    std::vector<std::string> names;
+    std::string cur;
+    for (size_t i = 0; decoded[i] && names.size() < 3; ++i) {
+        if (decoded[i] == ',') {
+            names.push_back(cur.substr(0, 255));
+            cur.clear();
+        } else {
+            cur += decoded[i];
+        }
+    }
+    return names;
+}
+
+sockaddr_in unresolvedServer()
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(VIRU_SERVER_PORT);
+    a.sin_addr.s_addr = 0;
+    return a;
+}
+
+bool sameAddr(const sockaddr_in& a, const sockaddr_in& b)
+{
+    return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
+}
+
+bool sameHost(const sockaddr_in& a, const sockaddr_in& b) { return a.sin_addr.s_addr == b.sin_addr.s_addr; }
+
+int SetUdpPortRange(uint16_t firstPort, uint16_t lastPort)
+{
+    if (int(lastPort) - int(firstPort) < 64)
+        return VIRU_ERROR_INVALID_PARAMETER;
+    std::lock_guard<std::mutex> lk(gPortMutex);
+    gP2PPortFrom = firstPort;
+    gP2PPortTo = lastPort;
+    return 0;
+}
+
+uint16_t SelectOneAtRange()
+{
+    std::lock_guard<std::mutex> lk(gPortMutex);
+    if (gP2PPortFrom == 0 && gP2PPortTo == 0)
+        return 0;
+    uint16_t next = uint16_t(gP2PPort + 1);
+    if (gP2PPort == 0 || gP2PPort >= gP2PPortTo || gP2PPort < gP2PPortFrom)
+        next = gP2PPortFrom != 0 ? gP2PPortFrom : 1;
+    gP2PPort = next;
+    return next;
+}
+
+int bindSessionPort(int skt, uint16_t udpPort)
+{
+    sockaddr_in tried{};
+    if (udpPort != 0)
+        return socket_bind(skt, udpPort, &tried) > 0 ? udpPort : -1;
+    constexpr int kTries = 1000;
+    uint16_t port = SelectOneAtRange();
+    if (port != 0) {
+        for (int i = 0; i < kTries; ++i) {
+            if (i > 0)
+                port = SelectOneAtRange();
+            if (socket_bind(skt, port, &tried) > 0)
+                return port;
+        }
+        return -1;
+    }
+    for (int i = 0; i < kTries; ++i) {
+        port = uint16_t(10000 + sdkutil::RandomU32() % 20000);
+        if (socket_bind(skt, port, &tried) > 0)
+            return port;
+    }
+    return -1;
+}
+
+bool didMatches(const Session& s, const char* prefix, uint32_t serial, const char* check)
+{
+    return strncmp(prefix, s.Prefix, 8) == 0 && strncmp(check, s.CheckCode, 8) == 0 && serial == s.SN;
+}
+
+void dumpSessionInfo(int handle)
+{
+    const Session& s = gSession[handle];
+    VIRU_VX_DebugTrace(0, "-------- Dummp Session Handle: %d --------\n\n", handle);
+    VIRU_VX_DebugTrace(0, " Skt = %d\n", s.Skt.load());
+    std::lock_guard<std::mutex> lk(s.addrMutex);
+    char t[INET_ADDRSTRLEN];
+    inet_ntop(AF_INET, &s.RemoteAddr.sin_addr, t, sizeof(t));
+    VIRU_VX_DebugTrace(0, " RemoteAddr: %s:%d\n", t, ntohs(s.RemoteAddr.sin_port));
+    inet_ntop(AF_INET, &s.MyLocalAddr.sin_addr, t, sizeof(t));
+    VIRU_VX_DebugTrace(0, " MyLocalAddr: %s:%d\n", t, ntohs(s.MyLocalAddr.sin_port));
+    inet_ntop(AF_INET, &s.MyWanAddr.sin_addr, t, sizeof(t));
+    VIRU_VX_DebugTrace(0, " MyWanAddr: %s:%d\n", t, ntohs(s.MyWanAddr.sin_port));
+    VIRU_VX_DebugTrace(0, " DID = %s, ConnectionMode = %d\n", s.DID, s.ConnectionMode.load());
+    VIRU_VX_DebugTrace(0, " P2PReqResult :%d, LoginResult :%d, RLYReqResult = %d\n", s.P2PReqResult.load(),
+        s.LoginResult.load(), s.RLYReqResult.load());
+}
+
+namespace {
+
+// The close of a session that holds a socket: orderly (wait for the peer's acknowledgements, at
+// most kCloseMaxWaitMs) or forced.
+int closeSession(int handle, bool force)
+{
+    if (!gFlagInitialized)
+        return VIRU_ERROR_NOT_INITIALIZED;
+    if (handle < 0 || handle >= VIRU_MAX_SESSIONS)
+        return VIRU_ERROR_INVALID_SESSION_HANDLE;
+    Session& s = gSession[handle];
+    int skt;
+    {
+        std::lock_guard<std::mutex> lk(gSessionMutex);
+        skt = s.Skt;
+        // A second close of the same session while the first runs finds the slot taken.
+        if (skt < 0 || s.sock < 0)
+            return VIRU_ERROR_INVALID_SESSION_HANDLE;
+        s.sock = -1;
+        s.bClosedByCaller = true;
+    }
+    if (force) {
+        dataForceClose(handle);
+    } else {
+        dataBeginClose(handle);
+        const uint32_t steps = kCloseMaxWaitMs / kCloseStepMs;
+        for (uint32_t i = 0; i < steps && !dataExiting(handle) && !dataDrained(handle); ++i)
+            sleepMs(kCloseStepMs);
+    }
+    sockaddr_in remote;
+    {
+        std::lock_guard<std::mutex> lk(s.addrMutex);
+        remote = s.RemoteAddr;
+    }
+    VIRU_Proto_Send_Close(skt, &remote);
+    dataFinish(handle);
+    close(skt);
+    std::lock_guard<std::mutex> lk(gSessionMutex);
+    s.Skt = -1;
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace viru
+
+using namespace viru;
+
+int CRCDec(const uint8_t* in, int inLen, uint8_t* out, int outSize)
+{
+    return VIRU_CRCDec(in, inLen, out, outSize, gCRCKey.empty() ? nullptr : gCRCKey.c_str());
+}
+
+int VIRU_Initialize(const char* initString)
+{
+    bool expected = false;
+    if (!gFlagInitialized.compare_exchange_strong(expected, true))
+        return VIRU_ERROR_ALREADY_INITIALIZED;
+    {
+        std::lock_guard<std::mutex> lk(gNetMutex);
+        gLastNetDetectTime = 0;
+        gServerCache.clear();
+        gServerString = initString ? std::string(initString).substr(0, VIRU_INIT_STRING_MAX) : std::string();
+        const std::vector<std::string> names = splitServerNames(gServerString);
+        for (int k = 0; k < 3; ++k) {
+            gP2PServerName[k] = k < int(names.size()) ? names[k] : std::string();
+            gP2PServerAddr[k] = unresolvedServer();
+        }
+        gNetInfo = st_Orvixnet_NetInfo{};
+        setDotted(gNetInfo.MyLanIP, "0.0.0.0");
+        setDotted(gNetInfo.MyWanIP, "0.0.0.0");
+    }
+    std::lock_guard<std::mutex> lk(gSessionMutex);
+    for (Session& s : gSession) {
+        // A slot still reserved by a connect that outlived the last stop is released by it.
+        if (s.Skt == -2)
+            continue;
+        s.reset();
+        s.Skt = -1;
+    }
+    return 0;
+}
+
+int VIRU_DeInitialize(void)
+{
+    if (!gFlagInitialized)
+        return VIRU_ERROR_NOT_INITIALIZED;
+    for (int h = 0; h < VIRU_MAX_SESSIONS; ++h)
+        if (gSession[h].Skt >= 0)
+            VIRU_Close(h);
+    gFlagInitialized = false;
+    std::lock_guard<std::mutex> lk(gNetMutex);
+    gCRCKey.clear();
+    return 0;
+}
+
+int VIRU_GetAPIVersion(void) { return VIRU_API_VERSION; }
+
+int VIRU_SetP2PPortRange(uint16_t firstPort, uint16_t lastPort) { return SetUdpPortRange(firstPort, lastPort); }
+
+int VIRU_Connect_Break(void)
+{
+    if (!gFlagInitialized)
+        return VIRU_ERROR_NOT_INITIALIZED;
+    gFlagUserBreakConnect = true;
+    return 0;
+}
+
+int VIRU_Check(int handle, st_VIRU_SessionInfo* info)
+{
+    if (!gFlagInitialized)
+        return VIRU_ERROR_NOT_INITIALIZED;
+    if (!info)
+        return VIRU_ERROR_INVALID_PARAMETER;
+    if (handle < 0 || handle >= VIRU_MAX_SESSIONS)
+        return VIRU_ERROR_INVALID_SESSION_HANDLE;
+    Session& s = gSession[handle];
+    const int skt = s.Skt;
+    if (skt == -1)
+        return VIRU_ERROR_INVALID_SESSION_HANDLE;
+    if (s.bClosedByCaller)
+        return VIRU_ERROR_SESSION_CLOSED_CALLED;
+    if (skt >= 0) {
+        const int code = dataCloseCode(handle);
+        if (code != 0)
+            return code;
+    }
+    memset(info, 0, sizeof(*info));
+    info->Skt = skt;
+    {
+        std::lock_guard<std::mutex> lk(s.addrMutex);
+        info->RemoteAddr = s.RemoteAddr;
+        info->MyLocalAddr = s.MyLocalAddr;
+        info->MyWanAddr = s.MyWanAddr;
+    }
+    info->ConnectTime = int32_t(time(nullptr) - s.ConnectTime.load());
+    {
+        // The DID is written by the connect while it sets the slot up.
+        std::lock_guard<std::mutex> lk(gSessionMutex);
+        memcpy(info->DID, s.DID, sizeof(info->DID));
+        info->bDeviceRole = s.bDeviceRole;
+    }
+    info->ConnectionMode = s.ConnectionMode;
+    return 0;
+}
+
+int VIRU_Close(int handle) { return closeSession(handle, false); }
+
+int VIRU_ForceClose(int handle) { return closeSession(handle, true); }
+
+void VIRU_Testing_SetTimeDivisor(unsigned divisor) { gTimeDivisor = divisor == 0 ? 1 : divisor; }

@@ -1,0 +1,140 @@
+#pragma once
+// The session table of the P2P library (library-internal): one record per slot, the process-wide
+// state, and the helpers that the connect, the protocol receive thread and the interface share.
+//
+// Locks: gSessionMutex guards slot selection and release (Skt), the socket handed to a ready
+// session and the close marks; every flag that another thread polls is an atomic; the addresses a
+// session learns while it is set up sit under the session's own addrMutex, because the receive
+// thread writes them while VIRU_Check may read them. Nobody waits for another thread while holding
+// either lock.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "p2p/ViruApi.h"
+#include "p2p/ViruServerCache.h"
+
+namespace viru {
+
+// ---- Timing of the connect path. Tests divide every wait (VIRU_Testing_SetTimeDivisor).
+uint32_t scaledMs(uint32_t ms);
+enum : uint32_t {
+    kTickMs = 100,               // connect ticks
+    kProtoRecvWaitMs = 200,      // protocol receive thread's wait for a datagram
+    kDetectFirstWaitMs = 5000,   // network detection: first answer
+    kDetectNextWaitMs = 1000,    // network detection: further answers
+    kRepeatGapMs = 10,           // between the repeats of punch and relay packets
+    kRelayHelloPauseMs = 100,    // before greeting the last relay of a list
+    kDataStartDelayMs = 110,     // between the end of the setup and the data threads
+    kCloseStepMs = 10,
+    kCloseMaxWaitMs = 10000,     // the longest VIRU_Close waits for the peer's acknowledgements
+};
+enum : int { kNetDetectValidSeconds = 86400 };
+enum : int { kMaxRelays = 79 };
+void sleepMs(uint32_t ms);  // real milliseconds
+
+struct Session {
+    // --- Guarded by gSessionMutex. -1 free; -2 reserved by a connect that is setting the slot up
+    // (the whole connect: the socket is published only once the session is ready); otherwise the
+    // socket of a ready session.
+    std::atomic<int> Skt{-1};
+    // The session's UDP socket. Owned by the connect until the session is ready, then by the slot
+    // until VIRU_Close.
+    int sock = -1;
+
+    // --- Set by the connect before the receive thread starts; read-only afterwards.
+    char DID[24] = {};
+    char Prefix[8] = {};
+    char CheckCode[8] = {};
+    uint32_t SN = 0;
+    uint8_t bDeviceRole = 0;
+    sockaddr_in P2PAddr[3] = {};
+
+    // --- Guarded by addrMutex: written by the receive thread while VIRU_Check may read them.
+    mutable std::mutex addrMutex;
+    sockaddr_in RemoteAddr = {};  // the device, or the relay; written before bSessionReady
+    sockaddr_in MyLocalAddr = {};
+    sockaddr_in MyWanAddr = {};
+    sockaddr_in RLYAddr = {};     // the relay in use and, once known, its relay port
+    uint32_t MagicWord = 0;
+
+    // --- Negotiation state shared by the connect and its receive thread.
+    std::atomic<int8_t> P2PReqResult{1};  // 1 none yet, 0 accepted, -1 invalid ID, -2 offline, -3 prefix
+    std::atomic<int8_t> LoginResult{1};
+    std::atomic<uint8_t> RLYReqResult{0};  // 251..255 while relaying is negotiated, 1 once relayed
+    std::atomic<int8_t> bNeedRelayServer{0};
+    std::atomic<bool> bExit_recv_proto{false};
+    std::atomic<bool> bSessionReady{false};
+    std::atomic<int32_t> ConnectTime{0};
+    std::atomic<uint8_t> ConnectionMode{0};
+
+    // --- Close marks of the caller (the data phase keeps its own, see ViruDataHooks.h).
+    std::atomic<bool> bClosedByCaller{false};
+
+    // --- Receive thread only.
+    std::vector<sockaddr_in> relays;  // the relays greeted from the last relay list
+    sockaddr_in rlyPktAddr = {};      // the relay the relay packets went to
+
+    // --- The connecting thread only.
+    std::thread recvProto;
+
+    // Back to the cleared state (P2PReqResult and LoginResult 1). Skt is left alone: the callers
+    // set it under gSessionMutex. The receive thread must have been joined.
+    void reset();
+};
+
+extern std::mutex gSessionMutex;
+extern Session gSession[VIRU_MAX_SESSIONS];
+extern std::atomic<bool> gFlagInitialized;
+extern std::atomic<bool> gFlagUserBreakConnect;
+
+// --- Guarded by gNetMutex: the server list, the network detection and the resolution cache.
+extern std::mutex gNetMutex;
+extern std::string gServerString;  // at most 256 characters
+extern std::string gP2PServerName[3];
+extern sockaddr_in gP2PServerAddr[3];
+extern st_Orvixnet_NetInfo gNetInfo;
+extern int64_t gLastNetDetectTime;
+extern ServerCache gServerCache;
+
+// The login scrambling key of the device role; empty on the client side.
+extern std::string gCRCKey;
+
+// Frees a slot that a connect reserved: clears it and marks it free, under gSessionMutex.
+void releaseSlot(int handle);
+
+// The first three comma-ended names of a decoded server string.
+std::vector<std::string> splitServerNames(const std::string& initString);
+// A socket address of IPv4 port 32100 at 0.0.0.0.
+sockaddr_in unresolvedServer();
+bool sameAddr(const sockaddr_in& a, const sockaddr_in& b);  // address and port
+bool sameHost(const sockaddr_in& a, const sockaddr_in& b);  // address only
+
+// Binds skt as the connect and the detection do: the given port, else up to 1000 ports of the
+// configured range, else up to 1000 random ports 10000..29999 (from the CSPRNG). The bound port or
+// -1.
+int bindSessionPort(int skt, uint16_t udpPort);
+
+// DID block match: prefix and check code (first 8 characters) and serial number.
+bool didMatches(const Session& s, const char* prefix, uint32_t serial, const char* check);
+
+// Protocol receive thread of a session being set up (ViruRecvProto.cpp).
+void recvProtoThread(int handle);
+
+// Trace of a session's fields (the trace sink discards it).
+void dumpSessionInfo(int handle);
+
+// The slot-check / port-range pieces usable without the table.
+int SetUdpPortRange(uint16_t firstPort, uint16_t lastPort);
+uint16_t SelectOneAtRange();
+
+}  // namespace viru
+
+// Unscrambles a scrambled login answer with the library's login key. The plain length, or -1.
+int CRCDec(const uint8_t* in, int inLen, uint8_t* out, int outSize);

@@ -1,0 +1,84 @@
+// p2p-server: the P2P servers and relays as one process, for tests and for pointing the client at
+// a local service.
+//
+//   p2p-server --server 10.0.0.1 [--server 10.0.0.2 --server 10.0.0.3] [--relay 10.0.0.4:40000 ...]
+//              [--offline | --invalid-id | --invalid-prefix] [--no-punch] [--silent] [--key KEY]
+//
+// Servers listen on UDP port 32100 unless an address gives another port. Prints "ready" once every
+// socket is bound, runs until SIGINT or SIGTERM, then prints what it received.
+#include <signal.h>
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+
+#include "P2PServerSim.h"
+#include "p2p/ViruWire.h"
+
+namespace {
+
+std::atomic<bool> gStop{false};
+void onSignal(int) { gStop = true; }
+
+int usage()
+{
+    fprintf(stderr,
+        "usage: p2p-server --server ADDR[:PORT] ... [--relay ADDR:PORT ...]\n"
+        "                  [--offline|--invalid-id|--invalid-prefix] [--no-punch] [--silent] [--key KEY]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    P2PServerOptions opt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        sockaddr_in addr{};
+        if (a == "--server" && hasValue) {
+            if (!parseEndpoint(argv[++i], 32100, &addr))
+                return usage();
+            opt.servers.push_back(addr);
+        } else if (a == "--relay" && hasValue) {
+            if (!parseEndpoint(argv[++i], 0, &addr) || addr.sin_port == 0)
+                return usage();
+            opt.relays.push_back(addr);
+        } else if (a == "--key" && hasValue) {
+            opt.loginKey = argv[++i];
+        } else if (a == "--offline") {
+            opt.answer = P2PServerOptions::Answer::Offline;
+        } else if (a == "--invalid-id") {
+            opt.answer = P2PServerOptions::Answer::InvalidId;
+        } else if (a == "--invalid-prefix") {
+            opt.answer = P2PServerOptions::Answer::InvalidPrefix;
+        } else if (a == "--no-punch") {
+            opt.noPunch = true;
+        } else if (a == "--silent") {
+            opt.silent = true;
+        } else {
+            return usage();
+        }
+    }
+    if (opt.servers.empty() || opt.servers.size() > 3)
+        return usage();
+
+    signal(SIGINT, onSignal);
+    signal(SIGTERM, onSignal);
+    P2PServerSim sim(opt);
+    if (sim.start() != 0) {
+        fprintf(stderr, "p2p-server: cannot bind: %s\n", strerror(errno));
+        return 1;
+    }
+    printf("ready\n");
+    fflush(stdout);
+    while (!gStop)
+        usleep(50 * 1000);
+    sim.stop();
+    printf("devices %d, p2p requests %d, relay requests %d, forwarded %d\n", sim.devicesLoggedIn(),
+        sim.count(MSG_P2P_REQ), sim.count(MSG_RLY_REQ), sim.forwarded());
+    return 0;
+}
