@@ -38,7 +38,8 @@ ConnectPlan::Step ConnectPlan::p2pTick(const Inputs& in)
         s.lanSearch = true;
     if (m_counter >= 0 && m_counter % 5 == 0)
         s.p2pRequest = true;
-    if (in.ready || in.p2pResult == -1 || in.p2pResult == -3) {
+    // Every refusal but "not online" (which a later answer may overtake) ends the phase.
+    if (in.ready || (in.p2pResult < 0 && in.p2pResult != -2)) {
         // Leave the phase; the sends of this tick still go out.
         m_counter = m_limit;
         return s;

@@ -56,14 +56,15 @@ bool decodesWhole(const char* s)
     for (size_t i = 0; i < n; ++i)
         if (!isCodeLetter(s[i]))
             return false;
-    // Every decoded character must be printable: a plain host list that happens to use only the
-    // letters A..P is not mistaken for a code.
+    // The decoded text must be a comma-ended list of host names: a plain host name that happens to
+    // use only the letters A..P is not mistaken for a code.
+    uint8_t c = 0;
     for (size_t i = 0; i < n; i += 2) {
-        const uint8_t c = uint8_t(((s[i] - 'A') << 4) | (s[i + 1] - 'A')) ^ maskAt(i / 2);
-        if (c < 0x20 || c > 0x7E)
+        c = uint8_t(((s[i] - 'A') << 4) | (s[i + 1] - 'A')) ^ maskAt(i / 2);
+        if (!isalnum(c) && c != '.' && c != '-' && c != '_' && c != ':' && c != ',')
             return false;
     }
-    return true;
+    return c == ',';
 }
 
 const char kBuiltinServers[] = "p2p-1.orvixnet.invalid,p2p-2.orvixnet.invalid,p2p-3.orvixnet.invalid,";

@@ -10,6 +10,7 @@
 
 #include "devicesdk/util/SdkUtil.h"
 #include "p2p/ViruDataHooks.h"
+#include "p2p/ViruPortRange.h"
 #include "p2p/ViruProto.h"
 #include "p2p/ViruSocket.h"
 #include "p2p/ViruTrace.h"
@@ -37,9 +38,7 @@ std::atomic<unsigned> gTimeDivisor{1};
 
 // --- Guarded by gPortMutex: the configured local port range and its cursor.
 std::mutex gPortMutex;
-uint16_t gP2PPort = 0;
-uint16_t gP2PPortFrom = 0;
-uint16_t gP2PPortTo = 0;
+PortRange gPortRange;
 
 void setDotted(char* field, const char* text)
 {
@@ -130,24 +129,14 @@ bool sameHost(const sockaddr_in& a, const sockaddr_in& b) { return a.sin_addr.s_
 
 int SetUdpPortRange(uint16_t firstPort, uint16_t lastPort)
 {
-    if (int(lastPort) - int(firstPort) < 64)
-        return VIRU_ERROR_INVALID_PARAMETER;
     std::lock_guard<std::mutex> lk(gPortMutex);
-    gP2PPortFrom = firstPort;
-    gP2PPortTo = lastPort;
-    return 0;
+    return gPortRange.set(firstPort, lastPort);
 }
 
 uint16_t SelectOneAtRange()
 {
     std::lock_guard<std::mutex> lk(gPortMutex);
-    if (gP2PPortFrom == 0 && gP2PPortTo == 0)
-        return 0;
-    uint16_t next = uint16_t(gP2PPort + 1);
-    if (gP2PPort == 0 || gP2PPort >= gP2PPortTo || gP2PPort < gP2PPortFrom)
-        next = gP2PPortFrom != 0 ? gP2PPortFrom : 1;
-    gP2PPort = next;
-    return next;
+    return gPortRange.select();
 }
 
 int bindSessionPort(int skt, uint16_t udpPort)

@@ -1,0 +1,387 @@
+// Connecting by device ID end to end, in a network namespace of the test's own: three servers on
+// port 32100 and a relay (the server and relay stand-in), a scripted device, and the library's
+// connect with its waits divided by ten. Broadcasts of the LAN search need a real interface, so
+// every address lives on a veth interface inside the namespace.
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <sched.h>
+#include <signal.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "P2PServerSim.h"
+#include "ScriptedDevice.h"
+#include "p2p/ViruApi.h"
+#include "p2p/ViruProto.h"
+#include "p2p/ViruSocket.h"
+#include "p2p/ViruWire.h"
+
+namespace {
+
+// Entered before main() starts any thread, so that every thread of the test lives in it.
+bool enterNamespace()
+{
+    if (unshare(CLONE_NEWNET) != 0)
+        return false;
+    return system("ip link set lo up && ip link add v0 type veth peer name v1"
+                  " && ip addr add 10.77.0.1/24 dev v0 && ip addr add 10.77.0.2/24 dev v0"
+                  " && ip addr add 10.77.0.3/24 dev v0 && ip addr add 10.77.0.4/24 dev v0"
+                  " && ip addr add 10.77.0.5/24 dev v0 && ip addr add 10.77.0.9/24 dev v0"
+                  " && ip link set v0 up && ip link set v1 up")
+        == 0;
+}
+const bool gInNamespace = enterNamespace();
+
+constexpr const char* kServerList = "10.77.0.1,10.77.0.2,10.77.0.3";
+constexpr const char* kDid = "VXL-123456-ABCDE";
+constexpr unsigned kTimeDivisor = 10;
+
+using Clock = std::chrono::steady_clock;
+
+sockaddr_in addr(const char* ip, uint16_t port)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    inet_pton(AF_INET, ip, &a.sin_addr);
+    return a;
+}
+
+std::string text(const sockaddr_in& a)
+{
+    char t[INET_ADDRSTRLEN];
+    inet_ntop(AF_INET, &a.sin_addr, t, sizeof(t));
+    return std::string(t) + ":" + std::to_string(ntohs(a.sin_port));
+}
+
+template <typename F>
+bool waitFor(F cond, int ms)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+        if (cond())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return cond();
+}
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+std::vector<sockaddr_in> servers()
+{
+    return {addr("10.77.0.1", 32100), addr("10.77.0.2", 32100), addr("10.77.0.3", 32100)};
+}
+
+class SessionE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!gInNamespace)
+            GTEST_SKIP() << "cannot create a network namespace here";
+        VIRU_Testing_SetTimeDivisor(kTimeDivisor);
+        char init[256];
+        ASSERT_GT(VIRU_EncodeString(kServerList, init, sizeof(init)), 0);
+        ASSERT_EQ(VIRU_Initialize(init), 0);
+    }
+    void TearDown() override
+    {
+        VIRU_DeInitialize();
+        if (m_device)
+            m_device->stop();
+        if (m_sim)
+            m_sim->stop();
+        VIRU_Testing_SetTimeDivisor(1);
+    }
+
+    void startServers(P2PServerOptions::Answer answer = P2PServerOptions::Answer::Normal, bool noPunch = false,
+        bool silent = false)
+    {
+        P2PServerOptions o;
+        o.servers = servers();
+        o.relays = {addr("10.77.0.5", 40001), addr("10.77.0.4", 40000)};
+        o.answer = answer;
+        o.noPunch = noPunch;
+        o.silent = silent;
+        o.loginKey = "device-login-key";
+        m_sim = std::make_unique<P2PServerSim>(o);
+        ASSERT_EQ(m_sim->start(), 0);
+    }
+    void startDevice(bool lanSearch, bool login)
+    {
+        ScriptedDeviceOptions o;
+        o.servers = servers();
+        o.lanSearch = lanSearch;
+        o.login = login;
+        o.key = "device-login-key";
+        m_device = std::make_unique<ScriptedDevice>(o);
+        ASSERT_EQ(m_device->start(), 0);
+        if (login)
+            ASSERT_TRUE(waitFor([&] { return m_device->loggedIn(); }, 2000));
+    }
+    void expectSession(int h, int mode, const sockaddr_in& remote)
+    {
+        ASSERT_GE(h, 0);
+        st_VIRU_SessionInfo info;
+        memset(&info, 0, sizeof(info));
+        ASSERT_EQ(VIRU_Check(h, &info), 0);
+        EXPECT_EQ(int(info.ConnectionMode), mode);
+        EXPECT_STREQ(info.DID, kDid);
+        EXPECT_EQ(info.bDeviceRole, 0);
+        EXPECT_GE(info.Skt, 0);
+        EXPECT_EQ(text(info.RemoteAddr), text(remote));
+        ASSERT_TRUE(waitFor([&] { return m_device->ready(); }, 1000));
+        EXPECT_EQ(m_device->mode(), mode);
+        // The device's peer is our socket (directly) or the relay; our own port in either case.
+        if (mode == 0) {
+            EXPECT_EQ(ntohs(m_device->peer().sin_port), ntohs(info.MyLocalAddr.sin_port));
+        }
+        // Closing tells the device, through the relay when there is one.
+        EXPECT_EQ(VIRU_ForceClose(h), 0);
+        EXPECT_TRUE(waitFor([&] { return m_device->closedByPeer(); }, 1000));
+        EXPECT_EQ(VIRU_Check(h, &info), VIRU_ERROR_INVALID_SESSION_HANDLE);
+        EXPECT_EQ(VIRU_ForceClose(h), VIRU_ERROR_INVALID_SESSION_HANDLE);
+    }
+
+    std::unique_ptr<P2PServerSim> m_sim;
+    std::unique_ptr<ScriptedDevice> m_device;
+};
+
+TEST_F(SessionE2E, LanSearchFindsTheDevice)
+{
+    startServers();
+    startDevice(/*lanSearch*/ true, /*login*/ false);
+    const auto t0 = Clock::now();
+    const int h = VIRU_Connect("vxl123456abcde", 1, 0);  // typed in lower case without dashes
+    EXPECT_LT(secondsSince(t0), 1.0);
+    EXPECT_GE(m_device->lanSearches(), 1);
+    EXPECT_EQ(m_sim->count(MSG_P2P_REQ), 0);  // found before any request to the servers
+    sockaddr_in dev = m_device->address();
+    dev.sin_addr.s_addr = htonl(0x0A4D0001);  // the device answers from the namespace's first address
+    expectSession(h, 0, dev);
+}
+
+TEST_F(SessionE2E, HolePunchingThroughTheServers)
+{
+    startServers();
+    startDevice(/*lanSearch*/ false, /*login*/ true);
+    const int h = VIRU_Connect(kDid, 1, 0);
+    EXPECT_GE(m_sim->count(MSG_P2P_REQ), 3);
+    EXPECT_EQ(m_sim->count(MSG_LIST_REQ1), 0);
+    sockaddr_in dev = m_device->address();
+    dev.sin_addr.s_addr = htonl(0x0A4D0001);
+    expectSession(h, 0, dev);
+}
+
+TEST_F(SessionE2E, RelayWhenNoPunchOrderComes)
+{
+    startServers(P2PServerOptions::Answer::Normal, /*noPunch*/ true);
+    startDevice(/*lanSearch*/ false, /*login*/ true);
+    const auto t0 = Clock::now();
+    const int h = VIRU_Connect(kDid, 1, 0);
+    EXPECT_LT(secondsSince(t0), 2.0);
+    EXPECT_GE(m_sim->count(MSG_LIST_REQ1), 3);
+    EXPECT_GE(m_sim->count(MSG_RLY_REQ), 3);
+    // The first relay to answer the greeting is used; both relays of the list answer, and the
+    // greeting of the last one waits a pause, so the first one wins.
+    expectSession(h, 1, addr("10.77.0.5", 40001));
+    EXPECT_GE(m_sim->forwarded(), 1);  // our MSG_CLOSE went through the relay
+}
+
+TEST_F(SessionE2E, FailuresCarryTheServersAnswer)
+{
+    struct Case { P2PServerOptions::Answer answer; bool silent; int result; double maxSeconds; };
+    const Case cases[] = {
+        {P2PServerOptions::Answer::Offline, false, VIRU_ERROR_DEVICE_NOT_ONLINE, 1.5},
+        {P2PServerOptions::Answer::InvalidId, false, VIRU_ERROR_INVALID_ID, 1.0},
+        {P2PServerOptions::Answer::InvalidPrefix, false, VIRU_ERROR_INVALID_PREFIX, 1.0},
+        {P2PServerOptions::Answer::Normal, true, VIRU_ERROR_TIME_OUT, 3.5},
+    };
+    for (const Case& c : cases) {
+        startServers(c.answer, false, c.silent);
+        const auto t0 = Clock::now();
+        EXPECT_EQ(VIRU_Connect(kDid, 1, 0), c.result) << int(c.answer) << " silent " << c.silent;
+        EXPECT_LT(secondsSince(t0), c.maxSeconds) << c.result;
+        if (c.result == VIRU_ERROR_DEVICE_NOT_ONLINE) {
+            EXPECT_EQ(m_sim->count(MSG_RLY_REQ) + m_sim->count(MSG_LIST_REQ1), 0);
+        }
+        m_sim->stop();
+        // Every failure leaves every slot free.
+        st_VIRU_SessionInfo info;
+        for (int h = 0; h < VIRU_MAX_SESSIONS; ++h)
+            ASSERT_EQ(VIRU_Check(h, &info), VIRU_ERROR_INVALID_SESSION_HANDLE);
+    }
+}
+
+TEST_F(SessionE2E, BreakEndsTheConnectAndFreesTheSlot)
+{
+    startServers(P2PServerOptions::Answer::Normal, false, /*silent*/ true);
+    std::atomic<int> result{1};
+    std::atomic<bool> done{false};
+    std::thread t([&] {
+        result = VIRU_Connect(kDid, 1, 0);
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));  // detection and P2P phase are over
+    ASSERT_FALSE(done.load());
+    st_VIRU_SessionInfo info;
+    memset(&info, 0, sizeof(info));
+    int reserved = -1;
+    for (int h = 0; h < VIRU_MAX_SESSIONS && reserved < 0; ++h)
+        if (VIRU_Check(h, &info) == 0) {
+            reserved = h;
+        }
+    ASSERT_GE(reserved, 0);
+    EXPECT_EQ(info.Skt, -2);  // being set up; it cannot be closed from outside
+    EXPECT_EQ(VIRU_Close(reserved), VIRU_ERROR_INVALID_SESSION_HANDLE);
+    const auto t0 = Clock::now();
+    EXPECT_EQ(VIRU_Connect_Break(), 0);
+    ASSERT_TRUE(waitFor([&] { return done.load(); }, 1000));
+    t.join();
+    EXPECT_LT(secondsSince(t0), 0.2);
+    EXPECT_EQ(result.load(), VIRU_ERROR_USER_CONNECT_BREAK);
+    EXPECT_EQ(VIRU_Check(reserved, &info), VIRU_ERROR_INVALID_SESSION_HANDLE);
+}
+
+TEST_F(SessionE2E, LocalPortInUse)
+{
+    startServers();
+    const int blocker = setup_listen_port(23456);
+    ASSERT_GE(blocker, 0);
+    EXPECT_EQ(VIRU_Connect(kDid, 1, 23456), VIRU_ERROR_UDP_PORT_BIND_FAILED);
+    close(blocker);
+    st_VIRU_SessionInfo info;
+    for (int h = 0; h < VIRU_MAX_SESSIONS; ++h)
+        ASSERT_EQ(VIRU_Check(h, &info), VIRU_ERROR_INVALID_SESSION_HANDLE);
+}
+
+TEST_F(SessionE2E, NetworkDetection)
+{
+    startServers();
+    st_Orvixnet_NetInfo info;
+    memset(&info, 0xAB, sizeof(info));
+    ASSERT_EQ(VIRU_NetworkDetect(&info, 0), 0);
+    EXPECT_EQ(info.bServerReached, 1);
+    EXPECT_EQ(info.bServerHelloAck, 1);
+    EXPECT_EQ(info.bNamesResolved, 1);
+    EXPECT_EQ(info.NATType, 2);  // one public port for every server, none from another port
+    EXPECT_STREQ(info.MyLanIP, "10.77.0.1");
+    EXPECT_STREQ(info.MyWanIP, "10.77.0.1");
+
+    // A detection answered by the servers stands for a day: the next connect only greets them.
+    startDevice(false, true);
+    const int before = m_sim->count(MSG_HELLO);
+    const int h = VIRU_Connect(kDid, 1, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(m_sim->count(MSG_HELLO) - before, 3);
+    VIRU_ForceClose(h);
+}
+
+TEST_F(SessionE2E, UnansweredDetectionIsTriedAgain)
+{
+    startServers(P2PServerOptions::Answer::Normal, false, /*silent*/ true);
+    st_Orvixnet_NetInfo info;
+    const auto t0 = Clock::now();
+    ASSERT_EQ(VIRU_NetworkDetect(&info, 0), 0);
+    EXPECT_LT(secondsSince(t0), 1.0);  // 5 s divided by ten, and no more
+    EXPECT_EQ(info.bServerReached, 0);
+    EXPECT_EQ(info.NATType, 0);
+    EXPECT_STREQ(info.MyLanIP, "0.0.0.0");
+    // Each connect detects again (three greetings) before its own greetings (three more).
+    EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_TIME_OUT);
+    EXPECT_EQ(m_sim->count(MSG_HELLO), 3 + 6);
+    EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_TIME_OUT);
+    EXPECT_EQ(m_sim->count(MSG_HELLO), 3 + 6 + 6);
+}
+
+// Answers that do not come from the servers, the greeted relay or with the wanted DID change
+// nothing: a stranger on the LAN hears the search and tries to take the session over.
+TEST_F(SessionE2E, ForgedAnswersAreIgnored)
+{
+    startServers(P2PServerOptions::Answer::Normal, false, /*silent*/ true);
+    const int rogue = setup_listen_port(32108);
+    ASSERT_GE(rogue, 0);
+    std::atomic<bool> stop{false};
+    std::thread t([&] {
+        while (!stop) {
+            sockaddr_in from{};
+            uint8_t type = 0;
+            uint16_t size = 0;
+            uint8_t buf[64];
+            if (VIRU_Proto_Recv_ALL(rogue, &from, 20, &type, &size, buf, sizeof(buf)) != VIRU_RECV_OK
+                || type != MSG_LAN_SEARCH)
+                continue;
+            VIRU_Proto_Send_P2PReqAck(rogue, &from, -1);                    // not a server
+            VIRU_Proto_Send_P2PRdy(rogue, &from, "VXL", 123457, "ABCDE");   // another device
+            VIRU_Proto_Send_PunchPkt(rogue, &from, "VXL", 123456, "ABCDX"); // another device
+            VIRU_Proto_Send_RlyRdy(rogue, &from, "VXL", 123456, "ABCDE");   // not our relay
+            sockaddr_in elsewhere = addr("10.77.0.9", 9);
+            VIRU_Proto_Send_PunchTo(rogue, &from, &elsewhere);              // not a server
+        }
+    });
+    EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_TIME_OUT);
+    stop = true;
+    t.join();
+    close(rogue);
+}
+
+TEST_F(SessionE2E, ToolsServerAndCat)
+{
+    const char* bin = getenv("LV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    const std::string server = std::string(bin) + "/bin/p2p-server";
+    const std::string cat = std::string(bin) + "/bin/p2p-cat";
+
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        execl(server.c_str(), "p2p-server", "--server", "10.77.0.1", "--server", "10.77.0.2", "--server",
+            "10.77.0.3", "--relay", "10.77.0.4:40000", "--key", "device-login-key", (char*)nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* serverOut = fdopen(out[0], "r");
+    char line[256] = {};
+    ASSERT_NE(fgets(line, sizeof(line), serverOut), nullptr);
+    EXPECT_STREQ(line, "ready\n");
+
+    startDevice(false, true);
+    const std::string cmd = cat + " -s " + kServerList + " " + kDid + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string got;
+    while (fgets(line, sizeof(line), p))
+        got += line;
+    const int status = pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), 3) << got;
+    EXPECT_NE(got.find(std::string("connected to ") + kDid + " direct"), std::string::npos) << got;
+
+    const std::string bad = cat + " -s " + kServerList + " ABCD000731 2>&1";
+    p = popen(bad.c_str(), "r");
+    got.clear();
+    while (fgets(line, sizeof(line), p))
+        got += line;
+    EXPECT_EQ(WEXITSTATUS(pclose(p)), 1);
+    EXPECT_NE(got.find("invalid device ID (-4)"), std::string::npos) << got;
+
+    kill(pid, SIGTERM);
+    ASSERT_NE(fgets(line, sizeof(line), serverOut), nullptr);
+    EXPECT_EQ(strncmp(line, "devices 1, p2p requests", 23), 0) << line;
+    fclose(serverOut);
+    int st = 0;
+    ASSERT_EQ(waitpid(pid, &st, 0), pid);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+}
+
+}  // namespace
