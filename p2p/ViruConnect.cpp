@@ -353,6 +353,9 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
     if (s.recvProto.joinable())
         s.recvProto.join();
 
+    // A library stopped while this connect ran gets no session it could never close.
+    if (result == handle && !gFlagInitialized)
+        result = VIRU_ERROR_NOT_INITIALIZED;
     if (result == handle) {
         dumpSessionInfo(handle);
         sleepMs(scaledMs(kDataStartDelayMs));

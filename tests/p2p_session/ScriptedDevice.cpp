@@ -28,6 +28,7 @@ int ScriptedDevice::start()
     m_sock = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in any{};
     any.sin_family = AF_INET;
+    any.sin_port = htons(m_opt.port);
     if (m_sock < 0 || bind(m_sock, reinterpret_cast<sockaddr*>(&any), sizeof(any)) != 0)
         return -1;
     if (m_opt.lanSearch) {

@@ -18,6 +18,7 @@ struct ScriptedDeviceOptions {
     bool login = true;      // log in to the servers (scrambled, with key)
     bool lanSearch = true;  // answer MSG_LAN_SEARCH on port 32108
     std::string key;
+    uint16_t port = 0;  // the session socket's port; 0 lets the system choose
 };
 
 class ScriptedDevice {

@@ -102,31 +102,34 @@ protected:
     }
 
     void startServers(P2PServerOptions::Answer answer = P2PServerOptions::Answer::Normal, bool noPunch = false,
-        bool silent = false)
+        bool silent = false, std::vector<P2PServerOptions::Answer> perServer = {})
     {
         P2PServerOptions o;
         o.servers = servers();
         o.relays = {addr("10.77.0.5", 40001), addr("10.77.0.4", 40000)};
         o.answer = answer;
+        o.answerPerServer = perServer;
         o.noPunch = noPunch;
         o.silent = silent;
         o.loginKey = "device-login-key";
         m_sim = std::make_unique<P2PServerSim>(o);
         ASSERT_EQ(m_sim->start(), 0);
     }
-    void startDevice(bool lanSearch, bool login)
+    void startDevice(bool lanSearch, bool login, uint16_t port = 0)
     {
         ScriptedDeviceOptions o;
         o.servers = servers();
         o.lanSearch = lanSearch;
         o.login = login;
+        o.port = port;
         o.key = "device-login-key";
         m_device = std::make_unique<ScriptedDevice>(o);
         ASSERT_EQ(m_device->start(), 0);
-        if (login)
+        if (login) {
             ASSERT_TRUE(waitFor([&] { return m_device->loggedIn(); }, 2000));
+        }
     }
-    void expectSession(int h, int mode, const sockaddr_in& remote)
+    void expectSession(int h, int mode, const sockaddr_in& remote, bool orderlyClose = false)
     {
         ASSERT_GE(h, 0);
         st_VIRU_SessionInfo info;
@@ -144,7 +147,7 @@ protected:
             EXPECT_EQ(ntohs(m_device->peer().sin_port), ntohs(info.MyLocalAddr.sin_port));
         }
         // Closing tells the device, through the relay when there is one.
-        EXPECT_EQ(VIRU_ForceClose(h), 0);
+        EXPECT_EQ(orderlyClose ? VIRU_Close(h) : VIRU_ForceClose(h), 0);
         EXPECT_TRUE(waitFor([&] { return m_device->closedByPeer(); }, 1000));
         EXPECT_EQ(VIRU_Check(h, &info), VIRU_ERROR_INVALID_SESSION_HANDLE);
         EXPECT_EQ(VIRU_ForceClose(h), VIRU_ERROR_INVALID_SESSION_HANDLE);
@@ -165,7 +168,7 @@ TEST_F(SessionE2E, LanSearchFindsTheDevice)
     EXPECT_EQ(m_sim->count(MSG_P2P_REQ), 0);  // found before any request to the servers
     sockaddr_in dev = m_device->address();
     dev.sin_addr.s_addr = htonl(0x0A4D0001);  // the device answers from the namespace's first address
-    expectSession(h, 0, dev);
+    expectSession(h, 0, dev, /*orderlyClose*/ true);
 }
 
 TEST_F(SessionE2E, HolePunchingThroughTheServers)
@@ -193,6 +196,39 @@ TEST_F(SessionE2E, RelayWhenNoPunchOrderComes)
     // greeting of the last one waits a pause, so the first one wins.
     expectSession(h, 1, addr("10.77.0.5", 40001));
     EXPECT_GE(m_sim->forwarded(), 1);  // our MSG_CLOSE went through the relay
+}
+
+// The device's port takes datagrams only from the servers and the relays, as behind a NAT that
+// lets no punched hole through: the punch order comes, the holes stay shut, the relay carries.
+TEST_F(SessionE2E, PunchBlockedFallsBackToRelay)
+{
+    if (system("iptables -A INPUT -p udp --dport 24680 -m multiport ! --sports 32100,40000,40001 -j DROP") != 0)
+        GTEST_SKIP() << "iptables not usable here";
+    startServers();
+    startDevice(/*lanSearch*/ false, /*login*/ true, 24680);
+    const int h = VIRU_Connect(kDid, 1, 0);
+    expectSession(h, 1, addr("10.77.0.5", 40001));
+    EXPECT_EQ(system("iptables -D INPUT -p udp --dport 24680 -m multiport ! --sports 32100,40000,40001 -j DROP"), 0);
+}
+
+// One server knows the device, the others say it is offline: an acceptance is never overwritten by
+// a later "not online", and a "not online" is overtaken by a later acceptance.
+TEST_F(SessionE2E, AcceptanceOutranksNotOnline)
+{
+    using A = P2PServerOptions::Answer;
+    const std::vector<A> orders[] = {{A::Normal, A::Offline, A::Offline}, {A::Offline, A::Offline, A::Normal}};
+    for (const auto& perServer : orders) {
+        startServers(A::Normal, false, false, perServer);
+        startDevice(false, true);
+        const int h = VIRU_Connect(kDid, 1, 0);
+        sockaddr_in dev = m_device->address();
+        dev.sin_addr.s_addr = htonl(0x0A4D0001);
+        expectSession(h, 0, dev);
+        m_device->stop();
+        m_sim->stop();
+    }
+    startServers(A::Offline);
+    EXPECT_EQ(VIRU_Connect(kDid, 1, 0), VIRU_ERROR_DEVICE_NOT_ONLINE);
 }
 
 TEST_F(SessionE2E, FailuresCarryTheServersAnswer)
@@ -248,6 +284,73 @@ TEST_F(SessionE2E, BreakEndsTheConnectAndFreesTheSlot)
     EXPECT_LT(secondsSince(t0), 0.2);
     EXPECT_EQ(result.load(), VIRU_ERROR_USER_CONNECT_BREAK);
     EXPECT_EQ(VIRU_Check(reserved, &info), VIRU_ERROR_INVALID_SESSION_HANDLE);
+}
+
+TEST_F(SessionE2E, AllSlotsInUse)
+{
+    startServers(P2PServerOptions::Answer::Normal, false, /*silent*/ true);
+    std::vector<std::thread> threads;
+    std::atomic<int> broken{0};
+    for (int i = 0; i < VIRU_MAX_SESSIONS; ++i)
+        threads.emplace_back([&] {
+            if (VIRU_Connect(kDid, 31, 0) == VIRU_ERROR_USER_CONNECT_BREAK)
+                ++broken;
+        });
+    st_VIRU_SessionInfo info;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (int h = 0; h < VIRU_MAX_SESSIONS; ++h)
+                if (VIRU_Check(h, &info) != 0)
+                    return false;
+            return true;
+        },
+        3000));
+    const auto t0 = Clock::now();
+    EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_MAX_SESSION);
+    EXPECT_LT(secondsSince(t0), 0.1);
+    // Every connect is still in its network detection; a break ends them all at their next tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(VIRU_Connect_Break(), 0);
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(broken.load(), VIRU_MAX_SESSIONS);
+    for (int h = 0; h < VIRU_MAX_SESSIONS; ++h)
+        ASSERT_EQ(VIRU_Check(h, &info), VIRU_ERROR_INVALID_SESSION_HANDLE);
+}
+
+// A connect through another server list than the library's own: the detection still greets the
+// library's servers (here: nobody), the session uses the list it was given.
+TEST_F(SessionE2E, ConnectByServerUsesItsOwnList)
+{
+    startServers();
+    startDevice(false, true);
+    VIRU_DeInitialize();
+    char own[256], other[256];
+    ASSERT_GT(VIRU_EncodeString("10.77.0.9", own, sizeof(own)), 0);
+    ASSERT_GT(VIRU_EncodeString(kServerList, other, sizeof(other)), 0);
+    ASSERT_EQ(VIRU_Initialize(own), 0);
+    const int h = VIRU_ConnectByServer(kDid, 1, 0, other);
+    sockaddr_in dev = m_device->address();
+    dev.sin_addr.s_addr = htonl(0x0A4D0001);
+    expectSession(h, 0, dev);
+    EXPECT_EQ(VIRU_Connect(kDid, 1, 0), VIRU_ERROR_TIME_OUT);  // the library's own servers are absent
+}
+
+TEST_F(SessionE2E, DeInitializeClosesOpenSessions)
+{
+    startServers();
+    startDevice(true, false);
+    const int h = VIRU_Connect(kDid, 1, 0);
+    ASSERT_GE(h, 0);
+    ASSERT_TRUE(waitFor([&] { return m_device->ready(); }, 1000));
+    EXPECT_EQ(VIRU_DeInitialize(), 0);
+    EXPECT_TRUE(waitFor([&] { return m_device->closedByPeer(); }, 1000));
+    st_VIRU_SessionInfo info;
+    EXPECT_EQ(VIRU_Check(h, &info), VIRU_ERROR_NOT_INITIALIZED);
+    char init[256];
+    ASSERT_GT(VIRU_EncodeString(kServerList, init, sizeof(init)), 0);
+    ASSERT_EQ(VIRU_Initialize(init), 0);
+    EXPECT_EQ(VIRU_Check(h, &info), VIRU_ERROR_INVALID_SESSION_HANDLE);
 }
 
 TEST_F(SessionE2E, LocalPortInUse)

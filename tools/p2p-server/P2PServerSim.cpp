@@ -162,10 +162,14 @@ void P2PServerSim::run()
     }
 }
 
-int8_t P2PServerSim::answerFor(const std::string& did, const Device** device)
+int8_t P2PServerSim::answerFor(int skt, const std::string& did, const Device** device)
 {
     *device = nullptr;
-    switch (m_opt.answer) {
+    P2PServerOptions::Answer answer = m_opt.answer;
+    for (size_t k = 0; k < m_serverSockets.size() && k < m_opt.answerPerServer.size(); ++k)
+        if (m_serverSockets[k] == skt)
+            answer = m_opt.answerPerServer[k];
+    switch (answer) {
     case P2PServerOptions::Answer::Offline:
         return -2;
     case P2PServerOptions::Answer::InvalidId:
@@ -226,7 +230,7 @@ void P2PServerSim::onServer(int skt, const sockaddr_in& fromIn, uint8_t type, co
         if (VIRU_Proto_Read_P2PReq(p, size, prefix, &serial, check, &lan) != 0)
             break;
         const Device* dev = nullptr;
-        const int8_t r = answerFor(didText(prefix, serial, check), &dev);
+        const int8_t r = answerFor(skt, didText(prefix, serial, check), &dev);
         VIRU_Proto_Send_P2PReqAck(skt, &from, r);
         if (r == 0 && dev && !m_opt.noPunch) {
             Device d = *dev;
@@ -247,7 +251,7 @@ void P2PServerSim::onServer(int skt, const sockaddr_in& fromIn, uint8_t type, co
         if (VIRU_Proto_Read_RlyReq(p, size, prefix, &serial, check, &relay, &magic) != 0)
             break;
         const Device* dev = nullptr;
-        const int8_t r = answerFor(didText(prefix, serial, check), &dev);
+        const int8_t r = answerFor(skt, didText(prefix, serial, check), &dev);
         VIRU_Proto_Send_RlyReqAck(skt, &from, r);
         if (r == 0 && dev) {
             Device d = *dev;

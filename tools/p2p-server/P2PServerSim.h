@@ -21,6 +21,7 @@ struct P2PServerOptions {
     std::vector<sockaddr_in> servers;  // each bound as given (the protocol's servers use port 32100)
     std::vector<sockaddr_in> relays;   // listed in every relay list, in this order
     Answer answer = Answer::Normal;
+    std::vector<Answer> answerPerServer;  // when given, server k answers with entry k instead
     bool noPunch = false;   // accept P2P requests but send no punch order: only the relay path is left
     bool silent = false;    // receive everything, answer nothing
     std::string loginKey;   // the key of scrambled device logins
@@ -63,7 +64,7 @@ private:
     void onServer(int skt, const sockaddr_in& from, uint8_t type, const uint8_t* p, uint16_t size);
     void onRelay(int skt, const sockaddr_in& from, const uint8_t* datagram, size_t len, uint8_t type,
         const uint8_t* p, uint16_t size);
-    int8_t answerFor(const std::string& did, const Device** device);
+    int8_t answerFor(int skt, const std::string& did, const Device** device);
 
     const P2PServerOptions m_opt;
     std::vector<int> m_serverSockets;
