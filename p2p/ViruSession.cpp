@@ -163,6 +163,13 @@ int bindSessionPort(int skt, uint16_t udpPort)
     return -1;
 }
 
+bool fromPeer(int handle, const sockaddr_in& from)
+{
+    const Session& s = gSession[handle];
+    std::lock_guard<std::mutex> lk(s.addrMutex);
+    return sameAddr(s.RemoteAddr, from);
+}
+
 bool didMatches(const Session& s, const char* prefix, uint32_t serial, const char* check)
 {
     return strncmp(prefix, s.Prefix, 8) == 0 && strncmp(check, s.CheckCode, 8) == 0 && serial == s.SN;

@@ -121,6 +121,10 @@ bool sameHost(const sockaddr_in& a, const sockaddr_in& b);  // address only
 // -1.
 int bindSessionPort(int skt, uint16_t udpPort);
 
+// True when from is the ready session's peer (address and port): the only sender whose datagrams
+// a ready session takes.
+bool fromPeer(int handle, const sockaddr_in& from);
+
 // DID block match: prefix and check code (first 8 characters) and serial number.
 bool didMatches(const Session& s, const char* prefix, uint32_t serial, const char* check);
 
