@@ -204,11 +204,15 @@ int takeSlot()
     return -1;
 }
 
-void sendToServers(Session& s, const std::function<void(sockaddr_in*)>& send)
+// Sends to each resolved server. The send writes into the address it is given, so it gets a copy:
+// the receive thread reads the session's server addresses meanwhile.
+void sendToServers(const Session& s, const std::function<void(sockaddr_in*)>& send)
 {
-    for (int k = 0; k < 3; ++k)
-        if (s.P2PAddr[k].sin_addr.s_addr != 0)
-            send(&s.P2PAddr[k]);
+    for (int k = 0; k < 3; ++k) {
+        sockaddr_in to = s.P2PAddr[k];
+        if (to.sin_addr.s_addr != 0)
+            send(&to);
+    }
 }
 
 int connectDo(const char* prefix, int32_t serial, const char* check, char mode, uint16_t udpPort,

@@ -265,7 +265,7 @@ TEST_F(SessionE2E, BreakEndsTheConnectAndFreesTheSlot)
         result = VIRU_Connect(kDid, 1, 0);
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(900));  // detection and P2P phase are over
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));  // well inside the P2P request phase
     ASSERT_FALSE(done.load());
     st_VIRU_SessionInfo info;
     memset(&info, 0, sizeof(info));
