@@ -387,6 +387,29 @@ TEST_F(SessionE2E, NetworkDetection)
     VIRU_ForceClose(h);
 }
 
+TEST_F(SessionE2E, NatTypeFromTheGreetings)
+{
+    struct Case { bool portPerServer; bool otherPort; int natType; };
+    const Case cases[] = {
+        {false, false, 2},  // one public port for every server
+        {true, false, 3},   // each server sees another port
+        {false, true, 1},   // one port, and answers from another server port come through
+    };
+    for (const Case& c : cases) {
+        P2PServerOptions o;
+        o.servers = servers();
+        o.natPortPerServer = c.portPerServer;
+        o.natAnswerFromOtherPort = c.otherPort;
+        P2PServerSim sim(o);
+        ASSERT_EQ(sim.start(), 0);
+        st_Orvixnet_NetInfo info;
+        ASSERT_EQ(VIRU_NetworkDetect(&info, 0), 0);
+        EXPECT_EQ(info.bServerReached, 1);
+        EXPECT_EQ(int(info.NATType), c.natType) << c.portPerServer << c.otherPort;
+        sim.stop();
+    }
+}
+
 TEST_F(SessionE2E, UnansweredDetectionIsTriedAgain)
 {
     startServers(P2PServerOptions::Answer::Normal, false, /*silent*/ true);

@@ -83,6 +83,17 @@ int P2PServerSim::start()
         }
         m_serverSockets.push_back(s);
     }
+    if (m_opt.natAnswerFromOtherPort) {
+        for (sockaddr_in a : m_opt.servers) {
+            a.sin_port = htons(uint16_t(ntohs(a.sin_port) + 1));
+            const int s = bindUdp(a);
+            if (s < 0) {
+                stop();
+                return -1;
+            }
+            m_otherPortSockets.push_back(s);
+        }
+    }
     for (const sockaddr_in& a : m_opt.relays) {
         const int s = bindUdp(a);
         if (s < 0) {
@@ -105,6 +116,9 @@ void P2PServerSim::stop()
         close(s);
     for (int s : m_relaySockets)
         close(s);
+    for (int s : m_otherPortSockets)
+        close(s);
+    m_otherPortSockets.clear();
     m_serverSockets.clear();
     m_relaySockets.clear();
 }
@@ -193,9 +207,18 @@ void P2PServerSim::onServer(int skt, const sockaddr_in& fromIn, uint8_t type, co
     char prefix[8], check[8];
     uint32_t serial = 0;
     switch (type) {
-    case MSG_HELLO:
-        VIRU_Proto_Send_HelloAck(skt, &from, &from);
+    case MSG_HELLO: {
+        sockaddr_in seen = from;
+        size_t k = 0;
+        while (k < m_serverSockets.size() && m_serverSockets[k] != skt)
+            ++k;
+        if (m_opt.natPortPerServer)
+            seen.sin_port = htons(uint16_t(ntohs(from.sin_port) + k));
+        if (m_opt.natAnswerFromOtherPort && k < m_otherPortSockets.size())
+            VIRU_Proto_Send_HelloAck(m_otherPortSockets[k], &from, &seen);
+        VIRU_Proto_Send_HelloAck(skt, &from, &seen);
         break;
+    }
     case MSG_DEV_LGN:
     case MSG_DEV_LGN_CRC: {
         uint8_t plain[VIRU_SIZE_DEV_LGN + 8];

@@ -24,6 +24,11 @@ struct P2PServerOptions {
     std::vector<Answer> answerPerServer;  // when given, server k answers with entry k instead
     bool noPunch = false;   // accept P2P requests but send no punch order: only the relay path is left
     bool silent = false;    // receive everything, answer nothing
+    // NAT behaviour as the greetings show it: server k reports the public port plus k (a NAT that
+    // gives each destination its own port), or every server also answers from port 32101 first
+    // (a NAT that lets answers from another port through).
+    bool natPortPerServer = false;
+    bool natAnswerFromOtherPort = false;
     std::string loginKey;   // the key of scrambled device logins
 };
 
@@ -69,6 +74,7 @@ private:
     const P2PServerOptions m_opt;
     std::vector<int> m_serverSockets;
     std::vector<int> m_relaySockets;
+    std::vector<int> m_otherPortSockets;  // one per server, port 32101, when answering from another port
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
 

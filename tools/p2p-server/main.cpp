@@ -3,6 +3,7 @@
 //
 //   p2p-server --server 10.0.0.1 [--server 10.0.0.2 --server 10.0.0.3] [--relay 10.0.0.4:40000 ...]
 //              [--offline | --invalid-id | --invalid-prefix] [--no-punch] [--silent] [--key KEY]
+//              [--nat-port-per-server | --nat-other-port]
 //
 // Servers listen on UDP port 32100 unless an address gives another port. Prints "ready" once every
 // socket is bound, runs until SIGINT or SIGTERM, then prints what it received.
@@ -26,7 +27,8 @@ int usage()
 {
     fprintf(stderr,
         "usage: p2p-server --server ADDR[:PORT] ... [--relay ADDR:PORT ...]\n"
-        "                  [--offline|--invalid-id|--invalid-prefix] [--no-punch] [--silent] [--key KEY]\n");
+        "                  [--offline|--invalid-id|--invalid-prefix] [--no-punch] [--silent] [--key KEY]\n"
+        "                  [--nat-port-per-server|--nat-other-port]\n");
     return 2;
 }
 
@@ -57,6 +59,10 @@ int main(int argc, char** argv)
             opt.answer = P2PServerOptions::Answer::InvalidPrefix;
         } else if (a == "--no-punch") {
             opt.noPunch = true;
+        } else if (a == "--nat-port-per-server") {
+            opt.natPortPerServer = true;
+        } else if (a == "--nat-other-port") {
+            opt.natAnswerFromOtherPort = true;
         } else if (a == "--silent") {
             opt.silent = true;
         } else {
