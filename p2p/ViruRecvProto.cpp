@@ -64,7 +64,9 @@ void handleLoginAnswer(Session& s, int8_t result)
     // The time of the last accepted login belongs to the device role.
 }
 
-void handleMessage(int handle, uint8_t type, const uint8_t* p, uint16_t size, sockaddr_in from)
+}  // namespace
+
+void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t size, sockaddr_in from)
 {
     Session& s = gSession[handle];
     const int skt = s.sock;
@@ -236,8 +238,6 @@ void handleMessage(int handle, uint8_t type, const uint8_t* p, uint16_t size, so
     }
 }
 
-}  // namespace
-
 void recvProtoThread(int handle)
 {
     Session& s = gSession[handle];
@@ -250,7 +250,7 @@ void recvProtoThread(int handle)
             sizeof(payload));
         if (rc != VIRU_RECV_OK)
             continue;
-        handleMessage(handle, type, payload, size, from);
+        handleProtoMessage(handle, type, payload, size, from);
     }
 }
 

@@ -128,8 +128,10 @@ bool fromPeer(int handle, const sockaddr_in& from);
 // DID block match: prefix and check code (first 8 characters) and serial number.
 bool didMatches(const Session& s, const char* prefix, uint32_t serial, const char* check);
 
-// Protocol receive thread of a session being set up (ViruRecvProto.cpp).
+// Protocol receive thread of a session being set up (ViruRecvProto.cpp), and its handling of one
+// checked datagram (payload of size bytes from from).
 void recvProtoThread(int handle);
+void handleProtoMessage(int handle, uint8_t type, const uint8_t* payload, uint16_t size, sockaddr_in from);
 
 // Trace of a session's fields (the trace sink discards it).
 void dumpSessionInfo(int handle);
