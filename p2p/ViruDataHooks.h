@@ -6,6 +6,10 @@
 //
 // Threading: dataStart, dataFinish and dataForceClose are called without any lock held (they may
 // join threads); the tests (dataCloseCode, dataDrained, dataExiting) read atomics and need none.
+//
+// The session table has already done, when these run: the socket of a ready session is in Skt
+// and sock, RemoteAddr is the peer (fromPeer() tells whether a datagram comes from it), and
+// VIRU_Close sends MSG_CLOSE itself between dataDrained() and dataFinish().
 namespace viru {
 
 // Starts the data threads of a session that has just become ready. 0, or negative when they
