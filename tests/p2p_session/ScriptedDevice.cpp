@@ -2,11 +2,13 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sched.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 
 #include "p2p/ViruProto.h"
 #include "p2p/ViruSocket.h"
@@ -23,7 +25,7 @@ ScriptedDevice::ScriptedDevice(ScriptedDeviceOptions options)
 
 ScriptedDevice::~ScriptedDevice() { stop(); }
 
-int ScriptedDevice::start()
+int ScriptedDevice::openSockets()
 {
     m_sock = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in any{};
@@ -36,9 +38,33 @@ int ScriptedDevice::start()
         if (m_lan < 0)
             return -1;
     }
-    m_stop = false;
-    m_thread = std::thread(&ScriptedDevice::run, this);
     return 0;
+}
+
+int ScriptedDevice::start()
+{
+    m_stop = false;
+    if (m_opt.netns < 0) {
+        if (openSockets() != 0)
+            return -1;
+        m_thread = std::thread(&ScriptedDevice::run, this);
+        return 0;
+    }
+    // The thread moves into the namespace and opens its sockets there.
+    std::promise<int> opened;
+    std::future<int> result = opened.get_future();
+    m_thread = std::thread([this, &opened] {
+        if (setns(m_opt.netns, CLONE_NEWNET) != 0 || openSockets() != 0) {
+            opened.set_value(-1);
+            return;
+        }
+        opened.set_value(0);
+        run();
+    });
+    const int rc = result.get();
+    if (rc != 0)
+        stop();
+    return rc;
 }
 
 void ScriptedDevice::stop()

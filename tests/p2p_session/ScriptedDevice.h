@@ -19,6 +19,7 @@ struct ScriptedDeviceOptions {
     bool lanSearch = true;  // answer MSG_LAN_SEARCH on port 32108
     std::string key;
     uint16_t port = 0;  // the session socket's port; 0 lets the system choose
+    int netns = -1;     // a network namespace (open descriptor) to live in; -1: the caller's
 };
 
 class ScriptedDevice {
@@ -39,6 +40,7 @@ public:
 
 private:
     void run();
+    int openSockets();
     void onDatagram(int skt, const sockaddr_in& from, const uint8_t* buf, size_t len);
     void becomeReady(const sockaddr_in& from, int mode);
 

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -229,6 +231,97 @@ TEST_F(SessionE2E, AcceptanceOutranksNotOnline)
     }
     startServers(A::Offline);
     EXPECT_EQ(VIRU_Connect(kDid, 1, 0), VIRU_ERROR_DEVICE_NOT_ONLINE);
+}
+
+// A real NAT: the device sits in a namespace of its own behind a router namespace that masquerades
+// it. Nothing from outside reaches the device until it has sent to that address and port itself:
+// the punch order makes both sides send, and the holes open.
+//
+//   this namespace: servers 10.77.1.1, .3, .4 (and the client) on w0 10.77.1.0/24
+//   router:         w1 10.77.1.2 (masquerading), l0 192.168.50.1
+//   device:         l1 192.168.50.2, default route via the router
+class NatNamespaces {
+public:
+    NatNamespaces()
+    {
+        const std::string id = std::to_string(getpid());
+        m_router = "lvnat" + id;
+        m_device = "lvdev" + id;
+        const std::string r = " -n " + m_router + " ";
+        const std::string d = " -n " + m_device + " ";
+        const std::string cmd = "ip netns add " + m_router + " && ip netns add " + m_device
+            + " && ip link add w0 type veth peer name w1 netns " + m_router
+            + " && ip addr add 10.77.1.1/24 dev w0 && ip addr add 10.77.1.3/24 dev w0"
+            + " && ip addr add 10.77.1.4/24 dev w0 && ip link set w0 up"
+            + " && ip" + r + "link set lo up && ip" + r + "addr add 10.77.1.2/24 dev w1 && ip" + r + "link set w1 up"
+            + " && ip" + r + "link add l0 type veth peer name l1 netns " + m_device
+            + " && ip" + r + "addr add 192.168.50.1/24 dev l0 && ip" + r + "link set l0 up"
+            + " && ip" + d + "link set lo up && ip" + d + "addr add 192.168.50.2/24 dev l1 && ip" + d
+            + "link set l1 up && ip" + d + "route add default via 192.168.50.1"
+            + " && ip netns exec " + m_router + " sysctl -q -w net.ipv4.ip_forward=1"
+            + " && ip netns exec " + m_router + " iptables -t nat -A POSTROUTING -o w1 -j MASQUERADE"
+            + " 2>/dev/null";
+        m_ok = system(cmd.c_str()) == 0;
+        if (m_ok)
+            m_deviceFd = open(("/run/netns/" + m_device).c_str(), O_RDONLY);
+        m_ok = m_ok && m_deviceFd >= 0;
+    }
+    ~NatNamespaces()
+    {
+        if (m_deviceFd >= 0)
+            close(m_deviceFd);
+        const std::string cmd = "ip netns del " + m_device + " 2>/dev/null; ip netns del " + m_router
+            + " 2>/dev/null; ip link del w0 2>/dev/null";
+        if (system(cmd.c_str()) != 0) {
+        }
+    }
+    bool ok() const { return m_ok; }
+    int deviceNamespace() const { return m_deviceFd; }
+
+private:
+    std::string m_router, m_device;
+    int m_deviceFd = -1;
+    bool m_ok = false;
+};
+
+TEST_F(SessionE2E, HolePunchingThroughANat)
+{
+    NatNamespaces nat;
+    if (!nat.ok())
+        GTEST_SKIP() << "cannot build the NAT namespaces here";
+    P2PServerOptions o;
+    o.servers = {addr("10.77.1.1", 32100), addr("10.77.1.3", 32100), addr("10.77.1.4", 32100)};
+    o.loginKey = "device-login-key";
+    m_sim = std::make_unique<P2PServerSim>(o);
+    ASSERT_EQ(m_sim->start(), 0);
+
+    ScriptedDeviceOptions d;
+    d.servers = o.servers;
+    d.lanSearch = false;
+    d.key = o.loginKey;
+    d.netns = nat.deviceNamespace();
+    m_device = std::make_unique<ScriptedDevice>(d);
+    ASSERT_EQ(m_device->start(), 0);
+    ASSERT_TRUE(waitFor([&] { return m_device->loggedIn(); }, 2000));
+
+    VIRU_DeInitialize();
+    char init[256];
+    ASSERT_GT(VIRU_EncodeString("10.77.1.1,10.77.1.3,10.77.1.4", init, sizeof(init)), 0);
+    ASSERT_EQ(VIRU_Initialize(init), 0);
+    const int h = VIRU_Connect(kDid, 1, 0);
+    ASSERT_GE(h, 0);
+    st_VIRU_SessionInfo info;
+    memset(&info, 0, sizeof(info));
+    ASSERT_EQ(VIRU_Check(h, &info), 0);
+    EXPECT_EQ(info.ConnectionMode, 0);
+    char remote[INET_ADDRSTRLEN];
+    inet_ntop(AF_INET, &info.RemoteAddr.sin_addr, remote, sizeof(remote));
+    EXPECT_STREQ(remote, "10.77.1.2");  // the device's public address: the router's
+    ASSERT_TRUE(waitFor([&] { return m_device->ready(); }, 1000));
+    EXPECT_EQ(VIRU_ForceClose(h), 0);
+    EXPECT_TRUE(waitFor([&] { return m_device->closedByPeer(); }, 1000));
+    m_device->stop();
+    m_device.reset();
 }
 
 TEST_F(SessionE2E, FailuresCarryTheServersAnswer)
