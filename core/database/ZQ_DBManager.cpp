@@ -846,7 +846,7 @@ QList<ZQ_PlanRecordInfo*> ZQ_DBManager::GetAllPlanRecord(bool reload)
     if (!CheckDatabaseStatus())
         return m_listPlans;
     try {
-        const QString sql = QStringLiteral("select %1,%2,%3,%4 from %5")
+        const QString sql = QStringLiteral("select %1,%2,%3 from %4")
                                 .arg(join({TAB_PLANRECORD_ID, TAB_PLANRECORD_NAME}), planWordColumns(),
                                      join({TAB_PLANRECORD_RECORD_TIME, TAB_PLANRECORD_CREATE_TIME,
                                            TAB_PLANRECORD_FILE_LEN, TAB_PLANRECORD_STOP_LESS_DISK,
