@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/constants/ZQ_ConstDef.h"
 #include "core/database/ZQ_DBManager.h"
 #include "tests/core_db/DbTestUtil.h"
 
@@ -194,6 +195,43 @@ TEST_F(DbFaults, NoDataFolderMeansATemporaryDatabase)
     for (const Op& op : everyOperation())
         EXPECT_TRUE(op.fails(db)) << op.name;
     EXPECT_NE(out.take().find("no such table"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DbFaults, ConnectionCanBeClosedReopenedAndMoved)
+{
+    installSeededDb();
+    ZQ_DBManager db(appDir());
+    db.CloseDB();
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_TRUE(db.OpenDB());
+    db.CloseDB();
+    const QList<ZQ_GroupInfo*> groups = db.GetAllGroup();  // reopened on demand
+    EXPECT_EQ(groups.size(), 4);
+    qDeleteAll(groups);
+    db.m_bPlanCheckEnabled = false;
+    db.InitData();
+    EXPECT_TRUE(db.m_bPlanCheckEnabled);
+
+    // Another file takes effect at the next open only.
+    const std::string other = m_dir + "/other.db";
+    db.SetDBFilePath(QString::fromStdString(other));
+    EXPECT_TRUE(db.IsOpen());
+    db.CloseDB();
+    EXPECT_TRUE(db.CheckDatabaseStatus());
+    EXPECT_TRUE(db.CreateDBTable("tab_group", CREATE_TAB_GROUP));
+    EXPECT_EQ(dbtest::sqlite3Cli(other, "select count(*) from sqlite_master;"), "1\n");
+}
+
+TEST(DbNoApplication, WithoutAnApplicationObjectNothingIsOpened)
+{
+    ZQ_DBManager db;
+    EXPECT_TRUE(db.DBFilePath().isEmpty());
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_FALSE(db.m_bPlanCheckEnabled);
 }
 
 }  // namespace
