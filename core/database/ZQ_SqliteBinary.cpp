@@ -1,5 +1,6 @@
 #include "core/database/ZQ_SqliteBinary.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,6 +53,8 @@ int sqlite3_encode_binary(const unsigned char* in, int n, unsigned char* out)
 int sqlite3_decode_binary(const unsigned char* in, unsigned char* out)
 {
     int i = 0;
+    if (in[0] == 0)
+        return -1;  // not even the offset byte: nothing to read past the end into
     const int e = *(in++);
     int c;
     while ((c = *(in++)) != 0) {
@@ -89,10 +92,13 @@ unsigned char* ZQ_SqliteBinary::allocBuffer(int len)
     clear();
     if (len < 0)
         len = 0;
-    m_nBinaryLen = len;
-    m_nBufferLen = static_cast<int>(static_cast<long long>(len) * 257 / 254 + 3);
-    m_pBuf = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(m_nBufferLen)));
+    const long long size = static_cast<long long>(len) * 257 / 254 + 3;
     m_bEncoded = false;
+    if (size > INT_MAX)
+        throw ZQ_SqliteException(ZQSQLITE_ERROR, "Cannot allocate memory");
+    m_nBinaryLen = len;
+    m_nBufferLen = static_cast<int>(size);
+    m_pBuf = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(m_nBufferLen)));
     if (!m_pBuf)
         throw ZQ_SqliteException(ZQSQLITE_ERROR, "Cannot allocate memory");
     return m_pBuf;
@@ -101,7 +107,7 @@ unsigned char* ZQ_SqliteBinary::allocBuffer(int len)
 void ZQ_SqliteBinary::setBinary(const unsigned char* buf, int len)
 {
     m_pBuf = allocBuffer(len);
-    if (len > 0)
+    if (len > 0 && buf)
         std::memcpy(m_pBuf, buf, static_cast<size_t>(len));
 }
 

@@ -32,5 +32,5 @@ private:
 // become the pairs 1 1, 1 2 and 1 3.
 int sqlite3_encode_binary(const unsigned char* in, int n, unsigned char* out);
 // Decodes in place or into out (room for strlen(in) bytes); answers the byte count, or -1 for a
-// bad escape.
+// bad escape or a text without its offset byte.
 int sqlite3_decode_binary(const unsigned char* in, unsigned char* out);

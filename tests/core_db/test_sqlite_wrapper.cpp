@@ -324,6 +324,11 @@ TEST(SqliteBinary, EncodingRoundTrips)
     }
     const unsigned char cutEscape[] = {5, 'a', 1, 0};
     EXPECT_EQ(sqlite3_decode_binary(cutEscape, out), -1);
+    const unsigned char emptyText[] = {0};
+    EXPECT_EQ(sqlite3_decode_binary(emptyText, out), -1);
+    ZQ_SqliteBinary empty;
+    empty.setEncoded(emptyText);
+    EXPECT_THROW(empty.getBinary(), ZQ_SqliteException);
 }
 
 TEST(SqliteBuffer, FormatsWithSqliteQuoting)
