@@ -53,6 +53,21 @@ inline std::string seededDbPath()
     return std::string(bin ? bin : ".") + "/bin/Data/db_lumivant.db";
 }
 
+inline std::string seedSqlPath()
+{
+    const char* src = std::getenv("LV_SOURCE_DIR");
+    return std::string(src ? src : ".") + "/core/database/db_lumivant.sql";
+}
+
+// Builds a database from the SQL text kept in the repository, as the build does for the
+// installed file; tests start from this rather than from the build's file, which a developer
+// may have used meanwhile.
+inline bool buildSeedDb(const std::string& file)
+{
+    const std::string cmd = "sqlite3 -bail -batch " + shellQuote(file) + " < " + shellQuote(seedSqlPath());
+    return std::system(cmd.c_str()) == 0;
+}
+
 inline std::string readAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -78,13 +93,11 @@ protected:
     QString appDir() const { return QString::fromStdString(m_dir); }
     std::string dataDir() const { return m_dir + "/Data"; }
     std::string dbFile() const { return m_dir + "/Data/db_lumivant.db"; }
-    // Places a copy of the installed database where the manager looks for it.
+    // Places a fresh installed database where the manager looks for it.
     void installSeededDb()
     {
         mkdir(dataDir().c_str(), 0700);
-        const std::string seed = readAll(seededDbPath());
-        ASSERT_GT(seed.size(), 0u) << "installed database missing: " << seededDbPath();
-        writeAll(dbFile(), seed);
+        ASSERT_TRUE(buildSeedDb(dbFile())) << seedSqlPath();
     }
     std::string cli(const std::string& sql) const { return sqlite3Cli(dbFile(), sql); }
 

@@ -120,28 +120,37 @@ TEST_F(DbSchema, ManagerCreatesTheFiveTablesFromNothing)
 
 TEST_F(DbSchema, InstalledDatabaseCarriesTheSameSchemaAndItsRows)
 {
-    const std::string seed = dbtest::seededDbPath();
-    expectSchema(seed);
-    struct stat st {};
-    ASSERT_EQ(stat(seed.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-
-    { ZQ_DBManager created(appDir()); }
-    EXPECT_EQ(schemaTexts(seed), schemaTexts(dbFile()));
-
-    EXPECT_EQ(dbtest::sqlite3Cli(seed, "select group_id,father_group_id,group_name from tab_group order by group_id;"),
+    installSeededDb();
+    expectSchema(dbFile());
+    const std::string seeded = schemaTexts(dbFile());
+    EXPECT_EQ(cli("select group_id,father_group_id,group_name from tab_group order by group_id;"),
               "1|0|P2P Device\n2|0|IP Device\n3|1|Default P2P Group\n4|2|Default IP Group\n");
-    EXPECT_EQ(dbtest::sqlite3Cli(seed, "select set_value from tab_sys_setting where set_key='nLanguageType';"), "1\n");
+    EXPECT_EQ(cli("select set_value from tab_sys_setting where set_key='nLanguageType';"), "1\n");
     const char* keys[] = {"bNeedLogin", "bAutoRunning", "nAutoConnectTime", "bAutoPlay", "sLoginName",
         "sLoginPassword", "nLanguageType", "PlanRecord_RecordDir", "nPlanRecord_RecordFileTimeLength",
         "bPlanRecord_RecordRewriteWhenLessDisk", "nPlanRecord_RecordRewriteWhenLessDiskValue",
         "bPlanRecord_RecordStopWhenLessDisk", "nPlanRecord_RecordStopWhenLessDiskValue", "nPlanRecordID"};
     for (const char* k : keys)
-        EXPECT_EQ(dbtest::sqlite3Cli(seed, std::string("select count(*) from tab_sys_setting where set_key='") + k + "';"),
-                  "1\n") << k;
-    EXPECT_EQ(dbtest::sqlite3Cli(seed, "select count(*) from tab_sys_setting;"), "14\n");
+        EXPECT_EQ(cli(std::string("select count(*) from tab_sys_setting where set_key='") + k + "';"), "1\n") << k;
+    EXPECT_EQ(cli("select count(*) from tab_sys_setting;"), "14\n");
     for (const char* t : {"tab_device", "tab_alarm_log", "tab_planrecord"})
-        EXPECT_EQ(dbtest::sqlite3Cli(seed, std::string("select count(*) from ") + t + ";"), "0\n");
+        EXPECT_EQ(cli(std::string("select count(*) from ") + t + ";"), "0\n") << t;
+
+    // The file the build placed beside the executable: same schema, built-in rows, owner-only.
+    const std::string installed = dbtest::seededDbPath();
+    expectSchema(installed);
+    EXPECT_EQ(schemaTexts(installed), seeded);
+    EXPECT_EQ(dbtest::sqlite3Cli(installed, "select group_id from tab_group where group_id<=4;"), "1\n2\n3\n4\n");
+    EXPECT_EQ(dbtest::sqlite3Cli(installed, "select count(distinct set_key) from tab_sys_setting;"), "14\n");
+    struct stat st {};
+    ASSERT_EQ(stat(installed.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // A database the manager makes from nothing has the very same CREATE texts.
+    const std::string fresh = m_dir + "/fresh";
+    mkdir(fresh.c_str(), 0700);
+    { ZQ_DBManager created(QString::fromStdString(fresh)); }
+    EXPECT_EQ(schemaTexts(fresh + "/Data/db_lumivant.db"), seeded);
 }
 
 TEST_F(DbSchema, ManagerOnTheInstalledDatabase)
