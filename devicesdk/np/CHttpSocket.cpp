@@ -455,6 +455,18 @@ bool CHttpSocket::DigestActive() const
     return m_digest;
 }
 
+void CHttpSocket::replaceDigestNonce(const std::string& nonce)
+{
+    SdkMutexLocker lock(m_stateMutex);
+    m_challenge.nonce = nonce;
+}
+
+std::string CHttpSocket::digestNonce() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return m_challenge.nonce;
+}
+
 std::string CHttpSocket::GetCnonce() const
 {
     SdkMutexLocker lock(m_stateMutex);

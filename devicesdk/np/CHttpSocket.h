@@ -116,6 +116,12 @@ public:
     bool DigestActive() const;
     std::string GetCnonce() const;
 
+protected:
+    // Replaces the nonce the client answers with (the Digest state must be active): lets a test
+    // present a nonce the server considers expired without waiting for it to expire.
+    void replaceDigestNonce(const std::string& nonce);
+    std::string digestNonce() const;
+
 private:
     struct Snapshot;
     int exchangeOnce(const Request& request, HttpReply* reply);
