@@ -28,7 +28,8 @@ void copyOut(std::string_view value, char* out, size_t outSize)
     if (!out || outSize == 0)
         return;
     const size_t n = value.size() < outSize - 1 ? value.size() : outSize - 1;
-    std::memcpy(out, value.data(), n);
+    if (n > 0)
+        std::memcpy(out, value.data(), n);
     out[n] = '\0';
 }
 

@@ -85,6 +85,8 @@ void MD5Transform(uint32_t state[4], const uint8_t block[64])
 
 void MD5Update(NP_MD5_CTX* ctx, const void* data, size_t len)
 {
+    if (len == 0)
+        return;
     const auto* in = static_cast<const uint8_t*>(data);
     size_t have = static_cast<size_t>((ctx->bitCount >> 3) & 63);
     ctx->bitCount += static_cast<uint64_t>(len) << 3;
