@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <strings.h>
 #include <vector>
 
@@ -102,7 +103,7 @@ void parseChallengeList(std::string_view v, std::vector<Challenge>* out)
         }
         skipSpace();
         const bool isParam = i < n && v[i] == '=' && !(i + 1 < n && v[i + 1] == '=');
-        if (isParam && !out->empty() && token.find_first_of("/+") == std::string::npos) {
+        if (isParam && !out->empty()) {
             ++i;
             skipSpace();
             std::string value;
