@@ -6,12 +6,13 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -221,25 +222,33 @@ bool TestHttpServer::launch(std::string* why)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
     const std::string outPath = m_dir + "/console.log";
-    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    // Its own process group, so that workers left behind can be ended with it.
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attr, 0);
-    const int rc = posix_spawn(&m_pid, argv[0], &fa, &attr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) {
-        m_pid = -1;
-        *why = std::string("cannot start ") + argv[0] + ": " + std::strerror(rc);
+    // fork + exec rather than posix_spawn: the server must also end when this test process is
+    // killed (a time-out, a broken pipe), which only the parent-death signal gives. Between fork
+    // and exec only async-signal-safe calls.
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        *why = std::string("fork: ") + std::strerror(errno);
         return false;
     }
+    if (pid == 0) {
+        setpgid(0, 0);  // its own group, so that workers left behind can be ended with it
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127);
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (in < 0 || out < 0)
+            _exit(127);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(out, 2);
+        execve(argv[0], argv.data(), environ);
+        _exit(127);
+    }
+    m_pid = pid;
+    setpgid(pid, pid);
 
     // Ready when the port accepts; a server that exits (port taken, bad configuration) failed.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
