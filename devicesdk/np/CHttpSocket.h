@@ -8,8 +8,9 @@
 //    the caller owns; the client's own lock is held only while the Digest state is read or
 //    updated, never while connecting, sending or waiting for the peer.
 //  - SendRequestToServer() and the readers of "the last reply" (GetServerRespCode, GetField,
-//    ParseCGIValue, GetSnapJpg): the camera library's original shape. The last reply is shared,
-//    so an owner that uses these from several threads serialises each exchange with its reads.
+//    ParseCGIValue, GetSnapJpg), the shape the address-device requests are written against. The
+//    last reply is shared, so an owner that uses these from several threads serialises each
+//    exchange with its reads (or moves to Exchange(), which needs no such lock).
 #include "devicesdk/np/HttpDigest.h"
 #include "devicesdk/util/SdkMutex.h"
 
