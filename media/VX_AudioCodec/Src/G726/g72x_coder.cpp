@@ -207,7 +207,7 @@ void update(const Rate& r, int y, int wi, int fi, int dq, int sr, int dqsez, g72
 
         for (int i = 0; i < 6; ++i) {
             int b = s->b[i];
-            b -= r.bits == 5 ? (b >> 9) : (b >> 8);
+            b -= b >> 8;
             if (mag != 0)
                 b += ((dq ^ s->dq[i]) >= 0) ? 128 : -128;
             s->b[i] = static_cast<int16_t>(b);
@@ -324,7 +324,7 @@ int encodeSample(int sample, int coding, g726_coder_state* s, const Rate& r)
     const int y = stepSize(s);
     const int code = quantize(d, y, r);
     const int dq = reconstruct((code & (1 << (r.bits - 1))) != 0, r.dqln[code], y);
-    const int sr = dq < 0 ? se - (dq & 0x3FFF) : se + dq;
+    const int sr = dq < 0 ? se - (dq & 0x7FFF) : se + dq;
     const int dqsez = sr + sez - se;
     update(r, y, r.wi[code], r.fi[code], dq, sr, dqsez, s);
     return code;
@@ -341,7 +341,7 @@ int decodeSample(int code, int coding, g726_coder_state* s, const Rate& r)
     const int se = (sezi + predictorPole(s)) >> 1;
     const int y = stepSize(s);
     const int dq = reconstruct((code & (1 << (r.bits - 1))) != 0, r.dqln[code], y);
-    const int sr = dq < 0 ? se - (dq & 0x3FFF) : se + dq;
+    const int sr = dq < 0 ? se - (dq & 0x7FFF) : se + dq;
     const int dqsez = sr - se + sez;
     update(r, y, r.wi[code], r.fi[code], dq, sr, dqsez, s);
     switch (coding) {
