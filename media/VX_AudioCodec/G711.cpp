@@ -70,12 +70,36 @@ static_assert(_l2A[0] == 0xD5);
 static_assert(_A2l[0xD5] == 8 && _A2l[0x55] == -8);
 static_assert(_A2l[0xAA] == 32256 && _A2l[0x2A] == -32256);
 
-inline uint8_t tableEncode(int16_t x)
+// The table rule for every 16-bit value, indexed by the value's bit pattern, so the talk path
+// codes a sample with one load.
+struct FullTable {
+    uint8_t code[65536];
+    FullTable();
+};
+
+inline uint8_t tableRule(int16_t x)
 {
     // The magnitude of -32768 is taken as 32767 so the index stays inside the table.
     const int mag = x < 0 ? (x == -32768 ? 32767 : -x) : x;
     const uint8_t code = _l2A[static_cast<size_t>(mag >> 4)];
     return x < 0 ? static_cast<uint8_t>(code & 0x7F) : code;
+}
+
+FullTable::FullTable()
+{
+    for (int v = -32768; v <= 32767; ++v)
+        code[static_cast<uint16_t>(v)] = tableRule(static_cast<int16_t>(v));
+}
+
+const FullTable& fullTable()
+{
+    static const FullTable t;
+    return t;
+}
+
+inline uint8_t tableEncode(int16_t x)
+{
+    return tableRule(x);
 }
 
 } // namespace
@@ -94,11 +118,9 @@ int g711a_Encode(const uint8_t* pcm, unsigned length, uint8_t* codes, unsigned* 
 {
     *outLength = 0;
     const unsigned samples = length / 2;
-    for (unsigned i = 0; i < samples; ++i) {
-        int16_t x;
-        std::memcpy(&x, pcm + 2 * i, 2);
-        codes[i] = tableEncode(x);
-    }
+    const uint8_t* table = fullTable().code;
+    for (unsigned i = 0; i < samples; ++i)
+        codes[i] = table[pcm[2 * i] | (pcm[2 * i + 1] << 8)];
     *outLength = samples;
     return 1;
 }

@@ -112,8 +112,9 @@ TEST(G726VsFfmpeg, EachDecodesTheOthersStreamAtEveryRate)
 
         // Our stream decoded by FFmpeg; at 16 and 32 kbit/s our bytes go in as they are.
         const auto ourForFf = (r.bits == 2 || r.bits == 4) ? ours : packStream(ourCodes, r.bits);
-        if (r.bits == 2 || r.bits == 4)
+        if (r.bits == 2 || r.bits == 4) {
             EXPECT_EQ(ours, packStream(ourCodes, r.bits));
+        }
         const size_t packet = static_cast<size_t>(r.bits) * 200;
         const auto ffDecOurs = ffDecode("g726", 8000, r.kbps * 1000, ourForFf, packet);
         const auto ffDecFf = ffDecode("g726", 8000, r.kbps * 1000, ffStream, packet);

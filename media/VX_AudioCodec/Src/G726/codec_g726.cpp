@@ -1,25 +1,21 @@
 #include "media/VX_AudioCodec/Src/G726/codec_g726.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 namespace {
 
-using Encoder = int (*)(int, int, g726_coder_state*);
-using Decoder = int (*)(int, int, g726_coder_state*);
-
 struct RateInfo {
     int bits;
     int perGroup; // samples per 4-byte group
-    Encoder enc;
-    Decoder dec;
 };
 
 constexpr RateInfo kRates[4] = {
-    {2, 16, g726_16_encoder, g726_16_decoder},
-    {3, 10, g726_24_encoder, g726_24_decoder},
-    {4, 8, g726_32_encoder, g726_32_decoder},
-    {5, 6, g726_40_encoder, g726_40_decoder},
+    {2, 16},
+    {3, 10},
+    {4, 8},
+    {5, 6},
 };
 
 bool validCoding(int coding)
@@ -31,18 +27,6 @@ bool validCoding(int coding)
 bool validHandle(const g726_state_t* h)
 {
     return h != nullptr && h->coder != nullptr && h->bitrule <= G726_40 && validCoding(h->coding);
-}
-
-// Writes one output sample; returns the bytes written.
-inline int putSample(uint8_t* out, int value, bool linear)
-{
-    if (linear) {
-        const int16_t v = static_cast<int16_t>(value);
-        std::memcpy(out, &v, 2);
-        return 2;
-    }
-    *out = static_cast<uint8_t>(value);
-    return 1;
 }
 
 } // namespace
@@ -101,23 +85,12 @@ int g726_encode(g726_state_t* pHandle, const uint8_t* inBuf, int inLen, uint8_t*
         outLen == nullptr)
         return G726_REFUSED;
     const RateInfo& rate = kRates[pHandle->bitrule];
-    const bool linear = pHandle->coding == AUDIO_ENCODING_LINEAR;
-    const int bytesPerSample = linear ? 2 : 1;
+    const int bytesPerSample = pHandle->coding == AUDIO_ENCODING_LINEAR ? 2 : 1;
     const int groups = (inLen / bytesPerSample) / rate.perGroup;
     uint8_t codes[16];
     for (int g = 0; g < groups; ++g) {
-        for (int j = 0; j < rate.perGroup; ++j) {
-            const uint8_t* p = inBuf + (g * rate.perGroup + j) * bytesPerSample;
-            int sample;
-            if (linear) {
-                int16_t v;
-                std::memcpy(&v, p, 2);
-                sample = v;
-            } else {
-                sample = *p;
-            }
-            codes[j] = static_cast<uint8_t>(rate.enc(sample, pHandle->coding, pHandle->coder));
-        }
+        g726_encode_run(pHandle->bitrule, pHandle->coding, pHandle->coder,
+                        inBuf + g * rate.perGroup * bytesPerSample, rate.perGroup, codes);
         g726_pack(outBuf + 4 * g, codes, rate.perGroup, rate.bits);
     }
     *outLen = 4 * groups;
@@ -132,19 +105,26 @@ int g726_decode(g726_state_t* pHandle, const uint8_t* inBuf, int inLen, uint8_t*
     if (inLen <= 0)
         return 0;
     const RateInfo& rate = kRates[pHandle->bitrule];
-    const bool linear = pHandle->coding == AUDIO_ENCODING_LINEAR;
-    const int mask = (1 << rate.bits) - 1;
+    const uint32_t mask = (1u << rate.bits) - 1;
+    // Codes are unpacked a batch at a time and decoded as one run.
+    constexpr int kBatchBytes = 64;
+    uint8_t codes[kBatchBytes * 4];
     int written = 0;
-    auto emit = [&](int code) {
-        written += putSample(outBuf + written, rate.dec(code & mask, pHandle->coding, pHandle->coder),
-                             linear);
+    auto run = [&](int n) {
+        written += g726_decode_run(pHandle->bitrule, pHandle->coding, pHandle->coder, codes, n,
+                                   outBuf + written);
     };
 
     if (pHandle->bitrule == G726_16 || pHandle->bitrule == G726_32) {
         const int perByte = 8 / rate.bits;
-        for (int i = 0; i < inLen; ++i) {
-            for (int k = perByte - 1; k >= 0; --k)
-                emit(inBuf[i] >> (k * rate.bits));
+        for (int base = 0; base < inLen; base += kBatchBytes) {
+            const int n = std::min(kBatchBytes, inLen - base);
+            int k = 0;
+            for (int i = 0; i < n; ++i) {
+                for (int j = perByte - 1; j >= 0; --j)
+                    codes[k++] = static_cast<uint8_t>((inBuf[base + i] >> (j * rate.bits)) & mask);
+            }
+            run(k);
         }
         *outLen = written;
         return inLen;
@@ -156,8 +136,9 @@ int g726_decode(g726_state_t* pHandle, const uint8_t* inBuf, int inLen, uint8_t*
         const uint8_t* g = inBuf + used;
         const uint32_t word = (uint32_t(g[0]) << 24) | (uint32_t(g[1]) << 16) |
                               (uint32_t(g[2]) << 8) | uint32_t(g[3]);
-        for (int j = rate.perGroup - 1; j >= 0; --j)
-            emit(static_cast<int>(word >> (j * rate.bits)));
+        for (int j = 0; j < rate.perGroup; ++j)
+            codes[j] = static_cast<uint8_t>((word >> ((rate.perGroup - 1 - j) * rate.bits)) & mask);
+        run(rate.perGroup);
         used += 4;
     }
     *outLen = written;

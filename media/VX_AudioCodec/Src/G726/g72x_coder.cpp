@@ -4,6 +4,9 @@
 
 namespace {
 
+// The per-sample steps are folded into the run loops below with the rate's tables as constants.
+#define LV_G726_INLINE inline __attribute__((always_inline))
+
 // Quantizer decision levels, log-domain reconstruction levels (units of 1/128 of log2), scale
 // factor multipliers W(I) (units of 1/512) and speed-control weights F(I) (units of 1/512) of
 // each rate, indexed by code.
@@ -56,26 +59,29 @@ constexpr Rate kRate40 = {5, kQ40, 15, kDqln40, kWi40, kFi40};
 // LOG and FLOAT blocks.
 inline int expOf(int v)
 {
-    int e = 0;
-    while (e < 15 && v >= (1 << e))
-        ++e;
-    return e;
+    if (v <= 0)
+        return 0;
+    const int bits = 32 - __builtin_clz(static_cast<unsigned>(v));
+    return bits < 15 ? bits : 15;
 }
 
 // Multiplies a predictor coefficient (2^-14 units, pre-shifted by 2) by a value in floating
 // format, in the recommendation's floating arithmetic (FMULT).
-int fmult(int an, int srn)
+LV_G726_INLINE int fmult(int an, int srn)
 {
     const int anmag = an > 0 ? an : ((-an) & 0x1FFF);
-    const int anexp = expOf(anmag) - 6;
-    const int anmant = anmag == 0 ? 32 : (anexp >= 0 ? anmag >> anexp : anmag << -anexp);
-    const int wanexp = anexp + ((srn >> 6) & 0xF) - 13;
+    const int anexp = expOf(anmag); // the recommendation's exponent is this minus 6
+    // 6-bit normalised mantissa: anmag >> (anexp - 6), or anmag << (6 - anexp), exactly.
+    const int anmant = anmag == 0 ? 32 : (anmag << 6) >> anexp;
+    const int wanexp = anexp + ((srn >> 6) & 0xF) - 19;
     const int wanmant = (anmant * (srn & 0x3F) + 0x30) >> 4;
-    const int mag = wanexp >= 0 ? ((wanmant << wanexp) & 0x7FFF) : (wanmant >> -wanexp);
-    return ((an ^ srn) < 0) ? -mag : mag;
+    // wanexp lies in -19..10: one 64-bit shift does both the left and the (truncating) right case.
+    const int mag = static_cast<int>(((static_cast<uint64_t>(wanmant) << 19) >> (19 - wanexp)) & 0x7FFF);
+    const int sign = (an ^ srn) >> 31; // 0 or -1
+    return (mag ^ sign) - sign;
 }
 
-int predictorZero(const g726_coder_state* s)
+LV_G726_INLINE int predictorZero(const g726_coder_state* s)
 {
     int sez = 0;
     for (int i = 0; i < 6; ++i)
@@ -83,13 +89,13 @@ int predictorZero(const g726_coder_state* s)
     return sez;
 }
 
-int predictorPole(const g726_coder_state* s)
+LV_G726_INLINE int predictorPole(const g726_coder_state* s)
 {
     return fmult(s->a[1] >> 2, s->sr[1]) + fmult(s->a[0] >> 2, s->sr[0]);
 }
 
 // Quantizer scale factor: a mix of the fast and slow factors weighted by the speed control.
-int stepSize(const g726_coder_state* s)
+LV_G726_INLINE int stepSize(const g726_coder_state* s)
 {
     if (s->ap >= 256)
         return s->yu;
@@ -104,7 +110,7 @@ int stepSize(const g726_coder_state* s)
 }
 
 // Quantizes the difference d with scale factor y to a code of the rate.
-int quantize(int d, int y, const Rate& r)
+LV_G726_INLINE int quantize(int d, int y, const Rate& r)
 {
     const int dqm = d < 0 ? -d : d;
     const int exp = expOf(dqm >> 1);
@@ -128,7 +134,7 @@ int quantize(int d, int y, const Rate& r)
 }
 
 // Log-domain level back to a linear difference in sign-magnitude form (sign as minus 0x8000).
-int reconstruct(bool negative, int dqln, int y)
+LV_G726_INLINE int reconstruct(bool negative, int dqln, int y)
 {
     const int dql = dqln + (y >> 2);
     if (dql < 0)
@@ -139,7 +145,7 @@ int reconstruct(bool negative, int dqln, int y)
     return negative ? dq - 0x8000 : dq;
 }
 
-int toFloat(int mag, bool negative)
+LV_G726_INLINE int toFloat(int mag, bool negative)
 {
     if (mag == 0)
         return negative ? 0x20 - 0x400 : 0x20;
@@ -150,7 +156,7 @@ int toFloat(int mag, bool negative)
 
 // Adapts the state after one sample (scale factors, predictor, tone and transition detection,
 // speed control).
-void update(const Rate& r, int y, int wi, int fi, int dq, int sr, int dqsez, g726_coder_state* s)
+LV_G726_INLINE void update(const Rate& r, int y, int wi, int fi, int dq, int sr, int dqsez, g726_coder_state* s)
 {
     const int pk0 = dqsez < 0 ? 1 : 0;
     const int mag = dq & 0x7FFF;
@@ -248,7 +254,7 @@ void update(const Rate& r, int y, int wi, int fi, int dq, int sr, int dqsez, g72
 }
 
 // 14-bit linear input value of one sample in the given coding, or false for an unknown coding.
-bool inputLinear(int sample, int coding, int* sl)
+LV_G726_INLINE bool inputLinear(int sample, int coding, int* sl)
 {
     switch (coding) {
     case AUDIO_ENCODING_ULAW:
@@ -312,7 +318,7 @@ int tandemUlaw(int sr, int se, int y, int code, const Rate& r)
     return sp == 0x7F ? 0xFE : sp + 1;
 }
 
-int encodeSample(int sample, int coding, g726_coder_state* s, const Rate& r)
+LV_G726_INLINE int encodeSample(int sample, int coding, g726_coder_state* s, const Rate& r)
 {
     int sl;
     if (!inputLinear(sample, coding, &sl))
@@ -330,7 +336,7 @@ int encodeSample(int sample, int coding, g726_coder_state* s, const Rate& r)
     return code;
 }
 
-int decodeSample(int code, int coding, g726_coder_state* s, const Rate& r)
+LV_G726_INLINE int decodeSample(int code, int coding, g726_coder_state* s, const Rate& r)
 {
     if (coding != AUDIO_ENCODING_ULAW && coding != AUDIO_ENCODING_ALAW &&
         coding != AUDIO_ENCODING_LINEAR)
@@ -376,6 +382,75 @@ void g726_coder_reset(g726_coder_state* s)
         s->dq[i] = 32;
     }
     s->td = 0;
+}
+
+namespace {
+
+template <const Rate& R>
+void encodeRun(int coding, g726_coder_state* state, const uint8_t* in, int n, uint8_t* codes)
+{
+    // A local copy: the byte stores below cannot then force the state to be reloaded.
+    g726_coder_state local = *state;
+    g726_coder_state* s = &local;
+    if (coding == AUDIO_ENCODING_LINEAR) {
+        for (int i = 0; i < n; ++i) {
+            const int16_t x = static_cast<int16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+            codes[i] = static_cast<uint8_t>(encodeSample(x, AUDIO_ENCODING_LINEAR, s, R));
+        }
+    } else {
+        for (int i = 0; i < n; ++i)
+            codes[i] = static_cast<uint8_t>(encodeSample(in[i], coding, s, R));
+    }
+    *state = local;
+}
+
+template <const Rate& R>
+int decodeRun(int coding, g726_coder_state* state, const uint8_t* codes, int n, uint8_t* out)
+{
+    g726_coder_state local = *state;
+    g726_coder_state* s = &local;
+    if (coding == AUDIO_ENCODING_LINEAR) {
+        for (int i = 0; i < n; ++i) {
+            const int v = decodeSample(codes[i], AUDIO_ENCODING_LINEAR, s, R);
+            out[2 * i] = static_cast<uint8_t>(v);
+            out[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+        }
+    } else {
+        for (int i = 0; i < n; ++i)
+            out[i] = static_cast<uint8_t>(decodeSample(codes[i], coding, s, R));
+    }
+    *state = local;
+    return coding == AUDIO_ENCODING_LINEAR ? 2 * n : n;
+}
+
+} // namespace
+
+bool g726_encode_run(int bitrule, int coding, g726_coder_state* s, const uint8_t* in, int n,
+                     uint8_t* codes)
+{
+    if (coding != AUDIO_ENCODING_ULAW && coding != AUDIO_ENCODING_ALAW && coding != AUDIO_ENCODING_LINEAR)
+        return false;
+    switch (bitrule) {
+    case 0: encodeRun<kRate16>(coding, s, in, n, codes); return true;
+    case 1: encodeRun<kRate24>(coding, s, in, n, codes); return true;
+    case 2: encodeRun<kRate32>(coding, s, in, n, codes); return true;
+    case 3: encodeRun<kRate40>(coding, s, in, n, codes); return true;
+    default: return false;
+    }
+}
+
+int g726_decode_run(int bitrule, int coding, g726_coder_state* s, const uint8_t* codes, int n,
+                    uint8_t* out)
+{
+    if (coding != AUDIO_ENCODING_ULAW && coding != AUDIO_ENCODING_ALAW && coding != AUDIO_ENCODING_LINEAR)
+        return -1;
+    switch (bitrule) {
+    case 0: return decodeRun<kRate16>(coding, s, codes, n, out);
+    case 1: return decodeRun<kRate24>(coding, s, codes, n, out);
+    case 2: return decodeRun<kRate32>(coding, s, codes, n, out);
+    case 3: return decodeRun<kRate40>(coding, s, codes, n, out);
+    default: return -1;
+    }
 }
 
 int g726_16_encoder(int sample, int coding, g726_coder_state* s) { return encodeSample(sample, coding, s, kRate16); }

@@ -38,3 +38,12 @@ int g726_32_encoder(int sample, int coding, g726_coder_state* s);
 int g726_32_decoder(int code, int coding, g726_coder_state* s);
 int g726_40_encoder(int sample, int coding, g726_coder_state* s);
 int g726_40_decoder(int code, int coding, g726_coder_state* s);
+
+// Runs of samples at one rate (bitrule 0..3 for 16, 24, 32, 40 kbit/s): n samples in the coding
+// (2 bytes each for linear, else 1) to n codes, one per byte; false for an unknown rate or coding.
+bool g726_encode_run(int bitrule, int coding, g726_coder_state* s, const uint8_t* in, int n,
+                     uint8_t* codes);
+// n codes (one per byte) to n output samples; returns the bytes written, -1 for an unknown rate
+// or coding.
+int g726_decode_run(int bitrule, int coding, g726_coder_state* s, const uint8_t* codes, int n,
+                    uint8_t* out);
