@@ -117,9 +117,10 @@ LV_G726_INLINE int quantize(int d, int y, const Rate& r)
     const int mant = ((dqm << 7) >> exp) & 0x7F;
     const int dl = (exp << 7) + mant;
     const int dln = dl - (y >> 2);
+    // The levels ascend, so counting those at or below dln finds the interval without branches.
     int i = 0;
-    while (i < r.qsize && dln >= r.qtab[i])
-        ++i;
+    for (int k = 0; k < r.qsize; ++k)
+        i += dln >= r.qtab[k];
     int code;
     if (d < 0)
         code = (r.qsize << 1) + 1 - i;
