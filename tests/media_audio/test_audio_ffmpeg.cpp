@@ -89,7 +89,8 @@ TEST(AacVsFfmpeg, FfmpegDecodesOurFrames)
     size_t frames = 0;
     for (size_t pos = 0; pos < pcm.size(); pos += 2048) {
         unsigned len = 0;
-        const int r = VXAudio_Encode(enc.h, pcm.data() + pos, 2048, out.data(), &len);
+        const unsigned n = static_cast<unsigned>(std::min<size_t>(2048, pcm.size() - pos));
+        const int r = VXAudio_Encode(enc.h, pcm.data() + pos, n, out.data(), &len);
         ASSERT_GE(r, 0);
         if (len > 0) {
             stream.insert(stream.end(), out.begin(), out.begin() + len);
