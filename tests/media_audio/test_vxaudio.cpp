@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "media/VX_AudioCodec/AdtsFrame.h"
@@ -378,5 +379,47 @@ TEST(VXAudioAac, EncodeAndDecodeSidesAreIndependent)
                                  pcm.data(), &dlen),
                   static_cast<int>(frames[size_t(i)].size()));
         EXPECT_EQ(dlen, 2048u);
+    }
+}
+
+TEST(VXAudio, OneThreadEncodesWhileAnotherDecodes)
+{
+    // The talk thread encodes and the live audio thread decodes on the same object: each side
+    // must give exactly what it gives alone.
+    const auto frames = aacFrames(20);
+    ASSERT_EQ(frames.size(), 20u);
+    for (uint8_t codec = 1; codec <= 4; ++codec) {
+        SCOPED_TRACE(int(codec));
+        auto encodeAll = [&](void* h, std::vector<uint8_t>& coded) {
+            uint8_t out[2048];
+            for (int i = 0; i < 40; ++i) {
+                const auto pcm = toneBytes(codec == 4 ? 1024 : 320, 440, codec == 4 ? 16000 : 8000, 6000, size_t(i) * 320);
+                unsigned len = 0;
+                VXAudio_Encode(h, pcm.data(), static_cast<unsigned>(pcm.size()), out, &len);
+                coded.insert(coded.end(), out, out + len);
+            }
+        };
+        auto decodeAll = [&](void* h, std::vector<uint8_t>& pcmOut) {
+            std::vector<uint8_t> pcm(8192);
+            for (const auto& f : frames) {
+                // The AAC frames stand in as coded bytes for every codec.
+                unsigned len = static_cast<unsigned>(pcm.size());
+                const int r = VXAudio_Decode(h, f.data(), static_cast<unsigned>(f.size()), pcm.data(), &len);
+                if (r > 0)
+                    pcmOut.insert(pcmOut.end(), pcm.begin(), pcm.begin() + len);
+            }
+        };
+        std::vector<uint8_t> soloCoded, soloPcm, coded, pcm;
+        {
+            Handle a(codec), b(codec);
+            encodeAll(a.h, soloCoded);
+            decodeAll(b.h, soloPcm);
+        }
+        Handle shared(codec);
+        std::thread talk([&] { encodeAll(shared.h, coded); });
+        decodeAll(shared.h, pcm);
+        talk.join();
+        EXPECT_EQ(coded, soloCoded);
+        EXPECT_EQ(pcm, soloPcm);
     }
 }
