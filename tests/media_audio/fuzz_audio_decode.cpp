@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "media/VX_AudioCodec/AdtsFrame.h"
@@ -17,18 +18,19 @@ void decodeFlat(uint8_t codec, const uint8_t* data, size_t size, size_t cut, boo
     void* h = nullptr;
     if (VXAudio_Create(codec, &h) != 1)
         return;
-    std::vector<uint8_t> input;
-    if (withHeader) {
-        // Give the AAC decoder a well-formed ADTS header over the fuzzed payload.
-        input.resize(kAdtsHeaderSize);
-        adtsWriteHeader(input.data(), static_cast<unsigned>(size + kAdtsHeaderSize));
-    }
-    input.insert(input.end(), data, data + size);
+    // With a header, the AAC decoder gets a well-formed ADTS header over the fuzzed payload.
+    const size_t head = withHeader ? kAdtsHeaderSize : 0;
+    std::vector<uint8_t> input(head + size);
+    if (withHeader)
+        adtsWriteHeader(input.data(), static_cast<unsigned>(input.size()));
+    if (size > 0)
+        std::memcpy(input.data() + head, data, size);
     for (size_t pos = 0; pos < input.size(); pos += cut) {
         const size_t n = std::min(cut, input.size() - pos);
         const size_t factor = codec == 1 ? 4 : codec == 2 ? 8 : codec == 3 ? 2 : 0;
-        std::vector<uint8_t> chunk(input.begin() + long(pos), input.begin() + long(pos + n));
-        std::vector<uint8_t> pcm(factor ? n * factor + 1 : 4096);
+        std::vector<uint8_t> chunk(n);
+        std::memcpy(chunk.data(), input.data() + pos, n);
+        std::vector<uint8_t> pcm(factor ? n * factor : 4096);
         unsigned len = static_cast<unsigned>(pcm.size());
         VXAudio_Decode(h, chunk.data(), static_cast<unsigned>(n), pcm.data(), &len);
         if (len > pcm.size())

@@ -136,9 +136,10 @@ TEST(VXAudio, SampleCodecsFraming)
         EXPECT_EQ(r, c.expectResult);
         EXPECT_EQ(outLen, c.expectOut);
         EXPECT_EQ(out[c.expectWritten], 0xEE) << "wrote past the output";
-        if (c.expectWritten > 0)
+        if (c.expectWritten > 0) {
             EXPECT_NE(std::vector<uint8_t>(out.begin(), out.begin() + long(c.expectWritten)),
                       std::vector<uint8_t>(c.expectWritten, 0xEE));
+        }
     }
 }
 
