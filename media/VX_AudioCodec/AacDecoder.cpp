@@ -49,6 +49,9 @@ int AacDecoder::fail(int code)
 
 int AacDecoder::decode(const uint8_t* data, unsigned len, uint8_t* pcm, unsigned* pcmLen)
 {
+    const unsigned capacity = pcmLen != nullptr ? *pcmLen : 0;
+    if (pcmLen != nullptr)
+        *pcmLen = 0;
     if (m_firstCall) {
         m_firstCall = false;
         AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
@@ -67,12 +70,8 @@ int AacDecoder::decode(const uint8_t* data, unsigned len, uint8_t* pcm, unsigned
     if (m_frame == nullptr)
         return fail(-1);
 
-    const unsigned capacity = pcmLen != nullptr ? *pcmLen : 0;
-    if (pcmLen != nullptr)
-        *pcmLen = 0;
-    if (len > kStageBytes - m_held) {
+    if (len > kStageBytes - m_held)
         return fail(-2);
-    }
     std::memcpy(m_stage + m_held, data, len);
     m_held += len;
     if (m_held == 0)

@@ -97,16 +97,11 @@ const FullTable& fullTable()
     return t;
 }
 
-inline uint8_t tableEncode(int16_t x)
-{
-    return tableRule(x);
-}
-
 } // namespace
 
 uint8_t g711a_linear2alaw(int16_t sample)
 {
-    return tableEncode(sample);
+    return tableRule(sample);
 }
 
 int16_t g711a_alaw2linear(uint8_t code)
