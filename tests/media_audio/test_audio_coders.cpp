@@ -297,3 +297,29 @@ TEST(G726, CompandedSamplesRoundTrip)
         g726_state_destroy(&d);
     }
 }
+
+TEST(G726, FullScaleInputIsLimitedNotWrapped)
+{
+    // A full-scale square wave drives the reconstruction past 16 bits at every rate: the output
+    // stays at the rail instead of wrapping to the opposite sign.
+    using Coder = int (*)(int, int, g726_coder_state*);
+    const Coder enc[4] = {g726_16_encoder, g726_24_encoder, g726_32_encoder, g726_40_encoder};
+    const Coder dec[4] = {g726_16_decoder, g726_24_decoder, g726_32_decoder, g726_40_decoder};
+    for (int rate = 0; rate < 4; ++rate) {
+        g726_coder_state e, d;
+        g726_coder_reset(&e);
+        g726_coder_reset(&d);
+        int atRail = 0, flipped = 0;
+        for (int i = 0; i < 8000; ++i) {
+            const int x = ((i / 20) & 1) ? 32767 : -32768;
+            const int y = dec[rate](enc[rate](x, AUDIO_ENCODING_LINEAR, &e), AUDIO_ENCODING_LINEAR, &d);
+            ASSERT_GE(y, -32768);
+            ASSERT_LE(y, 32767);
+            atRail += y == 32767 || y == -32768;
+            if (i > 400 && i % 20 > 5 && (x > 0) != (y > 0))
+                ++flipped;
+        }
+        EXPECT_GT(atRail, 1000) << rate;
+        EXPECT_LT(flipped, 40) << rate;
+    }
+}
