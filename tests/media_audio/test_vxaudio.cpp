@@ -345,8 +345,7 @@ TEST(VXAudioAac, DecodeErrors)
         unsigned len = 8192;
         EXPECT_EQ(VXAudio_Decode(d.h, both.data(), static_cast<unsigned>(both.size()), pcm.data(), &len),
                   static_cast<int>(both.size()));
-        EXPECT_LE(len, 4096u);
-        EXPECT_GE(len, 2048u);
+        EXPECT_EQ(len, 2048u) << "the damaged frame was not rejected, or the good one was lost";
     }
     { // Bytes that cannot start a frame are used up; an empty call gives 0.
         Handle d(4);
