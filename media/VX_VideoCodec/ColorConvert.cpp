@@ -1,0 +1,195 @@
+#include "media/VX_VideoCodec/ColorConvert.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <new>
+
+int32_t g_tab_76309[256];
+int32_t g_crv_tab[256];
+int32_t g_cgu_tab[256];
+int32_t g_cgv_tab[256];
+int32_t g_cbu_tab[256];
+uint8_t g_clp[1024];
+static std::atomic<bool> g_bInitYUV420toRGB24{false};
+static std::once_flag g_initOnce;
+
+// BT.601 studio-range coefficients scaled by 65536: 1.164, 1.596, 0.392, 0.813, 2.017.
+static constexpr int32_t kY = 76309, kRV = 104597, kGU = 25675, kGV = 53279, kBU = 132201;
+
+void InitYUV420toRGB24()
+{
+    if (g_bInitYUV420toRGB24.load(std::memory_order_acquire))
+        return;
+    std::call_once(g_initOnce, [] {
+        for (int i = 0; i < 256; ++i) {
+            g_tab_76309[i] = kY * (i - 16);
+            g_crv_tab[i] = kRV * (i - 128);
+            g_cgu_tab[i] = kGU * (i - 128);
+            g_cgv_tab[i] = kGV * (i - 128);
+            g_cbu_tab[i] = kBU * (i - 128);
+        }
+        std::memset(g_clp, 0, 384);
+        for (int i = 0; i < 256; ++i)
+            g_clp[384 + i] = static_cast<uint8_t>(i);
+        std::memset(g_clp + 640, 255, 384);
+        g_bInitYUV420toRGB24.store(true, std::memory_order_release);
+    });
+}
+
+namespace {
+
+// Columns per pass: the per-pixel chroma terms of one chunk live on the stack.
+constexpr int kChunk = 512;
+
+// One row chunk. The chroma terms are already spread to one entry per pixel, so the loop is plain
+// element-wise arithmetic the compiler turns into vector code. The luma term is computed rather
+// than looked up: 76309 * (Y - 16) is exactly g_tab_76309[Y], and every sum lies inside the
+// -384..639 range of g_clp, so the min/max clamp gives exactly its values.
+__attribute__((target_clones("avx2", "default")))
+void rgb24RowChunk(const uint8_t* __restrict y, const int32_t* __restrict rv, const int32_t* __restrict g,
+                   const int32_t* __restrict bu, uint8_t* __restrict out, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const int32_t yy = kY * (static_cast<int32_t>(y[i]) - 16);
+        int32_t r = (yy + rv[i]) >> 16;
+        int32_t gg = (yy - g[i]) >> 16;
+        int32_t b = (yy + bu[i]) >> 16;
+        r = r < 0 ? 0 : (r > 255 ? 255 : r);
+        gg = gg < 0 ? 0 : (gg > 255 ? 255 : gg);
+        b = b < 0 ? 0 : (b > 255 ? 255 : b);
+        out[3 * i] = static_cast<uint8_t>(r);
+        out[3 * i + 1] = static_cast<uint8_t>(gg);
+        out[3 * i + 2] = static_cast<uint8_t>(b);
+    }
+}
+
+}  // namespace
+
+void yuv420torgb24_c(const uint8_t* yPlane, int yLine, const uint8_t* uPlane, const uint8_t* vPlane,
+                     int cLine, uint8_t* out, int w, int h)
+{
+    if (!yPlane || !out || w <= 0 || h <= 0)
+        return;
+    InitYUV420toRGB24();
+    const int cw = w / 2, ch = h / 2;
+    const bool chroma = cw > 0 && ch > 0 && uPlane && vPlane;
+    alignas(32) int32_t rv[kChunk], g[kChunk], bu[kChunk];
+    const size_t outLine = static_cast<size_t>(w) * 3;
+
+    for (int row = 0; row < h; row += 2) {
+        const int crow = chroma ? (row / 2 < ch ? row / 2 : ch - 1) : 0;
+        const uint8_t* u = chroma ? uPlane + static_cast<size_t>(crow) * cLine : nullptr;
+        const uint8_t* v = chroma ? vPlane + static_cast<size_t>(crow) * cLine : nullptr;
+        const int rows = row + 1 < h ? 2 : 1;
+        for (int x0 = 0; x0 < w; x0 += kChunk) {
+            const int n = w - x0 < kChunk ? w - x0 : kChunk;
+            // Spread the block terms of this chunk to one entry per pixel (x0 is even).
+            for (int i = 0; i < n; i += 2) {
+                int32_t crv = 0, cg = 0, cbu = 0;
+                if (chroma) {
+                    int j = (x0 + i) / 2;
+                    if (j >= cw)
+                        j = cw - 1;
+                    crv = g_crv_tab[v[j]];
+                    cg = g_cgu_tab[u[j]] + g_cgv_tab[v[j]];
+                    cbu = g_cbu_tab[u[j]];
+                }
+                rv[i] = crv;
+                g[i] = cg;
+                bu[i] = cbu;
+                if (i + 1 < n) {
+                    rv[i + 1] = crv;
+                    g[i + 1] = cg;
+                    bu[i + 1] = cbu;
+                }
+            }
+            for (int k = 0; k < rows; ++k) {
+                const uint8_t* y = yPlane + static_cast<size_t>(row + k) * yLine + x0;
+                uint8_t* o = out + static_cast<size_t>(row + k) * outLine + static_cast<size_t>(x0) * 3;
+                rgb24RowChunk(y, rv, g, bu, o, n);
+            }
+        }
+    }
+}
+
+bool BuildRgb565Tables(Rgb565Tables* t)
+{
+    if (!t)
+        return false;
+    t->coeffBlock = new (std::nothrow) int32_t[4 * 256];
+    t->clampBlock = new (std::nothrow) uint32_t[3 * 768];
+    if (!t->coeffBlock || !t->clampBlock) {
+        FreeRgb565Tables(t);
+        return false;
+    }
+    int32_t* ub = t->coeffBlock;
+    int32_t* ug = ub + 256;
+    int32_t* vg = ug + 256;
+    int32_t* vr = vg + 256;
+    for (int i = 0; i < 256; ++i) {
+        const double d = i - 128;
+        // Conversion to int truncates toward zero, as wanted.
+        ub[i] = static_cast<int32_t>(d * 1.772);
+        ug[i] = static_cast<int32_t>(d * 0.34414);
+        vg[i] = static_cast<int32_t>(d * 0.71414);
+        vr[i] = static_cast<int32_t>(d * 1.402);
+    }
+    uint32_t* rc = t->clampBlock + 256;
+    uint32_t* gc = rc + 768;
+    uint32_t* bc = gc + 768;
+    for (int x = -256; x < 512; ++x) {
+        const int c = x < 0 ? -1 : (x > 255 ? 256 : x);
+        rc[x] = c < 0 ? 0 : (c > 255 ? 0xF800u : (static_cast<uint32_t>(c) << 8) & 0xF800u);
+        gc[x] = c < 0 ? 0 : (c > 255 ? 0x07E0u : (static_cast<uint32_t>(c) << 3) & 0x07E0u);
+        bc[x] = c < 0 ? 0 : (c > 255 ? 0x001Fu : static_cast<uint32_t>(c) >> 3);
+    }
+    t->uToBlue = ub;
+    t->uToGreen = ug;
+    t->vToGreen = vg;
+    t->vToRed = vr;
+    t->redClamp = rc;
+    t->greenClamp = gc;
+    t->blueClamp = bc;
+    return true;
+}
+
+void FreeRgb565Tables(Rgb565Tables* t)
+{
+    if (!t)
+        return;
+    delete[] t->coeffBlock;
+    delete[] t->clampBlock;
+    *t = Rgb565Tables();
+}
+
+void DisplayYUV_16(const Rgb565Tables& t, uint8_t* out, const uint8_t* yPlane, const uint8_t* uPlane,
+                   const uint8_t* vPlane, int w, int h, int yLine, int cLine, int outLine)
+{
+    if (!t.coeffBlock || !t.clampBlock || !out || !yPlane || !uPlane || !vPlane)
+        return;
+    const auto put = [](uint8_t* p, uint32_t px) {
+        p[0] = static_cast<uint8_t>(px);
+        p[1] = static_cast<uint8_t>(px >> 8);
+    };
+    for (int r = 0; r < h / 2; ++r) {
+        const uint8_t* y0 = yPlane + static_cast<size_t>(2 * r) * yLine;
+        const uint8_t* y1 = y0 + yLine;
+        const uint8_t* u = uPlane + static_cast<size_t>(r) * cLine;
+        const uint8_t* v = vPlane + static_cast<size_t>(r) * cLine;
+        uint8_t* o0 = out + static_cast<size_t>(2 * r) * outLine * 2;
+        uint8_t* o1 = o0 + static_cast<size_t>(outLine) * 2;
+        for (int c = 0; c < w / 2; ++c) {
+            const int blue = t.uToBlue[u[c]];
+            const int green = t.uToGreen[u[c]] + t.vToGreen[v[c]];
+            const int red = t.vToRed[v[c]];
+            const auto px = [&](int Y) {
+                return t.redClamp[Y + red] + t.greenClamp[Y - green] + t.blueClamp[Y + blue];
+            };
+            put(o0 + 4 * c, px(y0[2 * c]));
+            put(o0 + 4 * c + 2, px(y0[2 * c + 1]));
+            put(o1 + 4 * c, px(y1[2 * c]));
+            put(o1 + 4 * c + 2, px(y1[2 * c + 1]));
+        }
+    }
+}
