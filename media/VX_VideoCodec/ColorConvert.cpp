@@ -39,28 +39,92 @@ void InitYUV420toRGB24()
 
 namespace {
 
-// Columns per pass: the per-pixel chroma terms of one chunk live on the stack.
-constexpr int kChunk = 512;
+// The conversion is done in 16-bit lanes, exactly. With d = Y - 16, the luma product splits as
+// 76309 * d = 65536 * yh + yl (yh = d + (10773 * d >> 16), yl its low 16 bits), and each chroma
+// product c (a g_crv_tab, g_cbu_tab or negated green entry) as 65536 * ch + cl. Then
+//   (76309 * d + c) >> 16 == yh + ch + (yl + cl >= 65536),
+// and the carry test is yl > (0xFFFF - cl): a signed compare once both sides have their top bit
+// flipped. The sum lies in -384..639 (the range of g_clp), so clamping to 0..255 gives exactly the
+// table's values. Everything is element-wise over plain arrays so the compiler vectorises it.
+constexpr int kChunk = 512;  // pixels per pass; even
 
-// One row chunk. The chroma terms are already spread to one entry per pixel, so the loop is plain
-// element-wise arithmetic the compiler turns into vector code. The luma term is computed rather
-// than looked up: 76309 * (Y - 16) is exactly g_tab_76309[Y], and every sum lies inside the
-// -384..639 range of g_clp, so the min/max clamp gives exactly its values.
+struct ChromaTerms {
+    alignas(32) int16_t rh[kChunk];
+    alignas(32) int16_t rn[kChunk];  // (0xFFFF - cl) with the top bit flipped
+    alignas(32) int16_t gh[kChunk];
+    alignas(32) int16_t gn[kChunk];
+    alignas(32) int16_t bh[kChunk];
+    alignas(32) int16_t bn[kChunk];
+};
+
+inline int16_t termHigh(int32_t c) { return static_cast<int16_t>(c >> 16); }
+inline int16_t termCarry(int32_t c) { return static_cast<int16_t>(static_cast<uint16_t>(~static_cast<uint32_t>(c)) ^ 0x8000u); }
+
+// Terms of chroma samples u[j], v[j], j < m, each spread over two pixels (2j, 2j + 1). The products
+// are the table entries g_crv_tab[v], g_cgu_tab[u] + g_cgv_tab[v] and g_cbu_tab[u], computed
+// rather than looked up so the loop vectorises.
 __attribute__((target_clones("avx2", "default")))
-void rgb24RowChunk(const uint8_t* __restrict y, const int32_t* __restrict rv, const int32_t* __restrict g,
-                   const int32_t* __restrict bu, uint8_t* __restrict out, int n)
+void chromaTerms(const uint8_t* __restrict u, const uint8_t* __restrict v, ChromaTerms* __restrict t, int m)
 {
+    for (int j = 0; j < m; ++j) {
+        const int32_t du = static_cast<int32_t>(u[j]) - 128, dv = static_cast<int32_t>(v[j]) - 128;
+        const int32_t rv = kRV * dv, ng = -(kGU * du + kGV * dv), bu = kBU * du;
+        const int16_t rh = termHigh(rv), rn = termCarry(rv);
+        const int16_t gh = termHigh(ng), gn = termCarry(ng);
+        const int16_t bh = termHigh(bu), bn = termCarry(bu);
+        t->rh[2 * j] = rh;
+        t->rh[2 * j + 1] = rh;
+        t->rn[2 * j] = rn;
+        t->rn[2 * j + 1] = rn;
+        t->gh[2 * j] = gh;
+        t->gh[2 * j + 1] = gh;
+        t->gn[2 * j] = gn;
+        t->gn[2 * j + 1] = gn;
+        t->bh[2 * j] = bh;
+        t->bh[2 * j + 1] = bh;
+        t->bn[2 * j] = bn;
+        t->bn[2 * j + 1] = bn;
+    }
+}
+
+// The same for one pixel pair from the tables themselves (edges of odd-sized pictures).
+void chromaTermsOne(int u, int v, ChromaTerms* t, int j)
+{
+    const int32_t rv = g_crv_tab[v], ng = -(g_cgu_tab[u] + g_cgv_tab[v]), bu = g_cbu_tab[u];
+    for (int k = 2 * j; k < 2 * j + 2 && k < kChunk; ++k) {
+        t->rh[k] = termHigh(rv);
+        t->rn[k] = termCarry(rv);
+        t->gh[k] = termHigh(ng);
+        t->gn[k] = termCarry(ng);
+        t->bh[k] = termHigh(bu);
+        t->bn[k] = termCarry(bu);
+    }
+}
+
+inline uint8_t channel(int16_t yh, int16_t ylFlipped, int16_t ch, int16_t cn)
+{
+    const int16_t v = static_cast<int16_t>(yh + ch + (ylFlipped > cn ? 1 : 0));
+    return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
+// One row of n pixels: planar R, G, B in the stack, then interleaved into out.
+__attribute__((target_clones("avx2", "default")))
+void rgb24Row(const uint8_t* __restrict y, const ChromaTerms* __restrict t, uint8_t* __restrict out, int n)
+{
+    alignas(32) uint8_t R[kChunk], G[kChunk], B[kChunk];
     for (int i = 0; i < n; ++i) {
-        const int32_t yy = kY * (static_cast<int32_t>(y[i]) - 16);
-        int32_t r = (yy + rv[i]) >> 16;
-        int32_t gg = (yy - g[i]) >> 16;
-        int32_t b = (yy + bu[i]) >> 16;
-        r = r < 0 ? 0 : (r > 255 ? 255 : r);
-        gg = gg < 0 ? 0 : (gg > 255 ? 255 : gg);
-        b = b < 0 ? 0 : (b > 255 ? 255 : b);
-        out[3 * i] = static_cast<uint8_t>(r);
-        out[3 * i + 1] = static_cast<uint8_t>(gg);
-        out[3 * i + 2] = static_cast<uint8_t>(b);
+        const int16_t d = static_cast<int16_t>(y[i] - 16);
+        const int32_t p = static_cast<int32_t>(d) * (kY - 65536);
+        const int16_t yh = static_cast<int16_t>(d + static_cast<int16_t>(p >> 16));
+        const int16_t yl = static_cast<int16_t>(static_cast<uint16_t>(p) ^ 0x8000u);
+        R[i] = channel(yh, yl, t->rh[i], t->rn[i]);
+        G[i] = channel(yh, yl, t->gh[i], t->gn[i]);
+        B[i] = channel(yh, yl, t->bh[i], t->bn[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        out[3 * i] = R[i];
+        out[3 * i + 1] = G[i];
+        out[3 * i + 2] = B[i];
     }
 }
 
@@ -74,7 +138,7 @@ void yuv420torgb24_c(const uint8_t* yPlane, int yLine, const uint8_t* uPlane, co
     InitYUV420toRGB24();
     const int cw = w / 2, ch = h / 2;
     const bool chroma = cw > 0 && ch > 0 && uPlane && vPlane;
-    alignas(32) int32_t rv[kChunk], g[kChunk], bu[kChunk];
+    ChromaTerms t;
     const size_t outLine = static_cast<size_t>(w) * 3;
 
     for (int row = 0; row < h; row += 2) {
@@ -84,30 +148,22 @@ void yuv420torgb24_c(const uint8_t* yPlane, int yLine, const uint8_t* uPlane, co
         const int rows = row + 1 < h ? 2 : 1;
         for (int x0 = 0; x0 < w; x0 += kChunk) {
             const int n = w - x0 < kChunk ? w - x0 : kChunk;
-            // Spread the block terms of this chunk to one entry per pixel (x0 is even).
-            for (int i = 0; i < n; i += 2) {
-                int32_t crv = 0, cg = 0, cbu = 0;
-                if (chroma) {
-                    int j = (x0 + i) / 2;
-                    if (j >= cw)
-                        j = cw - 1;
-                    crv = g_crv_tab[v[j]];
-                    cg = g_cgu_tab[u[j]] + g_cgv_tab[v[j]];
-                    cbu = g_cbu_tab[u[j]];
-                }
-                rv[i] = crv;
-                g[i] = cg;
-                bu[i] = cbu;
-                if (i + 1 < n) {
-                    rv[i + 1] = crv;
-                    g[i + 1] = cg;
-                    bu[i + 1] = cbu;
-                }
+            const int pairs = (n + 1) / 2;    // chroma samples this chunk needs
+            const int j0 = x0 / 2;
+            if (!chroma) {
+                for (int j = 0; j < pairs; ++j)
+                    chromaTermsOne(128, 128, &t, j);
+            } else {
+                // An odd width's last pixel has no sample of its own: it takes the last one.
+                const int inside = j0 + pairs <= cw ? pairs : cw - j0;
+                chromaTerms(u + j0, v + j0, &t, inside);
+                for (int j = inside; j < pairs; ++j)
+                    chromaTermsOne(u[cw - 1], v[cw - 1], &t, j);
             }
             for (int k = 0; k < rows; ++k) {
                 const uint8_t* y = yPlane + static_cast<size_t>(row + k) * yLine + x0;
                 uint8_t* o = out + static_cast<size_t>(row + k) * outLine + static_cast<size_t>(x0) * 3;
-                rgb24RowChunk(y, rv, g, bu, o, n);
+                rgb24Row(y, &t, o, n);
             }
         }
     }
