@@ -10,11 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static std::vector<uint8_t> out(320 * 240 * 3);
     static std::vector<uint8_t> rgb(320 * 240 * 3);
-    void* h = nullptr;
-    if (VXVideo_Create(1, &h) != 1)
-        return 0;
     const std::vector<uint8_t> stream(data, data + size);
     const auto aus = vxtest::splitAccessUnits(stream);
+    void* h = nullptr;
+    if (aus.empty() || VXVideo_Create(1, &h) != 1)
+        return 0;
     size_t n = 0;
     for (const auto& au : aus) {
         if (++n > 64)
