@@ -78,6 +78,7 @@ TEST(VXVideoDecode, YuvIsByteIdenticalToFfmpeg)
     const ClipCase cases[] = {
         {64, 48, "-pix_fmt yuv420p -profile:v baseline"},
         {96, 64, "-pix_fmt yuv420p"},
+        {128, 96, "-pix_fmt yuv420p"},                        // planes without padding: block copy
         {176, 144, "-pix_fmt yuv420p -profile:v main"},
         {320, 240, "-pix_fmt yuv420p -profile:v high"},
         {200, 120, "-pix_fmt yuv420p -x264-params slices=3"},  // several slices per picture
