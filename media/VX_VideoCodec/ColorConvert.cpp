@@ -46,7 +46,7 @@ namespace {
 // and the carry test is yl > (0xFFFF - cl): a signed compare once both sides have their top bit
 // flipped. The sum lies in -384..639 (the range of g_clp), so clamping to 0..255 gives exactly the
 // table's values. Everything is element-wise over plain arrays so the compiler vectorises it.
-constexpr int kChunk = 512;  // pixels per pass; even
+constexpr int kChunk = 256;  // chroma samples (pixel pairs) per pass
 
 struct ChromaTerms {
     alignas(32) int16_t rh[kChunk];
@@ -57,47 +57,21 @@ struct ChromaTerms {
     alignas(32) int16_t bn[kChunk];
 };
 
-inline int16_t termHigh(int32_t c) { return static_cast<int16_t>(c >> 16); }
-inline int16_t termCarry(int32_t c) { return static_cast<int16_t>(static_cast<uint16_t>(~static_cast<uint32_t>(c)) ^ 0x8000u); }
-
-// Terms of chroma samples u[j], v[j], j < m, each spread over two pixels (2j, 2j + 1). The products
-// are the table entries g_crv_tab[v], g_cgu_tab[u] + g_cgv_tab[v] and g_cbu_tab[u], computed
-// rather than looked up so the loop vectorises.
+// Terms of the chroma samples u[j], v[j], j < m. The products are the table entries
+// g_crv_tab[v], g_cgu_tab[u] + g_cgv_tab[v] and g_cbu_tab[u], computed rather than looked up so
+// the loop vectorises.
 __attribute__((target_clones("avx2", "default")))
 void chromaTerms(const uint8_t* __restrict u, const uint8_t* __restrict v, ChromaTerms* __restrict t, int m)
 {
     for (int j = 0; j < m; ++j) {
         const int32_t du = static_cast<int32_t>(u[j]) - 128, dv = static_cast<int32_t>(v[j]) - 128;
         const int32_t rv = kRV * dv, ng = -(kGU * du + kGV * dv), bu = kBU * du;
-        const int16_t rh = termHigh(rv), rn = termCarry(rv);
-        const int16_t gh = termHigh(ng), gn = termCarry(ng);
-        const int16_t bh = termHigh(bu), bn = termCarry(bu);
-        t->rh[2 * j] = rh;
-        t->rh[2 * j + 1] = rh;
-        t->rn[2 * j] = rn;
-        t->rn[2 * j + 1] = rn;
-        t->gh[2 * j] = gh;
-        t->gh[2 * j + 1] = gh;
-        t->gn[2 * j] = gn;
-        t->gn[2 * j + 1] = gn;
-        t->bh[2 * j] = bh;
-        t->bh[2 * j + 1] = bh;
-        t->bn[2 * j] = bn;
-        t->bn[2 * j + 1] = bn;
-    }
-}
-
-// The same for one pixel pair from the tables themselves (edges of odd-sized pictures).
-void chromaTermsOne(int u, int v, ChromaTerms* t, int j)
-{
-    const int32_t rv = g_crv_tab[v], ng = -(g_cgu_tab[u] + g_cgv_tab[v]), bu = g_cbu_tab[u];
-    for (int k = 2 * j; k < 2 * j + 2 && k < kChunk; ++k) {
-        t->rh[k] = termHigh(rv);
-        t->rn[k] = termCarry(rv);
-        t->gh[k] = termHigh(ng);
-        t->gn[k] = termCarry(ng);
-        t->bh[k] = termHigh(bu);
-        t->bn[k] = termCarry(bu);
+        t->rh[j] = static_cast<int16_t>(rv >> 16);
+        t->rn[j] = static_cast<int16_t>(static_cast<uint16_t>(~static_cast<uint32_t>(rv)) ^ 0x8000u);
+        t->gh[j] = static_cast<int16_t>(ng >> 16);
+        t->gn[j] = static_cast<int16_t>(static_cast<uint16_t>(~static_cast<uint32_t>(ng)) ^ 0x8000u);
+        t->bh[j] = static_cast<int16_t>(bu >> 16);
+        t->bn[j] = static_cast<int16_t>(static_cast<uint16_t>(~static_cast<uint32_t>(bu)) ^ 0x8000u);
     }
 }
 
@@ -107,25 +81,47 @@ inline uint8_t channel(int16_t yh, int16_t ylFlipped, int16_t ch, int16_t cn)
     return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
-// One row of n pixels: planar R, G, B in the stack, then interleaved into out.
+// Two rows of m pixel pairs sharing one row of chroma terms: planar R, G, B on the stack, then
+// interleaved into o0 and o1.
 __attribute__((target_clones("avx2", "default")))
-void rgb24Row(const uint8_t* __restrict y, const ChromaTerms* __restrict t, uint8_t* __restrict out, int n)
+void rgb24RowPair(const uint8_t* __restrict y0, const uint8_t* __restrict y1, const ChromaTerms* __restrict t,
+                  uint8_t* __restrict o0, uint8_t* __restrict o1, int m)
 {
-    alignas(32) uint8_t R[kChunk], G[kChunk], B[kChunk];
-    for (int i = 0; i < n; ++i) {
-        const int16_t d = static_cast<int16_t>(y[i] - 16);
-        const int32_t p = static_cast<int32_t>(d) * (kY - 65536);
-        const int16_t yh = static_cast<int16_t>(d + static_cast<int16_t>(p >> 16));
-        const int16_t yl = static_cast<int16_t>(static_cast<uint16_t>(p) ^ 0x8000u);
-        R[i] = channel(yh, yl, t->rh[i], t->rn[i]);
-        G[i] = channel(yh, yl, t->gh[i], t->gn[i]);
-        B[i] = channel(yh, yl, t->bh[i], t->bn[i]);
+    alignas(32) uint8_t planes[6][2 * kChunk];  // R, G, B of row 0, then of row 1
+    for (int j = 0; j < m; ++j) {
+        const int16_t rh = t->rh[j], rn = t->rn[j], gh = t->gh[j], gn = t->gn[j], bh = t->bh[j], bn = t->bn[j];
+        const uint8_t* rows[2] = {y0, y1};
+        for (int k = 0; k < 4; ++k) {
+            const int i = 2 * j + (k & 1);
+            const int16_t d = static_cast<int16_t>(rows[k >> 1][i] - 16);
+            const int32_t p = static_cast<int32_t>(d) * (kY - 65536);
+            const int16_t yh = static_cast<int16_t>(d + static_cast<int16_t>(p >> 16));
+            const int16_t yl = static_cast<int16_t>(static_cast<uint16_t>(p) ^ 0x8000u);
+            uint8_t(*pl)[2 * kChunk] = planes + 3 * (k >> 1);
+            pl[0][i] = channel(yh, yl, rh, rn);
+            pl[1][i] = channel(yh, yl, gh, gn);
+            pl[2][i] = channel(yh, yl, bh, bn);
+        }
     }
-    for (int i = 0; i < n; ++i) {
-        out[3 * i] = R[i];
-        out[3 * i + 1] = G[i];
-        out[3 * i + 2] = B[i];
+    for (int i = 0; i < 2 * m; ++i) {
+        o0[3 * i] = planes[0][i];
+        o0[3 * i + 1] = planes[1][i];
+        o0[3 * i + 2] = planes[2][i];
     }
+    for (int i = 0; i < 2 * m; ++i) {
+        o1[3 * i] = planes[3][i];
+        o1[3 * i + 1] = planes[4][i];
+        o1[3 * i + 2] = planes[5][i];
+    }
+}
+
+// One pixel straight from the tables: the edges of odd-sized pictures.
+inline void rgb24Pixel(int Y, int U, int V, uint8_t* o)
+{
+    const int32_t yy = g_tab_76309[Y];
+    o[0] = g_clp[384 + ((yy + g_crv_tab[V]) >> 16)];
+    o[1] = g_clp[384 + ((yy - g_cgu_tab[U] - g_cgv_tab[V]) >> 16)];
+    o[2] = g_clp[384 + ((yy + g_cbu_tab[U]) >> 16)];
 }
 
 }  // namespace
@@ -138,33 +134,33 @@ void yuv420torgb24_c(const uint8_t* yPlane, int yLine, const uint8_t* uPlane, co
     InitYUV420toRGB24();
     const int cw = w / 2, ch = h / 2;
     const bool chroma = cw > 0 && ch > 0 && uPlane && vPlane;
-    ChromaTerms t;
     const size_t outLine = static_cast<size_t>(w) * 3;
+    ChromaTerms t;
+    alignas(32) uint8_t neutral[kChunk];
+    std::memset(neutral, 128, sizeof(neutral));
+    alignas(32) uint8_t scratch[6 * kChunk];  // the missing partner of an odd last row
 
     for (int row = 0; row < h; row += 2) {
-        const int crow = chroma ? (row / 2 < ch ? row / 2 : ch - 1) : 0;
+        // An odd last row or column has no chroma sample of its own: it takes the last one.
+        const int crow = row / 2 < ch ? row / 2 : ch - 1;
         const uint8_t* u = chroma ? uPlane + static_cast<size_t>(crow) * cLine : nullptr;
         const uint8_t* v = chroma ? vPlane + static_cast<size_t>(crow) * cLine : nullptr;
-        const int rows = row + 1 < h ? 2 : 1;
-        for (int x0 = 0; x0 < w; x0 += kChunk) {
-            const int n = w - x0 < kChunk ? w - x0 : kChunk;
-            const int pairs = (n + 1) / 2;    // chroma samples this chunk needs
-            const int j0 = x0 / 2;
-            if (!chroma) {
-                for (int j = 0; j < pairs; ++j)
-                    chromaTermsOne(128, 128, &t, j);
-            } else {
-                // An odd width's last pixel has no sample of its own: it takes the last one.
-                const int inside = j0 + pairs <= cw ? pairs : cw - j0;
-                chromaTerms(u + j0, v + j0, &t, inside);
-                for (int j = inside; j < pairs; ++j)
-                    chromaTermsOne(u[cw - 1], v[cw - 1], &t, j);
-            }
-            for (int k = 0; k < rows; ++k) {
-                const uint8_t* y = yPlane + static_cast<size_t>(row + k) * yLine + x0;
-                uint8_t* o = out + static_cast<size_t>(row + k) * outLine + static_cast<size_t>(x0) * 3;
-                rgb24Row(y, &t, o, n);
-            }
+        const bool pair = row + 1 < h;
+        const uint8_t* y0 = yPlane + static_cast<size_t>(row) * yLine;
+        const uint8_t* y1 = pair ? y0 + yLine : y0;
+        uint8_t* o0 = out + static_cast<size_t>(row) * outLine;
+        uint8_t* o1 = pair ? o0 + outLine : nullptr;
+        for (int c0 = 0; c0 < cw; c0 += kChunk) {
+            const int m = cw - c0 < kChunk ? cw - c0 : kChunk;
+            chromaTerms(chroma ? u + c0 : neutral, chroma ? v + c0 : neutral, &t, m);
+            rgb24RowPair(y0 + 2 * c0, y1 + 2 * c0, &t, o0 + 6 * static_cast<size_t>(c0),
+                         pair ? o1 + 6 * static_cast<size_t>(c0) : scratch, m);
+        }
+        if (w & 1) {
+            const int U = chroma ? u[cw - 1] : 128, V = chroma ? v[cw - 1] : 128;
+            rgb24Pixel(y0[w - 1], U, V, o0 + outLine - 3);
+            if (pair)
+                rgb24Pixel(y1[w - 1], U, V, o1 + outLine - 3);
         }
     }
 }
