@@ -57,27 +57,45 @@ struct ChromaTerms {
     alignas(32) int16_t bn[kChunk];
 };
 
-// Terms of the chroma samples u[j], v[j], j < m. The products are the table entries
-// g_crv_tab[v], g_cgu_tab[u] + g_cgv_tab[v] and g_cbu_tab[u], computed rather than looked up so
-// the loop vectorises.
+// Terms of the chroma samples u[j], v[j], j < m: the high parts and flipped carry thresholds of
+// g_crv_tab[v], -(g_cgu_tab[u] + g_cgv_tab[v]) and g_cbu_tab[u]. The 32-bit products are built
+// from 16-bit halves so the loop runs in 16-bit lanes:
+//   104597 * dv = 65536 * 2dv - 26475 * dv,   132201 * du = 65536 * 2du + 1129 * du,
+//   -(25675 * du + 53279 * dv) = 65536 * -dv + (-25675 * du + 12257 * dv).
+inline void split(int16_t a, int16_t k, int16_t* hi, uint16_t* lo)
+{
+    const int32_t p = static_cast<int32_t>(a) * k;
+    *hi = static_cast<int16_t>(p >> 16);
+    *lo = static_cast<uint16_t>(p);
+}
+
 __attribute__((target_clones("avx2", "default")))
 void chromaTerms(const uint8_t* __restrict u, const uint8_t* __restrict v, ChromaTerms* __restrict t, int m)
 {
+    static_assert(2 * 65536 - 26475 == kRV && 2 * 65536 + 1129 == kBU && 65536 - 12257 == kGV, "term split");
     for (int j = 0; j < m; ++j) {
-        const int32_t du = static_cast<int32_t>(u[j]) - 128, dv = static_cast<int32_t>(v[j]) - 128;
-        const int32_t rv = kRV * dv, ng = -(kGU * du + kGV * dv), bu = kBU * du;
-        t->rh[j] = static_cast<int16_t>(rv >> 16);
-        t->rn[j] = static_cast<int16_t>(static_cast<uint16_t>(~static_cast<uint32_t>(rv)) ^ 0x8000u);
-        t->gh[j] = static_cast<int16_t>(ng >> 16);
-        t->gn[j] = static_cast<int16_t>(static_cast<uint16_t>(~static_cast<uint32_t>(ng)) ^ 0x8000u);
-        t->bh[j] = static_cast<int16_t>(bu >> 16);
-        t->bn[j] = static_cast<int16_t>(static_cast<uint16_t>(~static_cast<uint32_t>(bu)) ^ 0x8000u);
+        const int16_t du = static_cast<int16_t>(u[j] - 128), dv = static_cast<int16_t>(v[j] - 128);
+        int16_t h1, h2, h3, h4;
+        uint16_t l1, l2, l3, l4;
+        split(dv, -26475, &h1, &l1);
+        split(du, 1129, &h2, &l2);
+        split(du, -kGU, &h3, &l3);
+        split(dv, 12257, &h4, &l4);
+        const uint16_t gl = static_cast<uint16_t>(l3 + l4);
+        const int16_t gCarry = gl < l3 ? 1 : 0;
+        t->rh[j] = static_cast<int16_t>(2 * dv + h1);
+        t->rn[j] = static_cast<int16_t>(static_cast<uint16_t>(~l1) ^ 0x8000u);
+        t->gh[j] = static_cast<int16_t>(-dv + h3 + h4 + gCarry);
+        t->gn[j] = static_cast<int16_t>(static_cast<uint16_t>(~gl) ^ 0x8000u);
+        t->bh[j] = static_cast<int16_t>(2 * du + h2);
+        t->bn[j] = static_cast<int16_t>(static_cast<uint16_t>(~l2) ^ 0x8000u);
     }
 }
 
 inline uint8_t channel(int16_t yh, int16_t ylFlipped, int16_t ch, int16_t cn)
 {
-    const int16_t v = static_cast<int16_t>(yh + ch + (ylFlipped > cn ? 1 : 0));
+    const int16_t carryMask = ylFlipped > cn ? -1 : 0;
+    const int16_t v = static_cast<int16_t>(yh + ch - carryMask);
     return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
