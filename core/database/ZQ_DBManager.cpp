@@ -27,6 +27,30 @@ void bindText(ZQ_SqliteStatement& stmt, int index, const QString& text)
     stmt.bind(index, utf8.constData());
 }
 
+// Binds the device columns from dev_type to reserve4 (17 placeholders from `first` on), shared
+// by insert and update; the reserved columns are always written as 0 and empty.
+void bindDeviceTail(ZQ_SqliteStatement& s, int first, const ZQ_DeviceInfo& d)
+{
+    int i = first;
+    s.bind(i++, d.dev_type);
+    s.bind(i++, d.isp2p);
+    s.bind(i++, d.isbrand);
+    bindText(s, i++, d.mac_address);
+    bindText(s, i++, d.product_model);
+    bindText(s, i++, d.sys_firmver);
+    bindText(s, i++, d.p2p_firmver);
+    bindText(s, i++, d.p2p_buildtime);
+    s.bind(i++, d.video_reso);
+    s.bind(i++, d.ispush);
+    bindText(s, i++, d.pulish_token);
+    s.bind(i++, d.dev_group_id);
+    s.bind(i++, d.dev_max_chan_num);
+    s.bind(i++, 0);
+    s.bind(i++, 0);
+    s.bind(i++, "");
+    s.bind(i++, "");
+}
+
 QString fromUtf8(const char* text)
 {
     return QString::fromUtf8(text ? text : "");
@@ -570,23 +594,7 @@ bool ZQ_DBManager::InsertOneDevice(const ZQ_DeviceInfo* d)
             s.bind(3, d->port);
             bindText(s, 4, d->user);
             bindText(s, 5, d->pwd);
-            s.bind(6, d->dev_type);
-            s.bind(7, d->isp2p);
-            s.bind(8, d->isbrand);
-            bindText(s, 9, d->mac_address);
-            bindText(s, 10, d->product_model);
-            bindText(s, 11, d->sys_firmver);
-            bindText(s, 12, d->p2p_firmver);
-            bindText(s, 13, d->p2p_buildtime);
-            s.bind(14, d->video_reso);
-            s.bind(15, d->ispush);
-            bindText(s, 16, d->pulish_token);
-            s.bind(17, d->dev_group_id);
-            s.bind(18, d->dev_max_chan_num);
-            s.bind(19, 0);
-            s.bind(20, 0);
-            s.bind(21, "");
-            s.bind(22, "");
+            bindDeviceTail(s, 6, *d);
         });
         return true;
     } catch (const ZQ_SqliteException& e) {
@@ -673,23 +681,7 @@ bool ZQ_DBManager::UpdateDevice(const ZQ_DeviceInfo* d)
             bindText(s, 1, d->name);
             bindText(s, 2, d->user);
             bindText(s, 3, d->pwd);
-            s.bind(4, d->dev_type);
-            s.bind(5, d->isp2p);
-            s.bind(6, d->isbrand);
-            bindText(s, 7, d->mac_address);
-            bindText(s, 8, d->product_model);
-            bindText(s, 9, d->sys_firmver);
-            bindText(s, 10, d->p2p_firmver);
-            bindText(s, 11, d->p2p_buildtime);
-            s.bind(12, d->video_reso);
-            s.bind(13, d->ispush);
-            bindText(s, 14, d->pulish_token);
-            s.bind(15, d->dev_group_id);
-            s.bind(16, d->dev_max_chan_num);
-            s.bind(17, 0);
-            s.bind(18, 0);
-            s.bind(19, "");
-            s.bind(20, "");
+            bindDeviceTail(s, 4, *d);
             bindText(s, 21, d->did);
             if (byPort)
                 s.bind(22, d->port);

@@ -1,5 +1,6 @@
 #include "devicesdk/np/HttpDigest.h"
 
+#include "devicesdk/np/HttpFields.h"
 #include "devicesdk/np/NP_Md5.h"
 #include "devicesdk/util/SdkUtil.h"
 
@@ -38,21 +39,6 @@ bool isTokenChar(char c)
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 struct Param {
     std::string name;

@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
+
+// ASCII comparison without regard to case, as HTTP names and tokens are compared.
+bool equalsNoCase(std::string_view a, std::string_view b);
 
 // The decimal number of the three characters at bytes 9 to 11 of a reply ("HTTP/1.1 200 ..."),
 // or 0 when the text is shorter or they are not all digits.

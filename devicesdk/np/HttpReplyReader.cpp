@@ -1,5 +1,7 @@
 #include "devicesdk/np/HttpReplyReader.h"
 
+#include "devicesdk/np/HttpFields.h"
+
 #include <cstring>
 #include <string_view>
 
@@ -8,21 +10,6 @@ namespace {
 // Longest chunk-size or trailer line accepted.
 constexpr size_t kMaxLine = 4096;
 
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 std::string_view trim(std::string_view s)
 {
