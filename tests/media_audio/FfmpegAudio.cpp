@@ -16,40 +16,6 @@ extern "C" {
 
 namespace testaudio {
 
-TempDir::TempDir()
-{
-    std::string tmpl = (std::filesystem::temp_directory_path() / "lv_audio_XXXXXX").string();
-    if (mkdtemp(tmpl.data()) != nullptr)
-        m_path = tmpl;
-}
-
-TempDir::~TempDir()
-{
-    if (!m_path.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-}
-
-bool runFfmpeg(const std::string& args)
-{
-    const std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y " + args;
-    return std::system(cmd.c_str()) == 0;
-}
-
-std::vector<uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool writeFile(const std::string& path, const std::vector<uint8_t>& data)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    return static_cast<bool>(out);
-}
-
 std::vector<uint8_t> toBytes(const std::vector<int16_t>& pcm)
 {
     std::vector<uint8_t> b(pcm.size() * 2);

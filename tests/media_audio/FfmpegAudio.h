@@ -5,32 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace testaudio {
 
-// A temporary folder for fixtures, removed with everything in it when the object goes.
-class TempDir {
+using lvtest::readFile;
+using lvtest::runFfmpeg;
+using lvtest::writeFile;
+
+// Fixtures go to a folder named after this suite.
+class TempDir : public lvtest::TempDir {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
+    TempDir() : lvtest::TempDir("lv_audio") {}
 };
-
-// Runs the ffmpeg program with the given arguments (quiet, overwrite); true on exit status 0.
-bool runFfmpeg(const std::string& args);
 
 // Raw 16-bit mono PCM made by ffmpeg from a lavfi source: a tone, or a speech-like signal
 // (a gliding, amplitude-modulated voiced sound with harmonics and a little noise).
 std::vector<int16_t> makeTone(const TempDir& dir, int rate, int hz, double seconds, double amp = 0.5);
 std::vector<int16_t> makeSpeechLike(const TempDir& dir, int rate, double seconds);
 
-std::vector<uint8_t> readFile(const std::string& path);
-bool writeFile(const std::string& path, const std::vector<uint8_t>& data);
 
 std::vector<uint8_t> toBytes(const std::vector<int16_t>& pcm);
 std::vector<int16_t> toSamples(const uint8_t* data, size_t bytes);

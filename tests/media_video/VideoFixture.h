@@ -9,50 +9,19 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "TestSupport.h"
 
 namespace vxtest {
 
-// A folder under TMPDIR that removes itself with everything in it.
-class TempDir {
+using lvtest::readFile;
+using lvtest::run;
+using lvtest::writeFile;
+
+// Clips go to a folder named after this suite.
+class TempDir : public lvtest::TempDir {
 public:
-    TempDir()
-    {
-        const char* base = std::getenv("TMPDIR");
-        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/vxvideo-XXXXXX";
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data()))
-            m_path = buf.data();
-    }
-    ~TempDir()
-    {
-        if (!m_path.empty())
-            std::system(("rm -rf '" + m_path + "'").c_str());
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
+    TempDir() : lvtest::TempDir("vxvideo") {}
 };
-
-inline bool run(const std::string& cmd) { return std::system(cmd.c_str()) == 0; }
-
-inline std::vector<uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline bool writeFile(const std::string& path, const std::vector<uint8_t>& data)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    return static_cast<bool>(out);
-}
 
 // Encodes `frames` frames of a test pattern into a raw H.264 stream (Annex B) with x264.
 // extra: further output options (profile, pixel format, x264 parameters).
