@@ -46,7 +46,7 @@ function(lv_add_bench name)
     find_package(benchmark REQUIRED)
     add_executable(${name} ${B_SOURCES})
     target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
 endfunction()
 
 # lv_sdk_library(NAME SOURCES <files...> [LIBS <libs...>])
