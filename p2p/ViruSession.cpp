@@ -218,7 +218,7 @@ int closeSession(int handle, bool force)
         dataForceClose(handle);
     } else {
         dataBeginClose(handle);
-        const uint32_t steps = kCloseMaxWaitMs / kCloseStepMs;
+        const uint32_t steps = scaledMs(kCloseMaxWaitMs) / kCloseStepMs;
         for (uint32_t i = 0; i < steps && !dataExiting(handle) && !dataDrained(handle); ++i)
             sleepMs(kCloseStepMs);
     }
