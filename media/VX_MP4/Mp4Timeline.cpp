@@ -11,18 +11,21 @@ int64_t Mp4Timeline::videoPts(uint32_t ms)
         m_started = true;
         m_firstMs = m_anchorMs = ms;
         m_anchorPts = 0;
+        m_lastVideoMs = ms;
         m_lastVideoPts = kVideoTicksPerMs;
         return m_lastVideoPts;
     }
-    // Signed difference: a stamp a little behind the anchor is time going back, not a jump of
-    // 49 days forward.
+    // Signed differences: a stamp a little behind is time going back, not a jump of 49 days.
+    if (static_cast<int32_t>(ms - m_lastVideoMs) < 0) {
+        // Back: one tick after the frame before, and the frames behind keep their spacing from here.
+        m_anchorMs = ms;
+        m_anchorPts = m_lastVideoPts + 1;
+    }
     const int64_t step = static_cast<int32_t>(ms - m_anchorMs);
     int64_t pts = m_anchorPts + step * kVideoTicksPerMs;
-    if (pts <= m_lastVideoPts) {
-        pts = m_lastVideoPts + 1;
-        m_anchorMs = ms;
-        m_anchorPts = pts;
-    }
+    if (pts <= m_lastVideoPts)
+        pts = m_lastVideoPts + 1; // a repeat
+    m_lastVideoMs = ms;
     m_lastVideoPts = pts;
     return pts;
 }

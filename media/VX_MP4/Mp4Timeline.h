@@ -31,6 +31,7 @@ private:
     // Video ticks are anchorPts + (ms - anchorMs) x 90; the anchor moves when time goes back.
     uint32_t m_anchorMs = 0;
     int64_t m_anchorPts = 0;
+    uint32_t m_lastVideoMs = 0;
     int64_t m_lastVideoPts = 0;
     uint32_t m_lastAudioMs = 0;
     int64_t m_lastAudioPts = 0;
