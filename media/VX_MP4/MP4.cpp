@@ -15,6 +15,7 @@ extern "C" {
 namespace {
 
 constexpr AVRational kVideoTimeBase = {1, 90000};
+constexpr int64_t kDefaultFrameTicks = 3600; // 40 ms, until a second frame tells the real step
 
 AVCodecID audioCodecOf(int audioType)
 {
@@ -139,6 +140,7 @@ int MP4::buildLocked()
     }
     m_params = mp4::ParameterSets();
     m_timeline.reset();
+    m_lastVideoPts = 0;
     m_outputOpened = false;
     m_headerWritten = false;
     m_open = true;
@@ -235,7 +237,12 @@ int MP4::AddVideoFrame(const uint8_t* data, int length, uint32_t timestamp, int 
         }
     }
     m_pkt->stream_index = m_video->index;
-    return writePacketLocked(m_video, m_timeline.videoPts(timestamp), isKey != 0);
+    // The muxer takes a sample's length from the next one's time; the last has only this to go by
+    // (without it the index cuts the last frame off), so every frame says the step before it.
+    const int64_t pts = m_timeline.videoPts(timestamp);
+    const int64_t duration = m_lastVideoPts > 0 && pts > m_lastVideoPts ? pts - m_lastVideoPts : kDefaultFrameTicks;
+    m_lastVideoPts = pts;
+    return writePacketLocked(m_video, pts, duration, isKey != 0);
 }
 
 int MP4::AddAudioFrame(const uint8_t* data, int length, uint32_t timestamp)
@@ -269,15 +276,29 @@ int MP4::AddAudioFrame(const uint8_t* data, int length, uint32_t timestamp)
         return AVERROR(ENOMEM);
     std::memcpy(m_pkt->data, data + skip, size);
     m_pkt->stream_index = m_audio->index;
-    return writePacketLocked(m_audio, pts, true);
+    return writePacketLocked(m_audio, pts, audioSamples(size), true);
 }
 
-int MP4::writePacketLocked(AVStream* st, int64_t pts, bool key)
+int64_t MP4::audioSamples(size_t bytes) const
+{
+    const int64_t ch = m_channels > 0 ? m_channels : 1;
+    switch (m_audioType) {
+    case 256: return int64_t(bytes) * 2 / ch; // 4 bits a sample
+    case 257: return int64_t(bytes) * 4 / ch; // 2 bits a sample
+    case 258: return int64_t(bytes) / ch;
+    default: return 1024;                     // one AAC frame
+    }
+}
+
+int MP4::writePacketLocked(AVStream* st, int64_t pts, int64_t duration, bool key)
 {
     const AVRational ours = st == m_video ? kVideoTimeBase : AVRational{1, m_sampleRate};
-    if (av_cmp_q(ours, st->time_base) != 0)
+    if (av_cmp_q(ours, st->time_base) != 0) {
         pts = av_rescale_q(pts, ours, st->time_base);
+        duration = av_rescale_q(duration, ours, st->time_base);
+    }
     m_pkt->pts = m_pkt->dts = pts;
+    m_pkt->duration = duration;
     if (key)
         m_pkt->flags |= AV_PKT_FLAG_KEY;
     const int rc = av_interleaved_write_frame(m_fmt, m_pkt);

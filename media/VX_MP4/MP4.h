@@ -51,7 +51,8 @@ private:
     int closeLocked();
     int startH264Locked(const uint8_t* data, int length);
     int startMjpegLocked();
-    int writePacketLocked(AVStream* st, int64_t pts, bool key);
+    int writePacketLocked(AVStream* st, int64_t pts, int64_t duration, bool key);
+    int64_t audioSamples(size_t bytes) const; // samples in an audio frame of that many bytes
     void releaseLocked();
 
     std::mutex m_mutex;
@@ -73,4 +74,5 @@ private:
     std::string m_path;
     mp4::ParameterSets m_params;      // the decoder configuration of the file (H.264)
     Mp4Timeline m_timeline;
+    int64_t m_lastVideoPts = 0;
 };

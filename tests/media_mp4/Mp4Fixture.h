@@ -126,6 +126,29 @@ inline std::vector<Frame> rawAudioFrames(const TempDir& dir, const std::string& 
     return frames;
 }
 
+// Pictures of a test pattern as Motion JPEG frames (one JPEG each).
+inline std::vector<Frame> jpegFrames(const TempDir& dir, int count)
+{
+    const std::string file = dir.file("pattern.mjpeg");
+    std::vector<Frame> frames;
+    if (!vxtest::run("ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=96x64:rate=25 -frames:v " +
+                     std::to_string(count) + " -pix_fmt yuvj420p -c:v mjpeg -f mjpeg '" + file + "'"))
+        return frames;
+    const auto b = vxtest::readFile(file);
+    size_t start = 0;
+    for (size_t i = 0; i + 1 < b.size(); ++i) {
+        if (b[i] == 0xFF && b[i + 1] == 0xD9) { // end of image: no such pair inside coded data
+            Frame f;
+            f.data.assign(b.begin() + static_cast<long>(start), b.begin() + static_cast<long>(i + 2));
+            f.key = true;
+            f.ts = 1000 + 40 * static_cast<uint32_t>(frames.size());
+            frames.push_back(std::move(f));
+            start = i + 2;
+        }
+    }
+    return frames;
+}
+
 // Video and audio frames in time-stamp order (video first on a tie), as a camera delivers them.
 inline std::vector<Frame> interleave(const std::vector<Frame>& video, const std::vector<Frame>& audio)
 {

@@ -139,3 +139,36 @@ TEST(Mp4RoundTrip, H264WithCameraAudioInMov)
         }
     }
 }
+
+TEST(Mp4RoundTrip, MotionJpegInMov)
+{
+    TempDir dir;
+    const auto jpeg = jpegFrames(dir, 12);
+    ASSERT_EQ(jpeg.size(), 12u);
+    const std::string file = dir.file("mjpeg.mov");
+    const auto w = writeRecording(file, jpeg, 0, 0, 0, 96, 64, 1);
+    for (int rc : w.results)
+        ASSERT_EQ(rc, 0);
+    const auto r = readRecording(file);
+    ASSERT_EQ(r.open, 0);
+    EXPECT_EQ(r.info.nVideoCodec, 1);
+    EXPECT_EQ(r.info.nWidth, 96);
+    ASSERT_EQ(r.video.size(), jpeg.size());
+    for (size_t i = 0; i < jpeg.size(); ++i) {
+        EXPECT_EQ(r.video[i].kind, STREAM_KIND_MJPEG);
+        EXPECT_EQ(r.video[i].ts, readTs(jpeg[i].ts, jpeg[0].ts)) << i;
+        EXPECT_TRUE(r.video[i].data == jpeg[i].data) << i;
+    }
+}
+
+TEST(Mp4RoundTrip, SizeFromTheKeyFrameParameterSets)
+{
+    TempDir dir;
+    const auto video = videoFrames(dir, "v", 320, 180, 2);
+    int wh[2] = {0, 0};
+    EXPECT_EQ(VXMP4_PreGetWHFromIFrame(video[0].data.data(), static_cast<int>(video[0].data.size()), wh, 2), 0);
+    EXPECT_EQ(wh[0], 320);
+    EXPECT_EQ(wh[1], 192); // whole macroblocks: no cropping here
+    EXPECT_EQ(VXMP4_PreGetWHFromIFrame(video[1].data.data(), static_cast<int>(video[1].data.size()), wh, 2), -2);
+    EXPECT_EQ(VXMP4_PreGetWHFromIFrame(nullptr, 10, wh, 2), -2);
+}

@@ -45,29 +45,6 @@ std::vector<long> packetPts(const std::string& file, const char* stream)
     return pts;
 }
 
-// Pictures of a test pattern as Motion JPEG frames (one JPEG each).
-std::vector<Frame> jpegFrames(const TempDir& dir, int count)
-{
-    const std::string file = dir.file("pattern.mjpeg");
-    std::vector<Frame> frames;
-    if (!vxtest::run("ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=96x64:rate=25 -frames:v " +
-                     std::to_string(count) + " -pix_fmt yuvj420p -c:v mjpeg -f mjpeg '" + file + "'"))
-        return frames;
-    const auto b = vxtest::readFile(file);
-    size_t start = 0;
-    for (size_t i = 0; i + 1 < b.size(); ++i) {
-        if (b[i] == 0xFF && b[i + 1] == 0xD9) { // end of image: no such pair inside coded data
-            Frame f;
-            f.data.assign(b.begin() + static_cast<long>(start), b.begin() + static_cast<long>(i + 2));
-            f.key = true;
-            f.ts = 1000 + 40 * static_cast<uint32_t>(frames.size());
-            frames.push_back(std::move(f));
-            start = i + 2;
-        }
-    }
-    return frames;
-}
-
 } // namespace
 
 TEST(Mp4Writer, OpenArgumentsAndNullHandles)
@@ -207,7 +184,7 @@ TEST(Mp4Writer, TimeStampsSizesAndCounts)
     writeRecording(full, video, 0, 0, 0);
     const std::string d = probe(full, "stream=nb_frames,duration", "-select_streams v");
     // The first frame sits at 1 ms, so the track spans 49 x 40 ms - 1 ms plus the last frame's 40 ms.
-    EXPECT_TRUE(has(d, "nb_frames=50") && has(d, "duration=1.959000")) << d;
+    EXPECT_TRUE(has(d, "nb_frames=50") && has(d, "duration=1.999000")) << d;
 
     // 44100 Hz counts 44.1 ticks per millisecond: an audio frame one second in is at 44100.
     auto a44 = aacFrames(dir, 44100, 2, 1.2, 300000);
