@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <atomic>
 #include <sstream>
+#include <thread>
 
 #include "media_mp4/Mp4Fixture.h"
 
@@ -333,4 +335,48 @@ TEST(Mp4Writer, KeyFramesLedBySeiOrDelimiterAreRecorded)
         EXPECT_EQ(nalsOut[2].type, 6);
         EXPECT_EQ(r.video[i].data.size(), video[i].data.size()) << "frame " << i;
     }
+}
+
+TEST(Mp4Writer, FramesFromTwoThreadsAndACloseBetween)
+{
+    TempDir dir;
+    const auto video = videoFrames(dir, "v", 160, 96, 100, "", 1000, 25);
+    const auto audio = aacFrames(dir, 16000, 1, 4.0, 1000);
+    const std::string file = dir.file("threads.mp4");
+    void* h = nullptr;
+    VXMP4_Create(&h);
+    ASSERT_EQ(VXMP4_OpenMp4File(h, file.c_str(), 160, 96, 2, 16000, 1, 259), 0);
+    ASSERT_EQ(VXMP4_AddVideoFrame(h, video[0].data.data(), static_cast<int>(video[0].data.size()), video[0].ts, 1), 0);
+    std::atomic<int> closedAt{-1};
+    std::vector<int> videoRc, audioRc;
+    std::thread v([&] {
+        for (size_t i = 1; i < video.size(); ++i) {
+            videoRc.push_back(VXMP4_AddVideoFrame(h, video[i].data.data(), static_cast<int>(video[i].data.size()),
+                                                  video[i].ts, video[i].key));
+            if (i == 60)
+                closedAt = VXMP4_CloseMp4File(h); // the camera stops recording while audio still comes
+        }
+    });
+    std::thread a([&] {
+        for (const auto& f : audio)
+            audioRc.push_back(VXMP4_AddAudioFrame(h, f.data.data(), static_cast<int>(f.data.size()), f.ts));
+    });
+    v.join();
+    a.join();
+    VXMP4_Destroy(&h);
+    EXPECT_EQ(closedAt.load(), 0);
+    // Everything before the close was taken, everything after refused: not open (-6) or no file (-2).
+    for (size_t i = 0; i < videoRc.size(); ++i)
+        EXPECT_EQ(videoRc[i], i < 60 ? 0 : -6) << "video " << i;
+    bool closed = false;
+    for (size_t i = 0; i < audioRc.size(); ++i) {
+        if (audioRc[i] != 0) {
+            closed = true;
+            EXPECT_EQ(audioRc[i], -2) << "audio " << i;
+        } else {
+            EXPECT_FALSE(closed) << "audio " << i << " taken after the close";
+        }
+    }
+    EXPECT_TRUE(has(probe(file, "stream=nb_frames", "-select_streams v"), "nb_frames=61"));
+    EXPECT_EQ(decodeErrors(file), "");
 }
