@@ -178,6 +178,18 @@ TEST(Mp4Writer, TimeStampsSizesAndCounts)
         EXPECT_EQ(rc, 0);
     EXPECT_EQ(packetPts(file, "v"), (std::vector<long>{90, 3600, 7200}));
     EXPECT_EQ(packetPts(file, "a"), (std::vector<long>{1600, 1616}));
+    // Sample sizes: a start code becomes a length field of the same 4 bytes; a key frame leaves its
+    // SPS and PPS in the file's configuration; AAC leaves its 7-byte ADTS header.
+    size_t sets = 0;
+    for (const auto& n : vxtest::splitNals(video[0].data))
+        if (n.type == 7 || n.type == 8)
+            sets += n.end - n.start;
+    const std::string sizes = capture("ffprobe -v error -of csv=p=0 -show_entries packet=size '" + file + "'");
+    const std::string expectSizes = std::to_string(video[0].data.size() - sets) + "\n" +
+                                    std::to_string(video[1].data.size()) + "\n" + std::to_string(video[2].data.size()) +
+                                    "\n" + std::to_string(audio[1].data.size() - 7) + "\n" +
+                                    std::to_string(audio[2].data.size() - 7) + "\n";
+    EXPECT_EQ(sizes, expectSizes);
     const std::string s = probe(file, "stream=width,height,nb_frames", "-select_streams v");
     EXPECT_TRUE(has(s, "width=320") && has(s, "height=180") && has(s, "nb_frames=3")) << s;
 
