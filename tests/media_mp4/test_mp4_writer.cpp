@@ -143,18 +143,15 @@ TEST(Mp4Writer, ContainerBrandsTagsAndTimeBases)
             ASSERT_EQ(w.results[i], 0) << c.name << " frame " << i;
         ASSERT_EQ(w.close, 0) << c.name;
 
-        const std::string fmt = probe(file, "format_tags=major_brand");
-        EXPECT_TRUE(has(fmt, std::string("TAG:major_brand=") + c.brand)) << c.name << "\n" << fmt;
-        const std::string v = probe(file, "stream=codec_tag_string,time_base", "-select_streams v");
-        EXPECT_TRUE(has(v, std::string("codec_tag_string=") + c.videoTag)) << c.name << "\n" << v;
-        EXPECT_TRUE(has(v, "time_base=1/90000")) << c.name << "\n" << v;
-        const std::string a = probe(file, "stream=codec_tag_string,time_base,sample_rate", "-select_streams a");
-        if (c.audioTag) {
-            EXPECT_TRUE(has(a, std::string("codec_tag_string=") + c.audioTag)) << c.name << "\n" << a;
-            EXPECT_TRUE(has(a, "time_base=1/" + std::to_string(c.rate))) << c.name << "\n" << a;
-        } else {
-            EXPECT_EQ(a, "") << c.name;
-        }
+        // One line per stream (type, tag, time base), then the brand.
+        std::string expect = std::string("video,") + c.videoTag + ",1/90000\n";
+        if (c.audioTag)
+            expect += std::string("audio,") + c.audioTag + ",1/" + std::to_string(c.rate) + "\n";
+        expect += std::string(c.brand) + "\n";
+        EXPECT_EQ(capture("ffprobe -v error -of csv=p=0 -show_entries "
+                          "format_tags=major_brand:stream=codec_type,codec_tag_string,time_base '" + file + "'"),
+                  expect)
+            << c.name;
         if (c.audio != 256) // the camera's ADPCM bytes are not QuickTime blocks
             EXPECT_EQ(decodeErrors(file), "") << c.name;
         else
