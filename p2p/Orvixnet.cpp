@@ -19,3 +19,12 @@ int Orvixnet_NetworkDetectByServer(st_Orvixnet_NetInfo* info, uint16_t udpPort, 
 {
     return VIRU_NetworkDetectByServer(info, udpPort, serverString);
 }
+int Orvixnet_Write(int handle, uint8_t channel, char* data, int len) { return VIRU_Write(handle, channel, data, len); }
+int Orvixnet_Read(int handle, uint8_t channel, char* buf, int* len, uint32_t timeoutMs)
+{
+    return VIRU_Read(handle, channel, buf, len, timeoutMs);
+}
+int Orvixnet_Check_Buffer(int handle, uint8_t channel, uint32_t* writeSize, uint32_t* readSize)
+{
+    return VIRU_Check_Buffer(handle, channel, writeSize, readSize);
+}
