@@ -91,6 +91,24 @@ LV_API int VIRU_Close(int handle);
 // As VIRU_Close without waiting: data the peer has not acknowledged is dropped. 0, -1 or -11.
 LV_API int VIRU_ForceClose(int handle);
 
+// ---- Data channels 0..7 of a ready session: reliable, ordered byte streams in both directions.
+// One reader and one writer per channel at a time; the library does not order two of either.
+
+// Queues len bytes on the channel (sent within 10 ms). Returns len, or -1; -5 channel above 7,
+// null data or len below 1; -11; -14, -20, -13, -12 (the close marks, first set wins); -20 when a
+// packet could not be made (the session is then closed for lack of memory).
+LV_API int VIRU_Write(int handle, uint8_t channel, const char* data, int len);
+// Reads up to *len bytes of the channel in order, waiting at most timeoutMs (at least one 10 ms
+// step). On return *len holds the bytes delivered, whatever the result. Returns 0; -3 when the wait
+// ran out (with what came in *len); -1; -5 channel above 7, null buf or *len below 1; -11; -14, -20,
+// -13; -12 once the peer closed and every byte it sent before has been delivered. A read that
+// delivers bytes answers 0 or -3: a close is reported by the next read.
+LV_API int VIRU_Read(int handle, uint8_t channel, char* buf, int* len, uint32_t timeoutMs);
+// The bytes written but not yet acknowledged by the peer (a partly filled block waiting for the
+// next 10 ms tick not counted) and the bytes received but not yet read; either pointer may be
+// null. Returns 0, or -1; -5 channel above 7; -11; -14, -20, -13, -12.
+LV_API int VIRU_Check_Buffer(int handle, uint8_t channel, uint32_t* writeSize, uint32_t* readSize);
+
 // ---- Connecting (the caller's thread blocks until the session is ready or the connect failed)
 
 // Writes the normalised form of src into dst (at least 64 bytes, zeroed by the caller; no
@@ -182,6 +200,9 @@ LV_API int Orvixnet_SetLoginKey(char* key);
 LV_API int Orvixnet_LoginStatus_Check(char* bLoginStatus);
 LV_API int Orvixnet_QueryDID(char* text, char* out, int capacity);
 LV_API int Orvixnet_Share_Bandwidth(char share);
+LV_API int Orvixnet_Write(int handle, uint8_t channel, char* data, int len);
+LV_API int Orvixnet_Read(int handle, uint8_t channel, char* buf, int* len, uint32_t timeoutMs);
+LV_API int Orvixnet_Check_Buffer(int handle, uint8_t channel, uint32_t* writeSize, uint32_t* readSize);
 
 // ---- For tests only: divides every wait of the connect path (ticks, receive waits, detection
 // waits, pauses) by divisor (1 restores the real timing). Never called by the application.
