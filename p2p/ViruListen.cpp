@@ -34,6 +34,10 @@ void lanSearchThread(int handle)
     const int ls = setup_listen_port(VIRU_LAN_SEARCH_PORT);
     if (ls < 0)
         return;  // the listen goes on without LAN answers
+    {
+        std::lock_guard<std::mutex> lk(s.lanMutex);
+        s.lanSkt = ls;
+    }
     uint8_t payload[VIRU_MAX_PACKET_SIZE];
     while (!s.bExit_recv_proto) {
         sockaddr_in from{};
@@ -45,7 +49,27 @@ void lanSearchThread(int handle)
         if (type == MSG_LAN_SEARCH && !s.bExit_recv_proto)
             VIRU_Proto_Send_PunchPkt(s.sock, &from, s.Prefix, s.SN, s.CheckCode);
     }
+    std::lock_guard<std::mutex> lk(s.lanMutex);
+    s.lanSkt = -1;
     close(ls);
+}
+
+// Ends the listen's receiving threads without waiting out their receive waits: a shut-down socket
+// wakes a wait at once. The session's socket is shut down only when it is closed afterwards.
+void stopListenThreads(Session& s, bool sessionSocketToo)
+{
+    s.bExit_recv_proto = true;
+    {
+        std::lock_guard<std::mutex> lk(s.lanMutex);
+        if (s.lanSkt >= 0)
+            shutdown(s.lanSkt, SHUT_RDWR);
+    }
+    if (sessionSocketToo)
+        shutdown(s.sock, SHUT_RDWR);
+    if (s.recvProto.joinable())
+        s.recvProto.join();
+    if (s.recvLanSearch.joinable())
+        s.recvLanSearch.join();
 }
 
 void sendToServers(const sockaddr_in servers[3], const std::function<void(sockaddr_in*)>& send)
@@ -175,12 +199,7 @@ int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t tim
     }
 
     int result = listenResult(s.LoginResult, s.bSessionReady, gFlagUserBreakListen, handle);
-
-    s.bExit_recv_proto = true;
-    if (s.recvProto.joinable())
-        s.recvProto.join();
-    if (s.recvLanSearch.joinable())
-        s.recvLanSearch.join();
+    stopListenThreads(s, result < 0);
 
     // A library stopped while this listen ran gets no session it could never close.
     if (result == handle && !gFlagInitialized)

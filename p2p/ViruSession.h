@@ -84,6 +84,10 @@ struct Session {
     // --- The connecting or listening thread only.
     std::thread recvProto;
     std::thread recvLanSearch;  // a listen's answerer of LAN searches
+    // --- Guarded by lanMutex: the LAN-search thread's socket while it is open, so that the listen
+    // can wake that thread's wait when it ends.
+    std::mutex lanMutex;
+    int lanSkt = -1;
 
     // Back to the cleared state (P2PReqResult and LoginResult 1). Skt is left alone: the callers
     // set it under gSessionMutex. The receive thread must have been joined.

@@ -221,7 +221,7 @@ TEST_F(DeviceListen, BreakEndsTheListenAtOnce)
     const auto t0 = Clock::now();
     EXPECT_EQ(VIRU_Listen_Break(), 0);
     ASSERT_TRUE(waitFor([&] { return listen.done(); }, 1000));
-    EXPECT_LT(secondsSince(t0), 0.25);  // the next 100 ms step, and the receive threads' ends
+    EXPECT_LT(secondsSince(t0), 0.2);  // the next 100 ms step; the receiving threads are woken
     EXPECT_EQ(listen.result(), VIRU_ERROR_USER_LISTEN_BREAK);
     expectAllSlotsFree();
     // The break does not outlive the listen it ended: the next listen waits again.
