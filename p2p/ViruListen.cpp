@@ -179,7 +179,8 @@ int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t tim
     }
     const char* keyText = key.empty() ? nullptr : key.c_str();
     s.LoginResult = 1;
-    for (uint32_t step = 0; uint64_t(step) < uint64_t(gListenTimeOut.load()) * 10; ++step) {
+    // A library stopped under a running listen ends it too.
+    for (uint32_t step = 0; uint64_t(step) < uint64_t(gListenTimeOut.load()) * 10 && gFlagInitialized; ++step) {
         const ListenStep act = listenStepActions(step, internet);
         if (act.hello)
             sendToServers(s.P2PAddr, [&](sockaddr_in* to) { VIRU_Proto_Send_Hello(skt, to); });
@@ -202,7 +203,7 @@ int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t tim
     stopListenThreads(s, result < 0);
 
     // A library stopped while this listen ran gets no session it could never close.
-    if (result == handle && !gFlagInitialized)
+    if (!gFlagInitialized)
         result = VIRU_ERROR_NOT_INITIALIZED;
     if (result == handle) {
         dumpSessionInfo(handle);

@@ -229,6 +229,16 @@ TEST_F(DeviceListen, BreakEndsTheListenAtOnce)
     EXPECT_EQ(VIRU_Listen(kDid, 60, 0, 1), VIRU_ERROR_TIME_OUT);
 }
 
+TEST_F(DeviceListen, StoppingTheLibraryEndsAListen)
+{
+    startServers();
+    ListenThread listen(kDid, 86400, 0, 1);
+    ASSERT_TRUE(waitFor([&] { return m_sim->count(MSG_DEV_LGN_CRC) >= 3; }, 3000));
+    ASSERT_EQ(VIRU_DeInitialize(), 0);
+    ASSERT_TRUE(waitFor([&] { return listen.done(); }, 1000));
+    EXPECT_EQ(listen.result(), VIRU_ERROR_NOT_INITIALIZED);
+}
+
 TEST_F(DeviceListen, ArgumentsAndState)
 {
     struct Case { const char* did; uint32_t timeOut; int result; };
