@@ -21,6 +21,7 @@
 #include "p2p/ViruProto.h"
 #include "p2p/ViruSession.h"
 #include "p2p/ViruSocket.h"
+#include "p2p/ViruSuperDeviceRelay.h"
 #include "p2p/ViruWire.h"
 
 namespace viru {
@@ -35,8 +36,6 @@ enum : int8_t { kStopped = 0, kWaiting = 1, kRelaying = 2, kStopping = 3 };
 enum : uint32_t {
     kPassMs = 100,
     kLoginEveryPasses = 400,  // 40 s
-    kMaxIdlePasses = 50,      // 5 s without a datagram
-    kReadyAgainPasses = 5,    // while relaying: repeat the ready message to a silent side
     kPortTries = 1000,
 };
 constexpr int kRepeats = 4;
@@ -50,25 +49,17 @@ struct SuperDevice {
 };
 SuperDevice gSDev;
 
-// The thread's own state: its socket, its DID, the two sides it serves.
+// The thread's own state: its socket, its DID, its servers, and the meeting of the two sides.
 struct SuperDeviceRun {
     int skt = -1;
     char prefix[8] = {};
     char check[8] = {};
     uint32_t serial = 0;
-    uint32_t magic = 0;
     sockaddr_in servers[3] = {};
     std::string key;
     sockaddr_in publicAddr = {};
     uint16_t boundPort = 0;
-    // The sides met through MSG_RLY_PKT; the client's packet names the device it wants.
-    sockaddr_in device = {};
-    sockaddr_in client = {};
-    bool haveDevice = false;
-    bool haveClient = false;
-    char wantPrefix[8] = {};
-    char wantCheck[8] = {};
-    uint32_t wantSerial = 0;
+    SuperDeviceRelay relay{0};
 };
 
 bool isServer(const SuperDeviceRun& r, const sockaddr_in& from)
@@ -147,7 +138,7 @@ void waitForClient(SuperDeviceRun& r)
                 break;
             const uint16_t port = r.publicAddr.sin_port != 0 ? ntohs(r.publicAddr.sin_port) : r.boundPort;
             for (int i = 0; i < kRepeats; ++i) {
-                VIRU_Proto_Send_RlyPortAck(r.skt, &from, r.magic, port);
+                VIRU_Proto_Send_RlyPortAck(r.skt, &from, r.relay.magic(), port);
                 pauseBetweenRepeats(i);
             }
             int8_t expected = kWaiting;
@@ -168,69 +159,54 @@ void waitForClient(SuperDeviceRun& r)
 void meetBothSides(SuperDeviceRun& r)
 {
     uint8_t payload[VIRU_MAX_PACKET_SIZE];
-    uint32_t idle = 0;
-    while (gSDev.state == kRelaying && gSDev.share && !(r.haveClient && r.haveDevice)) {
+    while (gSDev.state == kRelaying && gSDev.share && !r.relay.met()) {
         sockaddr_in from{};
         uint8_t type = 0;
         uint16_t size = 0;
         const int rc = VIRU_Proto_Recv_ALL(r.skt, &from, scaledMs(kPassMs), &type, &size, payload, sizeof(payload));
         if (rc == VIRU_RECV_TIMEOUT || rc == VIRU_RECV_ERROR) {
-            if (++idle > kMaxIdlePasses) {
+            if (r.relay.silentPass()) {
                 int8_t expected = kRelaying;
                 gSDev.state.compare_exchange_strong(expected, kStopping);
             }
             continue;
         }
-        idle = 0;
+        r.relay.heard();
         if (rc != VIRU_RECV_OK)
             continue;
-        if (type == MSG_HELLO_TO) {
+        if (type == MSG_HELLO_TO)
             onHelloTo(r, from, payload, size);
-            continue;
-        }
-        char prefix[8], check[8];
-        uint32_t serial = 0, magic = 0;
-        uint8_t role = 0;
-        if (type != MSG_RLY_PKT || size != VIRU_SIZE_RLY_PKT
-            || VIRU_Proto_Read_RlyPkt(payload, size, prefix, &serial, check, &role, &magic) != 0 || magic != r.magic)
-            continue;
-        if (role != 0) {
-            r.device = from;
-            r.haveDevice = true;
-        } else {
-            r.client = from;
-            r.haveClient = true;
-            memcpy(r.wantPrefix, prefix, sizeof(r.wantPrefix));
-            memcpy(r.wantCheck, check, sizeof(r.wantCheck));
-            r.wantSerial = serial;
-        }
+        else if (type == MSG_RLY_PKT)
+            r.relay.onRelayPacket(from, payload, size);
     }
 }
 
 void sendReady(SuperDeviceRun& r, bool toClient, bool toDevice)
 {
-    if (toClient && r.haveClient)
-        VIRU_Proto_Send_RlyRdy(r.skt, &r.client, r.wantPrefix, r.wantSerial, r.wantCheck);
-    if (toDevice && r.haveDevice)
-        VIRU_Proto_Send_RlyRdy(r.skt, &r.device, r.wantPrefix, r.wantSerial, r.wantCheck);
+    const SuperDeviceRelay& m = r.relay;
+    if (toClient && m.haveClient()) {
+        sockaddr_in to = m.client();
+        VIRU_Proto_Send_RlyRdy(r.skt, &to, m.wantPrefix(), m.wantSerial(), m.wantCheck());
+    }
+    if (toDevice && m.haveDevice()) {
+        sockaddr_in to = m.device();
+        VIRU_Proto_Send_RlyRdy(r.skt, &to, m.wantPrefix(), m.wantSerial(), m.wantCheck());
+    }
 }
 
 // Forwards every datagram of one side unchanged to the other; anything from elsewhere is dropped.
 void relay(SuperDeviceRun& r)
 {
     uint8_t buf[VIRU_MAX_DATAGRAM_SIZE];
-    bool heardClient = false, heardDevice = false;
-    uint32_t idle = 0;
     while (gSDev.state == kRelaying && gSDev.share) {
         pollfd pfd{r.skt, POLLIN, 0};
         const int ready = poll(&pfd, 1, int(scaledMs(kPassMs)));
         if (ready < 0)
             break;
         if (ready == 0) {
-            ++idle;
-            if (idle % kReadyAgainPasses == 0)
-                sendReady(r, !heardClient, !heardDevice);
-            if (idle > kMaxIdlePasses)
+            const SuperDeviceRelay::Silence s = r.relay.relaySilentPass();
+            sendReady(r, s.readyToClient, s.readyToDevice);
+            if (s.stop)
                 break;
             continue;
         }
@@ -239,16 +215,9 @@ void relay(SuperDeviceRun& r)
         const ssize_t n = recvfrom(r.skt, buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &fl);
         if (n < 0)
             break;
-        idle = 0;
-        if (n == 0 || n > VIRU_MAX_PACKET_SIZE)
-            continue;
-        if (sameAddr(from, r.client)) {
-            heardClient = true;
-            sendto(r.skt, buf, size_t(n), 0, reinterpret_cast<const sockaddr*>(&r.device), sizeof(r.device));
-        } else if (sameAddr(from, r.device)) {
-            heardDevice = true;
-            sendto(r.skt, buf, size_t(n), 0, reinterpret_cast<const sockaddr*>(&r.client), sizeof(r.client));
-        }
+        const SuperDeviceRelay::Route route = r.relay.route(from);
+        if (route.forward && n > 0 && n <= VIRU_MAX_PACKET_SIZE)
+            sendto(r.skt, buf, size_t(n), 0, reinterpret_cast<const sockaddr*>(&route.to), sizeof(route.to));
     }
 }
 
@@ -274,21 +243,27 @@ void superDeviceThread(SuperDeviceRun r)
         gSDev.state = kStopped;
         return;
     }
-    while (r.magic == 0)
-        r.magic = sdkutil::RandomU32();
+    uint32_t magic = 0;
+    while (magic == 0)
+        magic = sdkutil::RandomU32();
+    r.relay = SuperDeviceRelay(magic);
 
     waitForClient(r);
     meetBothSides(r);
     // Also after a meeting that ran out: a side that came alone learns that it is over.
     sendReady(r, true, true);
-    if (r.haveClient && r.haveDevice)
+    if (r.relay.met())
         relay(r);
 
     gSDev.state = kStopping;
-    if (r.haveDevice)
-        VIRU_Proto_Send_Close(r.skt, &r.device);
-    if (r.haveClient)
-        VIRU_Proto_Send_Close(r.skt, &r.client);
+    if (r.relay.haveDevice()) {
+        sockaddr_in to = r.relay.device();
+        VIRU_Proto_Send_Close(r.skt, &to);
+    }
+    if (r.relay.haveClient()) {
+        sockaddr_in to = r.relay.client();
+        VIRU_Proto_Send_Close(r.skt, &to);
+    }
     close(r.skt);
     gSDev.state = kStopped;
 }
