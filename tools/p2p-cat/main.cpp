@@ -31,7 +31,10 @@ namespace {
 
 int usage()
 {
-    fprintf(stderr, "usage: p2p-cat [-i INITSTRING | -s SERVER,...] [-m MODE] [-p LOCALPORT] [-c CHANNEL] [-q SECONDS] DID\n");
+    fprintf(stderr,
+        "usage: p2p-cat [-i INITSTRING | -s SERVER,...] [-m MODE] [-p LOCALPORT] [-c CHANNEL] [-q SECONDS] DID\n"
+        "       p2p-cat listen [-i INITSTRING | -s SERVER,...] [-t SECONDS] [-p LOCALPORT]\n"
+        "                      [-c CHANNEL | --echo] [--lan-only] [--share] DID\n");
     return 2;
 }
 
