@@ -19,3 +19,21 @@ int Orvixnet_NetworkDetectByServer(st_Orvixnet_NetInfo* info, uint16_t udpPort, 
 {
     return VIRU_NetworkDetectByServer(info, udpPort, serverString);
 }
+int Orvixnet_Listen(char* did, uint32_t TimeOut, uint16_t udpPort, char bEnableInternet)
+{
+    return VIRU_Listen(did, TimeOut, udpPort, bEnableInternet);
+}
+int Orvixnet_Listen_Break(void) { return VIRU_Listen_Break(); }
+int Orvixnet_SetLoginKey(char* key) { return VIRU_SetLoginKey(key); }
+int Orvixnet_LoginStatus_Check(char* bLoginStatus) { return VIRU_LoginStatus_Check(bLoginStatus); }
+int Orvixnet_QueryDID(char* text, char* out, int capacity) { return VIRU_QueryDID(text, out, capacity); }
+int Orvixnet_Share_Bandwidth(char share) { return VIRU_Share_Bandwidth(share); }
+int Orvixnet_Write(int handle, uint8_t channel, char* data, int len) { return VIRU_Write(handle, channel, data, len); }
+int Orvixnet_Read(int handle, uint8_t channel, char* buf, int* len, uint32_t timeoutMs)
+{
+    return VIRU_Read(handle, channel, buf, len, timeoutMs);
+}
+int Orvixnet_Check_Buffer(int handle, uint8_t channel, uint32_t* writeSize, uint32_t* readSize)
+{
+    return VIRU_Check_Buffer(handle, channel, writeSize, readSize);
+}

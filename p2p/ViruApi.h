@@ -31,6 +31,7 @@ enum {
     VIRU_ERROR_UDP_PORT_BIND_FAILED = -18,
     VIRU_ERROR_USER_CONNECT_BREAK = -19,
     VIRU_ERROR_SESSION_CLOSED_INSUFFICIENT_MEMORY = -20,
+    VIRU_ERROR_THREAD_START_FAILED = -22,  // listen only
 };
 
 enum {
@@ -90,6 +91,24 @@ LV_API int VIRU_Close(int handle);
 // As VIRU_Close without waiting: data the peer has not acknowledged is dropped. 0, -1 or -11.
 LV_API int VIRU_ForceClose(int handle);
 
+// ---- Data channels 0..7 of a ready session: reliable, ordered byte streams in both directions.
+// One reader and one writer per channel at a time; the library does not order two of either.
+
+// Queues len bytes on the channel (sent within 10 ms). Returns len, or -1; -5 channel above 7,
+// null data or len below 1; -11; -14, -20, -13, -12 (the close marks, first set wins); -20 when a
+// packet could not be made (the session is then closed for lack of memory).
+LV_API int VIRU_Write(int handle, uint8_t channel, const char* data, int len);
+// Reads up to *len bytes of the channel in order, waiting at most timeoutMs (at least one 10 ms
+// step). On return *len holds the bytes delivered, whatever the result. Returns 0; -3 when the wait
+// ran out (with what came in *len); -1; -5 channel above 7, null buf or *len below 1; -11; -14, -20,
+// -13; -12 once the peer closed and every byte it sent before has been delivered. A read that
+// delivers bytes answers 0 or -3: a close is reported by the next read.
+LV_API int VIRU_Read(int handle, uint8_t channel, char* buf, int* len, uint32_t timeoutMs);
+// The bytes written but not yet acknowledged by the peer (a partly filled block waiting for the
+// next 10 ms tick not counted) and the bytes received but not yet read; either pointer may be
+// null. Returns 0, or -1; -5 channel above 7; -11; -14, -20, -13, -12.
+LV_API int VIRU_Check_Buffer(int handle, uint8_t channel, uint32_t* writeSize, uint32_t* readSize);
+
 // ---- Connecting (the caller's thread blocks until the session is ready or the connect failed)
 
 // Writes the normalised form of src into dst (at least 64 bytes, zeroed by the caller; no
@@ -131,6 +150,35 @@ LV_API int VIRU_ServerInitString(const char* settingValue, char* out, int outSiz
 // The built-in server list as plain text ("name1,name2,name3,").
 LV_API const char* VIRU_BuiltinServerList(void);
 
+// ---- The device role: listening under our own DID (the caller's thread blocks until a client is
+// connected or the listen ends).
+
+// Logs in to the servers (unless bEnableInternet is 0: then only LAN searches reach the device),
+// answers LAN searches, punch and relay orders. TimeOut in seconds (60..86,400); udpPort 0 lets the
+// library choose the session's port. Returns the handle of a connected session, or -1 not started,
+// -3 no client within TimeOut, -4 invalid DID or refused by the servers as invalid, -5 TimeOut out of
+// range, -8 invalid prefix, -9 ID out of date, -16 VIRU_Listen_Break, -17 no free slot, -18 no
+// local port, -22 a thread could not be started.
+LV_API int VIRU_Listen(const char* did, uint32_t TimeOut, uint16_t udpPort, char bEnableInternet);
+// The same with the DID in its three parts (prefix and check code at most 7 characters).
+LV_API int VIRU_Listen_Do(const char* prefix, int32_t serial, const char* check, uint32_t TimeOut,
+    uint16_t udpPort, char bEnableInternet);
+// Ends every running listen at its next 100 ms step with -16. 0, or -1 when not started.
+LV_API int VIRU_Listen_Break(void);
+// The key of the scrambled server logins of the device role (the servers must hold the same key
+// for the device's ID); NULL or "" means no key. Cleared by VIRU_DeInitialize. 0, or -1.
+LV_API int VIRU_SetLoginKey(const char* key);
+// *bLoginStatus = 1 when a server accepted this process's device login at most 60 s ago, else 0.
+// 0; -1 not started; -5 null pointer.
+LV_API int VIRU_LoginStatus_Check(char* bLoginStatus);
+// Asks the servers about text (at most 64 characters). 0 with the first answer's text in out (at
+// most capacity characters, NUL-padded when shorter, not terminated when it fills out), or -1 when
+// nothing answered within 5 s, the library is not started, or an argument is missing.
+LV_API int VIRU_QueryDID(const char* text, char* out, int capacity);
+// Sets whether this device shares its bandwidth (relays for others when the servers ask). Any call
+// while the super device runs stops it and returns once it has ended. 0, or -1.
+LV_API int VIRU_Share_Bandwidth(char share);
+
 // ---- The branded interface: each forwards unchanged.
 
 LV_API int Orvixnet_Initialize(char* initString);
@@ -146,9 +194,21 @@ LV_API int Orvixnet_Close(int handle);
 LV_API int Orvixnet_NetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort);
 LV_API int Orvixnet_NetworkDetectByServer(st_Orvixnet_NetInfo* info, uint16_t udpPort, char* serverString);
 LV_API int Orvixnet__CheckValidDID(const char* did);
+LV_API int Orvixnet_Listen(char* did, uint32_t TimeOut, uint16_t udpPort, char bEnableInternet);
+LV_API int Orvixnet_Listen_Break(void);
+LV_API int Orvixnet_SetLoginKey(char* key);
+LV_API int Orvixnet_LoginStatus_Check(char* bLoginStatus);
+LV_API int Orvixnet_QueryDID(char* text, char* out, int capacity);
+LV_API int Orvixnet_Share_Bandwidth(char share);
+LV_API int Orvixnet_Write(int handle, uint8_t channel, char* data, int len);
+LV_API int Orvixnet_Read(int handle, uint8_t channel, char* buf, int* len, uint32_t timeoutMs);
+LV_API int Orvixnet_Check_Buffer(int handle, uint8_t channel, uint32_t* writeSize, uint32_t* readSize);
 
 // ---- For tests only: divides every wait of the connect path (ticks, receive waits, detection
 // waits, pauses) by divisor (1 restores the real timing). Never called by the application.
 LV_API void VIRU_Testing_SetTimeDivisor(unsigned divisor);
+// For tests only: the super device's state (0 stopped, 1 waiting for a client, 2 meeting and
+// relaying, 3 stopping).
+LV_API int VIRU_Testing_SuperDeviceState(void);
 
 LV_EXTERN_C_END

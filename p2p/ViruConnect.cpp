@@ -37,6 +37,8 @@ bool sameServerString(const std::string& a, const std::string& b)
     return strncmp(a.c_str(), b.c_str(), VIRU_INIT_STRING_MAX) == 0;
 }
 
+}  // namespace
+
 int newBroadcastSocket()
 {
     const int skt = socket_setup();
@@ -46,6 +48,8 @@ int newBroadcastSocket()
     setsockopt(skt, SOL_SOCKET, SO_BROADCAST, &on, sizeof(on));
     return skt;
 }
+
+namespace {
 
 bool isServer(const sockaddr_in servers[3], const sockaddr_in& from, bool anyPort)
 {
@@ -58,8 +62,8 @@ bool isServer(const sockaddr_in servers[3], const sockaddr_in& from, bool anyPor
     return false;
 }
 
-// The network detection: the servers' addresses, our public address and NAT type, our LAN
-// address. 0, or -18 when no local port binds.
+}  // namespace
+
 int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::string& serverString,
     sockaddr_in servers[3])
 {
@@ -165,6 +169,8 @@ int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::stri
     return 0;
 }
 
+namespace {
+
 // The servers of an init string other than the library's own, through the resolution cache.
 void serversFromCache(const std::string& serverString, sockaddr_in out[3])
 {
@@ -189,6 +195,8 @@ void serversFromCache(const std::string& serverString, sockaddr_in out[3])
     }
 }
 
+}  // namespace
+
 int takeSlot()
 {
     static int gLastHandle = -1;  // guarded by gSessionMutex
@@ -203,6 +211,8 @@ int takeSlot()
     }
     return -1;
 }
+
+namespace {
 
 // Sends to each resolved server. The send writes into the address it is given, so it gets a copy:
 // the receive thread reads the session's server addresses meanwhile.
@@ -380,7 +390,8 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
     return result;
 }
 
-// Splits a valid DID text at its two dashes.
+}  // namespace
+
 void splitDid(const char* did, char* prefix, int32_t* serial, char* check)
 {
     const char* d1 = strchr(did, '-');
@@ -397,6 +408,8 @@ void splitDid(const char* did, char* prefix, int32_t* serial, char* check)
     *serial = v > 0x7FFFFFFFLL ? -1 : int32_t(v);
     strncpy(check, d2 + 1, 16);
 }
+
+namespace {
 
 int connectText(const char* did, char mode, uint16_t udpPort, const std::string* serverString)
 {

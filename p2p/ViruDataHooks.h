@@ -1,8 +1,7 @@
 #pragma once
 // What the session table needs of a ready session's reliable data channels (library-internal).
 // The session table calls these at the points where a session's data phase starts, is tested,
-// drains and ends; the data-channel code fills them in. Until it does, a ready session carries no
-// data: nothing is pending, nothing is closed, and there are no threads to stop.
+// drains and ends; ViruData.cpp fills them in with the session's channels and its two threads.
 //
 // Threading: dataStart, dataFinish and dataForceClose are called without any lock held (they may
 // join threads); the tests (dataCloseCode, dataDrained, dataExiting) read atomics and need none.

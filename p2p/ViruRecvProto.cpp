@@ -10,6 +10,7 @@
 #include <string.h>
 #include <time.h>
 
+#include "p2p/ViruDevice.h"
 #include "p2p/ViruProto.h"
 #include "p2p/ViruSession.h"
 #include "p2p/ViruWire.h"
@@ -61,7 +62,8 @@ void repeatGap(int i)
 void handleLoginAnswer(Session& s, int8_t result)
 {
     s.LoginResult = result;
-    // The time of the last accepted login belongs to the device role.
+    if (result == 0)
+        gLastSuccessLoginTime = int64_t(time(nullptr));
 }
 
 }  // namespace
@@ -232,8 +234,12 @@ void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t siz
         if (VIRU_Proto_Read_RlyRdy(p, size, prefix, &serial, check) == 0 && didMatches(s, prefix, serial, check))
             becomeReady(s, from, 1);
         return;
+    case MSG_SDEV_RUN:
+        // The servers ask a device that shares its bandwidth to relay for others.
+        if (s.bDeviceRole == 1 && size == 0 && fromServer(s, from))
+            startSuperDevice(s.Prefix, s.SN, s.CheckCode);
+        return;
     default:
-        // MSG_SDEV_RUN and everything else: not for a client being set up.
         return;
     }
 }

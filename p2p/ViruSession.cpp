@@ -10,6 +10,7 @@
 
 #include "devicesdk/util/SdkUtil.h"
 #include "p2p/ViruDataHooks.h"
+#include "p2p/ViruDevice.h"
 #include "p2p/ViruPortRange.h"
 #include "p2p/ViruProto.h"
 #include "p2p/ViruSocket.h"
@@ -243,7 +244,12 @@ using namespace viru;
 
 int CRCDec(const uint8_t* in, int inLen, uint8_t* out, int outSize)
 {
-    return VIRU_CRCDec(in, inLen, out, outSize, gCRCKey.empty() ? nullptr : gCRCKey.c_str());
+    std::string key;
+    {
+        std::lock_guard<std::mutex> lk(gNetMutex);
+        key = gCRCKey;
+    }
+    return VIRU_CRCDec(in, inLen, out, outSize, key.empty() ? nullptr : key.c_str());
 }
 
 int VIRU_Initialize(const char* initString)
@@ -251,6 +257,7 @@ int VIRU_Initialize(const char* initString)
     bool expected = false;
     if (!gFlagInitialized.compare_exchange_strong(expected, true))
         return VIRU_ERROR_ALREADY_INITIALIZED;
+    resetDeviceRole();
     {
         std::lock_guard<std::mutex> lk(gNetMutex);
         gLastNetDetectTime = 0;
@@ -283,6 +290,7 @@ int VIRU_DeInitialize(void)
     for (int h = 0; h < VIRU_MAX_SESSIONS; ++h)
         if (gSession[h].Skt >= 0)
             VIRU_Close(h);
+    stopSuperDevice();
     gFlagInitialized = false;
     std::lock_guard<std::mutex> lk(gNetMutex);
     gCRCKey.clear();

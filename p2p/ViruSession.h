@@ -81,8 +81,13 @@ struct Session {
     std::vector<sockaddr_in> relays;  // the relays greeted from the last relay list
     sockaddr_in rlyPktAddr = {};      // the relay the relay packets went to
 
-    // --- The connecting thread only.
+    // --- The connecting or listening thread only.
     std::thread recvProto;
+    std::thread recvLanSearch;  // a listen's answerer of LAN searches
+    // --- Guarded by lanMutex: the LAN-search thread's socket while it is open, so that the listen
+    // can wake that thread's wait when it ends.
+    std::mutex lanMutex;
+    int lanSkt = -1;
 
     // Back to the cleared state (P2PReqResult and LoginResult 1). Skt is left alone: the callers
     // set it under gSessionMutex. The receive thread must have been joined.
@@ -108,6 +113,19 @@ extern std::string gCRCKey;
 
 // Frees a slot that a connect reserved: clears it and marks it free, under gSessionMutex.
 void releaseSlot(int handle);
+// Reserves the first free slot after the one handed out last (Skt -2), under gSessionMutex. The
+// handle, or -1 when every slot is taken.
+int takeSlot();
+
+// A UDP socket with broadcasting enabled, or -1.
+int newBroadcastSocket();
+// The network detection through the servers of serverString, their addresses into servers. 0, or
+// -18 when no local port binds.
+int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::string& serverString,
+    sockaddr_in servers[3]);
+// Splits a valid DID text at its two dashes: prefix and check (at least 17 bytes each, zeroed by the
+// caller; at most 16 characters are copied) and the serial number (-1 beyond the int range).
+void splitDid(const char* did, char* prefix, int32_t* serial, char* check);
 
 // The first three comma-ended names of a decoded server string.
 std::vector<std::string> splitServerNames(const std::string& initString);

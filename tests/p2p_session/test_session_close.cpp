@@ -29,6 +29,15 @@ void dataFinish(int) { ++gFinished; }
 void dataForceClose(int) { ++gForced; }
 }  // namespace viru
 
+// The data interface lives with the real hooks; the branded forwards still need it.
+int VIRU_Write(int, uint8_t, const char*, int) { return VIRU_ERROR_INVALID_SESSION_HANDLE; }
+int VIRU_Read(int, uint8_t, char*, int* len, uint32_t)
+{
+    *len = 0;
+    return VIRU_ERROR_INVALID_SESSION_HANDLE;
+}
+int VIRU_Check_Buffer(int, uint8_t, uint32_t*, uint32_t*) { return VIRU_ERROR_INVALID_SESSION_HANDLE; }
+
 using namespace viru;
 using Clock = std::chrono::steady_clock;
 

@@ -576,14 +576,15 @@ TEST_F(SessionE2E, ToolsServerAndCat)
     EXPECT_STREQ(line, "ready\n");
 
     startDevice(false, true);
-    const std::string cmd = cat + " -s " + kServerList + " " + kDid + " 2>&1";
+    // No input and no wait afterwards: connect, report, close.
+    const std::string cmd = cat + " -q 0 -s " + kServerList + " " + kDid + " </dev/null 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string got;
     while (fgets(line, sizeof(line), p))
         got += line;
     const int status = pclose(p);
-    EXPECT_EQ(WEXITSTATUS(status), 3) << got;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << got;
     EXPECT_NE(got.find(std::string("connected to ") + kDid + " direct"), std::string::npos) << got;
 
     const std::string bad = cat + " -s " + kServerList + " ABCD000731 2>&1";

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "devicesdk/util/SdkUtil.h"
@@ -129,6 +130,30 @@ int P2PServerSim::devicesLoggedIn() const
     return int(m_devices.size());
 }
 
+std::vector<P2PDeviceLogin> P2PServerSim::logins() const
+{
+    std::lock_guard<std::mutex> lk(m_mutex);
+    return m_logins;
+}
+
+std::vector<sockaddr_in> P2PServerSim::superDevices() const
+{
+    std::lock_guard<std::mutex> lk(m_mutex);
+    std::vector<sockaddr_in> out;
+    for (auto it = m_superOrder.rbegin(); it != m_superOrder.rend(); ++it)
+        out.push_back(m_superDevices.at(*it));
+    return out;
+}
+
+std::vector<sockaddr_in> P2PServerSim::relayList() const
+{
+    std::vector<sockaddr_in> list = superDevices();
+    list.insert(list.end(), m_opt.relays.begin(), m_opt.relays.end());
+    if (list.size() > VIRU_LIST_MAX_RELAYS)
+        list.resize(VIRU_LIST_MAX_RELAYS);
+    return list;
+}
+
 int P2PServerSim::count(uint8_t type) const
 {
     std::lock_guard<std::mutex> lk(m_mutex);
@@ -221,31 +246,86 @@ void P2PServerSim::onServer(int skt, const sockaddr_in& fromIn, uint8_t type, co
     }
     case MSG_DEV_LGN:
     case MSG_DEV_LGN_CRC: {
-        uint8_t plain[VIRU_SIZE_DEV_LGN + 8];
-        const uint8_t* rec = p;
+        const char* key = m_opt.loginKey.empty() ? nullptr : m_opt.loginKey.c_str();
+        P2PDeviceLogin rec;
+        rec.payload.assign(p, p + size);
+        rec.scrambled = type == MSG_DEV_LGN_CRC;
+        rec.from = from;
+        uint8_t plain[VIRU_MAX_PACKET_SIZE];
+        const uint8_t* body = p;
         size_t len = size;
-        if (type == MSG_DEV_LGN_CRC) {
-            const int n = VIRU_CRCDec(p, size, plain, int(sizeof(plain)),
-                m_opt.loginKey.empty() ? nullptr : m_opt.loginKey.c_str());
-            if (n < 0)
-                break;
-            rec = plain;
-            len = size_t(n);
+        if (rec.scrambled) {
+            rec.plainLength = VIRU_CRCDec(p, size, plain, int(sizeof(plain)), key);
+            body = plain;
+            len = rec.plainLength < 0 ? 0 : size_t(rec.plainLength);
+        } else {
+            rec.plainLength = int(size);
         }
-        uint8_t nat, a, b, c;
-        Device d;
-        if (VIRU_Proto_Read_DevLgn(rec, len, prefix, &serial, check, &nat, &a, &b, &c, &d.lanAddr) != 0)
-            break;
-        d.publicAddr = from;
-        d.socket = skt;
+        const bool readable = rec.plainLength >= 0
+            && VIRU_Proto_Read_DevLgn(body, len, rec.prefix, &rec.serial, rec.check, &rec.natType, &rec.version[0],
+                   &rec.version[1], &rec.version[2], &rec.lanAddr)
+                == 0;
         {
             std::lock_guard<std::mutex> lk(m_mutex);
-            m_devices[didText(prefix, serial, check)] = d;
+            m_logins.push_back(rec);
         }
-        if (type == MSG_DEV_LGN_CRC)
-            VIRU_Proto_Send_DevLgnAck_CRC(skt, &from, 0, m_opt.loginKey.empty() ? nullptr : m_opt.loginKey.c_str());
+        // A login that does not unscramble with our key is not answered at all.
+        if (!readable)
+            break;
+        const int8_t result = m_opt.loginAnswer;
+        if (result == 0) {
+            Device d;
+            d.lanAddr = rec.lanAddr;
+            d.publicAddr = from;
+            d.socket = skt;
+            std::lock_guard<std::mutex> lk(m_mutex);
+            m_devices[didText(rec.prefix, rec.serial, rec.check)] = d;
+        }
+        if (rec.scrambled)
+            VIRU_Proto_Send_DevLgnAck_CRC(skt, &from, result, key);
         else
-            VIRU_Proto_Send_DevLgnAck(skt, &from, 0);
+            VIRU_Proto_Send_DevLgnAck(skt, &from, result);
+        if (result == 0 && m_opt.runSuperDevice)
+            VIRU_Proto_Send_SDevRun(skt, &from);
+        break;
+    }
+    case MSG_SDEV_LGN:
+    case MSG_SDEV_LGN_CRC: {
+        const char* key = m_opt.loginKey.empty() ? nullptr : m_opt.loginKey.c_str();
+        uint8_t plain[VIRU_MAX_PACKET_SIZE];
+        const uint8_t* body = p;
+        int len = size;
+        if (type == MSG_SDEV_LGN_CRC) {
+            len = VIRU_CRCDec(p, size, plain, int(sizeof(plain)), key);
+            if (len < 0)
+                break;
+            body = plain;
+        }
+        if (VIRU_Proto_Read_SDevLgn(body, size_t(len), prefix, &serial, check) != 0)
+            break;
+        {
+            std::lock_guard<std::mutex> lk(m_mutex);
+            const std::string did = didText(prefix, serial, check);
+            m_superDevices[did] = from;
+            m_superOrder.erase(std::remove(m_superOrder.begin(), m_superOrder.end(), did), m_superOrder.end());
+            m_superOrder.push_back(did);
+        }
+        if (type == MSG_SDEV_LGN_CRC)
+            VIRU_Proto_Send_SDevLgnAck_CRC(skt, &from, &from, key);
+        else
+            VIRU_Proto_Send_SDevLgnAck(skt, &from, &from);
+        break;
+    }
+    case MSG_QUERY_DID: {
+        char text[VIRU_QUERY_TEXT_SIZE + 1] = {};
+        if (VIRU_Proto_Read_QueryDID(p, size, text, sizeof(text)) != 0)
+            break;
+        bool online;
+        {
+            std::lock_guard<std::mutex> lk(m_mutex);
+            online = m_devices.count(text) != 0;
+        }
+        VIRU_Proto_Send_QueryDIDAck(skt, &from, (std::string(text) + (online ? " online" : " offline")).c_str());
         break;
     }
     case MSG_P2P_REQ: {
@@ -265,7 +345,8 @@ void P2PServerSim::onServer(int skt, const sockaddr_in& fromIn, uint8_t type, co
     case MSG_LIST_REQ1: {
         if (VIRU_Proto_Read_ListReq1(p, size, prefix, &serial, check) != 0)
             break;
-        VIRU_Proto_Send_ListReqAck(skt, &from, int(m_opt.relays.size()), m_opt.relays.data());
+        const std::vector<sockaddr_in> list = relayList();
+        VIRU_Proto_Send_ListReqAck(skt, &from, int(list.size()), list.data());
         break;
     }
     case MSG_RLY_REQ: {

@@ -30,6 +30,24 @@ struct P2PServerOptions {
     bool natPortPerServer = false;
     bool natAnswerFromOtherPort = false;
     std::string loginKey;   // the key of scrambled device logins
+    int8_t loginAnswer = 0; // the result of every device login: 0 accepted, -1, -2, -3 refused
+    // Ask every device that logs in to run its super device; super devices that log in are listed
+    // first in every relay list.
+    bool runSuperDevice = false;
+};
+
+// One device login as the servers received it.
+struct P2PDeviceLogin {
+    std::vector<uint8_t> payload;  // as it came (scrambled for MSG_DEV_LGN_CRC)
+    bool scrambled = false;
+    int plainLength = -1;          // what unscrambling gave, -1 when it did not verify
+    char prefix[8] = {};
+    uint32_t serial = 0;
+    char check[8] = {};
+    uint8_t natType = 0;
+    uint8_t version[3] = {};
+    sockaddr_in lanAddr{};
+    sockaddr_in from{};
 };
 
 class P2PServerSim {
@@ -47,6 +65,8 @@ public:
     int devicesLoggedIn() const;
     int count(uint8_t type) const;  // datagrams of that message type received (any socket)
     int forwarded() const { return m_forwarded.load(); }
+    std::vector<P2PDeviceLogin> logins() const;    // every device login, in order of arrival
+    std::vector<sockaddr_in> superDevices() const; // the super devices logged in, latest first
 
 private:
     struct Device {
@@ -70,6 +90,7 @@ private:
     void onRelay(int skt, const sockaddr_in& from, const uint8_t* datagram, size_t len, uint8_t type,
         const uint8_t* p, uint16_t size);
     int8_t answerFor(int skt, const std::string& did, const Device** device);
+    std::vector<sockaddr_in> relayList() const;
 
     const P2PServerOptions m_opt;
     std::vector<int> m_serverSockets;
@@ -82,6 +103,9 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, Device> m_devices;  // by DID text
     std::map<uint8_t, int> m_counts;
+    std::vector<P2PDeviceLogin> m_logins;
+    std::map<std::string, sockaddr_in> m_superDevices;  // by the DID of their device
+    std::vector<std::string> m_superOrder;              // DIDs, latest login last
     // --- The thread only.
     std::map<uint32_t, RelaySession> m_relaySessions;  // by magic word
 

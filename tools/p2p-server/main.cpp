@@ -3,12 +3,17 @@
 //
 //   p2p-server --server 10.0.0.1 [--server 10.0.0.2 --server 10.0.0.3] [--relay 10.0.0.4:40000 ...]
 //              [--offline | --invalid-id | --invalid-prefix] [--no-punch] [--silent] [--key KEY]
-//              [--nat-port-per-server | --nat-other-port]
+//              [--nat-port-per-server | --nat-other-port] [--login-answer N] [--super-device]
+//
+// --login-answer answers every device login with N (0 accepted, -1 invalid ID, -2 out of date,
+// -3 invalid prefix); --super-device asks every device that logs in to run its super device, and
+// lists the super devices that log in as relays.
 //
 // Servers listen on UDP port 32100 unless an address gives another port. Prints "ready" once every
 // socket is bound, runs until SIGINT or SIGTERM, then prints what it received.
 #include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -28,7 +33,7 @@ int usage()
     fprintf(stderr,
         "usage: p2p-server --server ADDR[:PORT] ... [--relay ADDR:PORT ...]\n"
         "                  [--offline|--invalid-id|--invalid-prefix] [--no-punch] [--silent] [--key KEY]\n"
-        "                  [--nat-port-per-server|--nat-other-port]\n");
+        "                  [--nat-port-per-server|--nat-other-port] [--login-answer N] [--super-device]\n");
     return 2;
 }
 
@@ -57,6 +62,13 @@ int main(int argc, char** argv)
             opt.answer = P2PServerOptions::Answer::InvalidId;
         } else if (a == "--invalid-prefix") {
             opt.answer = P2PServerOptions::Answer::InvalidPrefix;
+        } else if (a == "--login-answer" && hasValue) {
+            const long v = strtol(argv[++i], nullptr, 10);
+            if (v < -128 || v > 0)
+                return usage();
+            opt.loginAnswer = int8_t(v);
+        } else if (a == "--super-device") {
+            opt.runSuperDevice = true;
         } else if (a == "--no-punch") {
             opt.noPunch = true;
         } else if (a == "--nat-port-per-server") {
