@@ -97,6 +97,10 @@ const char* ZQ_SqliteTable::fieldValue(int field) const
     checkResults();
     if (field < 0 || field >= m_nCols)
         throw ZQ_SqliteException(ZQSQLITE_ERROR, "Invalid field index requested");
+    // A query that found nothing may still report its columns: the results then hold only the
+    // names, and there is no current row to read.
+    if (m_nCurrentRow < 0 || m_nCurrentRow >= m_nRows)
+        throw ZQ_SqliteException(ZQSQLITE_ERROR, "Invalid row index requested");
     // Row 0 of the results holds the column names.
     return m_paszResults[(m_nCurrentRow + 1) * m_nCols + field];
 }

@@ -176,9 +176,12 @@ int h264_read_seq_info(const uint8_t* data, uint32_t length, h264_decode_t* reco
     const uint32_t widthMbs = h264_ue(r) + 1;
     const uint32_t heightUnits = h264_ue(r) + 1;
     record->frame_mbs_only_flag = static_cast<uint8_t>(readBits(r, 1));
+    // A ue that overflowed wraps to 0 above; both ends are checked, and the height units before
+    // they are doubled for field pictures, so a huge count cannot wrap back into range.
+    if (widthMbs == 0 || heightUnits == 0 || widthMbs > kMaxMacroblocks || heightUnits > kMaxMacroblocks)
+        return H264_SPS_OUT_OF_RANGE;
     const uint32_t heightMbs = heightUnits * (2 - record->frame_mbs_only_flag);
-    // A ue that overflowed wraps to 0 above; both ends are checked.
-    if (widthMbs == 0 || heightUnits == 0 || widthMbs > kMaxMacroblocks || heightMbs > kMaxMacroblocks)
+    if (heightMbs > kMaxMacroblocks)
         return H264_SPS_OUT_OF_RANGE;
     record->pic_width = static_cast<int>(widthMbs * 16);
     record->pic_height = static_cast<int>(heightMbs * 16);

@@ -41,7 +41,6 @@ private:
     int readAudio(uint8_t* buffer, uint32_t size);
 
     // --- Reading thread only.
-    bool m_open = false;
     std::string m_path;
     int m_videoIndex = -1;
     int m_audioIndex = -1;
@@ -54,4 +53,6 @@ private:
     AVPacket* m_pkt = nullptr;          // owned; reused for every read
     // --- Set by the user-interface thread, taken by the reading thread.
     std::atomic<int> m_startPos{-1};
+    // --- Written by the reading thread (open, close), read by SetBeginPos on any thread.
+    std::atomic<bool> m_open{false};
 };

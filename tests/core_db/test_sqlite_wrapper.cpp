@@ -290,6 +290,22 @@ TEST_F(SqliteWrapper, TableSnapshot)
     EXPECT_EQ(thrown([&] { m_db.getTable("select * from nowhere"); }).first, SQLITE_ERROR);
 }
 
+TEST_F(SqliteWrapper, TableWithoutRows)
+{
+    // With empty-result callbacks SQLite reports the columns of a query that found nothing: the
+    // results then hold only the names, and there is no current row to read.
+    m_db.execDML("pragma empty_result_callbacks=on");
+    ZQ_SqliteTable t = m_db.getTable("select id,n,s from t where id < 0");
+    EXPECT_EQ(t.numFields(), 3);
+    EXPECT_EQ(t.numRows(), 0);
+    EXPECT_STREQ(t.fieldName(2), "s");
+    const std::string noRow = "ZQSQLITE_ERROR[1000]: Invalid row index requested";
+    EXPECT_EQ(thrown([&] { t.fieldValue(0); }).second, noRow);
+    EXPECT_EQ(thrown([&] { t.getStringField("s"); }).second, noRow);
+    EXPECT_EQ(thrown([&] { t.fieldIsNull(2); }).second, noRow);
+    EXPECT_EQ(thrown([&] { t.setRow(0); }).second, noRow);
+}
+
 TEST(SqliteBinary, EncodingRoundTrips)
 {
     unsigned char out[8];

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "media_mp4/Mp4Fixture.h"
 
@@ -160,6 +162,31 @@ TEST(Mp4Reader, SeekLandsOnAKeyFrameAtOrBefore)
         EXPECT_EQ(r.head().nTimeStamp, c.keyMs) << c.seconds;
         ASSERT_TRUE(r.next(true) || c.seconds == 9) << c.seconds;
     }
+}
+
+TEST(Mp4Reader, StartPositionFromAnotherThreadWhileTheReaderOpensAndCloses)
+{
+    // The user-interface thread may set the start position at any moment, also while the reading
+    // thread opens or closes the file (a race here shows in the ThreadSanitizer build).
+    TempDir dir;
+    const std::string file = makeAvRecording(dir, "t", 1);
+    Reader r;
+    std::atomic<bool> stop{false};
+    std::thread seeker([&] {
+        for (int i = 0; i < 200000 && !stop.load(); ++i)
+            VXMP4Read_SetBeginPos(r.h, i % 2);
+    });
+    for (int round = 0; round < 20; ++round) {
+        if (VXMP4Read_OpenMp4File(r.h, file.c_str(), nullptr) != 0) {
+            ADD_FAILURE() << "open failed in round " << round;
+            break;
+        }
+        for (int k = 0; k < 5; ++k)
+            r.read();
+        EXPECT_EQ(VXMP4Read_CloseMp4File(r.h), 0) << round;
+    }
+    stop = true;
+    seeker.join();
 }
 
 TEST(Mp4Reader, AdtsStatesTheTrackRateAndChannels)

@@ -202,6 +202,9 @@ TEST(Sps, HandMadeParameterSets)
         {"poc type 3", baselineSps(10, 8, true, 3), H264_SPS_OUT_OF_RANGE, 0, 0},
         {"width beyond any level", baselineSps(5000, 8, true), H264_SPS_OUT_OF_RANGE, 0, 0},
         {"height overflowing", baselineSps(10, 0xFFFFFFFEu, true), H264_SPS_OUT_OF_RANGE, 0, 0},
+        // Field pictures double the height units: a count past 2^31 must not wrap into range.
+        {"field height wrapping to 0", baselineSps(10, 0x7FFFFFFFu, false), H264_SPS_OUT_OF_RANGE, 0, 0},
+        {"field height wrapping to 2", baselineSps(10, 0x80000000u, false), H264_SPS_OUT_OF_RANGE, 0, 0},
     };
     for (const auto& c : cases) {
         int wh[2] = {-1, -1};
