@@ -29,8 +29,6 @@ enum : uint32_t {
 struct DataSlot {
     // --- Guarded by gSessionMutex.
     std::shared_ptr<DrwLink> link;
-    int skt = -1;            // the session's socket while the threads run
-    sockaddr_in remote = {};  // the peer (device or relay), fixed once the session is ready
     // --- Started by dataStart, joined by dataFinish (both on the caller's thread, never together
     // for one slot: the session table serialises start and close of a slot).
     std::thread sender;
@@ -108,6 +106,9 @@ void recvThread(int handle, std::shared_ptr<DrwLink> link, int skt, sockaddr_in 
         uint16_t size = 0;
         const int rc = wait > 0 ? VIRU_Proto_Recv_ALL(skt, &from, wait, &type, &size, payload, sizeof(payload))
                                 : VIRU_RECV_TIMEOUT;
+        // A failing socket would answer at once, every time: it waits out the 40 ms instead.
+        if (rc == VIRU_RECV_ERROR && wait > 0)
+            sleepMs(wait);
         bool heard = false;
         if (rc == VIRU_RECV_OK && fromPeer(handle, from)) {
             std::lock_guard<std::mutex> lk(gSessionMutex);
@@ -208,8 +209,6 @@ int dataStart(int handle)
         if (skt < 0)
             return -1;
         d.link = link;
-        d.skt = skt;
-        d.remote = remote;
     }
     try {
         d.sender = std::thread(sendThread, link, skt, remote);
@@ -282,7 +281,6 @@ void dataFinish(int handle)
         d.link->clear();
         d.link.reset();
     }
-    d.skt = -1;
 }
 
 void dataForceClose(int handle)

@@ -4,7 +4,8 @@
 // drains and ends; ViruData.cpp fills them in with the session's channels and its two threads.
 //
 // Threading: dataStart, dataFinish and dataForceClose are called without any lock held (they may
-// join threads); the tests (dataCloseCode, dataDrained, dataExiting) read atomics and need none.
+// join threads); the tests (dataCloseCode, dataDrained, dataExiting) take gSessionMutex only
+// briefly, so the caller must not hold it.
 //
 // The session table has already done, when these run: the socket of a ready session is in Skt
 // and sock, RemoteAddr is the peer (fromPeer() tells whether a datagram comes from it), and

@@ -1,9 +1,10 @@
 // Data-channel benchmark. Runs four workloads over a ready session pair of this process whose
 // datagrams pass through udp-impair (loss 0, 1, 5 % x one-way delay 0, 20, 50 ms), then the same
-// workloads over TCP between two network namespaces with loss from iptables' random match (this
-// kernel has no delay queue, so TCP rows have no added delay), and prints one table.
+// workloads between two network namespaces, over a session pair and over TCP, with loss from
+// iptables' random match (this kernel has no delay queue, so those rows have no added delay), and
+// prints one table.
 //
-//   bench_p2p_channel [--quick]      (run as root for the TCP rows; LV_BINARY_DIR locates udp-impair)
+//   bench_p2p_channel [--quick] [--netns-only]      (run as root for the TCP rows; LV_BINARY_DIR locates udp-impair)
 //
 // Workloads: bulk (50 MB, or what arrives within the time cap), one 64 KB message (median of 5),
 // 200-byte request/response (p50, p99), a 2 Mbit/s 25 fps frame stream (frame latency p99, gaps
@@ -369,6 +370,28 @@ private:
     bool m_made = false;
 };
 
+// A UDP socket made in namespace ns, bound to ip at a free port.
+int udpIn(Namespaces& ns, const std::string& name, const char* ip, sockaddr_in* bound)
+{
+    int s = -1;
+    ns.inNamespace(name, [&] {
+        s = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        inet_pton(AF_INET, ip, &a.sin_addr);
+        socklen_t len = sizeof(a);
+        const int size = 1 << 21;
+        setsockopt(s, SOL_SOCKET, SO_RCVBUF, &size, sizeof(size));
+        if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0
+            || getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+            close(s);
+            s = -1;
+        }
+        *bound = a;
+    });
+    return s;
+}
+
 std::unique_ptr<TcpPipe> tcpPair(Namespaces& ns)
 {
     int listener = -1, client = -1, server = -1;
@@ -431,7 +454,8 @@ int main(int argc, char** argv)
     std::vector<Row> rows;
     const double losses[] = {0, 0.01, 0.05};
     const int delays[] = {0, 20, 50};
-    for (double loss : losses) {
+    const bool only = argc > 1 && strcmp(argv[argc - 1], "--netns-only") == 0;
+    for (double loss : only ? std::vector<double>{} : std::vector<double>(std::begin(losses), std::end(losses))) {
         for (int delay : delays) {
             Row row;
             char name[64];
@@ -455,6 +479,26 @@ int main(int argc, char** argv)
     if (geteuid() != 0 || !ns.up()) {
         fprintf(stderr, "TCP rows skipped: network namespaces need root\n");
     } else {
+        for (double loss : losses) {
+            Row row;
+            char name[64];
+            snprintf(name, sizeof(name), "p2p netns %g%% 0ms", loss * 100);
+            row.link = name;
+            sockaddr_in addrA{}, addrB{};
+            const int sa = udpIn(ns, ns.a(), "10.231.0.1", &addrA);
+            const int sb = udpIn(ns, ns.b(), "10.231.0.2", &addrB);
+            SessionPair pair;
+            std::string why;
+            if (!ns.setLoss(loss) || sa < 0 || sb < 0 || !pair.openOn(sa, addrA, sb, addrB, &why)) {
+                fprintf(stderr, "%s: no session pair %s\n", name, why.c_str());
+                continue;
+            }
+            P2PPipe pipe(pair.a(), pair.b(), 1);
+            runAll(pipe, lim, row);
+            pair.close();
+            fprintf(stderr, "done: %s\n", name);
+            rows.push_back(row);
+        }
         for (double loss : losses) {
             Row row;
             char name[64];

@@ -162,6 +162,26 @@ bool SessionPair::open(const std::vector<std::string>* impairArgs, std::string* 
     return true;
 }
 
+bool SessionPair::openOn(int sa, const sockaddr_in& addrA, int sb, const sockaddr_in& addrB, std::string* why)
+{
+    close();
+    char init[64];
+    VIRU_EncodeString("127.0.0.1", init, sizeof(init));
+    if (VIRU_Initialize(init) != 0) {
+        *why = "library already started";
+        ::close(sa);
+        ::close(sb);
+        return false;
+    }
+    m_open = true;
+    if (!installSession(kA, sa, addrB) || !installSession(kB, sb, addrA)) {
+        *why = "data phase did not start";
+        return false;
+    }
+    why->clear();
+    return true;
+}
+
 void SessionPair::close()
 {
     if (!m_open)

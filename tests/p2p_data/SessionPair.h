@@ -37,6 +37,9 @@ public:
     // Opens both ends; with impairArgs non-null, A reaches B through udp-impair. An empty string in
     // `why` on success, else what failed.
     bool open(const std::vector<std::string>* impairArgs, std::string* why);
+    // Opens both ends on sockets the caller made (taken over: the close closes them), each
+    // sending straight to the other's address.
+    bool openOn(int sa, const sockaddr_in& addrA, int sb, const sockaddr_in& addrB, std::string* why);
     // Makes slot `handle` a ready session on socket skt whose peer is `remote` (as a connect leaves
     // it) and starts its data phase. False when the data phase did not start.
     static bool installSession(int handle, int skt, const sockaddr_in& remote);

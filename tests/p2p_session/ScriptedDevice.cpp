@@ -200,6 +200,22 @@ void ScriptedDevice::onDatagram(int skt, const sockaddr_in& fromIn, const uint8_
         if (m_ready)
             VIRU_Proto_Send_AliveAck(m_sock, &from);
         break;
+    case MSG_DRW: {
+        uint8_t ch = 0;
+        uint16_t index = 0;
+        const uint8_t* data = nullptr;
+        size_t len = 0;
+        if (!m_opt.echo || !m_ready || VIRU_DRW_Read(p, size, &ch, &index, &data, &len) != 0 || ch >= 8)
+            break;
+        sockaddr_in to = from;
+        VIRU_DRWAck_Send(m_sock, &to, ch, &index, 1);
+        // A resent packet is acknowledged again but echoed only once.
+        if (index == m_echoIn[ch]) {
+            ++m_echoIn[ch];
+            VIRU_DRW_Send(m_sock, &to, ch, m_echoOut[ch]++, data, len);
+        }
+        break;
+    }
     case MSG_CLOSE: {
         const sockaddr_in pe = peer();
         // Every address of the test's namespace is local, so a client reaches us from whichever

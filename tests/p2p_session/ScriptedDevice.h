@@ -1,7 +1,9 @@
 #pragma once
 // A device stand-in for session tests: it logs in to the servers, answers LAN searches, punch
 // orders, punch packets and relay orders the way a listening device does, and once a client is
-// connected it answers keep-alives and notes the client's close. It carries no data channels.
+// connected it answers keep-alives and notes the client's close. With `echo` it also acknowledges
+// every data packet and sends its bytes back on the same channel; it never sends anything again, so
+// it suits only a link that loses nothing.
 #include <netinet/in.h>
 
 #include <atomic>
@@ -20,6 +22,7 @@ struct ScriptedDeviceOptions {
     std::string key;
     uint16_t port = 0;  // the session socket's port; 0 lets the system choose
     int netns = -1;     // a network namespace (open descriptor) to live in; -1: the caller's
+    bool echo = false;  // once connected, echo data packets (see above)
 };
 
 class ScriptedDevice {
@@ -56,4 +59,7 @@ private:
     std::atomic<int> m_lanSearches{0};
     mutable std::mutex m_mutex;
     sockaddr_in m_peer{};  // guarded by m_mutex
+    // --- The device thread only: the next index expected from the client and sent back, per channel.
+    uint16_t m_echoIn[8] = {};
+    uint16_t m_echoOut[8] = {};
 };

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "P2PServerSim.h"
+#include "TestSupport.h"
 #include "ScriptedDevice.h"
 #include "p2p/ViruApi.h"
 #include "p2p/ViruProto.h"
@@ -117,9 +118,10 @@ protected:
         m_sim = std::make_unique<P2PServerSim>(o);
         ASSERT_EQ(m_sim->start(), 0);
     }
-    void startDevice(bool lanSearch, bool login, uint16_t port = 0)
+    void startDevice(bool lanSearch, bool login, uint16_t port = 0, bool echo = false)
     {
         ScriptedDeviceOptions o;
+        o.echo = echo;
         o.servers = servers();
         o.lanSearch = lanSearch;
         o.login = login;
@@ -602,6 +604,28 @@ TEST_F(SessionE2E, ToolsServerAndCat)
     int st = 0;
     ASSERT_EQ(waitpid(pid, &st, 0), pid);
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+}
+
+TEST_F(SessionE2E, CatCopiesInputToTheChannelAndTheChannelOut)
+{
+    const char* bin = getenv("LV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    startServers();
+    startDevice(/*lanSearch*/ false, /*login*/ true, 0, /*echo*/ true);
+    lvtest::TempDir dir("p2p-cat");
+    std::vector<uint8_t> input;
+    for (int i = 0; i < 60000; ++i)
+        input.push_back(uint8_t(i * 7 + i / 13));
+    lvtest::writeFile(dir.file("in"), input);
+    // Input through channel 3 to the echoing device and back out; a second after the input's end
+    // the session is closed.
+    const std::string cmd = std::string(bin) + "/bin/p2p-cat -c 3 -q 1 -s " + kServerList + " " + kDid + " <"
+        + dir.file("in") + " >" + dir.file("out") + " 2>" + dir.file("err");
+    const int status = system(cmd.c_str());
+    const std::vector<uint8_t> err = lvtest::readFile(dir.file("err"));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << std::string(err.begin(), err.end());
+    EXPECT_TRUE(lvtest::readFile(dir.file("out")) == input);
+    EXPECT_TRUE(waitFor([&] { return m_device->closedByPeer(); }, 1000));
 }
 
 }  // namespace
