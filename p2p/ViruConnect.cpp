@@ -9,8 +9,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <functional>
-
 #include "devicesdk/util/SdkUtil.h"
 #include "p2p/ViruConnectPlan.h"
 #include "p2p/ViruDataHooks.h"
@@ -197,33 +195,7 @@ void serversFromCache(const std::string& serverString, sockaddr_in out[3])
 
 }  // namespace
 
-int takeSlot()
-{
-    static int gLastHandle = -1;  // guarded by gSessionMutex
-    std::lock_guard<std::mutex> lk(gSessionMutex);
-    for (int i = 0; i < VIRU_MAX_SESSIONS; ++i) {
-        const int h = (gLastHandle + 1 + i) % VIRU_MAX_SESSIONS;
-        if (gSession[h].Skt == -1) {
-            gSession[h].Skt = -2;
-            gLastHandle = h;
-            return h;
-        }
-    }
-    return -1;
-}
-
 namespace {
-
-// Sends to each resolved server. The send writes into the address it is given, so it gets a copy:
-// the receive thread reads the session's server addresses meanwhile.
-void sendToServers(const Session& s, const std::function<void(sockaddr_in*)>& send)
-{
-    for (int k = 0; k < 3; ++k) {
-        sockaddr_in to = s.P2PAddr[k];
-        if (to.sin_addr.s_addr != 0)
-            send(&to);
-    }
-}
 
 int connectDo(const char* prefix, int32_t serial, const char* check, char mode, uint16_t udpPort,
     const std::string& serverString)
@@ -233,37 +205,17 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
     if (strlen(prefix) >= 8 || strlen(check) >= 8 || serial < 0)
         return VIRU_ERROR_INVALID_ID;
 
-    const int handle = takeSlot();
+    const int handle = claimSession(prefix, serial, check, false, gFlagUserBreakConnect);
     if (handle < 0)
         return VIRU_ERROR_MAX_SESSION;
     Session& s = gSession[handle];
-    {
-        std::lock_guard<std::mutex> lk(gSessionMutex);
-        s.reset();
-        gFlagUserBreakConnect = false;
-        strncpy(s.Prefix, prefix, 7);
-        strncpy(s.CheckCode, check, 7);
-        s.SN = uint32_t(serial);
-        snprintf(s.DID, sizeof(s.DID), "%s-%06d-%s", prefix, serial, check);
-        s.bDeviceRole = 0;
-    }
 
     // Network detection, once a day (and again after one that no server answered).
     std::string own;
-    bool due;
-    {
-        std::lock_guard<std::mutex> lk(gNetMutex);
-        own = gServerString;
-        due = gLastNetDetectTime == 0 || time(nullptr) - gLastNetDetectTime > kNetDetectValidSeconds;
-    }
-    if (due) {
-        st_Orvixnet_NetInfo info;
-        sockaddr_in ignored[3];
-        const int rc = doNetworkDetect(&info, udpPort, own, ignored);
-        if (rc != 0) {
-            releaseSlot(handle);
-            return rc;
-        }
+    const int rc = detectNetworkIfDue(udpPort, &own);
+    if (rc != 0) {
+        releaseSlot(handle);
+        return rc;
     }
 
     sockaddr_in servers[3];
@@ -275,42 +227,22 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
         serversFromCache(serverString, servers);
     }
 
-    const int skt = newBroadcastSocket();
+    int port = 0;
+    const int skt = openSessionSocket(udpPort, &port);
     if (skt < 0) {
         releaseSlot(handle);
         return VIRU_ERROR_UDP_PORT_BIND_FAILED;
     }
-    const int port = bindSessionPort(skt, udpPort);
-    if (port < 0) {
-        close(skt);
-        releaseSlot(handle);
-        return VIRU_ERROR_UDP_PORT_BIND_FAILED;
-    }
-    {
-        std::lock_guard<std::mutex> net(gNetMutex);
-        std::lock_guard<std::mutex> lk(s.addrMutex);
-        s.MyLocalAddr.sin_family = AF_INET;
-        s.MyLocalAddr.sin_port = htons(uint16_t(port));
-        inet_pton(AF_INET, gNetInfo.MyLanIP, &s.MyLocalAddr.sin_addr);
-        s.MyWanAddr.sin_family = AF_INET;
-        s.MyWanAddr.sin_port = htons(uint16_t(port));
-        inet_pton(AF_INET, gNetInfo.MyWanIP, &s.MyWanAddr.sin_addr);
-    }
-    s.sock = skt;
+    setOwnAddrs(s, port);
     for (int k = 0; k < 3; ++k)
         s.P2PAddr[k] = servers[k];
-    s.bExit_recv_proto = false;
-    s.bSessionReady = false;
-
-    try {
-        s.recvProto = std::thread(recvProtoThread, handle);
-    } catch (...) {
+    if (!startRecvProto(handle, skt)) {
         close(skt);
         releaseSlot(handle);
         return VIRU_ERROR_UDP_PORT_BIND_FAILED;
     }
 
-    sendToServers(s, [&](sockaddr_in* to) { VIRU_Proto_Send_Hello(skt, to); });
+    sendToServers(s.P2PAddr, [&](sockaddr_in* to) { VIRU_Proto_Send_Hello(skt, to); });
     s.P2PReqResult = 1;
 
     ConnectPlan plan{static_cast<uint8_t>(mode)};
@@ -337,12 +269,12 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
                 std::lock_guard<std::mutex> lk(s.addrMutex);
                 local = s.MyLocalAddr;
             }
-            sendToServers(s, [&](sockaddr_in* to) {
+            sendToServers(s.P2PAddr, [&](sockaddr_in* to) {
                 VIRU_Proto_Send_P2PReq(skt, to, s.Prefix, s.SN, s.CheckCode, &local);
             });
         }
         if (st.listRequest)
-            sendToServers(s, [&](sockaddr_in* to) { VIRU_Proto_Send_ListReq1(skt, to, s.Prefix, s.SN, s.CheckCode); });
+            sendToServers(s.P2PAddr, [&](sockaddr_in* to) { VIRU_Proto_Send_ListReq1(skt, to, s.Prefix, s.SN, s.CheckCode); });
         if (st.relayRequest) {
             sockaddr_in relay;
             uint32_t magic;
@@ -351,7 +283,7 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
                 relay = s.RLYAddr;
                 magic = s.MagicWord;
             }
-            sendToServers(s, [&](sockaddr_in* to) {
+            sendToServers(s.P2PAddr, [&](sockaddr_in* to) {
                 VIRU_Proto_Send_RlyReq(skt, to, s.Prefix, s.SN, s.CheckCode, &relay, magic);
             });
         }
@@ -373,15 +305,8 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
     if (result == handle) {
         dumpSessionInfo(handle);
         sleepMs(scaledMs(kDataStartDelayMs));
-        {
-            std::lock_guard<std::mutex> lk(gSessionMutex);
-            s.Skt = skt;
-        }
-        if (dataStart(handle) < 0) {
-            std::lock_guard<std::mutex> lk(gSessionMutex);
-            s.Skt = -2;
+        if (!handOverSession(handle, skt))
             result = VIRU_ERROR_UDP_PORT_BIND_FAILED;
-        }
     }
     if (result < 0) {
         close(skt);
@@ -413,14 +338,11 @@ namespace {
 
 int connectText(const char* did, char mode, uint16_t udpPort, const std::string* serverString)
 {
-    char formatted[64] = {};
-    VIRU__DIDFormat(did, formatted);
-    if (VIRU__CheckValidDID(formatted) != 0)
-        return VIRU_ERROR_INVALID_ID;
     char prefix[17] = {};
     char check[17] = {};
     int32_t serial = 0;
-    splitDid(formatted, prefix, &serial, check);
+    if (parseDid(did, prefix, &serial, check) != 0)
+        return VIRU_ERROR_INVALID_ID;
     if (serverString)
         return connectDo(prefix, serial, check, mode, udpPort, *serverString);
     std::string own;

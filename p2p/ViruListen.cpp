@@ -8,7 +8,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <functional>
 #include <string>
 
 #include "devicesdk/util/SdkUtil.h"
@@ -72,15 +71,6 @@ void stopListenThreads(Session& s, bool sessionSocketToo)
         s.recvLanSearch.join();
 }
 
-void sendToServers(const sockaddr_in servers[3], const std::function<void(sockaddr_in*)>& send)
-{
-    for (int k = 0; k < 3; ++k) {
-        sockaddr_in to = servers[k];
-        if (to.sin_addr.s_addr != 0)
-            send(&to);
-    }
-}
-
 // Frees the slot of a listen that failed after its socket was made.
 int failListen(int handle, int skt, int code)
 {
@@ -99,71 +89,33 @@ int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t tim
     if (bad != 0)
         return bad;
 
-    const int handle = takeSlot();
+    const int handle = claimSession(prefix, serial, check, true, gFlagUserBreakListen);
     if (handle < 0)
         return VIRU_ERROR_MAX_SESSION;
     Session& s = gSession[handle];
-    {
-        std::lock_guard<std::mutex> lk(gSessionMutex);
-        s.reset();
-        gFlagUserBreakListen = false;
-        strncpy(s.Prefix, prefix, 7);
-        strncpy(s.CheckCode, check, 7);
-        s.SN = uint32_t(serial);
-        snprintf(s.DID, sizeof(s.DID), "%s-%06d-%s", prefix, serial, check);
-        s.bDeviceRole = 1;
-    }
     gListenTimeOut = timeOut;
 
     // The detection finds the servers, our LAN address and NAT type for the login. A device that
     // stays on the LAN talks to no server at all.
     if (internet) {
         std::string own;
-        bool due;
-        {
-            std::lock_guard<std::mutex> lk(gNetMutex);
-            own = gServerString;
-            due = gLastNetDetectTime == 0 || time(nullptr) - gLastNetDetectTime > kNetDetectValidSeconds;
-        }
-        if (due) {
-            st_Orvixnet_NetInfo info;
-            sockaddr_in ignored[3];
-            const int rc = doNetworkDetect(&info, udpPort, own, ignored);
-            if (rc != 0)
-                return failListen(handle, -1, rc);
-        }
+        const int rc = detectNetworkIfDue(udpPort, &own);
+        if (rc != 0)
+            return failListen(handle, -1, rc);
     }
 
-    const int skt = newBroadcastSocket();
+    int port = 0;
+    const int skt = openSessionSocket(udpPort, &port);
     if (skt < 0)
         return failListen(handle, -1, VIRU_ERROR_UDP_PORT_BIND_FAILED);
-    const int port = bindSessionPort(skt, udpPort);
-    if (port < 0)
-        return failListen(handle, skt, VIRU_ERROR_UDP_PORT_BIND_FAILED);
-    uint8_t natType = 0;
-    {
+    const uint8_t natType = setOwnAddrs(s, port);
+    if (internet) {
         std::lock_guard<std::mutex> net(gNetMutex);
-        std::lock_guard<std::mutex> lk(s.addrMutex);
-        s.MyLocalAddr.sin_family = AF_INET;
-        s.MyLocalAddr.sin_port = htons(uint16_t(port));
-        inet_pton(AF_INET, gNetInfo.MyLanIP, &s.MyLocalAddr.sin_addr);
-        s.MyWanAddr.sin_family = AF_INET;
-        s.MyWanAddr.sin_port = htons(uint16_t(port));
-        inet_pton(AF_INET, gNetInfo.MyWanIP, &s.MyWanAddr.sin_addr);
-        natType = gNetInfo.NATType;
-        if (internet)
-            for (int k = 0; k < 3; ++k)
-                s.P2PAddr[k] = gP2PServerAddr[k];
+        for (int k = 0; k < 3; ++k)
+            s.P2PAddr[k] = gP2PServerAddr[k];
     }
-    s.sock = skt;
-    s.bExit_recv_proto = false;
-    s.bSessionReady = false;
-
-    try {
-        s.recvProto = std::thread(recvProtoThread, handle);
-    } catch (...) {
+    if (!startRecvProto(handle, skt))
         return failListen(handle, skt, VIRU_ERROR_THREAD_START_FAILED);
-    }
     try {
         s.recvLanSearch = std::thread(lanSearchThread, handle);
     } catch (...) {
@@ -207,15 +159,8 @@ int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t tim
         result = VIRU_ERROR_NOT_INITIALIZED;
     if (result == handle) {
         dumpSessionInfo(handle);
-        {
-            std::lock_guard<std::mutex> lk(gSessionMutex);
-            s.Skt = skt;
-        }
-        if (dataStart(handle) < 0) {
-            std::lock_guard<std::mutex> lk(gSessionMutex);
-            s.Skt = -2;
+        if (!handOverSession(handle, skt))
             result = VIRU_ERROR_THREAD_START_FAILED;
-        }
     }
     if (result < 0)
         return failListen(handle, skt, result);
@@ -252,14 +197,11 @@ int VIRU_Listen(const char* did, uint32_t TimeOut, uint16_t udpPort, char bEnabl
 {
     if (!did)
         return VIRU_ERROR_INVALID_ID;
-    char formatted[64] = {};
-    VIRU__DIDFormat(did, formatted);
-    if (VIRU__CheckValidDID(formatted) != 0)
-        return VIRU_ERROR_INVALID_ID;
     char prefix[17] = {};
     char check[17] = {};
     int32_t serial = 0;
-    splitDid(formatted, prefix, &serial, check);
+    if (parseDid(did, prefix, &serial, check) != 0)
+        return VIRU_ERROR_INVALID_ID;
     return VIRU_Listen_Do(prefix, serial, check, TimeOut, udpPort, bEnableInternet);
 }
 

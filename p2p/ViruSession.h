@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -116,6 +117,30 @@ void releaseSlot(int handle);
 // Reserves the first free slot after the one handed out last (Skt -2), under gSessionMutex. The
 // handle, or -1 when every slot is taken.
 int takeSlot();
+
+// ---- Setting a session up, the same for the connect and the listen (ViruSessionSetup.cpp).
+// Reserves a slot and, under gSessionMutex, clears it, fills in the DID and the role and clears the
+// caller's break flag. The handle, or -1 when every slot is taken.
+int claimSession(const char* prefix, int32_t serial, const char* check, bool deviceRole,
+    std::atomic<bool>& userBreak);
+// Detects the network through the library's own servers when the last detection is older than a
+// day or no server answered it; the library's server string into ownServers. 0, or the detection's
+// error.
+int detectNetworkIfDue(uint16_t udpPort, std::string* ownServers);
+// A broadcast socket bound as bindSessionPort binds, its port into *port; or -1.
+int openSessionSocket(uint16_t udpPort, int* port);
+// Our LAN and WAN addresses from the last detection, with the session's port. The detected NAT type.
+uint8_t setOwnAddrs(Session& s, int port);
+// Gives the session its socket and starts its protocol receive thread. False when no thread starts.
+bool startRecvProto(int handle, int skt);
+// Publishes a ready session's socket and starts its data phase. False, with the slot reserved again
+// (Skt -2), when the data phase does not start.
+bool handOverSession(int handle, int skt);
+// Sends to each resolved server. The send writes into the address it is given, so it gets a copy:
+// the receive thread reads the session's server addresses meanwhile.
+void sendToServers(const sockaddr_in servers[3], const std::function<void(sockaddr_in*)>& send);
+// Formats and checks a DID text and splits it as splitDid does. 0, or -4 when it is not valid.
+int parseDid(const char* did, char* prefix, int32_t* serial, char* check);
 
 // A UDP socket with broadcasting enabled, or -1.
 int newBroadcastSocket();
