@@ -1,10 +1,12 @@
-// The copy loops of p2p-cat (CatCopy.h).
+// What both sides of p2p-cat share (CatCopy.h).
 #include "CatCopy.h"
 
+#include <arpa/inet.h>
 #include <errno.h>
 #include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -73,6 +75,42 @@ bool copyIn(int h, uint8_t channel, const std::atomic<bool>& stop)
     return true;
 }
 
+int copyBothWays(int h, uint8_t channel, long lingerSeconds)
+{
+    std::atomic<bool> stop{false};
+    std::atomic<bool> outDone{false};
+    int outStatus = kDone;
+    std::thread out([&] {
+        outStatus = copyOut(h, channel, stop);
+        outDone = true;
+    });
+    copyIn(h, channel, outDone);
+    if (lingerSeconds >= 0) {
+        for (long i = 0; i < lingerSeconds * 100 && !outDone; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } else {
+        while (!outDone)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // An orderly close (everything written is acknowledged before it goes out) also ends the
+    // reader: its next read answers -14.
+    VIRU_Close(h);
+    stop = true;
+    out.join();
+    return outStatus;
+}
+
+void printPeer(int h, const char* what)
+{
+    st_VIRU_SessionInfo info;
+    memset(&info, 0, sizeof(info));
+    VIRU_Check(h, &info);
+    char remote[INET_ADDRSTRLEN] = "?";
+    inet_ntop(AF_INET, &info.RemoteAddr.sin_addr, remote, sizeof(remote));
+    fprintf(stderr, "p2p-cat: %s %s %s %s:%d\n", what, info.DID, info.ConnectionMode ? "relay" : "direct", remote,
+        ntohs(info.RemoteAddr.sin_port));
+}
+
 bool parseNumber(const char* text, long lo, long hi, long* out)
 {
     char* end = nullptr;
@@ -80,5 +118,43 @@ bool parseNumber(const char* text, long lo, long hi, long* out)
     if (!*text || *end || v < lo || v > hi)
         return false;
     *out = v;
+    return true;
+}
+
+int takeSharedOption(int argc, char** argv, int* i, CatOptions* o)
+{
+    const char* arg = argv[*i];
+    const bool hasValue = *i + 1 < argc;
+    if (strcmp(arg, "-i") == 0 && hasValue) {
+        o->initString = argv[++*i];
+    } else if (strcmp(arg, "-s") == 0 && hasValue) {
+        char buf[2048];
+        if (VIRU_EncodeString(argv[++*i], buf, sizeof(buf)) < 0)
+            return -1;
+        o->initString = buf;
+    } else if (strcmp(arg, "-p") == 0 && hasValue) {
+        if (!parseNumber(argv[++*i], 0, 65535, &o->port))
+            return -1;
+    } else if (strcmp(arg, "-c") == 0 && hasValue) {
+        if (!parseNumber(argv[++*i], 0, 7, &o->channel))
+            return -1;
+    } else if (arg[0] != '-' && !o->did) {
+        o->did = arg;
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+bool finishOptions(CatOptions* o)
+{
+    if (!o->did)
+        return false;
+    if (o->initString.empty()) {
+        char buf[2048];
+        if (VIRU_ServerInitString(getenv("LV_P2P_SERVERS"), buf, sizeof(buf)) < 0)
+            return false;
+        o->initString = buf;
+    }
     return true;
 }

@@ -14,7 +14,6 @@
 // Prints "p2p-cat: listening as DID" when the listen starts and "p2p-cat: client connected ..."
 // when a client is in. Exit status: 0 done (also after a signal), 1 the listen failed (the
 // library's code is printed), 2 usage, 4 the session was lost, 5 standard output failed.
-#include <arpa/inet.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -22,7 +21,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -81,27 +79,18 @@ int echoChannel(int h, uint8_t channel, const std::atomic<bool>& stop)
 
 int runListen(int argc, char** argv)
 {
-    std::string initString;
-    long timeOut = 600, port = 0, channel = 0;
+    CatOptions o;
+    long timeOut = 600;
     bool echo = false, lanOnly = false, share = false;
-    const char* did = nullptr;
     for (int i = 1; i < argc; ++i) {
+        const int shared = takeSharedOption(argc, argv, &i, &o);
+        if (shared < 0)
+            return listenUsage();
+        if (shared > 0)
+            continue;
         const bool hasValue = i + 1 < argc;
-        if (strcmp(argv[i], "-i") == 0 && hasValue) {
-            initString = argv[++i];
-        } else if (strcmp(argv[i], "-s") == 0 && hasValue) {
-            char buf[2048];
-            if (VIRU_EncodeString(argv[++i], buf, sizeof(buf)) < 0)
-                return listenUsage();
-            initString = buf;
-        } else if (strcmp(argv[i], "-t") == 0 && hasValue) {
+        if (strcmp(argv[i], "-t") == 0 && hasValue) {
             if (!parseNumber(argv[++i], 60, 86400, &timeOut))
-                return listenUsage();
-        } else if (strcmp(argv[i], "-p") == 0 && hasValue) {
-            if (!parseNumber(argv[++i], 0, 65535, &port))
-                return listenUsage();
-        } else if (strcmp(argv[i], "-c") == 0 && hasValue) {
-            if (!parseNumber(argv[++i], 0, 7, &channel))
                 return listenUsage();
         } else if (strcmp(argv[i], "--echo") == 0) {
             echo = true;
@@ -109,20 +98,12 @@ int runListen(int argc, char** argv)
             lanOnly = true;
         } else if (strcmp(argv[i], "--share") == 0) {
             share = true;
-        } else if (argv[i][0] != '-' && !did) {
-            did = argv[i];
         } else {
             return listenUsage();
         }
     }
-    if (!did)
+    if (!finishOptions(&o))
         return listenUsage();
-    if (initString.empty()) {
-        char buf[2048];
-        if (VIRU_ServerInitString(getenv("LV_P2P_SERVERS"), buf, sizeof(buf)) < 0)
-            return listenUsage();
-        initString = buf;
-    }
 
     struct sigaction sa;
     memset(&sa, 0, sizeof(sa));
@@ -130,7 +111,7 @@ int runListen(int argc, char** argv)
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
 
-    VIRU_Initialize(initString.c_str());
+    VIRU_Initialize(o.initString.c_str());
     VIRU_SetLoginKey(getenv("LV_P2P_LOGIN_KEY"));
     if (share)
         VIRU_Share_Bandwidth(1);
@@ -155,8 +136,8 @@ int runListen(int argc, char** argv)
         }
     });
 
-    fprintf(stderr, "p2p-cat: listening as %s\n", did);
-    const int h = VIRU_Listen(did, uint32_t(timeOut), uint16_t(port), lanOnly ? 0 : 1);
+    fprintf(stderr, "p2p-cat: listening as %s\n", o.did);
+    const int h = VIRU_Listen(o.did, uint32_t(timeOut), uint16_t(o.port), lanOnly ? 0 : 1);
     if (h < 0) {
         fprintf(stderr, "p2p-cat: %s (%d)\n", listenError(h), h);
         finished = true;
@@ -165,17 +146,11 @@ int runListen(int argc, char** argv)
         return h == VIRU_ERROR_USER_LISTEN_BREAK ? kDone : kConnectFailed;
     }
     session = h;
-    st_VIRU_SessionInfo info;
-    memset(&info, 0, sizeof(info));
-    VIRU_Check(h, &info);
-    char remote[INET_ADDRSTRLEN] = "?";
-    inet_ntop(AF_INET, &info.RemoteAddr.sin_addr, remote, sizeof(remote));
-    fprintf(stderr, "p2p-cat: client connected to %s %s %s:%d\n", info.DID, info.ConnectionMode ? "relay" : "direct",
-        remote, ntohs(info.RemoteAddr.sin_port));
+    printPeer(h, "client connected to");
 
     int status = kDone;
-    std::atomic<bool> stop{false};
     if (echo) {
+        std::atomic<bool> stop{false};
         std::vector<std::thread> echoes;
         std::atomic<int> worst{kDone};
         for (uint8_t ch = 0; ch < 8; ++ch)
@@ -187,20 +162,12 @@ int runListen(int argc, char** argv)
         for (auto& t : echoes)
             t.join();
         status = worst;
+        // Everything written is acknowledged before the close goes out.
+        VIRU_Close(h);
     } else {
-        std::atomic<bool> outDone{false};
-        std::thread out([&] {
-            status = copyOut(h, uint8_t(channel), stop);
-            outDone = true;
-        });
-        copyIn(h, uint8_t(channel), outDone);
         // The end of input: keep copying out until the client closes (or a signal closes).
-        while (!outDone)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        out.join();
+        status = copyBothWays(h, uint8_t(o.channel), -1);
     }
-    // Everything written is acknowledged before the close goes out.
-    VIRU_Close(h);
     finished = true;
     watcher.join();
     VIRU_DeInitialize();

@@ -11,18 +11,8 @@
 //
 // Exit status: 0 done, 1 the connect failed (the library's code is printed), 2 usage, 4 the session
 // was lost (timed out, or out of memory), 5 standard output failed.
-#include <arpa/inet.h>
-#include <errno.h>
-#include <poll.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
-#include <string>
-#include <thread>
 
 #include "CatCopy.h"
 #include "p2p/ViruApi.h"
@@ -59,80 +49,39 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && strcmp(argv[1], "listen") == 0)
         return runListen(argc - 1, argv + 1);
-    std::string initString;
-    long mode = 1, port = 0, channel = 0, linger = -1;
-    const char* did = nullptr;
+    CatOptions o;
+    long mode = 1, linger = -1;
     for (int i = 1; i < argc; ++i) {
+        const int shared = takeSharedOption(argc, argv, &i, &o);
+        if (shared < 0)
+            return usage();
+        if (shared > 0)
+            continue;
         const bool hasValue = i + 1 < argc;
-        if (strcmp(argv[i], "-i") == 0 && hasValue) {
-            initString = argv[++i];
-        } else if (strcmp(argv[i], "-s") == 0 && hasValue) {
-            char buf[2048];
-            if (VIRU_EncodeString(argv[++i], buf, sizeof(buf)) < 0)
-                return usage();
-            initString = buf;
-        } else if (strcmp(argv[i], "-m") == 0 && hasValue) {
+        if (strcmp(argv[i], "-m") == 0 && hasValue) {
             if (!parseNumber(argv[++i], 0, 127, &mode))
-                return usage();
-        } else if (strcmp(argv[i], "-p") == 0 && hasValue) {
-            if (!parseNumber(argv[++i], 0, 65535, &port))
-                return usage();
-        } else if (strcmp(argv[i], "-c") == 0 && hasValue) {
-            if (!parseNumber(argv[++i], 0, 7, &channel))
                 return usage();
         } else if (strcmp(argv[i], "-q") == 0 && hasValue) {
             if (!parseNumber(argv[++i], 0, 86400, &linger))
                 return usage();
-        } else if (argv[i][0] != '-' && !did) {
-            did = argv[i];
         } else {
             return usage();
         }
     }
-    if (!did)
+    if (!finishOptions(&o))
         return usage();
-    if (initString.empty()) {
-        char buf[2048];
-        if (VIRU_ServerInitString(getenv("LV_P2P_SERVERS"), buf, sizeof(buf)) < 0)
-            return usage();
-        initString = buf;
-    }
 
-    VIRU_Initialize(initString.c_str());
-    const int h = VIRU_Connect(did, char(mode), uint16_t(port));
+    VIRU_Initialize(o.initString.c_str());
+    const int h = VIRU_Connect(o.did, char(mode), uint16_t(o.port));
     if (h < 0) {
         fprintf(stderr, "p2p-cat: %s (%d)\n", connectError(h), h);
         VIRU_DeInitialize();
         return kConnectFailed;
     }
-    st_VIRU_SessionInfo info;
-    memset(&info, 0, sizeof(info));
-    VIRU_Check(h, &info);
-    char remote[INET_ADDRSTRLEN] = "?";
-    inet_ntop(AF_INET, &info.RemoteAddr.sin_addr, remote, sizeof(remote));
-    fprintf(stderr, "p2p-cat: connected to %s %s %s:%d\n", info.DID, info.ConnectionMode ? "relay" : "direct",
-        remote, ntohs(info.RemoteAddr.sin_port));
+    printPeer(h, "connected to");
 
-    std::atomic<bool> stop{false};
-    std::atomic<bool> outDone{false};
-    int outStatus = kDone;
-    std::thread out([&] {
-        outStatus = copyOut(h, uint8_t(channel), stop);
-        outDone = true;
-    });
-    copyIn(h, uint8_t(channel), outDone);
     // The end of input: keep copying out until the device closes, or for -q seconds.
-    if (linger >= 0) {
-        for (long i = 0; i < linger * 100 && !outDone; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } else {
-        while (!outDone)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    // An orderly close also ends the reader: its next read answers -14.
-    VIRU_Close(h);
-    stop = true;
-    out.join();
+    const int outStatus = copyBothWays(h, uint8_t(o.channel), linger);
     VIRU_DeInitialize();
     return outStatus;
 }
