@@ -1,67 +1,16 @@
 #pragma once
-// What the device-role tests share: a network namespace of the test's own (entered before any
-// thread starts, so every thread of the test lives in it), socket addresses, bounded waits, and
-// a receive that waits for one message type.
-#include <arpa/inet.h>
-#include <sched.h>
-#include <stdlib.h>
-#include <string.h>
-
+// What the device-role tests share: the namespace and address helpers of all end-to-end P2P
+// tests, and a receive that waits for one message type.
 #include <chrono>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include "p2p/ViruProto.h"
 #include "p2p/ViruWire.h"
+#include "tests/p2p_common/NetNs.h"
 
 namespace devtest {
 
-using Clock = std::chrono::steady_clock;
-
-// A namespace with the interface v0 holding 10.<net>.0.1 to .5 and .9 (/24): servers, relays and
-// the other parties all on one LAN with a broadcast address.
-inline bool enterNamespace(int net)
-{
-    if (unshare(CLONE_NEWNET) != 0)
-        return false;
-    const std::string p = "10." + std::to_string(net) + ".0.";
-    std::string cmd = "ip link set lo up && ip link add v0 type veth peer name v1";
-    for (const char* host : {"1", "2", "3", "4", "5", "9"})
-        cmd += " && ip addr add " + p + host + "/24 dev v0";
-    cmd += " && ip link set v0 up && ip link set v1 up";
-    return system(cmd.c_str()) == 0;
-}
-
-inline sockaddr_in addr(const std::string& ip, uint16_t port)
-{
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    inet_pton(AF_INET, ip.c_str(), &a.sin_addr);
-    return a;
-}
-
-inline std::string text(const sockaddr_in& a)
-{
-    char t[INET_ADDRSTRLEN];
-    inet_ntop(AF_INET, &a.sin_addr, t, sizeof(t));
-    return std::string(t) + ":" + std::to_string(ntohs(a.sin_port));
-}
-
-template <typename F>
-bool waitFor(F cond, int ms)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-        if (cond())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return cond();
-}
-
-inline double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+using namespace p2ptest;
 
 // Waits up to ms for a datagram of type on skt (others are skipped). True with its payload and
 // sender.

@@ -64,45 +64,6 @@ std::string randomBytes(size_t n, unsigned seed)
     return s;
 }
 
-// The router and device namespaces, named after this process so that parallel tests never meet.
-class NatNamespaces {
-public:
-    NatNamespaces()
-    {
-        const std::string id = std::to_string(getpid());
-        m_router = "lvdvr" + id;
-        m_device = "lvdvd" + id;
-        const std::string r = " -n " + m_router + " ";
-        const std::string d = " -n " + m_device + " ";
-        const std::string cmd = "ip netns add " + m_router + " && ip netns add " + m_device
-            + " && ip link add w0 type veth peer name w1 netns " + m_router
-            + " && ip addr add 10.79.1.1/24 dev w0 && ip addr add 10.79.1.3/24 dev w0"
-            + " && ip addr add 10.79.1.4/24 dev w0 && ip link set w0 up"
-            + " && ip" + r + "link set lo up && ip" + r + "addr add 10.79.1.2/24 dev w1 && ip" + r + "link set w1 up"
-            + " && ip" + r + "link add l0 type veth peer name l1 netns " + m_device
-            + " && ip" + r + "addr add 192.168.79.1/24 dev l0 && ip" + r + "link set l0 up"
-            + " && ip" + d + "link set lo up && ip" + d + "addr add 192.168.79.2/24 dev l1 && ip" + d
-            + "link set l1 up && ip" + d + "route add default via 192.168.79.1"
-            + " && ip netns exec " + m_router + " sysctl -q -w net.ipv4.ip_forward=1"
-            + " && ip netns exec " + m_router + " iptables -t nat -A POSTROUTING -o w1 -j MASQUERADE"
-            + " 2>/dev/null";
-        m_ok = system(cmd.c_str()) == 0;
-    }
-    ~NatNamespaces()
-    {
-        const std::string cmd = "ip netns del " + m_device + " 2>/dev/null; ip netns del " + m_router
-            + " 2>/dev/null; ip link del w0 2>/dev/null";
-        if (system(cmd.c_str()) != 0) {
-        }
-    }
-    bool ok() const { return m_ok; }
-    const std::string& device() const { return m_device; }
-
-private:
-    std::string m_router, m_device;
-    bool m_ok = false;
-};
-
 // A child process with standard input from a file and its outputs into files.
 class Child {
 public:
@@ -168,7 +129,7 @@ protected:
     static void SetUpTestSuite()
     {
         if (gInNamespace)
-            s_nat = new NatNamespaces();
+            s_nat = new NatNamespaces("lvdvr", "lvdvd", 79, 79);
     }
     static void TearDownTestSuite()
     {

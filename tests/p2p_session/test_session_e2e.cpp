@@ -25,58 +25,17 @@
 #include "p2p/ViruProto.h"
 #include "p2p/ViruSocket.h"
 #include "p2p/ViruWire.h"
+#include "tests/p2p_common/NetNs.h"
+
+using namespace p2ptest;
 
 namespace {
 
-// Entered before main() starts any thread, so that every thread of the test lives in it.
-bool enterNamespace()
-{
-    if (unshare(CLONE_NEWNET) != 0)
-        return false;
-    return system("ip link set lo up && ip link add v0 type veth peer name v1"
-                  " && ip addr add 10.77.0.1/24 dev v0 && ip addr add 10.77.0.2/24 dev v0"
-                  " && ip addr add 10.77.0.3/24 dev v0 && ip addr add 10.77.0.4/24 dev v0"
-                  " && ip addr add 10.77.0.5/24 dev v0 && ip addr add 10.77.0.9/24 dev v0"
-                  " && ip link set v0 up && ip link set v1 up")
-        == 0;
-}
-const bool gInNamespace = enterNamespace();
+const bool gInNamespace = enterNamespace(77);
 
 constexpr const char* kServerList = "10.77.0.1,10.77.0.2,10.77.0.3";
 constexpr const char* kDid = "VXL-123456-ABCDE";
 constexpr unsigned kTimeDivisor = 10;
-
-using Clock = std::chrono::steady_clock;
-
-sockaddr_in addr(const char* ip, uint16_t port)
-{
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    inet_pton(AF_INET, ip, &a.sin_addr);
-    return a;
-}
-
-std::string text(const sockaddr_in& a)
-{
-    char t[INET_ADDRSTRLEN];
-    inet_ntop(AF_INET, &a.sin_addr, t, sizeof(t));
-    return std::string(t) + ":" + std::to_string(ntohs(a.sin_port));
-}
-
-template <typename F>
-bool waitFor(F cond, int ms)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-        if (cond())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return cond();
-}
-
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 std::vector<sockaddr_in> servers()
 {
@@ -242,53 +201,9 @@ TEST_F(SessionE2E, AcceptanceOutranksNotOnline)
 //   this namespace: servers 10.77.1.1, .3, .4 (and the client) on w0 10.77.1.0/24
 //   router:         w1 10.77.1.2 (masquerading), l0 192.168.50.1
 //   device:         l1 192.168.50.2, default route via the router
-class NatNamespaces {
-public:
-    NatNamespaces()
-    {
-        const std::string id = std::to_string(getpid());
-        m_router = "lvnat" + id;
-        m_device = "lvdev" + id;
-        const std::string r = " -n " + m_router + " ";
-        const std::string d = " -n " + m_device + " ";
-        const std::string cmd = "ip netns add " + m_router + " && ip netns add " + m_device
-            + " && ip link add w0 type veth peer name w1 netns " + m_router
-            + " && ip addr add 10.77.1.1/24 dev w0 && ip addr add 10.77.1.3/24 dev w0"
-            + " && ip addr add 10.77.1.4/24 dev w0 && ip link set w0 up"
-            + " && ip" + r + "link set lo up && ip" + r + "addr add 10.77.1.2/24 dev w1 && ip" + r + "link set w1 up"
-            + " && ip" + r + "link add l0 type veth peer name l1 netns " + m_device
-            + " && ip" + r + "addr add 192.168.50.1/24 dev l0 && ip" + r + "link set l0 up"
-            + " && ip" + d + "link set lo up && ip" + d + "addr add 192.168.50.2/24 dev l1 && ip" + d
-            + "link set l1 up && ip" + d + "route add default via 192.168.50.1"
-            + " && ip netns exec " + m_router + " sysctl -q -w net.ipv4.ip_forward=1"
-            + " && ip netns exec " + m_router + " iptables -t nat -A POSTROUTING -o w1 -j MASQUERADE"
-            + " 2>/dev/null";
-        m_ok = system(cmd.c_str()) == 0;
-        if (m_ok)
-            m_deviceFd = open(("/run/netns/" + m_device).c_str(), O_RDONLY);
-        m_ok = m_ok && m_deviceFd >= 0;
-    }
-    ~NatNamespaces()
-    {
-        if (m_deviceFd >= 0)
-            close(m_deviceFd);
-        const std::string cmd = "ip netns del " + m_device + " 2>/dev/null; ip netns del " + m_router
-            + " 2>/dev/null; ip link del w0 2>/dev/null";
-        if (system(cmd.c_str()) != 0) {
-        }
-    }
-    bool ok() const { return m_ok; }
-    int deviceNamespace() const { return m_deviceFd; }
-
-private:
-    std::string m_router, m_device;
-    int m_deviceFd = -1;
-    bool m_ok = false;
-};
-
 TEST_F(SessionE2E, HolePunchingThroughANat)
 {
-    NatNamespaces nat;
+    NatNamespaces nat("lvnat", "lvdev", 77, 50);
     if (!nat.ok())
         GTEST_SKIP() << "cannot build the NAT namespaces here";
     P2PServerOptions o;
