@@ -123,6 +123,11 @@ std::string toolPath()
 int udpSocket(sockaddr_in& bound)
 {
     const int s = socket(AF_INET, SOCK_DGRAM, 0);
+    // Room for a whole burst: on a loaded machine the echo thread or the reader may not run for a
+    // while, and a full default buffer would drop datagrams that the clean cases count on.
+    const int big = 1 << 20;
+    if (s >= 0 && setsockopt(s, SOL_SOCKET, SO_RCVBUFFORCE, &big, sizeof big) != 0)
+        setsockopt(s, SOL_SOCKET, SO_RCVBUF, &big, sizeof big);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
