@@ -57,6 +57,19 @@ struct ChromaTerms {
     alignas(32) int16_t bn[kChunk];
 };
 
+// The row loops get an AVX2 copy chosen at load time. The choice runs from an ifunc resolver
+// before ThreadSanitizer's runtime is up, which crashes such builds: they keep one plain copy.
+#if defined(__SANITIZE_THREAD__)
+#define LV_AVX2_CLONES
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define LV_AVX2_CLONES
+#endif
+#endif
+#ifndef LV_AVX2_CLONES
+#define LV_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 // Terms of the chroma samples u[j], v[j], j < m: the high parts and flipped carry thresholds of
 // g_crv_tab[v], -(g_cgu_tab[u] + g_cgv_tab[v]) and g_cbu_tab[u]. The 32-bit products are built
 // from 16-bit halves so the loop runs in 16-bit lanes:
@@ -69,7 +82,7 @@ inline void split(int16_t a, int16_t k, int16_t* hi, uint16_t* lo)
     *lo = static_cast<uint16_t>(p);
 }
 
-__attribute__((target_clones("avx2", "default")))
+LV_AVX2_CLONES
 void chromaTerms(const uint8_t* __restrict u, const uint8_t* __restrict v, ChromaTerms* __restrict t, int m)
 {
     static_assert(2 * 65536 - 26475 == kRV && 2 * 65536 + 1129 == kBU && 65536 - 12257 == kGV, "term split");
@@ -101,7 +114,7 @@ inline uint8_t channel(int16_t yh, int16_t ylFlipped, int16_t ch, int16_t cn)
 
 // Two rows of m pixel pairs sharing one row of chroma terms: planar R, G, B on the stack, then
 // interleaved into o0 and o1.
-__attribute__((target_clones("avx2", "default")))
+LV_AVX2_CLONES
 void rgb24RowPair(const uint8_t* __restrict y0, const uint8_t* __restrict y1, const ChromaTerms* __restrict t,
                   uint8_t* __restrict o0, uint8_t* __restrict o1, int m)
 {
