@@ -187,9 +187,9 @@ int openSession(int handle, std::shared_ptr<DrwLink>* link)
 
 }  // namespace
 
-int dataStart(int handle)
+int dataStart(int handle, int skt)
 {
-    if (handle < 0 || handle >= VIRU_MAX_SESSIONS)
+    if (handle < 0 || handle >= VIRU_MAX_SESSIONS || skt < 0)
         return -1;
     DataSlot& d = gData[handle];
     // Threads of an earlier session in this slot have been joined by its close; a slot never
@@ -197,7 +197,6 @@ int dataStart(int handle)
     if (d.sender.joinable() || d.receiver.joinable())
         return -1;
     auto link = std::make_shared<DrwLink>();
-    int skt;
     sockaddr_in remote;
     {
         std::lock_guard<std::mutex> lk(gSession[handle].addrMutex);
@@ -205,9 +204,6 @@ int dataStart(int handle)
     }
     {
         std::lock_guard<std::mutex> lk(gSessionMutex);
-        skt = gSession[handle].Skt;
-        if (skt < 0)
-            return -1;
         d.link = link;
     }
     try {

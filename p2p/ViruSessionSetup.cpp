@@ -102,16 +102,12 @@ bool startRecvProto(int handle, int skt)
 
 bool handOverSession(int handle, int skt)
 {
-    Session& s = gSession[handle];
-    {
-        std::lock_guard<std::mutex> lk(gSessionMutex);
-        s.Skt = skt;
-    }
-    if (dataStart(handle) < 0) {
-        std::lock_guard<std::mutex> lk(gSessionMutex);
-        s.Skt = -2;
+    // The threads start before the socket is published in Skt: until then the slot reads as
+    // connecting, and neither a close nor a stop of the library can reach half-created threads.
+    if (dataStart(handle, skt) < 0)
         return false;
-    }
+    std::lock_guard<std::mutex> lk(gSessionMutex);
+    gSession[handle].Skt = skt;
     return true;
 }
 

@@ -121,9 +121,12 @@ bool SessionPair::installSession(int handle, int skt, const sockaddr_in& remote)
         s.RemoteAddr = remote;
         s.ConnectTime = int32_t(time(nullptr));
         s.bSessionReady = true;
-        s.Skt = skt;
     }
-    return dataStart(handle) == 0;
+    if (dataStart(handle, skt) != 0)
+        return false;
+    std::lock_guard<std::mutex> lk(gSessionMutex);
+    s.Skt = skt;
+    return true;
 }
 
 bool SessionPair::open(const std::vector<std::string>* impairArgs, std::string* why)

@@ -20,7 +20,7 @@ std::atomic<int> gBegun{0}, gFinished{0}, gForced{0};
 }  // namespace
 
 namespace viru {
-int dataStart(int) { return 0; }
+int dataStart(int, int) { return 0; }
 int dataCloseCode(int) { return gCloseCode; }
 bool dataExiting(int) { return gExiting; }
 bool dataDrained(int) { return gDrained; }
