@@ -242,6 +242,20 @@ void ZQ_DBManager::InitData()
     GetAllPlanRecord(true);
 }
 
+int ZQ_DBManager::runCount(const QString& sql, const char* who, const Binder& bind)
+{
+    ZQ_SqliteStatement stmt = m_db.compileStatement(sql.toUtf8().constData());
+    bind(stmt);
+    ZQ_SqliteQuery q = stmt.execQuery();
+    qDebug("ZQ_DBManager::%s(), nNumField=%d", who, q.numFields());
+    int count = 0;
+    if (!q.eof()) {
+        count = q.getIntField(0, 0);
+        qDebug("ZQ_DBManager::%s(), field0=%d", who, count);
+    }
+    return count;
+}
+
 int ZQ_DBManager::runWrite(const QString& sql, const Binder& bind)
 {
     ZQ_SqliteStatement stmt = m_db.compileStatement(sql.toUtf8().constData());
@@ -427,16 +441,7 @@ bool ZQ_DBManager::IsExistGroup(const ZQ_GroupInfo* group)
     try {
         const QString sql = QStringLiteral("select count(*) from %1 where %2=?")
                                 .arg(QLatin1String(TAB_GROUP), QLatin1String(TAB_GROUP_GROUP_NAME));
-        ZQ_SqliteStatement stmt = m_db.compileStatement(sql.toUtf8().constData());
-        bindText(stmt, 1, group->group_name);
-        ZQ_SqliteQuery q = stmt.execQuery();
-        qDebug("ZQ_DBManager::IsExistGroup(), nNumField=%d", q.numFields());
-        int count = 0;
-        if (!q.eof()) {
-            count = q.getIntField(0, 0);
-            qDebug("ZQ_DBManager::IsExistGroup(), field0=%d", count);
-        }
-        return count > 0;
+        return runCount(sql, "IsExistGroup", [&](ZQ_SqliteStatement& s) { bindText(s, 1, group->group_name); }) > 0;
     } catch (const ZQ_SqliteException& e) {
         printException(e);
     }
@@ -555,18 +560,11 @@ bool ZQ_DBManager::IsExistDevice(const ZQ_DeviceInfo* device)
         const bool byPort = device->isp2p == 0;
         if (byPort)
             sql += QStringLiteral(" and %1=?").arg(QLatin1String(TAB_DEVICE_PORT));
-        ZQ_SqliteStatement stmt = m_db.compileStatement(sql.toUtf8().constData());
-        bindText(stmt, 1, device->did);
-        if (byPort)
-            stmt.bind(2, device->port);
-        ZQ_SqliteQuery q = stmt.execQuery();
-        qDebug("ZQ_DBManager::IsExistDevice(), nNumField=%d", q.numFields());
-        int count = 0;
-        if (!q.eof()) {
-            count = q.getIntField(0, 0);
-            qDebug("ZQ_DBManager::IsExistDevice(), field0=%d", count);
-        }
-        return count > 0;
+        return runCount(sql, "IsExistDevice", [&](ZQ_SqliteStatement& s) {
+                   bindText(s, 1, device->did);
+                   if (byPort)
+                       s.bind(2, device->port);
+               }) > 0;
     } catch (const ZQ_SqliteException& e) {
         printException(e);
     }

@@ -135,6 +135,8 @@ private:
     bool insertSettingRow(const QString& key, const QString& value);
     bool runDeviceUpdate(const char* column, const QString& did, const QString* text, int number);
     int runWrite(const QString& sql, const std::function<void(ZQ_SqliteStatement&)>& bind);
+    // Runs a "select count(*)" statement with its values bound; the count (0 without a row).
+    int runCount(const QString& sql, const char* who, const std::function<void(ZQ_SqliteStatement&)>& bind);
     QList<ZQ_DeviceInfo*> queryDevices(const QString& where,
                                        const std::function<void(ZQ_SqliteStatement&)>& bind);
     QList<ZQ_AlarmInfo*> queryAlarms(const QString& tail,
