@@ -1,4 +1,5 @@
 #include "devicesdk/np/HttpReplyReader.h"
+#include "devicesdk/util/SdkUtil.h"
 
 #include "devicesdk/np/HttpFields.h"
 
@@ -18,17 +19,6 @@ std::string_view trim(std::string_view s)
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -236,7 +226,7 @@ void HttpReplyReader::feedChunked(const char* data, size_t len)
             }
             size_t size = 0;
             for (char c : line) {
-                const int h = hexValue(c);
+                const int h = sdkutil::HexDigitValue(c);
                 if (h < 0) {
                     m_state = State::Malformed;
                     return;

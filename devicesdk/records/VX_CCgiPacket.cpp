@@ -1,4 +1,5 @@
 #include "devicesdk/records/VX_CCgiPacket.h"
+#include "devicesdk/util/SdkUtil.h"
 
 #include <cstdio>
 #include <cstring>
@@ -77,17 +78,6 @@ int readIntSequence(const char* p, char sep, int n, int32_t* out)
     return n;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // "%02X:%02X:%02X:%02X:%02X:%02X": each byte one or two hex digits after optional white space.
 // Returns how many bytes were read.
 int readMac(const char* p, uint8_t* mac)
@@ -100,12 +90,12 @@ int readMac(const char* p, uint8_t* mac)
         }
         while (isSpace(*p))
             ++p;
-        int hi = hexDigit(*p);
+        int hi = sdkutil::HexDigitValue(*p);
         if (hi < 0)
             return i;
         ++p;
         int v = hi;
-        const int lo = hexDigit(*p);
+        const int lo = sdkutil::HexDigitValue(*p);
         if (lo >= 0) {
             v = hi * 16 + lo;
             ++p;

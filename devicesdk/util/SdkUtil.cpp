@@ -107,6 +107,17 @@ int SscanfInt(const char* text, const char* key, int* result)
     return 1;
 }
 
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 bool RandomBytes(void* buf, size_t len)
 {
     auto* out = static_cast<unsigned char*>(buf);

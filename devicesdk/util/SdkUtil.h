@@ -38,6 +38,9 @@ int SscanfString(const char* text, const char* key, char* dest, size_t size);
 // number does not fit an int (then *result keeps its value).
 int SscanfInt(const char* text, const char* key, int* result);
 
+// The value 0..15 of a hexadecimal digit, or -1 for any other character.
+int HexDigitValue(char c);
+
 // Fills buf with len bytes from the kernel's CSPRNG. true on success.
 bool RandomBytes(void* buf, size_t len);
 uint32_t RandomU32();
