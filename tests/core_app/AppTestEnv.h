@@ -43,6 +43,8 @@ public:
     }
     void TearDown() override
     {
+        // Before static destruction, while Qt's own globals still stand.
+        m_app.reset();
         if (!s_dir.isEmpty())
             QDir(s_dir).removeRecursively();
     }
