@@ -1,6 +1,7 @@
 #include "widgets/WTipsDialog.h"
 
 #include <QDir>
+#include <QLayout>
 
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_Utils.h"
@@ -30,6 +31,9 @@ void WTipsDialog::initUI()
 {
     setWindowFlags(Qt::FramelessWindowHint);
     setWindowOpacity(0.7);
+    // The hub shows notices in 150 x 70: the progress pages' controls must not hold the dialog
+    // at their own minimum size.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     ZQ_Utils::SetWidgetCSSStyle(this, ZQ_AppManager::getStyleDir() + QDir::separator()
                                           + QStringLiteral("customtip_dlg.css"), true);
 }

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "core/app/ZQ_UiServices.h"
+#include "widgets/WTipsDialog.h"
 
-class WTipsDialog;
 
 // The hub's window services built from this toolkit: the shared tip dialog and the "Tips" message
 // boxes. The login dialog and the camera question belong to the main window, so a subclass of the
