@@ -1,6 +1,7 @@
 #include "widgets/WTipsDialog.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLayout>
 
 #include "core/app/ZQ_AppManager.h"
@@ -34,6 +35,8 @@ void WTipsDialog::initUI()
     // The hub shows notices in 150 x 70: the progress pages' controls must not hold the dialog
     // at their own minimum size.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    // Notices such as "Editing group infomation failed!" are wider than 150 pixels: they wrap.
+    m_pUi->label_tip_tipsContent->setWordWrap(true);
     ZQ_Utils::SetWidgetCSSStyle(this, ZQ_AppManager::getStyleDir() + QDir::separator()
                                           + QStringLiteral("customtip_dlg.css"), true);
 }

@@ -88,7 +88,7 @@ TEST(Screenshots, TipWaitAndNotice)
 {
     WTipsDialog tip;
     tip.resize(150, 70);
-    tip.showTips("Save successfully!", 2);
+    tip.showTips("Editing group infomation failed!", 2);
     EXPECT_TRUE(widgettest::saveShot(&tip, "tip"));
     tip.close();
 
