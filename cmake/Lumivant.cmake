@@ -1,16 +1,18 @@
 # Helpers shared by every folder of the project.
 
-# lv_add_gtest(NAME LABEL <label> SOURCES <files...> [LIBS <libs...>] [TIMEOUT <s>])
-# One GoogleTest executable in build/bin, registered with CTest under the subsystem label.
+# lv_add_gtest(NAME LABEL <label> SOURCES <files...> [LIBS <libs...>] [TIMEOUT <s>] [ENV <k=v...>]
+#              [LAUNCHER <command...>])
+# One GoogleTest executable in build/bin, registered with CTest under the subsystem label; with a
+# launcher CTest runs it through that command (for example xvfb-run).
 function(lv_add_gtest name)
-    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV;LAUNCHER" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
 endfunction()
@@ -79,23 +81,18 @@ endfunction()
 # (tests/WidgetTestEnv.h).
 function(lv_add_widget_test name)
     cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
-    if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 300)
-    endif()
     find_package(Qt5 REQUIRED COMPONENTS Test Widgets)
-    add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} Qt5::Test GTest::gtest GTest::gtest_main Threads::Threads)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    add_dependencies(${name} lv_seed_db lv_res)
     if(T_LABEL STREQUAL "widget")
-        add_test(NAME ${name} COMMAND ${name})
+        set(launcher)
         set(platform offscreen)
     else()
         find_program(XVFB_RUN xvfb-run REQUIRED)
-        add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+        set(launcher ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
         set(platform xcb)
     endif()
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};LV_ARTIFACT_DIR=${CMAKE_BINARY_DIR}/test-artifacts/${name}")
+    lv_add_gtest(${name} LABEL ${T_LABEL} TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES}
+        LIBS ${T_LIBS} Qt5::Test LAUNCHER ${launcher}
+        ENV QT_QPA_PLATFORM=${platform} LV_ARTIFACT_DIR=${CMAKE_BINARY_DIR}/test-artifacts/${name})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    add_dependencies(${name} lv_seed_db lv_res)
 endfunction()
