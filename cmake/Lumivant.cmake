@@ -78,7 +78,8 @@ endfunction()
 # "program" need a real display and run under xvfb-run with a screen of their own. Each gets
 # LV_ARTIFACT_DIR (build/test-artifacts/<name>) for its screenshots and depends on the installed
 # database and the Res folder, which the tests copy into a program folder of their own
-# (tests/WidgetTestEnv.h).
+# (tests/WidgetTestEnv.h). Under AddressSanitizer the leak checker leaves out what Qt's platform
+# plugins and the libraries below them keep to the end (tests/lsan-qt-platform.supp).
 function(lv_add_widget_test name)
     cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
     find_package(Qt5 REQUIRED COMPONENTS Test Widgets)
@@ -92,7 +93,8 @@ function(lv_add_widget_test name)
     endif()
     lv_add_gtest(${name} LABEL ${T_LABEL} TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES}
         LIBS ${T_LIBS} Qt5::Test LAUNCHER ${launcher}
-        ENV QT_QPA_PLATFORM=${platform} LV_ARTIFACT_DIR=${CMAKE_BINARY_DIR}/test-artifacts/${name})
+        ENV QT_QPA_PLATFORM=${platform} LV_ARTIFACT_DIR=${CMAKE_BINARY_DIR}/test-artifacts/${name}
+            LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan-qt-platform.supp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     add_dependencies(${name} lv_seed_db lv_res)
 endfunction()

@@ -8,7 +8,17 @@
 
 #include "WidgetTestEnv.h"
 
+#include <dlfcn.h>
+
 namespace {
+
+// Mesa's driver is unloaded at exit, after which a leak checker can no longer name its frames
+// (and so cannot match its suppressions). Keeping the libraries loaded keeps the names.
+const bool kKeepMesaLoaded = [] {
+    for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+    return true;
+}();
 
 struct ClearingView : QOpenGLWidget, QOpenGLFunctions {
     void initializeGL() override { initializeOpenGLFunctions(); }
