@@ -171,8 +171,10 @@ void ZQ_AppManager::readIniFile()
 {
     const QString path = iniFilePath();
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.exists()) {
+        qInfo().noquote() << "no sysconfig.ini, keeping the default display mode:" << path;
         return;
+    }
     QFile probe(path);
     if (!info.isFile() || !probe.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "sysconfig.ini cannot be read, keeping the default display mode:" << path;

@@ -120,11 +120,20 @@ Result removeOldestDays(const QString& recordDir, const QSet<QString>& writing,
     // The oldest recordings of the whole folder go first, so stopping early spares newer days.
     std::stable_sort(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.day < b.day; });
 
+    const QString rootPrefix = root + QLatin1Char('/');
     for (const Plan& plan : plans) {
         if (enoughSpace && enoughSpace())
             break;
+        // Looked at again right before deleting: a folder or file swapped for a link since the
+        // listing is left alone, so nothing outside the record folder can go.
+        const QFileInfo folderNow(plan.folder);
+        if (folderNow.isSymLink() || !folderNow.canonicalFilePath().startsWith(rootPrefix))
+            continue;
         for (const QString& name : plan.names) {
             const QString path = plan.folder + QLatin1Char('/') + name;
+            const QFileInfo fileNow(path);
+            if (fileNow.isSymLink() || !fileNow.isFile())
+                continue;
             if (QFile::remove(path))
                 result.deleted.append(path);
         }

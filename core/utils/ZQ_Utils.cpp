@@ -1,6 +1,7 @@
 #include "core/utils/ZQ_Utils.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,8 +112,10 @@ bool ZQ_Utils::ComposeStyleSheet(const QString& cssFile, const QString& current,
                                  bool replaceImageFolder, QString* out)
 {
     QFile file(cssFile);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "style sheet cannot be read, the window keeps its style:" << cssFile;
         return false;
+    }
     QByteArray bytes = file.readAll();
     QString text;
     if (replaceImageFolder) {

@@ -61,14 +61,4 @@ private:
 
 inline const bool kRegistered = (::testing::AddGlobalTestEnvironment(new AppEnv), true);
 
-// Under CI an environment the test needs must be there; elsewhere its absence skips.
-#define LV_REQUIRE_OR_SKIP(cond, why)                                   \
-    do {                                                                \
-        if (!(cond)) {                                                  \
-            if (std::getenv("CI") != nullptr)                           \
-                FAIL() << (why);                                        \
-            GTEST_SKIP() << (why);                                      \
-        }                                                               \
-    } while (0)
-
 }  // namespace apptest

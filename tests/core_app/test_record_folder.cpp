@@ -229,7 +229,8 @@ QStringList gone(const Tree& tr)
 
 TEST_F(SmallDisks, CleanupStopsOnceSpaceIsFree)
 {
-    LV_REQUIRE_OR_SKIP(s_tmpfsOk, "cannot mount a tmpfs here (needs root)");
+    if (!s_tmpfsOk)
+        LV_SKIP_OR_FAIL("cannot mount a tmpfs here (needs root)");
     const QString base = QString::fromStdString(s_tmpfs) + "/case";
     // Free-space margins over what the disk has before the clean-up, and what goes. Each
     // recording is 2 MiB; the oldest days are camD's 2024-04-20 (one file, the other is being
@@ -265,7 +266,8 @@ TEST_F(SmallDisks, CleanupStopsOnceSpaceIsFree)
 
 TEST_F(SmallDisks, HubCleanupFromTheSettings)
 {
-    LV_REQUIRE_OR_SKIP(s_tmpfsOk, "cannot mount a tmpfs here (needs root)");
+    if (!s_tmpfsOk)
+        LV_SKIP_OR_FAIL("cannot mount a tmpfs here (needs root)");
     ZQ_AppManager* hub = ZQ_AppManager::Instance();
     ZQ_DBManager* db = hub->Db();
     db->GetAllSettingValues();
@@ -303,7 +305,8 @@ TEST_F(SmallDisks, HubCleanupFromTheSettings)
 // Blocks kept back for the superuser are no room for recordings.
 TEST_F(SmallDisks, FreeSpaceLeavesOutReservedBlocks)
 {
-    LV_REQUIRE_OR_SKIP(s_ext4Ok, "cannot loop-mount an ext4 image here (needs root and mkfs.ext4)");
+    if (!s_ext4Ok)
+        LV_SKIP_OR_FAIL("cannot loop-mount an ext4 image here (needs root and mkfs.ext4)");
     struct statvfs fs {};
     ASSERT_EQ(statvfs(s_ext4.c_str(), &fs), 0);
     const int64_t avail = static_cast<int64_t>((fs.f_frsize * fs.f_bavail) >> 20);
