@@ -132,6 +132,9 @@ Answer readFixed(const uint8_t* d, size_t len, const FixedLayout& L, uint8_t kin
         if (len < L.resultSize)
             return Answer::Ignore;
         fillCommon(d, rec);
+        static const uint8_t kNoMac[6] = {0, 0, 0, 0, 0, 0};
+        if (memcmp(d + 84, kNoMac, 6) == 0)
+            memset(rec->szMac, 0, sizeof rec->szMac);  // a result without a MAC names no device
         rec->nKind = SCH_KIND_CHANGE_RESULT;
         rec->nResult = resultCode(static_cast<int32_t>(le32(d + L.size)));
         rec->nSearchKind = kind;

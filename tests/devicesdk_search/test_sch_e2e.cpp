@@ -1,0 +1,360 @@
+// The LAN-search library against discosim devices, each in a namespace of its own on one bridge:
+// every protocol's device found field by field, changes accepted and refused, forged results
+// ignored, malformed answers dropped beside good devices, and the library's life cycle.
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "Collector.h"
+#include "SearchNet.h"
+#include "devicesdk/search/SCH_Api.h"
+
+using namespace schtest;
+
+namespace {
+
+constexpr int kNet = 77;
+const bool gNet = enterBridgeNamespace(kNet);
+const std::string kSelf = "10.77.0.1";
+
+std::string ipOf(int host) { return "10.77.0." + std::to_string(host); }
+
+// The library for one test: initialised with a collector as callback, de-initialised after.
+class Lib {
+public:
+    Lib()
+    {
+        m_init = SCH_Initialize();
+        SCH_SetCallback(Collector::callback, &m_col);
+    }
+    ~Lib() { SCH_DeInitialize(); }
+    int init() const { return m_init; }
+    Collector& col() { return m_col; }
+
+private:
+    int m_init;
+    Collector m_col;
+};
+
+struct Expect {
+    const char* label;
+    int kind;
+    int host;
+    std::vector<std::string> args;  // discosim options
+    // Record fields expected.
+    std::string mac, ip, mask, gateway, dns1, dns2, id, name, softVer, webVer, ddns, hdsId;
+    int port;
+    int dhcp;
+    int noChange;
+    uint8_t extra0, extra1;
+};
+
+std::string str(const char* field, size_t n) { return std::string(field, strnlen(field, n)); }
+
+void expectRecord(const tag_stSCHSearchResp& r, const Expect& e)
+{
+    SCOPED_TRACE(e.label);
+    EXPECT_EQ(r.nMagic, SCH_RESP_MAGIC);
+    EXPECT_EQ(r.nKind, SCH_KIND_FOUND);
+    EXPECT_EQ(r.nResult, 0);
+    EXPECT_EQ(str(r.szIP, 64), e.ip);
+    EXPECT_EQ(str(r.szMask, 64), e.mask);
+    EXPECT_EQ(str(r.szGateway, 64), e.gateway);
+    EXPECT_EQ(str(r.szDns1, 64), e.dns1);
+    EXPECT_EQ(str(r.szDns2, 64), e.dns2);
+    EXPECT_EQ(str(r.szMac, 64), e.mac);
+    EXPECT_EQ(str(r.szDevID, 64), e.id);
+    EXPECT_EQ(str(r.szDevName, 64), e.name);
+    EXPECT_EQ(str(r.szDdns, 64), e.ddns);
+    EXPECT_EQ(str(r.szSoftVer, 64), e.softVer);
+    EXPECT_EQ(str(r.szWebVer, 64), e.webVer);
+    EXPECT_EQ(str(r.szUser, 64), "");
+    EXPECT_EQ(str(r.szPassword, 64), "");
+    EXPECT_EQ(r.nHttpPort, e.port);
+    EXPECT_EQ(r.bDhcp, e.dhcp);
+    EXPECT_EQ(r.bNoChange, e.noChange);
+    EXPECT_EQ(r.nSearchKind, e.kind);
+    EXPECT_EQ(r.nChangeMask, 0);
+    EXPECT_EQ(r.p2pExtra[0], e.extra0);
+    EXPECT_EQ(r.p2pExtra[1], e.extra1);
+    EXPECT_EQ(str(r.szHdsDevID, 64), e.hdsId);
+    for (uint8_t b : r.reserved1)
+        EXPECT_EQ(b, 0);
+    for (uint8_t b : r.reserved2)
+        EXPECT_EQ(b, 0);
+}
+
+std::vector<std::string> deviceArgs(const char* proto, int host, const std::string& mac, const std::string& id,
+                                    const std::string& name, std::vector<std::string> more = {})
+{
+    std::vector<std::string> a = {"--proto", proto, "--ip", ipOf(host), "--mask", "255.255.255.0",
+        "--gateway", "10.77.0.254", "--dns1", "1.1.1." + std::to_string(host), "--dns2", "9.9.9." + std::to_string(host),
+        "--mac", mac, "--id", id, "--name", name, "--http-port", std::to_string(8000 + host)};
+    a.insert(a.end(), more.begin(), more.end());
+    return a;
+}
+
+TEST(SchE2e, EveryProtocolsDeviceFoundWithEveryField)
+{
+    SCH_REQUIRE_NET(gNet);
+    const std::string yhName(32, 'y');  // fills the YH name field without a terminator
+    const std::string shortName = "p2p-short-name-20ch!";
+    const std::vector<Expect> cases = {
+        {"DH", 3, 11, deviceArgs("dh", 11, "02:00:00:00:00:11", "VXL-000011-DHDEV", "dh camera",
+             {"--soft-ver", "V1.0.11", "--web-ver", "W2.0.11", "--dhcp", "1"}),
+         "02:00:00:00:00:11", ipOf(11), "255.255.255.0", "10.77.0.254", "1.1.1.11", "9.9.9.11", "VXL-000011-DHDEV",
+         "dh camera", "V1.0.11", "W2.0.11", "", "", 8011, 1, 0, 0, 0},
+        {"YH", 5, 12, deviceArgs("yh", 12, "02:00:00:00:00:12", "VXL-000012-YHDEV", yhName,
+             {"--soft-ver", "V1.0.12", "--web-ver", "W2.0.12", "--dhcp", "0"}),
+         "02:00:00:00:00:12", ipOf(12), "255.255.255.0", "10.77.0.254", "1.1.1.12", "9.9.9.12", "VXL-000012-YHDEV",
+         yhName, "V1.0.12", "W2.0.12", "", "", 8012, 0, 0, 0, 0},
+        {"MO_I", 2, 13, deviceArgs("moi", 13, "02:00:00:00:00:13", "0011223344556", "moi camera name 21ch!",
+             {"--soft-ver", "1.2.3.4", "--web-ver", "5.6.7.8", "--dhcp", "1"}),
+         "00:11:22:33:44:55:6", ipOf(13), "255.255.255.0", "10.77.0.254", "1.1.1.13", "", "0011223344556",
+         "moi camera name 21ch!", "1.2.3.4", "5.6.7.8", "", "", 8013, 1, 0, 0, 0},
+        {"P2P from 8600", 9, 14, deviceArgs("p2p", 14, "02:00:00:00:00:14", "VXL-000014-PLONG", "p2p long layout",
+             {"--soft-ver", "V1.0.14", "--web-ver", "W2.0.14", "--p2p-answer", "long", "--p2p-extra", "0A0B"}),
+         "02:00:00:00:00:14", ipOf(14), "255.255.255.0", "10.77.0.254", "1.1.1.14", "9.9.9.14", "VXL-000014-PLONG",
+         "p2p long layout", "V1.0.14", "W2.0.14", "", "", 8014, 0, 1, 0x0A, 0x0B},
+        {"P2P from 8601", 9, 15, deviceArgs("p2p", 15, "02:00:00:00:00:15", "VXL-000015-SHORT", shortName,
+             {"--soft-ver", "V1.0.15", "--web-ver", "W2.0.15", "--p2p-answer", "short", "--p2p-extra", "0C0D"}),
+         "02:00:00:00:00:15", ipOf(15), "255.255.255.0", "10.77.0.254", "1.1.1.15", "9.9.9.15", "VXL-000015-SHORT",
+         shortName, "V1.0.15", "W2.0.15", "", "", 8015, 0, 1, 0x0C, 0x0D},
+        {"P2P from the group", 9, 17, deviceArgs("p2p", 17, "02:00:00:00:00:17", "VXL-000017-GROUP", "p2p group",
+             {"--soft-ver", "V1.0.17", "--web-ver", "W2.0.17", "--p2p-answer", "group", "--p2p-extra", "0E0F"}),
+         "02:00:00:00:00:17", ipOf(17), "255.255.255.0", "10.77.0.254", "1.1.1.17", "9.9.9.17", "VXL-000017-GROUP",
+         "p2p group", "V1.0.17", "W2.0.17", "", "", 8017, 0, 1, 0x0E, 0x0F},
+        {"HDS/1.0", 4, 16, deviceArgs("hds", 16, "02:00:00:00:00:16", "unused", "hds camera",
+             {"--soft-ver", "V1.0.16", "--web-ver", "W2.0.16", "--dhcp", "1", "--hds-id", "HDS-16", "--ddns",
+              "cam16.example.net"}),
+         "02:00:00:00:00:16", ipOf(16), "255.255.255.0", "10.77.0.254", "1.1.1.16", "9.9.9.16", "", "hds camera",
+         "V1.0.16", "W2.0.16", "cam16.example.net", "HDS-16", 8016, 1, 0, 0, 0},
+    };
+    std::vector<std::unique_ptr<HostNs>> hosts;
+    std::vector<std::unique_ptr<NsProcess>> devices;
+    for (const Expect& e : cases) {
+        hosts.push_back(std::make_unique<HostNs>(kNet, e.host));
+        SCH_REQUIRE_NET(hosts.back()->ok());
+        devices.push_back(std::make_unique<NsProcess>(*hosts.back(), e.args));
+        ASSERT_TRUE(devices.back()->ok()) << e.label;
+    }
+    Lib lib;
+    ASSERT_EQ(lib.init(), 0);
+    ASSERT_EQ(SCH_StartSearch(0), 0);
+    for (const Expect& e : cases) {
+        ASSERT_TRUE(waitFor([&] { return !lib.col().found(e.kind, e.mac).empty(); }, 8000)) << e.label;
+        const auto recs = lib.col().found(e.kind, e.mac);
+        EXPECT_EQ(recs.size(), 1u) << e.label;
+        expectRecord(recs[0], e);
+    }
+    // The P2P searcher takes every DH answer: the DH device is also a P2P result, in the DH layout,
+    // its DHCP byte passed through as the first of the two P2P bytes and its settings fixed.
+    ASSERT_TRUE(waitFor([&] { return !lib.col().found(9, "02:00:00:00:00:11").empty(); }, 5000));
+    Expect dhAsP2p = cases[0];
+    dhAsP2p.label = "DH device as P2P";
+    dhAsP2p.kind = 9;
+    dhAsP2p.dhcp = 0;
+    dhAsP2p.noChange = 1;
+    dhAsP2p.extra0 = 1;
+    expectRecord(lib.col().found(9, "02:00:00:00:00:11")[0], dhAsP2p);
+    EXPECT_EQ(SCH_StopSearch(), 0);
+}
+
+// One device and the library, searching the given kind until the device is found.
+struct OneDevice {
+    OneDevice(int host, const std::vector<std::string>& args) : ns(kNet, host)
+    {
+        if (ns.ok())
+            dev = std::make_unique<NsProcess>(ns, args);
+    }
+    bool ok() const { return ns.ok() && dev && dev->ok(); }
+    HostNs ns;
+    std::unique_ptr<NsProcess> dev;
+};
+
+bool findOnce(Lib& lib, int kind, const std::string& mac, tag_stSCHSearchResp* out, int ms = 6000)
+{
+    if (!waitFor([&] { return !lib.col().found(kind, mac).empty(); }, ms))
+        return false;
+    *out = lib.col().found(kind, mac)[0];
+    return true;
+}
+
+// Searches again (a new search reports every device anew) until pred holds for the device.
+template <typename P>
+bool researchUntil(Lib& lib, int kind, const std::string& mac, P pred, tag_stSCHSearchResp* out)
+{
+    for (int round = 0; round < 6; ++round) {
+        SCH_StopSearch();
+        lib.col().clear();
+        SCH_StartSearch(kind);
+        if (findOnce(lib, kind, mac, out, 3000) && pred(*out))
+            return true;
+    }
+    return false;
+}
+
+struct ChangeCase {
+    const char* label;
+    const char* proto;
+    int kind;
+    std::vector<std::string> extra;  // discosim options
+    const char* password;            // sent with the change
+    int mask;
+    int expectResult;
+};
+
+// The local port of the one UDP socket of this namespace in the searchers' random range.
+uint16_t randomSearchPort()
+{
+    FILE* f = fopen("/proc/net/udp", "r");
+    if (!f)
+        return 0;
+    char line[512];
+    uint16_t found = 0;
+    while (fgets(line, sizeof line, f)) {
+        unsigned port = 0;
+        if (sscanf(line, " %*d: %*8X:%4X", &port) == 1 && port >= 64000 && port < 64190)
+            found = uint16_t(port);
+    }
+    fclose(f);
+    return found;
+}
+
+std::string macFor(int host) { return "02:00:00:00:01:" + std::to_string(host); }
+
+TEST(SchE2e, ChangesAcceptedAndRefused)
+{
+    SCH_REQUIRE_NET(gNet);
+    const std::vector<ChangeCase> cases = {
+        {"DH accepted", "dh", 3, {}, "secret", 1, 0},
+        {"DH wrong password", "dh", 3, {}, "wrong", 1, -1002},
+        {"DH needs authentication", "dh", 3, {"--refuse-code", "0x8002"}, "secret", 1, -1003},
+        {"DH unknown code is a failure", "dh", 3, {"--refuse-code", "0x1234"}, "secret", 1, -1007},
+        {"YH accepted", "yh", 5, {}, "secret", 1, 0},
+        {"YH wrong password", "yh", 5, {}, "wrong", 1, -1002},
+        {"YH other failure", "yh", 5, {"--refuse-code", "0x8003"}, "secret", 1, -1007},
+        {"YH unknown code is a failure", "yh", 5, {"--refuse-code", "7"}, "secret", 1, -1007},
+        {"MO_I accepted", "moi", 2, {}, "secret", 1, 0},
+        {"MO_I refused", "moi", 2, {}, "wrong", 1, -1002},
+        {"HDS/1.0 accepted, address and port", "hds", 4, {}, "secret", 3, 0},
+        {"HDS/1.0 port only", "hds", 4, {}, "secret", 2, 0},
+        {"HDS/1.0 unauthorised", "hds", 4, {}, "wrong", 1, -1002},
+        {"HDS/1.0 other status is a failure", "hds", 4, {"--refuse-code", "500"}, "secret", 1, -1007},
+    };
+    int host = 20;
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        ++host;
+        const std::string mac = macFor(host);
+        std::vector<std::string> args = deviceArgs(c.proto, host, mac, c.kind == 2 ? "AABBCC" + std::to_string(host) : "VXL-0000" + std::to_string(host) + "-CHNG",
+                                                   "changeable", {"--user", "admin", "--password", "secret", "--hds-id", "HDS-" + std::to_string(host)});
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        OneDevice d(host, args);
+        SCH_REQUIRE_NET(d.ns.ok());
+        ASSERT_TRUE(d.ok());
+        Lib lib;
+        ASSERT_EQ(lib.init(), 0);
+        ASSERT_EQ(SCH_StartSearch(c.kind), 0);
+        const std::string key = c.kind == 2 ? "AA:BB:CC:" + std::to_string(host) : mac;
+        tag_stSCHSearchResp rec;
+        ASSERT_TRUE(findOnce(lib, c.kind, key, &rec));
+
+        const std::string newIp = ipOf(host + 100);
+        rec.nKind = SCH_KIND_CHANGE_REQUEST;
+        rec.nChangeMask = uint8_t(c.mask);
+        snprintf(rec.szIP, sizeof rec.szIP, "%s", newIp.c_str());
+        rec.nHttpPort = 9090;
+        rec.bDhcp = 0;
+        snprintf(rec.szUser, sizeof rec.szUser, "admin");
+        snprintf(rec.szPassword, sizeof rec.szPassword, "%s", c.password);
+        ASSERT_EQ(SCH_Update(&rec), 0);
+        ASSERT_TRUE(waitFor([&] { return !lib.col().results().empty(); }, 5000));
+        // The one result comes once, as the record's head only.
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.mask == 3 ? 700 : 200));
+        const auto results = lib.col().results();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].len, SCH_RESULT_RECORD_SIZE);
+        EXPECT_EQ(results[0].rec.nMagic, SCH_RESP_MAGIC);
+        EXPECT_EQ(results[0].rec.nResult, c.expectResult);
+
+        // The device answers with its new settings after an accepted change, its old ones otherwise.
+        const bool changed = c.expectResult == 0;
+        const std::string wantIp = changed && (c.mask & 1) ? newIp : ipOf(host);
+        const int wantPort = changed && (c.mask & 2) ? 9090 : (changed && c.kind != 4 ? 9090 : 8000 + host);
+        tag_stSCHSearchResp again;
+        EXPECT_TRUE(researchUntil(lib, c.kind, key, [&](const tag_stSCHSearchResp& r) {
+            return str(r.szIP, 64) == wantIp && r.nHttpPort == wantPort;
+        }, &again)) << "answered " << again.szIP << " port " << again.nHttpPort;
+        SCH_StopSearch();
+    }
+}
+
+// A change result from another namespace, naming the device being changed, is ignored: only the
+// device's own (later) refusal arrives.
+TEST(SchE2e, ForgedChangeResultIgnored)
+{
+    SCH_REQUIRE_NET(gNet);
+    struct Case {
+        const char* label;
+        const char* proto;
+        int kind;
+        std::string forged;  // hexadecimal datagram
+        uint16_t searcherPort;
+    };
+    // A DH success result naming the device (MAC 02:00:00:00:02:41, ID VXL-000041-FORGE).
+    std::string dh(328 * 2, '0');
+    auto putHex = [](std::string& h, size_t at, const std::string& bytes) {
+        static const char* x = "0123456789ABCDEF";
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            h[2 * (at + i)] = x[uint8_t(bytes[i]) >> 4];
+            h[2 * (at + i) + 1] = x[uint8_t(bytes[i]) & 15];
+        }
+    };
+    putHex(dh, 0, std::string("DH\x02\x08", 4));
+    putHex(dh, 84, std::string("\x02\x00\x00\x00\x02\x41", 6));
+    putHex(dh, 92, "VXL-000041-FORGE");
+    std::string moi(24 * 2, '0');
+    putHex(moi, 0, std::string("MO_I\x03\x00", 6));
+    putHex(moi, 15, std::string("\x01", 1));
+    const std::vector<Case> cases = {
+        {"DH", "dh", 3, dh, 8600},
+        {"MO_I", "moi", 2, moi, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int host = 41;
+        OneDevice d(host, deviceArgs(c.proto, host, "02:00:00:00:02:41", c.kind == 2 ? "F0RGE0000041" : "VXL-000041-FORGE",
+                                     "target", {"--password", "secret", "--result-delay", "600"}));
+        SCH_REQUIRE_NET(d.ns.ok());
+        ASSERT_TRUE(d.ok());
+        HostNs forger(kNet, 99);
+        SCH_REQUIRE_NET(forger.ok());
+        Lib lib;
+        ASSERT_EQ(lib.init(), 0);
+        ASSERT_EQ(SCH_StartSearch(c.kind), 0);
+        const std::string key = c.kind == 2 ? "F0:RG:E0:00:00:41" : "02:00:00:00:02:41";
+        tag_stSCHSearchResp rec;
+        ASSERT_TRUE(findOnce(lib, c.kind, key, &rec));
+        // The "MO_I" searcher's port is a random one: this namespace's only UDP socket in that range.
+        const uint16_t port = c.searcherPort ? c.searcherPort : randomSearchPort();
+        ASSERT_NE(port, 0);
+        rec.nChangeMask = 1;
+        snprintf(rec.szUser, sizeof rec.szUser, "admin");
+        snprintf(rec.szPassword, sizeof rec.szPassword, "wrong");
+        NsProcess forge(forger, {"send", "--to", kSelf + ":" + std::to_string(port), "--from-port",
+            std::to_string(c.kind == 2 ? 10000 : 8600), "--count", "60", "--interval", "20", c.forged}, false);
+        ASSERT_EQ(SCH_Update(&rec), 0);
+        ASSERT_TRUE(waitFor([&] { return !lib.col().results().empty(); }, 5000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto results = lib.col().results();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].rec.nResult, -1002);
+        SCH_StopSearch();
+    }
+}
+
+}  // namespace
