@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "Collector.h"
@@ -355,6 +356,252 @@ TEST(SchE2e, ForgedChangeResultIgnored)
         EXPECT_EQ(results[0].rec.nResult, -1002);
         SCH_StopSearch();
     }
+}
+
+
+// --- Raw answers for the malformed table, as hexadecimal text for discosim --also.
+std::string hex(const std::vector<uint8_t>& b)
+{
+    static const char* x = "0123456789ABCDEF";
+    std::string h;
+    for (uint8_t v : b) {
+        h += x[v >> 4];
+        h += x[v & 15];
+    }
+    return h;
+}
+std::string hex(const std::string& t) { return hex(std::vector<uint8_t>(t.begin(), t.end())); }
+
+std::vector<uint8_t> fixedRaw(size_t size, char l0, uint16_t cmd, uint8_t macLast, const std::string& id)
+{
+    std::vector<uint8_t> b(size, 0);
+    b[0] = uint8_t(l0);
+    b[1] = 'H';
+    b[2] = uint8_t(cmd);
+    b[3] = uint8_t(cmd >> 8);
+    memcpy(&b[4], "10.77.0.200", 11);
+    const uint8_t mac[6] = {0x02, 0, 0, 0, 0x0B, macLast};
+    memcpy(&b[84], mac, 6);
+    memcpy(&b[92], id.data(), id.size());
+    return b;
+}
+
+std::vector<uint8_t> moiRaw(const std::string& id, uint32_t bodyLen, size_t size, const char* magic = "MO_I")
+{
+    std::vector<uint8_t> b(size, 0);
+    memcpy(&b[0], magic, 4);
+    b[4] = 1;
+    for (int i = 0; i < 4; ++i)
+        b[15 + i] = uint8_t(bodyLen >> (8 * i));
+    if (size > 23)
+        memcpy(&b[23], id.data(), std::min(id.size(), size - 23));
+    return b;
+}
+
+std::string hdsRaw(const std::string& lines) { return "HDS/1.0 200 OK\r\nCSeq:1\r\n" + lines + "\r\n"; }
+
+TEST(SchE2e, MalformedAnswersDroppedBesideGoodDevices)
+{
+    SCH_REQUIRE_NET(gNet);
+    struct Dev {
+        int host;
+        std::vector<std::string> args;
+        std::vector<std::string> malformed;  // each answers the searcher before the good answer
+    };
+    const std::vector<Dev> devs = {
+        {51, deviceArgs("dh", 51, "02:00:00:00:00:51", "VXL-000051-GOOD", "good dh"),
+         {hex(fixedRaw(323, 'D', 0x0801, 0x61, "VXL-TRUNCATED")),      // one byte short
+          hex(fixedRaw(324, 'D', 0x0901, 0x62, "VXL-UNKNOWN-CMD")),    // unknown command
+          hex(std::vector<uint8_t>{'D', 'H'}),                        // shorter than a head
+          hex(fixedRaw(328, 'D', 0x0802, 0x63, "VXL-RESULT"))}},      // a result nobody asked for
+        {52, deviceArgs("yh", 52, "02:00:00:00:00:52", "VXL-000052-GOOD", "good yh"),
+         {hex(fixedRaw(275, 'Y', 0x0801, 0x64, "VXL-TRUNCATED"))}},
+        {53, deviceArgs("moi", 53, "02:00:00:00:00:53", "G00D00000053", "good moi"),
+         {hex(moiRaw("LYING0000001", 200, 88)),             // body longer than the datagram
+          hex(moiRaw("WRAPS0000001", 0xFFFFFFF0u, 88)),     // body length that wraps
+          hex(moiRaw("SMALL0000001", 10, 88)),              // body too short for the fields
+          hex(moiRaw("MAGIC0000001", 65, 88, "MO_X")),      // wrong magic
+          hex(moiRaw("TRUNC0000001", 65, 60))}},            // truncated
+        {54, deviceArgs("p2p", 54, "02:00:00:00:00:54", "VXL-000054-GOOD", "good p2p", {"--p2p-answer", "short"}),
+         {hex(fixedRaw(275, 'D', 0x0801, 0x65, "VXL-P2P-TRUNC"))}},
+        {55, deviceArgs("hds", 55, "02:00:00:00:00:55", "x", "good hds", {"--hds-id", "HDS-GOOD"}),
+         {hex(hdsRaw("Device-ID=" + std::string(200, 'L') + "\r\nMAC=02:00:00:00:0B:66\r\n")),  // over-long ID
+          hex(hdsRaw("MAC=02:00:00:00:0B:67\r\nDevice-Name=no id\r\n")),                       // no ID
+          hex(hdsRaw("Device-ID=PORT\r\nMAC=02:00:00:00:0B:68\r\nHttp-Port=99999\r\n")),        // port too big
+          hex(hdsRaw("Device-ID=NAME\r\nMAC=02:00:00:00:0B:69\r\nDevice-Name=" + std::string(80, 'n') + "\r\n")),
+          hex(std::string("HDS/1.0 200 OK\r\nDevice-ID=UNENDED")),                              // no line end
+          hex(std::string("HDS/1.0 404 Not Found\r\nDevice-ID=NOTOK\r\nMAC=02:00:00:00:0B:6A\r\n\r\n"))}},
+    };
+    std::vector<std::unique_ptr<HostNs>> hosts;
+    std::vector<std::unique_ptr<NsProcess>> procs;
+    for (const Dev& d : devs) {
+        hosts.push_back(std::make_unique<HostNs>(kNet, d.host));
+        SCH_REQUIRE_NET(hosts.back()->ok());
+        std::vector<std::string> args = d.args;
+        for (const auto& m : d.malformed) {
+            args.push_back("--also");
+            args.push_back(m);
+        }
+        procs.push_back(std::make_unique<NsProcess>(*hosts.back(), args));
+        ASSERT_TRUE(procs.back()->ok());
+    }
+    Lib lib;
+    ASSERT_EQ(lib.init(), 0);
+    ASSERT_EQ(SCH_StartSearch(0), 0);
+    struct Want {
+        int kind;
+        std::vector<std::string> macs;
+    };
+    const Want wants[] = {
+        {3, {"02:00:00:00:00:51"}},
+        {5, {"02:00:00:00:00:52"}},
+        {2, {"G0:0D:00:00:00:53"}},
+        {9, {"02:00:00:00:00:51", "02:00:00:00:00:54"}},
+        {4, {"02:00:00:00:00:55"}},
+    };
+    for (const Want& w : wants) {
+        for (const auto& m : w.macs)
+            ASSERT_TRUE(waitFor([&] { return !lib.col().found(w.kind, m).empty(); }, 6000)) << w.kind << " " << m;
+    }
+    // Every searcher has sent all its rounds and read every answer by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (const Want& w : wants) {
+        std::multiset<std::string> got, want(w.macs.begin(), w.macs.end());
+        for (const auto& r : lib.col().found(w.kind))
+            got.insert(r.szMac);
+        EXPECT_EQ(got, want) << "kind " << w.kind;
+    }
+    EXPECT_TRUE(lib.col().results().empty());
+    SCH_StopSearch();
+}
+
+// A device is reported once per search whichever way its answers come (HDS/1.0 by broadcast and
+// by the group, P2P from all three of its sockets), and again after a new start.
+TEST(SchE2e, DevicesReportedOncePerSearch)
+{
+    SCH_REQUIRE_NET(gNet);
+    HostNs hds(kNet, 61), p2p(kNet, 62);
+    SCH_REQUIRE_NET(hds.ok() && p2p.ok());
+    NsProcess hdsDev(hds, deviceArgs("hds", 61, "02:00:00:00:00:61", "x", "both paths", {"--hds-id", "HDS-61"}));
+    NsProcess p2pDev(p2p, deviceArgs("p2p", 62, "02:00:00:00:00:62", "VXL-000062-THREE", "three sockets"));
+    ASSERT_TRUE(hdsDev.ok() && p2pDev.ok());
+    Lib lib;
+    ASSERT_EQ(lib.init(), 0);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        lib.col().clear();
+        ASSERT_EQ(SCH_StartSearch(4), 0);
+        ASSERT_EQ(SCH_StartSearch(9), 0);
+        ASSERT_TRUE(waitFor([&] { return !lib.col().found(4).empty() && !lib.col().found(9).empty(); }, 6000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_EQ(lib.col().found(4).size(), 1u);
+        EXPECT_EQ(lib.col().found(9).size(), 1u);
+        EXPECT_EQ(SCH_StopSearch(), 0);
+    }
+}
+
+TEST(SchE2e, InterfaceChecksAndLifeCycle)
+{
+    SCH_REQUIRE_NET(gNet);
+    tag_stSCHSearchResp rec{};
+    EXPECT_EQ(SCH_StartSearch(0), -1000);
+    EXPECT_EQ(SCH_StopSearch(), -1000);
+    EXPECT_EQ(SCH_SetCallback(nullptr, nullptr), -1000);
+    EXPECT_EQ(SCH_Update(&rec), -1000);
+
+    char ver[300] = "untouched";
+    EXPECT_EQ(SCH_GetSdkVer(ver, 100), 0x201);
+    EXPECT_STREQ(ver, "untouched");
+    EXPECT_EQ(SCH_GetSdkVer(ver, sizeof ver), 0x201);
+    EXPECT_EQ(std::string(ver).rfind("Search SDK, 32Bit, BuildTime:2017-05-19", 0), 0u);
+
+    tag_MY_ADAPTER_INFO adapters[SCH_MAX_ADAPTERS];
+    ASSERT_EQ(SCH_EnumNetAdapter(adapters), 1);
+    EXPECT_STREQ(adapters[0].szIP, "10.77.0.1");
+    EXPECT_STREQ(adapters[0].szMask, "255.255.255.0");
+    EXPECT_STREQ(adapters[0].szName, "br0");
+
+    HostNs h(kNet, 71);
+    SCH_REQUIRE_NET(h.ok());
+    NsProcess dev(h, deviceArgs("dh", 71, "02:00:00:00:00:71", "VXL-000071-LIFE", "life"));
+    ASSERT_TRUE(dev.ok());
+    {
+        Lib lib;
+        ASSERT_EQ(lib.init(), 0);
+        // A second initialise does not start a second set of searchers on the same ports.
+        ASSERT_EQ(SCH_Initialize(), 0);
+        EXPECT_EQ(SCH_StartSearch(10), -1001);
+        EXPECT_EQ(SCH_StartSearch(6), 0);
+        EXPECT_EQ(SCH_StartSearch(0x103), 0);  // the low byte counts: kind 3
+        ASSERT_TRUE(waitFor([&] { return !lib.col().found(3).empty(); }, 5000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        EXPECT_EQ(lib.col().found(3).size(), 1u);
+
+        tag_stSCHSearchResp r = lib.col().found(3)[0];
+        r.nChangeMask = 1;
+        struct Bad {
+            const char* label;
+            void (*edit)(tag_stSCHSearchResp&);
+            int rc;
+        };
+        const Bad bad[] = {
+            {"mask 0", [](tag_stSCHSearchResp& x) { x.nChangeMask = 0; }, -1001},
+            {"change refused", [](tag_stSCHSearchResp& x) { x.bNoChange = 1; }, -1001},
+            {"kind 0", [](tag_stSCHSearchResp& x) { x.nSearchKind = 0; }, -1001},
+            {"kind 9", [](tag_stSCHSearchResp& x) { x.nSearchKind = 9; }, -1001},
+            {"kind 10", [](tag_stSCHSearchResp& x) { x.nSearchKind = 10; }, -1001},
+            {"empty slot", [](tag_stSCHSearchResp& x) { x.nSearchKind = 6; }, 0},
+            {"a device this search has not found", [](tag_stSCHSearchResp& x) { snprintf(x.szMac, 64, "02:00:00:00:09:99"); }, -1001},
+            {"kind of a searcher not running", [](tag_stSCHSearchResp& x) { x.nSearchKind = 5; }, -1006},
+        };
+        for (const Bad& b : bad) {
+            tag_stSCHSearchResp x = r;
+            b.edit(x);
+            EXPECT_EQ(SCH_Update(&x), b.rc) << b.label;
+        }
+        EXPECT_EQ(SCH_Update(nullptr), -1001);
+    }
+
+    // Stop and de-initialise end the receive waits at once, and no callback runs after them, even
+    // while answers keep arriving (HDS/1.0 answers without a MAC are never treated as seen).
+    for (int viaDeinit = 0; viaDeinit < 2; ++viaDeinit) {
+        SCOPED_TRACE(viaDeinit ? "de-initialise" : "stop");
+        Lib lib;
+        ASSERT_EQ(lib.init(), 0);
+        ASSERT_EQ(SCH_StartSearch(0), 0);
+        NsProcess flood(h, {"send", "--to", kSelf + ":12222", "--count", "3000", "--interval", "1",
+            hex(hdsRaw("Device-ID=FLOOD\r\n"))}, false);
+        ASSERT_TRUE(waitFor([&] { return lib.col().found(4).size() > 20; }, 5000));
+        const auto t0 = Clock::now();
+        if (viaDeinit)
+            SCH_DeInitialize();
+        else
+            SCH_StopSearch();
+        lib.col().close();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        EXPECT_LT(ms, 1000.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(lib.col().afterClose(), 0);
+    }
+}
+
+// Without any usable adapter (only the loopback) the library has nothing to search on.
+TEST(SchE2e, NoAdapterGivesError)
+{
+    SCH_REQUIRE_NET(gNet);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (unshare(CLONE_NEWNET) != 0 || system("ip link set lo up") != 0)
+            _exit(3);
+        const int rc = SCH_Initialize();
+        const int start = SCH_StartSearch(0);
+        SCH_DeInitialize();
+        _exit(rc == -1004 && start == 0 ? 0 : 1);
+    }
+    int st = 0;
+    ASSERT_EQ(waitpid(pid, &st, 0), pid);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
 }
 
 }  // namespace
