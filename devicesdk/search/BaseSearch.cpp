@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "devicesdk/util/SdkPrefixes.h"
+#include "base/SdkPrefixes.h"
 
 namespace {
 constexpr int kReceiveWaitMs = 2000;

@@ -3,7 +3,7 @@
 // by side (kind 2 "MO_I", 3 DH, 4 HDS/1.0, 5 YH, 9 P2P devices) and changes the network settings
 // of a found camera. Every device found and every change result reaches one callback.
 #include "devicesdk/records/SchRecords.h"
-#include "devicesdk/util/SdkExport.h"
+#include "base/SdkExport.h"
 
 // Error codes.
 enum {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 
 namespace schproto {
 

@@ -4,7 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "devicesdk/util/SdkPrefixes.h"
+#include "base/SdkPrefixes.h"
 
 using namespace schproto;
 

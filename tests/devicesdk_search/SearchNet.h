@@ -4,8 +4,8 @@
 // joined to the bridge by a veth pair, since the discovery ports are fixed and would collide on
 // one host. Namespace names carry this process's ID so parallel runs never meet.
 //
-// Without the rights to build namespaces the tests skip, unless the environment variable CI is set:
-// then they fail, so a CI machine cannot pass them by not running them.
+// Without the rights to build namespaces the tests skip, unless CI or LV_NO_SKIP is set: then they
+// fail, so a CI machine cannot pass them by not running them.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -21,17 +21,16 @@
 #include <thread>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace schtest {
 
 using Clock = std::chrono::steady_clock;
 
 #define SCH_REQUIRE_NET(ok)                                                            \
     do {                                                                               \
-        if (!(ok)) {                                                                   \
-            if (getenv("CI"))                                                          \
-                FAIL() << "cannot build the test network (namespaces, bridge)";        \
-            GTEST_SKIP() << "cannot build the test network (namespaces, bridge) here"; \
-        }                                                                              \
+        if (!(ok))                                                                     \
+            LV_SKIP_OR_FAIL("cannot build the test network (namespaces, bridge) here");  \
     } while (0)
 
 inline bool sh(const std::string& cmd) { return system((cmd + " >/dev/null 2>&1").c_str()) == 0; }
