@@ -1,4 +1,4 @@
-#include "p2p/DrwChannel.h"
+#include "p2p/data/DrwChannel.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "p2p/ViruConnectPlan.h"
+#include "p2p/session/ViruConnectPlan.h"
 
 #include "p2p/ViruApi.h"
 

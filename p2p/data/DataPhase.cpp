@@ -1,21 +1,24 @@
-// The data phase of a ready session: one DrwLink per slot, its send and receive threads, and the
-// caller's Write, Read and Check_Buffer over it. The link holds every decision; the threads here
-// only move datagrams between it and the session's socket, and the interface functions only test
-// the handle and take the lock.
+// The data phase of the ready sessions: one DrwLink per slot and its send and receive threads. The
+// link holds every decision; the threads here only move datagrams between it and the session's
+// socket.
+#include "p2p/data/DataPhase.h"
+
 #include <string.h>
 
 #include <chrono>
 #include <memory>
 #include <thread>
 
-#include "p2p/DrwLink.h"
-#include "p2p/ViruApi.h"
-#include "p2p/ViruDataHooks.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSession.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace viru {
+
+uint64_t monoMs()
+{
+    using namespace std::chrono;
+    return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 namespace {
 
@@ -24,26 +27,7 @@ enum : uint32_t {
     kRecvWaitMs = 40,
 };
 
-// One slot's data phase. The link is shared with the callers of the interface so that a read
-// still running while its session is closed (and the slot reused) keeps a live object.
-struct DataSlot {
-    // --- Guarded by gSessionMutex.
-    std::shared_ptr<DrwLink> link;
-    // --- Started by dataStart, joined by dataFinish (both on the caller's thread, never together
-    // for one slot: the session table serialises start and close of a slot).
-    std::thread sender;
-    std::thread receiver;
-};
-
-DataSlot gData[VIRU_MAX_SESSIONS];
-
-std::shared_ptr<DrwLink> linkOf(int handle)
-{
-    std::lock_guard<std::mutex> lk(gSessionMutex);
-    return gData[handle].link;
-}
-
-// Serialises what the link hands out onto the session's socket. Called under gSessionMutex.
+// Serialises what the link hands out onto the session's socket. Called under the link's mutex.
 DrwOut socketOut(int skt, sockaddr_in remote)
 {
     return [skt, remote](const DrwDatagram& d) mutable {
@@ -67,7 +51,7 @@ DrwOut socketOut(int skt, sockaddr_in remote)
     };
 }
 
-void sendThread(std::shared_ptr<DrwLink> link, int skt, sockaddr_in remote)
+void sendThread(std::mutex& lock, std::shared_ptr<DrwLink> link, int skt, sockaddr_in remote)
 {
     const DrwOut out = socketOut(skt, remote);
     using Clock = std::chrono::steady_clock;
@@ -80,18 +64,13 @@ void sendThread(std::shared_ptr<DrwLink> link, int skt, sockaddr_in remote)
         if (next < now)
             next = now + std::chrono::milliseconds(kSendTickMs);
         std::this_thread::sleep_until(next);
-        std::lock_guard<std::mutex> lk(gSessionMutex);
+        std::lock_guard<std::mutex> lk(lock);
         link->sendTick(out);
     }
 }
 
-uint64_t monoMs()
-{
-    using namespace std::chrono;
-    return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-void recvThread(int handle, std::shared_ptr<DrwLink> link, int skt, sockaddr_in remote)
+void recvThread(std::mutex& lock, DataPhase::PeerCheck fromPeer, std::shared_ptr<DrwLink> link, int skt,
+    sockaddr_in remote)
 {
     const DrwOut out = socketOut(skt, remote);
     uint8_t payload[VIRU_MAX_DATAGRAM_SIZE];
@@ -108,10 +87,10 @@ void recvThread(int handle, std::shared_ptr<DrwLink> link, int skt, sockaddr_in 
                                 : VIRU_RECV_TIMEOUT;
         // A failing socket would answer at once, every time: it waits out the 40 ms instead.
         if (rc == VIRU_RECV_ERROR && wait > 0)
-            sleepMs(wait);
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         bool heard = false;
-        if (rc == VIRU_RECV_OK && fromPeer(handle, from)) {
-            std::lock_guard<std::mutex> lk(gSessionMutex);
+        if (rc == VIRU_RECV_OK && fromPeer(from)) {
+            std::lock_guard<std::mutex> lk(lock);
             heard = true;
             switch (type) {
             case MSG_DRW: {
@@ -153,7 +132,7 @@ void recvThread(int handle, std::shared_ptr<DrwLink> link, int skt, sockaddr_in 
         if (heard) {
             deadline = monoMs() + kRecvWaitMs;
         } else if (monoMs() >= deadline) {
-            std::lock_guard<std::mutex> lk(gSessionMutex);
+            std::lock_guard<std::mutex> lk(lock);
             link->onIdle(out);
             deadline += kRecvWaitMs;
             // After a stall the silent waits are counted from now, one per 40 ms still.
@@ -164,66 +143,48 @@ void recvThread(int handle, std::shared_ptr<DrwLink> link, int skt, sockaddr_in 
     }
 }
 
-// The tests every interface call makes first, in the order of the interface: -1, -11 (handle
-// outside 0..63, a free slot or one still being set up), then the close marks -14, -20, -13 and
-// -12. On 0, *link is the session's link.
-int openSession(int handle, std::shared_ptr<DrwLink>* link)
-{
-    if (!gFlagInitialized)
-        return VIRU_ERROR_NOT_INITIALIZED;
-    if (handle < 0 || handle >= VIRU_MAX_SESSIONS)
-        return VIRU_ERROR_INVALID_SESSION_HANDLE;
-    const Session& s = gSession[handle];
-    {
-        std::lock_guard<std::mutex> lk(gSessionMutex);
-        if (s.Skt < 0 || !gData[handle].link)
-            return VIRU_ERROR_INVALID_SESSION_HANDLE;
-        *link = gData[handle].link;
-    }
-    if (s.bClosedByCaller)
-        return VIRU_ERROR_SESSION_CLOSED_CALLED;
-    return 0;
-}
-
 }  // namespace
 
-int dataStart(int handle, int skt)
+std::shared_ptr<DrwLink> SocketDataPhase::linkOf(int handle) const
+{
+    std::lock_guard<std::mutex> lk(m_lock);
+    return m_slots[handle].link;
+}
+
+std::shared_ptr<DrwLink> SocketDataPhase::linkLocked(int handle) const { return m_slots[handle].link; }
+
+int SocketDataPhase::start(int handle, int skt, const sockaddr_in& remote, PeerCheck fromPeer)
 {
     if (handle < 0 || handle >= VIRU_MAX_SESSIONS || skt < 0)
         return -1;
-    DataSlot& d = gData[handle];
+    Slot& d = m_slots[handle];
     // Threads of an earlier session in this slot have been joined by its close; a slot never
     // holds two sets.
     if (d.sender.joinable() || d.receiver.joinable())
         return -1;
     auto link = std::make_shared<DrwLink>();
-    sockaddr_in remote;
     {
-        std::lock_guard<std::mutex> lk(gSession[handle].addrMutex);
-        remote = gSession[handle].RemoteAddr;
-    }
-    {
-        std::lock_guard<std::mutex> lk(gSessionMutex);
+        std::lock_guard<std::mutex> lk(m_lock);
         d.link = link;
     }
     try {
-        d.sender = std::thread(sendThread, link, skt, remote);
-        d.receiver = std::thread(recvThread, handle, link, skt, remote);
+        d.sender = std::thread(sendThread, std::ref(m_lock), link, skt, remote);
+        d.receiver = std::thread(recvThread, std::ref(m_lock), std::move(fromPeer), link, skt, remote);
     } catch (...) {
         {
-            std::lock_guard<std::mutex> lk(gSessionMutex);
+            std::lock_guard<std::mutex> lk(m_lock);
             link->forceClose();
         }
         if (d.sender.joinable())
             d.sender.join();
-        std::lock_guard<std::mutex> lk(gSessionMutex);
+        std::lock_guard<std::mutex> lk(m_lock);
         d.link.reset();
         return -1;
     }
     return 0;
 }
 
-int dataCloseCode(int handle)
+int SocketDataPhase::closeCode(int handle)
 {
     const auto link = linkOf(handle);
     if (!link)
@@ -237,34 +198,34 @@ int dataCloseCode(int handle)
     return 0;
 }
 
-bool dataExiting(int handle)
+bool SocketDataPhase::exiting(int handle)
 {
     const auto link = linkOf(handle);
     return !link || link->exiting();
 }
 
-bool dataDrained(int handle)
+bool SocketDataPhase::drained(int handle)
 {
     const auto link = linkOf(handle);
     if (!link)
         return true;
-    std::lock_guard<std::mutex> lk(gSessionMutex);
+    std::lock_guard<std::mutex> lk(m_lock);
     return link->drained();
 }
 
-void dataBeginClose(int handle)
+void SocketDataPhase::beginClose(int handle)
 {
-    std::lock_guard<std::mutex> lk(gSessionMutex);
-    if (const auto& link = gData[handle].link)
+    std::lock_guard<std::mutex> lk(m_lock);
+    if (const auto& link = m_slots[handle].link)
         link->beginClose();
 }
 
-void dataFinish(int handle)
+void SocketDataPhase::finish(int handle)
 {
-    DataSlot& d = gData[handle];
+    Slot& d = m_slots[handle];
     {
         // The session table has sent MSG_CLOSE already: only stop.
-        std::lock_guard<std::mutex> lk(gSessionMutex);
+        std::lock_guard<std::mutex> lk(m_lock);
         if (d.link)
             d.link->forceClose();
     }
@@ -272,65 +233,18 @@ void dataFinish(int handle)
         d.sender.join();
     if (d.receiver.joinable())
         d.receiver.join();
-    std::lock_guard<std::mutex> lk(gSessionMutex);
+    std::lock_guard<std::mutex> lk(m_lock);
     if (d.link) {
         d.link->clear();
         d.link.reset();
     }
 }
 
-void dataForceClose(int handle)
+void SocketDataPhase::forceClose(int handle)
 {
-    std::lock_guard<std::mutex> lk(gSessionMutex);
-    if (const auto& link = gData[handle].link)
+    std::lock_guard<std::mutex> lk(m_lock);
+    if (const auto& link = m_slots[handle].link)
         link->forceClose();
 }
 
 }  // namespace viru
-
-using namespace viru;
-
-int VIRU_Write(int handle, uint8_t channel, const char* data, int len)
-{
-    if (!gFlagInitialized)
-        return VIRU_ERROR_NOT_INITIALIZED;
-    if (channel >= DrwLink::kChannels || !data || len <= 0)
-        return VIRU_ERROR_INVALID_PARAMETER;
-    std::shared_ptr<DrwLink> link;
-    if (const int rc = openSession(handle, &link))
-        return rc;
-    std::lock_guard<std::mutex> lk(gSessionMutex);
-    return link->write(channel, reinterpret_cast<const uint8_t*>(data), len);
-}
-
-int VIRU_Read(int handle, uint8_t channel, char* buf, int* len, uint32_t timeoutMs)
-{
-    if (!gFlagInitialized)
-        return VIRU_ERROR_NOT_INITIALIZED;
-    if (channel >= DrwLink::kChannels || !buf || !len || *len <= 0)
-        return VIRU_ERROR_INVALID_PARAMETER;
-    std::shared_ptr<DrwLink> link;
-    if (const int rc = openSession(handle, &link)) {
-        *len = 0;
-        return rc;
-    }
-    DrwLink::Waiter w;
-    w.lock = [] { gSessionMutex.lock(); };
-    w.unlock = [] { gSessionMutex.unlock(); };
-    w.sleepMs = [](uint32_t ms) { sleepMs(ms); };
-    w.nowMs = [] { return monoMs(); };
-    return link->blockingRead(channel, reinterpret_cast<uint8_t*>(buf), len, timeoutMs, w);
-}
-
-int VIRU_Check_Buffer(int handle, uint8_t channel, uint32_t* writeSize, uint32_t* readSize)
-{
-    if (!gFlagInitialized)
-        return VIRU_ERROR_NOT_INITIALIZED;
-    if (channel >= DrwLink::kChannels)
-        return VIRU_ERROR_INVALID_PARAMETER;
-    std::shared_ptr<DrwLink> link;
-    if (const int rc = openSession(handle, &link))
-        return rc;
-    std::lock_guard<std::mutex> lk(gSessionMutex);
-    return link->checkBuffer(channel, writeSize, readSize);
-}

@@ -2,11 +2,10 @@
 // The session table of the P2P library (library-internal): one record per slot, the process-wide
 // state, and the helpers that the connect, the protocol receive thread and the interface share.
 //
-// Locks: gSessionMutex guards slot selection and release (Skt), the socket handed to a ready
-// session and the close marks; every flag that another thread polls is an atomic; the addresses a
+// Locks (their order is written in ViruContext.h): the table's sessionMutex guards slot selection
+// and release (Skt), the socket handed to a ready session and the close marks; the addresses a
 // session learns while it is set up sit under the session's own addrMutex, because the receive
-// thread writes them while VIRU_Check may read them. Nobody waits for another thread while holding
-// either lock.
+// thread writes them while VIRU_Check may read them.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
@@ -19,7 +18,7 @@
 #include <vector>
 
 #include "p2p/ViruApi.h"
-#include "p2p/ViruServerCache.h"
+#include "p2p/session/ViruServerCache.h"
 
 namespace viru {
 
@@ -41,7 +40,7 @@ enum : int { kMaxRelays = 79 };
 void sleepMs(uint32_t ms);  // real milliseconds
 
 struct Session {
-    // --- Guarded by gSessionMutex. -1 free; -2 reserved by a connect that is setting the slot up
+    // --- Guarded by the table's sessionMutex. -1 free; -2 reserved by a connect that is setting the slot up
     // (the whole connect: the socket is published only once the session is ready); otherwise the
     // socket of a ready session.
     std::atomic<int> Skt{-1};
@@ -75,7 +74,7 @@ struct Session {
     std::atomic<int32_t> ConnectTime{0};
     std::atomic<uint8_t> ConnectionMode{0};
 
-    // --- Close marks of the caller (the data phase keeps its own, see ViruDataHooks.h).
+    // --- Close marks of the caller (the data phase keeps its own, see p2p/data/DataPhase.h).
     std::atomic<bool> bClosedByCaller{false};
 
     // --- Receive thread only.
@@ -91,35 +90,18 @@ struct Session {
     int lanSkt = -1;
 
     // Back to the cleared state (P2PReqResult and LoginResult 1). Skt is left alone: the callers
-    // set it under gSessionMutex. The receive thread must have been joined.
+    // set it under ctx().sessionMutex. The receive thread must have been joined.
     void reset();
 };
 
-extern std::mutex gSessionMutex;
-extern Session gSession[VIRU_MAX_SESSIONS];
-extern std::atomic<bool> gFlagInitialized;
-extern std::atomic<bool> gFlagUserBreakConnect;
-
-// --- Guarded by gNetMutex: the server list, the network detection and the resolution cache.
-extern std::mutex gNetMutex;
-extern std::string gServerString;  // at most 256 characters
-extern std::string gP2PServerName[3];
-extern sockaddr_in gP2PServerAddr[3];
-extern st_Orvixnet_NetInfo gNetInfo;
-extern int64_t gLastNetDetectTime;
-extern ServerCache gServerCache;
-
-// The login scrambling key of the device role; empty on the client side.
-extern std::string gCRCKey;
-
-// Frees a slot that a connect reserved: clears it and marks it free, under gSessionMutex.
+// Frees a slot that a connect reserved: clears it and marks it free, under ctx().sessionMutex.
 void releaseSlot(int handle);
-// Reserves the first free slot after the one handed out last (Skt -2), under gSessionMutex. The
+// Reserves the first free slot after the one handed out last (Skt -2), under ctx().sessionMutex. The
 // handle, or -1 when every slot is taken.
 int takeSlot();
 
 // ---- Setting a session up, the same for the connect and the listen (ViruSessionSetup.cpp).
-// Reserves a slot and, under gSessionMutex, clears it, fills in the DID and the role and clears the
+// Reserves a slot and, under ctx().sessionMutex, clears it, fills in the DID and the role and clears the
 // caller's break flag. The handle, or -1 when every slot is taken.
 int claimSession(const char* prefix, int32_t serial, const char* check, bool deviceRole,
     std::atomic<bool>& userBreak);
@@ -133,7 +115,10 @@ int openSessionSocket(uint16_t udpPort, int* port);
 uint8_t setOwnAddrs(Session& s, int port);
 // Gives the session its socket and starts its protocol receive thread. False when no thread starts.
 bool startRecvProto(int handle, int skt);
-// Publishes a ready session's socket and starts its data phase. False, with the slot reserved again
+// Starts the data phase of a session that has just become ready, on its socket skt, with its peer
+// (RemoteAddr) as the only sender it takes datagrams from. 0, or negative when it could not start.
+int startDataPhase(int handle, int skt);
+// Starts a ready session's data phase and publishes its socket. False, with the slot reserved again
 // (Skt -2), when the data phase does not start.
 bool handOverSession(int handle, int skt);
 // Sends to each resolved server. The send writes into the address it is given, so it gets a copy:

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "p2p/DrwChannel.h"
+#include "p2p/data/DrwChannel.h"
 
 class DrwLink {
 public:

@@ -10,10 +10,9 @@
 #include <string.h>
 #include <time.h>
 
-#include "p2p/ViruDevice.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSession.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/session/ViruContext.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace viru {
 
@@ -63,14 +62,14 @@ void handleLoginAnswer(Session& s, int8_t result)
 {
     s.LoginResult = result;
     if (result == 0)
-        gLastSuccessLoginTime = int64_t(time(nullptr));
+        ctx().lastLoginTime = int64_t(time(nullptr));
 }
 
 }  // namespace
 
 void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t size, sockaddr_in from)
 {
-    Session& s = gSession[handle];
+    Session& s = ctx().sessions[handle];
     const int skt = s.sock;
     char prefix[8], check[8];
     uint32_t serial = 0;
@@ -85,8 +84,8 @@ void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t siz
         getsockname(skt, reinterpret_cast<sockaddr*>(&bound), &len);
         char lan[16];
         {
-            std::lock_guard<std::mutex> lk(gNetMutex);
-            memcpy(lan, gNetInfo.MyLanIP, sizeof(lan));
+            std::lock_guard<std::mutex> lk(ctx().netMutex);
+            memcpy(lan, ctx().netInfo.MyLanIP, sizeof(lan));
         }
         std::lock_guard<std::mutex> lk(s.addrMutex);
         s.MyWanAddr = wan;
@@ -236,8 +235,10 @@ void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t siz
         return;
     case MSG_SDEV_RUN:
         // The servers ask a device that shares its bandwidth to relay for others.
-        if (s.bDeviceRole == 1 && size == 0 && fromServer(s, from))
-            startSuperDevice(s.Prefix, s.SN, s.CheckCode);
+        if (s.bDeviceRole == 1 && size == 0 && fromServer(s, from)) {
+            if (const auto start = ctx().superDevice.start.load())
+                start(s.Prefix, s.SN, s.CheckCode);
+        }
         return;
     default:
         return;
@@ -246,7 +247,7 @@ void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t siz
 
 void recvProtoThread(int handle)
 {
-    Session& s = gSession[handle];
+    Session& s = ctx().sessions[handle];
     uint8_t payload[kPayloadBuffer];
     while (!s.bExit_recv_proto) {
         sockaddr_in from{};

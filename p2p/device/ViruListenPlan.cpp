@@ -1,4 +1,4 @@
-#include "p2p/ViruListenPlan.h"
+#include "p2p/device/ViruListenPlan.h"
 
 #include <string.h>
 

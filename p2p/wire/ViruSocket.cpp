@@ -1,4 +1,4 @@
-#include "p2p/ViruSocket.h"
+#include "p2p/wire/ViruSocket.h"
 
 #include <arpa/inet.h>
 #include <errno.h>

@@ -1,6 +1,6 @@
 // The session table, the library's start and stop, the session queries and closes, the port range
 // and the helpers that the connect and its receive thread share.
-#include "p2p/ViruSession.h"
+#include "p2p/session/ViruContext.h"
 
 #include <string.h>
 #include <time.h>
@@ -9,37 +9,15 @@
 #include <chrono>
 
 #include "base/SdkUtil.h"
-#include "p2p/ViruDataHooks.h"
-#include "p2p/ViruDevice.h"
-#include "p2p/ViruPortRange.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSocket.h"
-#include "p2p/ViruTrace.h"
-#include "p2p/ViruWire.h"
+#include "p2p/session/ViruPortRange.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruSocket.h"
+#include "p2p/wire/ViruTrace.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace viru {
 
-std::mutex gSessionMutex;
-Session gSession[VIRU_MAX_SESSIONS];
-std::atomic<bool> gFlagInitialized{false};
-std::atomic<bool> gFlagUserBreakConnect{false};
-
-std::mutex gNetMutex;
-std::string gServerString;
-std::string gP2PServerName[3];
-sockaddr_in gP2PServerAddr[3] = {};
-st_Orvixnet_NetInfo gNetInfo = {};
-int64_t gLastNetDetectTime = 0;
-ServerCache gServerCache;
-std::string gCRCKey;
-
 namespace {
-
-std::atomic<unsigned> gTimeDivisor{1};
-
-// --- Guarded by gPortMutex: the configured local port range and its cursor.
-std::mutex gPortMutex;
-PortRange gPortRange;
 
 void setDotted(char* field, const char* text)
 {
@@ -51,7 +29,7 @@ void setDotted(char* field, const char* text)
 
 uint32_t scaledMs(uint32_t ms)
 {
-    const unsigned d = gTimeDivisor.load();
+    const unsigned d = ctx().timeDivisor.load();
     const uint32_t v = d > 1 ? ms / d : ms;
     return v == 0 ? 1 : v;
 }
@@ -90,9 +68,9 @@ void Session::reset()
 
 void releaseSlot(int handle)
 {
-    std::lock_guard<std::mutex> lk(gSessionMutex);
-    gSession[handle].reset();
-    gSession[handle].Skt = -1;
+    std::lock_guard<std::mutex> lk(ctx().sessionMutex);
+    ctx().sessions[handle].reset();
+    ctx().sessions[handle].Skt = -1;
 }
 
 std::vector<std::string> splitServerNames(const std::string& initString)
@@ -130,14 +108,14 @@ bool sameHost(const sockaddr_in& a, const sockaddr_in& b) { return a.sin_addr.s_
 
 int SetUdpPortRange(uint16_t firstPort, uint16_t lastPort)
 {
-    std::lock_guard<std::mutex> lk(gPortMutex);
-    return gPortRange.set(firstPort, lastPort);
+    std::lock_guard<std::mutex> lk(ctx().portMutex);
+    return ctx().portRange.set(firstPort, lastPort);
 }
 
 uint16_t SelectOneAtRange()
 {
-    std::lock_guard<std::mutex> lk(gPortMutex);
-    return gPortRange.select();
+    std::lock_guard<std::mutex> lk(ctx().portMutex);
+    return ctx().portRange.select();
 }
 
 int bindSessionPort(int skt, uint16_t udpPort)
@@ -166,7 +144,7 @@ int bindSessionPort(int skt, uint16_t udpPort)
 
 bool fromPeer(int handle, const sockaddr_in& from)
 {
-    const Session& s = gSession[handle];
+    const Session& s = ctx().sessions[handle];
     std::lock_guard<std::mutex> lk(s.addrMutex);
     return sameAddr(s.RemoteAddr, from);
 }
@@ -178,7 +156,7 @@ bool didMatches(const Session& s, const char* prefix, uint32_t serial, const cha
 
 void dumpSessionInfo(int handle)
 {
-    const Session& s = gSession[handle];
+    const Session& s = ctx().sessions[handle];
     VIRU_VX_DebugTrace(0, "-------- Dummp Session Handle: %d --------\n\n", handle);
     VIRU_VX_DebugTrace(0, " Skt = %d\n", s.Skt.load());
     std::lock_guard<std::mutex> lk(s.addrMutex);
@@ -196,18 +174,37 @@ void dumpSessionInfo(int handle)
 
 namespace {
 
+// The super device, when one was ever registered, is stopped and its thread joined.
+void stopRegisteredSuperDevice()
+{
+    if (const auto stop = ctx().superDevice.stop.load())
+        stop();
+}
+
+// Back to the start: sharing off, the super device stopped, no accepted login, no listen.
+void resetDeviceRole()
+{
+    stopRegisteredSuperDevice();
+    SuperDeviceState& sd = ctx().superDevice;
+    sd.share = false;
+    sd.state = 0;
+    ctx().lastLoginTime = 0;
+    ctx().listenTimeOut = 0;
+    ctx().userBreakListen = false;
+}
+
 // The close of a session that holds a socket: orderly (wait for the peer's acknowledgements, at
 // most kCloseMaxWaitMs) or forced.
 int closeSession(int handle, bool force)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
     if (handle < 0 || handle >= VIRU_MAX_SESSIONS)
         return VIRU_ERROR_INVALID_SESSION_HANDLE;
-    Session& s = gSession[handle];
+    Session& s = ctx().sessions[handle];
     int skt;
     {
-        std::lock_guard<std::mutex> lk(gSessionMutex);
+        std::lock_guard<std::mutex> lk(ctx().sessionMutex);
         skt = s.Skt;
         // A second close of the same session while the first runs finds the slot taken.
         if (skt < 0 || s.sock < 0)
@@ -216,11 +213,11 @@ int closeSession(int handle, bool force)
         s.bClosedByCaller = true;
     }
     if (force) {
-        dataForceClose(handle);
+        ctx().data->forceClose(handle);
     } else {
-        dataBeginClose(handle);
+        ctx().data->beginClose(handle);
         const uint32_t steps = scaledMs(kCloseMaxWaitMs) / kCloseStepMs;
-        for (uint32_t i = 0; i < steps && !dataExiting(handle) && !dataDrained(handle); ++i)
+        for (uint32_t i = 0; i < steps && !ctx().data->exiting(handle) && !ctx().data->drained(handle); ++i)
             sleepMs(kCloseStepMs);
     }
     sockaddr_in remote;
@@ -229,9 +226,9 @@ int closeSession(int handle, bool force)
         remote = s.RemoteAddr;
     }
     VIRU_Proto_Send_Close(skt, &remote);
-    dataFinish(handle);
+    ctx().data->finish(handle);
     close(skt);
-    std::lock_guard<std::mutex> lk(gSessionMutex);
+    std::lock_guard<std::mutex> lk(ctx().sessionMutex);
     s.Skt = -1;
     return 0;
 }
@@ -246,8 +243,8 @@ int CRCDec(const uint8_t* in, int inLen, uint8_t* out, int outSize)
 {
     std::string key;
     {
-        std::lock_guard<std::mutex> lk(gNetMutex);
-        key = gCRCKey;
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
+        key = ctx().loginKey;
     }
     return VIRU_CRCDec(in, inLen, out, outSize, key.empty() ? nullptr : key.c_str());
 }
@@ -255,25 +252,25 @@ int CRCDec(const uint8_t* in, int inLen, uint8_t* out, int outSize)
 int VIRU_Initialize(const char* initString)
 {
     bool expected = false;
-    if (!gFlagInitialized.compare_exchange_strong(expected, true))
+    if (!ctx().initialized.compare_exchange_strong(expected, true))
         return VIRU_ERROR_ALREADY_INITIALIZED;
     resetDeviceRole();
     {
-        std::lock_guard<std::mutex> lk(gNetMutex);
-        gLastNetDetectTime = 0;
-        gServerCache.clear();
-        gServerString = initString ? std::string(initString).substr(0, VIRU_INIT_STRING_MAX) : std::string();
-        const std::vector<std::string> names = splitServerNames(gServerString);
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
+        ctx().lastNetDetectTime = 0;
+        ctx().serverCache.clear();
+        ctx().serverString = initString ? std::string(initString).substr(0, VIRU_INIT_STRING_MAX) : std::string();
+        const std::vector<std::string> names = splitServerNames(ctx().serverString);
         for (int k = 0; k < 3; ++k) {
-            gP2PServerName[k] = k < int(names.size()) ? names[k] : std::string();
-            gP2PServerAddr[k] = unresolvedServer();
+            ctx().serverNames[k] = k < int(names.size()) ? names[k] : std::string();
+            ctx().serverAddrs[k] = unresolvedServer();
         }
-        gNetInfo = st_Orvixnet_NetInfo{};
-        setDotted(gNetInfo.MyLanIP, "0.0.0.0");
-        setDotted(gNetInfo.MyWanIP, "0.0.0.0");
+        ctx().netInfo = st_Orvixnet_NetInfo{};
+        setDotted(ctx().netInfo.MyLanIP, "0.0.0.0");
+        setDotted(ctx().netInfo.MyWanIP, "0.0.0.0");
     }
-    std::lock_guard<std::mutex> lk(gSessionMutex);
-    for (Session& s : gSession) {
+    std::lock_guard<std::mutex> lk(ctx().sessionMutex);
+    for (Session& s : ctx().sessions) {
         // A slot still reserved by a connect that outlived the last stop is released by it.
         if (s.Skt == -2)
             continue;
@@ -285,15 +282,15 @@ int VIRU_Initialize(const char* initString)
 
 int VIRU_DeInitialize(void)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
     for (int h = 0; h < VIRU_MAX_SESSIONS; ++h)
-        if (gSession[h].Skt >= 0)
+        if (ctx().sessions[h].Skt >= 0)
             VIRU_Close(h);
-    stopSuperDevice();
-    gFlagInitialized = false;
-    std::lock_guard<std::mutex> lk(gNetMutex);
-    gCRCKey.clear();
+    stopRegisteredSuperDevice();
+    ctx().initialized = false;
+    std::lock_guard<std::mutex> lk(ctx().netMutex);
+    ctx().loginKey.clear();
     return 0;
 }
 
@@ -303,28 +300,28 @@ int VIRU_SetP2PPortRange(uint16_t firstPort, uint16_t lastPort) { return SetUdpP
 
 int VIRU_Connect_Break(void)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
-    gFlagUserBreakConnect = true;
+    ctx().userBreakConnect = true;
     return 0;
 }
 
 int VIRU_Check(int handle, st_VIRU_SessionInfo* info)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
     if (!info)
         return VIRU_ERROR_INVALID_PARAMETER;
     if (handle < 0 || handle >= VIRU_MAX_SESSIONS)
         return VIRU_ERROR_INVALID_SESSION_HANDLE;
-    Session& s = gSession[handle];
+    Session& s = ctx().sessions[handle];
     const int skt = s.Skt;
     if (skt == -1)
         return VIRU_ERROR_INVALID_SESSION_HANDLE;
     if (s.bClosedByCaller)
         return VIRU_ERROR_SESSION_CLOSED_CALLED;
     if (skt >= 0) {
-        const int code = dataCloseCode(handle);
+        const int code = ctx().data->closeCode(handle);
         if (code != 0)
             return code;
     }
@@ -339,7 +336,7 @@ int VIRU_Check(int handle, st_VIRU_SessionInfo* info)
     info->ConnectTime = int32_t(time(nullptr) - s.ConnectTime.load());
     {
         // The DID is written by the connect while it sets the slot up.
-        std::lock_guard<std::mutex> lk(gSessionMutex);
+        std::lock_guard<std::mutex> lk(ctx().sessionMutex);
         memcpy(info->DID, s.DID, sizeof(info->DID));
         info->bDeviceRole = s.bDeviceRole;
     }
@@ -351,4 +348,4 @@ int VIRU_Close(int handle) { return closeSession(handle, false); }
 
 int VIRU_ForceClose(int handle) { return closeSession(handle, true); }
 
-void VIRU_Testing_SetTimeDivisor(unsigned divisor) { gTimeDivisor = divisor == 0 ? 1 : divisor; }
+void VIRU_Testing_SetTimeDivisor(unsigned divisor) { ctx().timeDivisor = divisor == 0 ? 1 : divisor; }

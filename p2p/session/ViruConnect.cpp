@@ -10,12 +10,11 @@
 #include <unistd.h>
 
 #include "base/SdkUtil.h"
-#include "p2p/ViruConnectPlan.h"
-#include "p2p/ViruDataHooks.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSession.h"
-#include "p2p/ViruSocket.h"
-#include "p2p/ViruTrace.h"
+#include "p2p/session/ViruConnectPlan.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/session/ViruContext.h"
+#include "p2p/wire/ViruSocket.h"
+#include "p2p/wire/ViruTrace.h"
 
 namespace viru {
 
@@ -73,8 +72,8 @@ int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::stri
 
     std::string own;
     {
-        std::lock_guard<std::mutex> lk(gNetMutex);
-        own = gServerString;
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
+        own = ctx().serverString;
     }
     const bool isOwn = sameServerString(serverString, own);
     const std::vector<std::string> names = splitServerNames(serverString);
@@ -85,9 +84,9 @@ int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::stri
     for (int k = 0; k < 3; ++k)
         servers[k] = addrs[k];
     if (isOwn) {
-        std::lock_guard<std::mutex> lk(gNetMutex);
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
         for (int k = 0; k < 3; ++k)
-            gP2PServerAddr[k] = addrs[k];
+            ctx().serverAddrs[k] = addrs[k];
     }
 
     const int skt = newBroadcastSocket();
@@ -150,17 +149,17 @@ int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::stri
     else
         info->NATType = otherPort ? 1 : 2;
     {
-        std::lock_guard<std::mutex> lk(gNetMutex);
-        gNetInfo.NATType = info->NATType;
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
+        ctx().netInfo.NATType = info->NATType;
         // Only a detection that a server answered counts: one without an answer is tried again by
         // the next connect rather than standing for a day.
         if (info->bServerHelloAck) {
-            memcpy(gNetInfo.MyLanIP, info->MyLanIP, sizeof(gNetInfo.MyLanIP));
-            memcpy(gNetInfo.MyWanIP, info->MyWanIP, sizeof(gNetInfo.MyWanIP));
-            gNetInfo.bServerReached = info->bServerReached;
-            gNetInfo.bServerHelloAck = info->bServerHelloAck;
-            gNetInfo.bNamesResolved = info->bNamesResolved;
-            gLastNetDetectTime = time(nullptr);
+            memcpy(ctx().netInfo.MyLanIP, info->MyLanIP, sizeof(ctx().netInfo.MyLanIP));
+            memcpy(ctx().netInfo.MyWanIP, info->MyWanIP, sizeof(ctx().netInfo.MyWanIP));
+            ctx().netInfo.bServerReached = info->bServerReached;
+            ctx().netInfo.bServerHelloAck = info->bServerHelloAck;
+            ctx().netInfo.bNamesResolved = info->bNamesResolved;
+            ctx().lastNetDetectTime = time(nullptr);
         }
     }
     close(skt);
@@ -179,16 +178,16 @@ void serversFromCache(const std::string& serverString, sockaddr_in out[3])
     int freeEntry = -1;
     const int64_t now = time(nullptr);
     {
-        std::lock_guard<std::mutex> lk(gNetMutex);
-        if (gServerCache.lookup(first, now, out, &freeEntry))
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
+        if (ctx().serverCache.lookup(first, now, out, &freeEntry))
             return;
     }
     for (size_t k = 0; k < names.size(); ++k) {
         if (names[k].empty() || VIRU___ResolveHostName(names[k].c_str(), &out[k]) != 0)
             continue;
         if (freeEntry >= 0) {
-            std::lock_guard<std::mutex> lk(gNetMutex);
-            gServerCache.store(freeEntry, int(k), names[k], out[k], now);
+            std::lock_guard<std::mutex> lk(ctx().netMutex);
+            ctx().serverCache.store(freeEntry, int(k), names[k], out[k], now);
         }
     }
 }
@@ -200,15 +199,15 @@ namespace {
 int connectDo(const char* prefix, int32_t serial, const char* check, char mode, uint16_t udpPort,
     const std::string& serverString)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
     if (strlen(prefix) >= 8 || strlen(check) >= 8 || serial < 0)
         return VIRU_ERROR_INVALID_ID;
 
-    const int handle = claimSession(prefix, serial, check, false, gFlagUserBreakConnect);
+    const int handle = claimSession(prefix, serial, check, false, ctx().userBreakConnect);
     if (handle < 0)
         return VIRU_ERROR_MAX_SESSION;
-    Session& s = gSession[handle];
+    Session& s = ctx().sessions[handle];
 
     // Network detection, once a day (and again after one that no server answered).
     std::string own;
@@ -220,9 +219,9 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
 
     sockaddr_in servers[3];
     if (sameServerString(serverString, own)) {
-        std::lock_guard<std::mutex> lk(gNetMutex);
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
         for (int k = 0; k < 3; ++k)
-            servers[k] = gP2PServerAddr[k];
+            servers[k] = ctx().serverAddrs[k];
     } else {
         serversFromCache(serverString, servers);
     }
@@ -252,7 +251,7 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
         in.p2pResult = s.P2PReqResult;
         in.relayState = s.RLYReqResult;
         in.needRelay = s.bNeedRelayServer;
-        in.breakRequested = gFlagUserBreakConnect;
+        in.breakRequested = ctx().userBreakConnect;
         const ConnectPlan::Step st = plan.next(in);
         if (st.setNeedRelay)
             s.bNeedRelayServer = st.needRelay;
@@ -260,7 +259,7 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
             s.RLYReqResult = st.relayState;
         if (st.lanSearch) {
             // The local address list behind the broadcast is process-wide.
-            std::lock_guard<std::mutex> lk(gSessionMutex);
+            std::lock_guard<std::mutex> lk(ctx().sessionMutex);
             VIRU_Proto_Send_LanSerch(skt, VIRU_LAN_SEARCH_PORT);
         }
         if (st.p2pRequest) {
@@ -293,14 +292,14 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
         sleepMs(st.sleep ? scaledMs(kTickMs) : 1);
     }
 
-    int result = ConnectPlan::result(s.P2PReqResult, s.bSessionReady, gFlagUserBreakConnect, handle);
+    int result = ConnectPlan::result(s.P2PReqResult, s.bSessionReady, ctx().userBreakConnect, handle);
 
     s.bExit_recv_proto = true;
     if (s.recvProto.joinable())
         s.recvProto.join();
 
     // A library stopped while this connect ran gets no session it could never close.
-    if (result == handle && !gFlagInitialized)
+    if (result == handle && !ctx().initialized)
         result = VIRU_ERROR_NOT_INITIALIZED;
     if (result == handle) {
         dumpSessionInfo(handle);
@@ -347,8 +346,8 @@ int connectText(const char* did, char mode, uint16_t udpPort, const std::string*
         return connectDo(prefix, serial, check, mode, udpPort, *serverString);
     std::string own;
     {
-        std::lock_guard<std::mutex> lk(gNetMutex);
-        own = gServerString;
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
+        own = ctx().serverString;
     }
     return connectDo(prefix, serial, check, mode, udpPort, own);
 }
@@ -369,14 +368,14 @@ int VIRU_ConnectByServer(const char* did, char mode, uint16_t udpPort, const cha
 
 int VIRU_NetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
     if (!info)
         return VIRU_ERROR_INVALID_PARAMETER;
     std::string own;
     {
-        std::lock_guard<std::mutex> lk(gNetMutex);
-        own = gServerString;
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
+        own = ctx().serverString;
     }
     sockaddr_in servers[3];
     return doNetworkDetect(info, udpPort, own, servers);
@@ -384,7 +383,7 @@ int VIRU_NetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort)
 
 int VIRU_NetworkDetectByServer(st_Orvixnet_NetInfo* info, uint16_t udpPort, const char* serverString)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
     if (!info)
         return VIRU_ERROR_INVALID_PARAMETER;

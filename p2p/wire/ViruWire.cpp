@@ -1,9 +1,9 @@
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruWire.h"
 
 #include <arpa/inet.h>
 #include <string.h>
 
-#include "p2p/ViruDid.h"
+#include "p2p/wire/ViruDid.h"
 #include "base/WireBytes.h"
 
 using namespace lv;

@@ -1,7 +1,7 @@
 #pragma once
 // The resolution cache of server strings other than the library's own: five entries keyed by the
 // first server name, each valid for an hour after it was written. Pure: the caller passes the
-// time and guards the cache (gNetMutex).
+// time and guards the cache (ctx().netMutex).
 #include <netinet/in.h>
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "p2p/ViruSll.h"
+#include "p2p/wire/ViruSll.h"
 
 #include <stdio.h>
 #include <stdlib.h>

@@ -11,13 +11,12 @@
 #include <string>
 
 #include "base/SdkUtil.h"
-#include "p2p/ViruDataHooks.h"
-#include "p2p/ViruDevice.h"
-#include "p2p/ViruListenPlan.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSession.h"
-#include "p2p/ViruSocket.h"
-#include "p2p/ViruWire.h"
+#include "p2p/device/ViruDevice.h"
+#include "p2p/device/ViruListenPlan.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/session/ViruContext.h"
+#include "p2p/wire/ViruSocket.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace viru {
 
@@ -29,7 +28,7 @@ enum : uint32_t { kLanSearchWaitMs = 200, kQueryWaitMs = 5000 };
 // answers to the port the session listens on. Ends when the listen sets bExit_recv_proto.
 void lanSearchThread(int handle)
 {
-    Session& s = gSession[handle];
+    Session& s = ctx().sessions[handle];
     const int ls = setup_listen_port(VIRU_LAN_SEARCH_PORT);
     if (ls < 0)
         return;  // the listen goes on without LAN answers
@@ -83,17 +82,17 @@ int failListen(int handle, int skt, int code)
 int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t timeOut, uint16_t udpPort,
     bool internet)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
     const int bad = listenArgumentCheck(timeOut, prefix, serial, check);
     if (bad != 0)
         return bad;
 
-    const int handle = claimSession(prefix, serial, check, true, gFlagUserBreakListen);
+    const int handle = claimSession(prefix, serial, check, true, ctx().userBreakListen);
     if (handle < 0)
         return VIRU_ERROR_MAX_SESSION;
-    Session& s = gSession[handle];
-    gListenTimeOut = timeOut;
+    Session& s = ctx().sessions[handle];
+    ctx().listenTimeOut = timeOut;
 
     // The detection finds the servers, our LAN address and NAT type for the login. A device that
     // stays on the LAN talks to no server at all.
@@ -110,9 +109,9 @@ int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t tim
         return failListen(handle, -1, VIRU_ERROR_UDP_PORT_BIND_FAILED);
     const uint8_t natType = setOwnAddrs(s, port);
     if (internet) {
-        std::lock_guard<std::mutex> net(gNetMutex);
+        std::lock_guard<std::mutex> net(ctx().netMutex);
         for (int k = 0; k < 3; ++k)
-            s.P2PAddr[k] = gP2PServerAddr[k];
+            s.P2PAddr[k] = ctx().serverAddrs[k];
     }
     if (!startRecvProto(handle, skt))
         return failListen(handle, skt, VIRU_ERROR_THREAD_START_FAILED);
@@ -126,13 +125,13 @@ int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t tim
 
     std::string key;
     {
-        std::lock_guard<std::mutex> lk(gNetMutex);
-        key = gCRCKey;
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
+        key = ctx().loginKey;
     }
     const char* keyText = key.empty() ? nullptr : key.c_str();
     s.LoginResult = 1;
     // A library stopped under a running listen ends it too.
-    for (uint32_t step = 0; uint64_t(step) < uint64_t(gListenTimeOut.load()) * 10 && gFlagInitialized; ++step) {
+    for (uint32_t step = 0; uint64_t(step) < uint64_t(ctx().listenTimeOut.load()) * 10 && ctx().initialized; ++step) {
         const ListenStep act = listenStepActions(step, internet);
         if (act.hello)
             sendToServers(s.P2PAddr, [&](sockaddr_in* to) { VIRU_Proto_Send_Hello(skt, to); });
@@ -151,11 +150,11 @@ int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t tim
         sleepMs(scaledMs(kTickMs));
     }
 
-    int result = listenResult(s.LoginResult, s.bSessionReady, gFlagUserBreakListen, handle);
+    int result = listenResult(s.LoginResult, s.bSessionReady, ctx().userBreakListen, handle);
     stopListenThreads(s, result < 0);
 
     // A library stopped while this listen ran gets no session it could never close.
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         result = VIRU_ERROR_NOT_INITIALIZED;
     if (result == handle) {
         dumpSessionInfo(handle);
@@ -172,10 +171,10 @@ void queryServers(sockaddr_in out[3])
 {
     std::string names[3];
     {
-        std::lock_guard<std::mutex> lk(gNetMutex);
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
         for (int k = 0; k < 3; ++k) {
-            out[k] = gP2PServerAddr[k];
-            names[k] = gP2PServerName[k];
+            out[k] = ctx().serverAddrs[k];
+            names[k] = ctx().serverNames[k];
         }
     }
     for (int k = 0; k < 3; ++k) {
@@ -213,35 +212,35 @@ int VIRU_Listen_Do(const char* prefix, int32_t serial, const char* check, uint32
 
 int VIRU_Listen_Break(void)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
-    gFlagUserBreakListen = true;
-    gListenTimeOut = 0;
+    ctx().userBreakListen = true;
+    ctx().listenTimeOut = 0;
     return 0;
 }
 
 int VIRU_SetLoginKey(const char* key)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
-    std::lock_guard<std::mutex> lk(gNetMutex);
-    gCRCKey = key ? std::string(key).substr(0, 255) : std::string();
+    std::lock_guard<std::mutex> lk(ctx().netMutex);
+    ctx().loginKey = key ? std::string(key).substr(0, 255) : std::string();
     return 0;
 }
 
 int VIRU_LoginStatus_Check(char* bLoginStatus)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
     if (!bLoginStatus)
         return VIRU_ERROR_INVALID_PARAMETER;
-    *bLoginStatus = loginIsRecent(int64_t(time(nullptr)), gLastSuccessLoginTime) ? 1 : 0;
+    *bLoginStatus = loginIsRecent(int64_t(time(nullptr)), ctx().lastLoginTime) ? 1 : 0;
     return 0;
 }
 
 int VIRU_QueryDID(const char* text, char* out, int capacity)
 {
-    if (!gFlagInitialized || !text || !out || capacity <= 0)
+    if (!ctx().initialized || !text || !out || capacity <= 0)
         return -1;
     sockaddr_in servers[3];
     queryServers(servers);

@@ -1,8 +1,8 @@
-#include "p2p/ViruSuperDeviceRelay.h"
+#include "p2p/device/ViruSuperDeviceRelay.h"
 
 #include <string.h>
 
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace viru {
 

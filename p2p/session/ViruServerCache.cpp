@@ -1,4 +1,4 @@
-#include "p2p/ViruServerCache.h"
+#include "p2p/session/ViruServerCache.h"
 
 namespace viru {
 

@@ -7,19 +7,18 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "p2p/ViruDataHooks.h"
-#include "p2p/ViruSession.h"
+#include "p2p/session/ViruContext.h"
 
 namespace viru {
 
 int takeSlot()
 {
-    static int gLastHandle = -1;  // guarded by gSessionMutex
-    std::lock_guard<std::mutex> lk(gSessionMutex);
+    static int gLastHandle = -1;  // guarded by ctx().sessionMutex
+    std::lock_guard<std::mutex> lk(ctx().sessionMutex);
     for (int i = 0; i < VIRU_MAX_SESSIONS; ++i) {
         const int h = (gLastHandle + 1 + i) % VIRU_MAX_SESSIONS;
-        if (gSession[h].Skt == -1) {
-            gSession[h].Skt = -2;
+        if (ctx().sessions[h].Skt == -1) {
+            ctx().sessions[h].Skt = -2;
             gLastHandle = h;
             return h;
         }
@@ -33,8 +32,8 @@ int claimSession(const char* prefix, int32_t serial, const char* check, bool dev
     const int handle = takeSlot();
     if (handle < 0)
         return -1;
-    Session& s = gSession[handle];
-    std::lock_guard<std::mutex> lk(gSessionMutex);
+    Session& s = ctx().sessions[handle];
+    std::lock_guard<std::mutex> lk(ctx().sessionMutex);
     s.reset();
     userBreak = false;
     strncpy(s.Prefix, prefix, 7);
@@ -49,9 +48,9 @@ int detectNetworkIfDue(uint16_t udpPort, std::string* ownServers)
 {
     bool due;
     {
-        std::lock_guard<std::mutex> lk(gNetMutex);
-        *ownServers = gServerString;
-        due = gLastNetDetectTime == 0 || time(nullptr) - gLastNetDetectTime > kNetDetectValidSeconds;
+        std::lock_guard<std::mutex> lk(ctx().netMutex);
+        *ownServers = ctx().serverString;
+        due = ctx().lastNetDetectTime == 0 || time(nullptr) - ctx().lastNetDetectTime > kNetDetectValidSeconds;
     }
     if (!due)
         return 0;
@@ -75,20 +74,20 @@ int openSessionSocket(uint16_t udpPort, int* port)
 
 uint8_t setOwnAddrs(Session& s, int port)
 {
-    std::lock_guard<std::mutex> net(gNetMutex);
+    std::lock_guard<std::mutex> net(ctx().netMutex);
     std::lock_guard<std::mutex> lk(s.addrMutex);
     s.MyLocalAddr.sin_family = AF_INET;
     s.MyLocalAddr.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, gNetInfo.MyLanIP, &s.MyLocalAddr.sin_addr);
+    inet_pton(AF_INET, ctx().netInfo.MyLanIP, &s.MyLocalAddr.sin_addr);
     s.MyWanAddr.sin_family = AF_INET;
     s.MyWanAddr.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, gNetInfo.MyWanIP, &s.MyWanAddr.sin_addr);
-    return gNetInfo.NATType;
+    inet_pton(AF_INET, ctx().netInfo.MyWanIP, &s.MyWanAddr.sin_addr);
+    return ctx().netInfo.NATType;
 }
 
 bool startRecvProto(int handle, int skt)
 {
-    Session& s = gSession[handle];
+    Session& s = ctx().sessions[handle];
     s.sock = skt;
     s.bExit_recv_proto = false;
     s.bSessionReady = false;
@@ -100,14 +99,25 @@ bool startRecvProto(int handle, int skt)
     return true;
 }
 
+int startDataPhase(int handle, int skt)
+{
+    sockaddr_in remote;
+    {
+        const Session& s = ctx().sessions[handle];
+        std::lock_guard<std::mutex> lk(s.addrMutex);
+        remote = s.RemoteAddr;
+    }
+    return ctx().data->start(handle, skt, remote, [handle](const sockaddr_in& from) { return fromPeer(handle, from); });
+}
+
 bool handOverSession(int handle, int skt)
 {
     // The threads start before the socket is published in Skt: until then the slot reads as
     // connecting, and neither a close nor a stop of the library can reach half-created threads.
-    if (dataStart(handle, skt) < 0)
+    if (startDataPhase(handle, skt) < 0)
         return false;
-    std::lock_guard<std::mutex> lk(gSessionMutex);
-    gSession[handle].Skt = skt;
+    std::lock_guard<std::mutex> lk(ctx().sessionMutex);
+    ctx().sessions[handle].Skt = skt;
     return true;
 }
 

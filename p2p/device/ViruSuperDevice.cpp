@@ -17,18 +17,14 @@
 #include <thread>
 
 #include "base/SdkUtil.h"
-#include "p2p/ViruDevice.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSession.h"
-#include "p2p/ViruSocket.h"
-#include "p2p/ViruSuperDeviceRelay.h"
-#include "p2p/ViruWire.h"
+#include "p2p/device/ViruDevice.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/session/ViruContext.h"
+#include "p2p/wire/ViruSocket.h"
+#include "p2p/device/ViruSuperDeviceRelay.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace viru {
-
-std::atomic<uint32_t> gListenTimeOut{0};
-std::atomic<bool> gFlagUserBreakListen{false};
-std::atomic<int64_t> gLastSuccessLoginTime{0};
 
 namespace {
 
@@ -39,15 +35,6 @@ enum : uint32_t {
     kPortTries = 1000,
 };
 constexpr int kRepeats = 4;
-
-struct SuperDevice {
-    std::atomic<int8_t> state{kStopped};
-    std::atomic<bool> share{false};
-    // --- Guarded by threadMutex: the thread handle (started by the receive thread, joined by a stop).
-    std::mutex threadMutex;
-    std::thread thread;
-};
-SuperDevice gSDev;
 
 // The thread's own state: its socket, its DID, its servers, and the meeting of the two sides.
 struct SuperDeviceRun {
@@ -114,7 +101,7 @@ void onLoginAnswer(SuperDeviceRun& r, const sockaddr_in& from, uint8_t type, con
 void waitForClient(SuperDeviceRun& r)
 {
     uint8_t payload[VIRU_MAX_PACKET_SIZE];
-    for (uint32_t pass = 0; gSDev.state == kWaiting && gSDev.share; ++pass) {
+    for (uint32_t pass = 0; ctx().superDevice.state == kWaiting && ctx().superDevice.share; ++pass) {
         if (pass % kLoginEveryPasses == 0)
             for (sockaddr_in to : r.servers)
                 if (to.sin_addr.s_addr != 0)
@@ -142,7 +129,7 @@ void waitForClient(SuperDeviceRun& r)
                 pauseBetweenRepeats(i);
             }
             int8_t expected = kWaiting;
-            gSDev.state.compare_exchange_strong(expected, kRelaying);
+            ctx().superDevice.state.compare_exchange_strong(expected, kRelaying);
             break;
         }
         case MSG_SDEV_LGN_ACK:
@@ -159,7 +146,7 @@ void waitForClient(SuperDeviceRun& r)
 void meetBothSides(SuperDeviceRun& r)
 {
     uint8_t payload[VIRU_MAX_PACKET_SIZE];
-    while (gSDev.state == kRelaying && gSDev.share && !r.relay.met()) {
+    while (ctx().superDevice.state == kRelaying && ctx().superDevice.share && !r.relay.met()) {
         sockaddr_in from{};
         uint8_t type = 0;
         uint16_t size = 0;
@@ -167,7 +154,7 @@ void meetBothSides(SuperDeviceRun& r)
         if (rc == VIRU_RECV_TIMEOUT || rc == VIRU_RECV_ERROR) {
             if (r.relay.silentPass()) {
                 int8_t expected = kRelaying;
-                gSDev.state.compare_exchange_strong(expected, kStopping);
+                ctx().superDevice.state.compare_exchange_strong(expected, kStopping);
             }
             continue;
         }
@@ -198,7 +185,7 @@ void sendReady(SuperDeviceRun& r, bool toClient, bool toDevice)
 void relay(SuperDeviceRun& r)
 {
     uint8_t buf[VIRU_MAX_DATAGRAM_SIZE];
-    while (gSDev.state == kRelaying && gSDev.share) {
+    while (ctx().superDevice.state == kRelaying && ctx().superDevice.share) {
         pollfd pfd{r.skt, POLLIN, 0};
         const int ready = poll(&pfd, 1, int(scaledMs(kPassMs)));
         if (ready < 0)
@@ -240,7 +227,7 @@ void superDeviceThread(SuperDeviceRun r)
         }
     }
     if (r.skt < 0) {
-        gSDev.state = kStopped;
+        ctx().superDevice.state = kStopped;
         return;
     }
     uint32_t magic = 0;
@@ -255,7 +242,7 @@ void superDeviceThread(SuperDeviceRun r)
     if (r.relay.met())
         relay(r);
 
-    gSDev.state = kStopping;
+    ctx().superDevice.state = kStopping;
     if (r.relay.haveDevice()) {
         sockaddr_in to = r.relay.device();
         VIRU_Proto_Send_Close(r.skt, &to);
@@ -265,34 +252,34 @@ void superDeviceThread(SuperDeviceRun r)
         VIRU_Proto_Send_Close(r.skt, &to);
     }
     close(r.skt);
-    gSDev.state = kStopped;
+    ctx().superDevice.state = kStopped;
 }
 
 }  // namespace
 
 void startSuperDevice(const char* prefix, uint32_t serial, const char* check)
 {
-    std::lock_guard<std::mutex> lk(gSDev.threadMutex);
-    if (!gSDev.share || gSDev.state != kStopped)
+    std::lock_guard<std::mutex> lk(ctx().superDevice.threadMutex);
+    if (!ctx().superDevice.share || ctx().superDevice.state != kStopped)
         return;
     // A thread that has set the state back to stopped is about to return.
-    if (gSDev.thread.joinable())
-        gSDev.thread.join();
+    if (ctx().superDevice.thread.joinable())
+        ctx().superDevice.thread.join();
     SuperDeviceRun r;
     strncpy(r.prefix, prefix, 7);
     strncpy(r.check, check, 7);
     r.serial = serial;
     {
-        std::lock_guard<std::mutex> net(gNetMutex);
+        std::lock_guard<std::mutex> net(ctx().netMutex);
         for (int k = 0; k < 3; ++k)
-            r.servers[k] = gP2PServerAddr[k];
-        r.key = gCRCKey;
+            r.servers[k] = ctx().serverAddrs[k];
+        r.key = ctx().loginKey;
     }
-    gSDev.state = kWaiting;
+    ctx().superDevice.state = kWaiting;
     try {
-        gSDev.thread = std::thread(superDeviceThread, r);
+        ctx().superDevice.thread = std::thread(superDeviceThread, r);
     } catch (...) {
-        gSDev.state = kStopped;
+        ctx().superDevice.state = kStopped;
     }
 }
 
@@ -301,31 +288,21 @@ namespace {
 // Asks a running super device to stop and waits for its thread. Called with threadMutex held.
 void stopLocked()
 {
-    int8_t cur = gSDev.state;
-    while (cur > kStopped && !gSDev.state.compare_exchange_weak(cur, kStopping)) {
+    int8_t cur = ctx().superDevice.state;
+    while (cur > kStopped && !ctx().superDevice.state.compare_exchange_weak(cur, kStopping)) {
     }
-    if (gSDev.thread.joinable())
-        gSDev.thread.join();
+    if (ctx().superDevice.thread.joinable())
+        ctx().superDevice.thread.join();
     // Nobody else writes the state now: a start needs threadMutex.
-    gSDev.state = kStopped;
+    ctx().superDevice.state = kStopped;
 }
 
 }  // namespace
 
 void stopSuperDevice()
 {
-    std::lock_guard<std::mutex> lk(gSDev.threadMutex);
+    std::lock_guard<std::mutex> lk(ctx().superDevice.threadMutex);
     stopLocked();
-}
-
-void resetDeviceRole()
-{
-    stopSuperDevice();
-    gSDev.share = false;
-    gSDev.state = kStopped;
-    gLastSuccessLoginTime = 0;
-    gListenTimeOut = 0;
-    gFlagUserBreakListen = false;
 }
 
 }  // namespace viru
@@ -334,15 +311,17 @@ using namespace viru;
 
 int VIRU_Share_Bandwidth(char share)
 {
-    if (!gFlagInitialized)
+    if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
-    gSDev.share = share != 0;
+    ctx().superDevice.start = startSuperDevice;
+    ctx().superDevice.stop = stopSuperDevice;
+    ctx().superDevice.share = share != 0;
     // Every call while the super device runs stops it; with sharing on, the next MSG_SDEV_RUN starts
     // it again.
-    std::lock_guard<std::mutex> lk(gSDev.threadMutex);
-    if (gSDev.state > kStopped)
+    std::lock_guard<std::mutex> lk(ctx().superDevice.threadMutex);
+    if (ctx().superDevice.state > kStopped)
         stopLocked();
     return 0;
 }
 
-int VIRU_Testing_SuperDeviceState(void) { return gSDev.state; }
+int VIRU_Testing_SuperDeviceState(void) { return ctx().superDevice.state; }

@@ -1,4 +1,4 @@
-#include "p2p/ViruPortRange.h"
+#include "p2p/session/ViruPortRange.h"
 
 #include "p2p/ViruApi.h"
 

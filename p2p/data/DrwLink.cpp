@@ -1,4 +1,4 @@
-#include "p2p/DrwLink.h"
+#include "p2p/data/DrwLink.h"
 
 DrwLink::DrwLink()
 {

@@ -11,7 +11,7 @@
 #include <stdint.h>
 
 #include "base/SdkExport.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruWire.h"
 
 LV_EXTERN_C_BEGIN
 

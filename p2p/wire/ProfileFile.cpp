@@ -1,4 +1,4 @@
-#include "p2p/ProfileFile.h"
+#include "p2p/wire/ProfileFile.h"
 
 #include <strings.h>
 #include <sys/stat.h>

@@ -1,11 +1,11 @@
-#include "p2p/ViruProto.h"
+#include "p2p/wire/ViruProto.h"
 
 #include <arpa/inet.h>
 #include <stdlib.h>
 #include <string.h>
 
-#include "p2p/ViruSocket.h"
-#include "p2p/ViruTrace.h"
+#include "p2p/wire/ViruSocket.h"
+#include "p2p/wire/ViruTrace.h"
 #include "base/WireBytes.h"
 
 namespace {
