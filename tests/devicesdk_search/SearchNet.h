@@ -67,12 +67,13 @@ inline std::string binDir()
 // A namespace on the bridge with the address 10.<net>.0.<host>/24.
 class HostNs {
 public:
-    HostNs(int net, int host)
+    // otherIp: another address for the namespace (a device on a foreign subnet of the LAN).
+    HostNs(int net, int host, const std::string& otherIp = "")
     {
         m_name = "lvsch" + std::to_string(getpid()) + "h" + std::to_string(host);
         const std::string v = "vs" + std::to_string(getpid() % 100000) + "h" + std::to_string(host);
         const std::string n = " -n " + m_name + " ";
-        m_ip = "10." + std::to_string(net) + ".0." + std::to_string(host);
+        m_ip = otherIp.empty() ? "10." + std::to_string(net) + ".0." + std::to_string(host) : otherIp;
         m_ok = sh("ip netns add " + m_name) && sh("ip link add " + v + " type veth peer name eth0 netns " + m_name)
             && sh("ip link set " + v + " master br0 up") && sh("ip" + n + "link set lo up")
             && sh("ip" + n + "addr add " + m_ip + "/24 dev eth0") && sh("ip" + n + "link set eth0 up")
@@ -98,8 +99,9 @@ private:
 // discosim (or any command) in a namespace; stopped and reaped by the destructor.
 class NsProcess {
 public:
-    // Runs discosim with args in ns; with a ready file, waits until it is bound.
-    NsProcess(const HostNs& ns, std::vector<std::string> args, bool waitReady = true)
+    // Runs discosim with args in ns; with a ready file, waits until it is bound. With a log file the
+    // device's log lines go there.
+    NsProcess(const HostNs& ns, std::vector<std::string> args, bool waitReady = true, const std::string& logFile = "")
     {
         m_ready = "/tmp/lvsch-" + std::to_string(getpid()) + "-" + std::to_string(++counter()) + ".ready";
         unlink(m_ready.c_str());
@@ -110,15 +112,20 @@ public:
             full.push_back("--ready-file");
             full.push_back(m_ready);
         }
-        full.push_back("--quiet");
-        if (isSend)
-            full.pop_back();
+        if (!isSend && logFile.empty())
+            full.push_back("--quiet");
         std::vector<char*> argv;
         for (auto& s : full)
             argv.push_back(&s[0]);
         argv.push_back(nullptr);
+        const char* log = logFile.empty() ? nullptr : logFile.c_str();
         m_pid = fork();
         if (m_pid == 0) {
+            if (log) {
+                const int fd = open(log, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (fd >= 0)
+                    dup2(fd, 1);
+            }
             execvp("ip", argv.data());
             _exit(127);
         }

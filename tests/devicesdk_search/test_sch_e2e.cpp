@@ -604,4 +604,122 @@ TEST(SchE2e, NoAdapterGivesError)
     EXPECT_EQ(WEXITSTATUS(st), 0);
 }
 
+
+// The device's log lines (seconds since its start, then the text) that contain what.
+std::vector<std::pair<double, std::string>> logLines(const std::string& path, const std::string& what)
+{
+    std::vector<std::pair<double, std::string>> out;
+    FILE* f = fopen(path.c_str(), "r");
+    if (!f)
+        return out;
+    char line[512];
+    while (fgets(line, sizeof line, f)) {
+        double t = 0;
+        if (strstr(line, what.c_str()) && sscanf(line, "%lf", &t) == 1)
+            out.emplace_back(t, line);
+    }
+    fclose(f);
+    return out;
+}
+
+tag_stSCHSearchResp changeOf(const tag_stSCHSearchResp& found, int mask, const std::string& ip)
+{
+    tag_stSCHSearchResp r = found;
+    r.nKind = SCH_KIND_CHANGE_REQUEST;
+    r.nChangeMask = uint8_t(mask);
+    snprintf(r.szIP, sizeof r.szIP, "%s", ip.c_str());
+    r.nHttpPort = 9191;
+    snprintf(r.szUser, sizeof r.szUser, "admin");
+    snprintf(r.szPassword, sizeof r.szPassword, "secret");
+    return r;
+}
+
+// HDS/1.0 sends one command per change-mask bit, the port command at least 400 ms after the
+// network one; with only the port bit, no network command goes out.
+TEST(SchE2e, HdsCommandsAsTheMaskAsks)
+{
+    SCH_REQUIRE_NET(gNet);
+    struct Case {
+        int mask;
+        std::vector<std::string> commands;
+    };
+    const Case cases[] = {{3, {"(netconf)", "(httpport)"}}, {2, {"(httpport)"}}, {1, {"(netconf)"}}};
+    lvtest::TempDir dir("lvsch");
+    int host = 80;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        ++host;
+        HostNs h(kNet, host);
+        SCH_REQUIRE_NET(h.ok());
+        const std::string log = dir.file("hds" + std::to_string(host) + ".log");
+        NsProcess dev(h, deviceArgs("hds", host, macFor(host), "x", "mask", {"--hds-id", "HDS-M", "--password", "secret"}), true, log);
+        ASSERT_TRUE(dev.ok());
+        Lib lib;
+        ASSERT_EQ(lib.init(), 0);
+        ASSERT_EQ(SCH_StartSearch(4), 0);
+        tag_stSCHSearchResp rec;
+        ASSERT_TRUE(findOnce(lib, 4, macFor(host), &rec));
+        tag_stSCHSearchResp change = changeOf(rec, c.mask, ipOf(host + 50));
+        ASSERT_EQ(SCH_Update(&change), 0);
+        ASSERT_TRUE(waitFor([&] { return logLines(log, "change request").size() >= c.commands.size(); }, 4000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        const auto lines = logLines(log, "change request");
+        ASSERT_EQ(lines.size(), c.commands.size());
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_NE(lines[i].second.find(c.commands[i]), std::string::npos) << lines[i].second;
+        if (lines.size() == 2) {
+            EXPECT_GE(lines[1].first - lines[0].first, 0.395);
+        }
+        ASSERT_EQ(lib.col().results().size(), 1u);
+        EXPECT_EQ(lib.col().results()[0].rec.nResult, 0);
+        SCH_StopSearch();
+    }
+}
+
+// A change for a device on this computer's subnet goes to that device alone, once; a device on a
+// foreign subnet of the same LAN is reached by broadcast and its result still counts.
+TEST(SchE2e, ChangeReachesOnlyItsDevice)
+{
+    SCH_REQUIRE_NET(gNet);
+    lvtest::TempDir dir("lvsch");
+    HostNs a(kNet, 91), b(kNet, 92), foreign(kNet, 93, "192.168.50.5");
+    SCH_REQUIRE_NET(a.ok() && b.ok() && foreign.ok());
+    const std::string logA = dir.file("a.log"), logB = dir.file("b.log"), logF = dir.file("f.log");
+    NsProcess devA(a, deviceArgs("dh", 91, "02:00:00:00:00:91", "VXL-000091-AAAAA", "a", {"--password", "secret"}), true, logA);
+    NsProcess devB(b, deviceArgs("dh", 92, "02:00:00:00:00:92", "VXL-000092-BBBBB", "b", {"--password", "secret"}), true, logB);
+    std::vector<std::string> fArgs = deviceArgs("dh", 93, "02:00:00:00:00:93", "VXL-000093-FFFFF", "f", {"--password", "secret"});
+    fArgs[3] = "192.168.50.5";
+    NsProcess devF(foreign, fArgs, true, logF);
+    ASSERT_TRUE(devA.ok() && devB.ok() && devF.ok());
+    Lib lib;
+    ASSERT_EQ(lib.init(), 0);
+    ASSERT_EQ(SCH_StartSearch(3), 0);
+    tag_stSCHSearchResp recA, recF;
+    ASSERT_TRUE(findOnce(lib, 3, "02:00:00:00:00:91", &recA));
+    ASSERT_TRUE(findOnce(lib, 3, "02:00:00:00:00:93", &recF));
+    EXPECT_STREQ(recF.szIP, "192.168.50.5");
+
+    tag_stSCHSearchResp change = changeOf(recA, 1, ipOf(191));
+    ASSERT_EQ(SCH_Update(&change), 0);
+    ASSERT_TRUE(waitFor([&] { return lib.col().results().size() == 1; }, 4000));
+    EXPECT_EQ(lib.col().results()[0].rec.nResult, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(logLines(logA, "change request").size(), 1u);
+    EXPECT_EQ(logLines(logB, "change request").size(), 0u);
+    EXPECT_EQ(logLines(logF, "change request").size(), 0u);
+
+    lib.col().clear();
+    change = changeOf(recF, 1, "192.168.50.6");
+    ASSERT_EQ(SCH_Update(&change), 0);
+    ASSERT_TRUE(waitFor([&] { return lib.col().results().size() == 1; }, 4000));
+    EXPECT_EQ(lib.col().results()[0].rec.nResult, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(lib.col().results().size(), 1u);  // the copies that came by other broadcasts count once
+    // By 255.255.255.255 (the adapter's own broadcast address is not one of the foreign subnet);
+    // the devices on this subnet get both and ignore them.
+    EXPECT_EQ(logLines(logF, "changed").size(), 1u);
+    EXPECT_EQ(logLines(logB, "for another device").size(), 2u);
+    SCH_StopSearch();
+}
+
 }  // namespace

@@ -73,7 +73,8 @@ int usage(FILE* to, int rc)
         "  --result-delay MS    wait this long before answering a change (default 0)\n"
         "  --also HEX           send these bytes to the searcher before each answer (repeatable)\n"
         "  --ready-file PATH    create PATH once every socket is bound\n"
-        "  --quiet              no log lines (default: one line per request on standard output)\n"
+        "  --quiet              no log lines (default: one line per request on standard output, with\n"
+        "                       the seconds since the start)\n"
         "\n"
         "Send options:\n"
         "  --to IP:PORT         destination\n"
@@ -228,10 +229,13 @@ struct Device {
     long resultDelay = 0;
     bool groupAnswer = true;
     bool quiet = false;
+    const int64_t startMs = nowMs();
 
     void log(const char* fmt, const std::string& a, const std::string& b = "")
     {
         if (!quiet) {
+            // Milliseconds since the start, so the log shows how far apart requests came.
+            printf("%8.3f ", double(nowMs() - startMs) / 1000.0);
             printf(fmt, a.c_str(), b.c_str());
             printf("\n");
             fflush(stdout);
@@ -310,7 +314,10 @@ void Device::onDatagram(const Sock& k, const uint8_t* d, size_t n, const sockadd
             answer(k.fd, to, std::vector<uint8_t>(a.begin(), a.end()));
         } else if (t.compare(0, 13, "CMD * HDS/1.0") == 0) {
             const ChangeOutcome o = ApplyHdsChange(s, t, refuse);
-            log("change request from %s: %s", text(from), o.why);
+            const char* what = t.find("\r\n\r\nnetconf set") != std::string::npos ? "netconf"
+                : t.find("\r\n\r\nhttpport set") != std::string::npos       ? "httpport"
+                                                                                : "other";
+            log((std::string("change request (") + what + ") from %s%s").c_str(), text(from), ": " + o.why);
             if (o.forUs) {
                 const int status = o.accepted ? 200 : (refuse && o.why == "refused" ? int(refuseCode) : 401);
                 const std::string r = HdsResult(s, status);
