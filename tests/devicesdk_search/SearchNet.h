@@ -22,10 +22,11 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "tests/p2p_common/NetNs.h"
 
 namespace schtest {
 
-using Clock = std::chrono::steady_clock;
+using Clock = p2ptest::Clock;
 
 #define SCH_REQUIRE_NET(ok)                                                            \
     do {                                                                               \
@@ -46,17 +47,20 @@ inline bool enterBridgeNamespace(int net)
               " && ip route add default dev br0 && ip route add 224.0.0.0/4 dev br0");
 }
 
-template <typename F>
-bool waitFor(F cond, int ms)
+using p2ptest::waitFor;
+
+// Bytes as hexadecimal text, as discosim takes raw datagrams.
+inline std::string hex(const std::vector<uint8_t>& b)
 {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-        if (cond())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    static const char* x = "0123456789ABCDEF";
+    std::string h;
+    for (uint8_t v : b) {
+        h += x[v >> 4];
+        h += x[v & 15];
     }
-    return cond();
+    return h;
 }
+inline std::string hex(const std::string& t) { return hex(std::vector<uint8_t>(t.begin(), t.end())); }
 
 inline std::string binDir()
 {

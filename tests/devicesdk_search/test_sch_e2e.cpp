@@ -359,18 +359,7 @@ TEST(SchE2e, ForgedChangeResultIgnored)
 }
 
 
-// --- Raw answers for the malformed table, as hexadecimal text for discosim --also.
-std::string hex(const std::vector<uint8_t>& b)
-{
-    static const char* x = "0123456789ABCDEF";
-    std::string h;
-    for (uint8_t v : b) {
-        h += x[v >> 4];
-        h += x[v & 15];
-    }
-    return h;
-}
-std::string hex(const std::string& t) { return hex(std::vector<uint8_t>(t.begin(), t.end())); }
+// --- Raw answers for the malformed table.
 
 std::vector<uint8_t> fixedRaw(size_t size, char l0, uint16_t cmd, uint8_t macLast, const std::string& id)
 {

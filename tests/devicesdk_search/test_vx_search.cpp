@@ -53,16 +53,6 @@ struct Got {
     }
 };
 
-std::string hex(const std::vector<uint8_t>& b)
-{
-    static const char* x = "0123456789ABCDEF";
-    std::string h;
-    for (uint8_t v : b) {
-        h += x[v >> 4];
-        h += x[v & 15];
-    }
-    return h;
-}
 
 std::vector<uint8_t> answer(size_t size, char l0, const std::string& id)
 {
