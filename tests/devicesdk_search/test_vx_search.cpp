@@ -1,6 +1,7 @@
 // The P2P device library's own LAN search against discosim devices in namespaces on one bridge:
 // every answer handed over as it came (no de-duplication), the edge cases of its answer test, the
-// port choice, and a bounded stop without late callbacks.
+// port choice, and a bounded stop without late callbacks. Built twice where libvxp2p exists: once
+// against the static search library, once through libvxp2p's exported entry points.
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 
@@ -119,6 +120,8 @@ TEST(VxSearch, EveryAnswerHandedOverAsItCame)
     }
 }
 
+#ifndef VX_SEARCH_THROUGH_LIBRARY
+// The class itself (hidden inside libvxp2p, so only in the build against the static library).
 TEST(VxSearch, PortChoiceAmongTen)
 {
     SCH_REQUIRE_NET(gNet);
@@ -160,6 +163,8 @@ TEST(VxSearch, BodyTestWithoutHead)
     search.ProcMessage(0x0801, 272, a.data() + 4);
     EXPECT_EQ(got.total(), 1u);
 }
+
+#endif
 
 // A stop ends the receive at once and no callback runs after it, while answers keep arriving.
 TEST(VxSearch, StopIsBoundedWithoutLateCallbacks)
