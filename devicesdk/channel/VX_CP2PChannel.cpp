@@ -669,67 +669,52 @@ int VX_CP2PChannel::VIRU_IndeedRead(uint8_t channel, uint8_t* buf, int n, const 
     return 0;
 }
 
-int VX_CP2PChannel::readHead(vxcmd::CommandHead* head)
-{
-    uint8_t b[vxcmd::kHeadSize];
-    int rc = VIRU_IndeedRead(0, b, vxcmd::kHeadSize, m_bRecvThreadRuning);
-    if (rc != 0)
-        return rc;
-    // A head whose magic is wrong is not trusted: slide on byte by byte until one lines up, so
-    // that garbage from the device costs that garbage and nothing more.
-    while (b[0] != (vxcmd::kMagic & 0xFF) || b[1] != (vxcmd::kMagic >> 8)) {
-        memmove(b, b + 1, vxcmd::kHeadSize - 1);
-        rc = VIRU_IndeedRead(0, b + vxcmd::kHeadSize - 1, 1, m_bRecvThreadRuning);
-        if (rc != 0)
-            return rc;
-        m_nSkippedBytes++;
+// The channel as the answer stream's sink: learns the product type from the first head and
+// hands each answer to ProcessCommand.
+class VX_CP2PChannel::ReplySink : public VX_ReplyStream::Sink {
+public:
+    explicit ReplySink(VX_CP2PChannel& ch) : m_ch(ch) {}
+    uint16_t onHead(const vxcmd::CommandHead& head) override
+    {
+        if (m_ch.m_cmdVersion == vxcmd::kVersionUnknown && head.version != vxcmd::kVersionUnknown) {
+            // The first answer tells the product type, once: later answers do not change it.
+            m_ch.m_cmdVersion = head.version;
+            if (vxcmd::WantsPercentCoding(head.version))
+                m_ch.switchToCodedCredentials();
+            m_ch.cgi_get_common("check_user.cgi?", 0);
+        }
+        return m_ch.m_cmdVersion;
     }
-    *head = vxcmd::UnpackHead(b);
-    return 0;
+    void onAnswer(int command, char* data, int length) override { m_ch.ProcessCommand(command, data, length); }
+    void onDropped(int) override
+    {
+        // Cutting it would hand on a list that silently misses its end.
+        m_ch.m_nDroppedAnswers++;
+        fputs("CommandRecvProcess answer dropped: larger than the answer limit\n", stdout);
+    }
+
+private:
+    VX_CP2PChannel& m_ch;
+};
+
+void VX_CP2PChannel::FeedReplyBytes(const uint8_t* data, size_t n)
+{
+    ReplySink sink(*this);
+    m_replyStream.feed(data, n, sink);
+    m_nSkippedBytes = m_replyStream.skippedBytes();
 }
 
 void VX_CP2PChannel::CommandRecvProcess()
 {
-    std::string payload;
+    m_replyStream.reset();
+    std::vector<uint8_t> buf(65536);
     while (m_bRecvThreadRuning) {
-        vxcmd::CommandHead head;
-        if (readHead(&head) != 0)
+        int len = int(buf.size());
+        const int rc = Orvixnet_Read(m_hSessionHandle, 0, reinterpret_cast<char*>(buf.data()), &len, 100);
+        if (len > 0 && len <= int(buf.size()) && m_bRecvThreadRuning)
+            FeedReplyBytes(buf.data(), size_t(len));
+        // A closed or lost session ends the thread; the command thread notices the loss too.
+        if (rc < 0 && rc != VIRU_ERROR_TIME_OUT)
             return;
-        if (m_cmdVersion == vxcmd::kVersionUnknown && head.version != vxcmd::kVersionUnknown) {
-            // The first answer tells the product type, once: later answers do not change it.
-            m_cmdVersion = head.version;
-            if (vxcmd::WantsPercentCoding(head.version))
-                switchToCodedCredentials();
-            cgi_get_common("check_user.cgi?", 0);
-        }
-        if (head.length == 0)
-            continue;
-        payload.assign(size_t(head.length) + 1, '\0');
-        if (VIRU_IndeedRead(0, reinterpret_cast<uint8_t*>(&payload[0]), head.length, m_bRecvThreadRuning) != 0)
-            return;
-        payload.resize(head.length);
-        handleAnswerPayload(head, payload);
     }
-}
-
-void VX_CP2PChannel::handleAnswerPayload(const vxcmd::CommandHead& head, std::string& payload)
-{
-    const uint16_t product = m_cmdVersion;
-    if (head.command != 0x6015 && vxcmd::IsCompressedFamily(product)) {
-        std::string plain;
-        const int rc = payload.size() >= 5
-            ? vxcmd::DecodeCompressed(reinterpret_cast<const uint8_t*>(payload.data()), int(payload.size()),
-                  vxcmd::kMaxInflatedAnswer, &plain)
-            : -1;
-        if (rc == -2) {
-            // Cutting it would hand on a list that silently misses its end.
-            m_nDroppedAnswers++;
-            fputs("CommandRecvProcess answer dropped: larger than the answer limit\n", stdout);
-            return;
-        }
-        payload.swap(plain);  // empty when it could not be inflated
-    }
-    const int len = int(payload.size());
-    payload.push_back('\0');
-    ProcessCommand(head.command, &payload[0], len);
 }

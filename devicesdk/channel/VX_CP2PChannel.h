@@ -17,6 +17,7 @@
 
 #include "devicesdk/channel/VX_CommandCodec.h"
 #include "devicesdk/channel/VX_P2PCallbacks.h"
+#include "devicesdk/channel/VX_ReplyStream.h"
 #include "devicesdk/records/MsgRecords.h"
 #include "devicesdk/util/SdkPrefixes.h"
 #include "p2p/ViruApi.h"
@@ -110,6 +111,10 @@ public:
     // here; everything else goes to the reply processor.
     void ProcessCommand(int command, char* data, int length);
 
+    // Feeds device bytes through the reply thread's path (the answer stream and ProcessCommand)
+    // on the caller's thread: for tests and the fuzz entry of a channel that was never started.
+    void FeedReplyBytes(const uint8_t* data, size_t n);
+
     // --- For tests: answers dropped because they were malformed or too large, and bytes skipped
     // while finding the next command head.
     int droppedAnswers() const { return m_nDroppedAnswers.load(); }
@@ -131,10 +136,7 @@ private:
     void VIRUClose(bool breakConnect);
     void finishCommandThread();
     int VIRU_IndeedRead(uint8_t channel, uint8_t* buf, int n, const std::atomic<int>& running);
-    // Reads the next command head, skipping bytes until a magic word lines up. 0, or the read's
-    // negative result.
-    int readHead(vxcmd::CommandHead* head);
-    void handleAnswerPayload(const vxcmd::CommandHead& head, std::string& payload);
+    class ReplySink;
 
     void sendStatus(int status, bool withAddresses, const char* detail = nullptr);
     void flushPendingStatuses();
@@ -210,6 +212,9 @@ private:
     std::atomic<int> m_bDeliver{1};
     // Statuses sent while no message callback was registered; guarded by m_msgCbLock.
     std::deque<PendingStatus> m_pendingStatus;
+
+    // --- Reply thread only (or FeedReplyBytes on a channel that was never started).
+    VX_ReplyStream m_replyStream;
 
     VX_Worker m_commandThread;
     VX_Worker m_recvThread;
