@@ -679,6 +679,8 @@ public:
         if (m_ch.m_cmdVersion == vxcmd::kVersionUnknown && head.version != vxcmd::kVersionUnknown) {
             // The first answer tells the product type, once: later answers do not change it.
             m_ch.m_cmdVersion = head.version;
+            // While the type was unknown the only login sent was the one without credentials.
+            m_ch.m_bAnonymousLoginPending = 1;
             if (vxcmd::WantsPercentCoding(head.version))
                 m_ch.switchToCodedCredentials();
             m_ch.cgi_get_common("check_user.cgi?", 0);
