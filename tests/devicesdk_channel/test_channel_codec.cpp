@@ -367,7 +367,7 @@ TEST(CamsimAnswers, LoginBehaviours)
         {LoginBehaviour::Accept, &creds, 1, 0x60A0, "result=0;", false},
         {LoginBehaviour::Accept, &wrong, 1, 0x60A0, "result=-1;", false},
         {LoginBehaviour::Refuse, &creds, 1, 0x60A0, "result=-1;", false},
-        {LoginBehaviour::InvalidApp, &creds, 3, 0x60A0, "result=4;", false},
+        {LoginBehaviour::InvalidApp, &creds, 2, 0x60A0, "result=4;", false},
         {LoginBehaviour::TooMany, &creds, 1, 0x6102, "exceed_max_user=4;", false},
         {LoginBehaviour::Silent, &creds, 0, 0, "", false},
         {LoginBehaviour::Drop, &creds, 0, 0, "", true},
