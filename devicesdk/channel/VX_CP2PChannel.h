@@ -34,6 +34,9 @@ public:
     template <typename F>
     void start(F body)
     {
+        // A thread that has ended is joined before its handle is reused.
+        if (m_thread.joinable())
+            m_thread.join();
         m_done = false;
         m_started = true;
         m_thread = std::thread([this, body] {
