@@ -179,58 +179,41 @@ int VX_CP2PChannel::RegistEventCallBack(VXP2P_EventCallback cb, void* user)
     return 1;
 }
 
-int VX_CP2PChannel::funOnStreamCallback(char* data, unsigned int length)
+// One delivery: serialised with the other deliveries of its kind, the callback read under its
+// pointer lock so that a registration never waits for a delivery.
+template <typename Callback, typename... Args>
+int VX_CP2PChannel::deliver(std::mutex& deliverLock, std::mutex& pointerLock, const Callback& callback,
+    void* const& user, Args... args)
 {
     if (!m_bDeliver)
         return 0;
-    std::lock_guard<std::mutex> d(m_streamDeliver);
-    VXP2P_StreamCallback cb;
-    void* user;
+    std::lock_guard<std::mutex> d(deliverLock);
+    Callback cb;
+    void* u;
     {
-        std::lock_guard<std::mutex> g(m_streamCbLock);
-        cb = m_streamCb;
-        user = m_streamUser;
+        std::lock_guard<std::mutex> g(pointerLock);
+        cb = callback;
+        u = user;
     }
     if (!cb || !m_bDeliver)
         return 0;
-    cb(m_did, data, length, user);
+    cb(m_did, args..., u);
     return 1;
+}
+
+int VX_CP2PChannel::funOnStreamCallback(char* data, unsigned int length)
+{
+    return deliver(m_streamDeliver, m_streamCbLock, m_streamCb, m_streamUser, data, length);
 }
 
 int VX_CP2PChannel::funOnRecvMsgCallback(unsigned int msgId, char* data, unsigned int length)
 {
-    if (!m_bDeliver)
-        return 0;
-    std::lock_guard<std::mutex> d(m_msgDeliver);
-    VXP2P_RecvMsgCallback cb;
-    void* user;
-    {
-        std::lock_guard<std::mutex> g(m_msgCbLock);
-        cb = m_msgCb;
-        user = m_msgUser;
-    }
-    if (!cb || !m_bDeliver)
-        return 0;
-    cb(m_did, msgId, data, length, user);
-    return 1;
+    return deliver(m_msgDeliver, m_msgCbLock, m_msgCb, m_msgUser, msgId, data, length);
 }
 
 int VX_CP2PChannel::funOnEventCallback(unsigned int eventType, char* data, unsigned int length)
 {
-    if (!m_bDeliver)
-        return 0;
-    std::lock_guard<std::mutex> d(m_eventDeliver);
-    VXP2P_EventCallback cb;
-    void* user;
-    {
-        std::lock_guard<std::mutex> g(m_eventCbLock);
-        cb = m_eventCb;
-        user = m_eventUser;
-    }
-    if (!cb || !m_bDeliver)
-        return 0;
-    cb(m_did, eventType, data, length, user);
-    return 1;
+    return deliver(m_eventDeliver, m_eventCbLock, m_eventCb, m_eventUser, eventType, data, length);
 }
 
 // A status sent while no message callback is registered is kept (a few) and delivered, in order,

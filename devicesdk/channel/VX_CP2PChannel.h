@@ -141,6 +141,9 @@ private:
     int VIRU_IndeedRead(uint8_t channel, uint8_t* buf, int n, const std::atomic<int>& running);
     class ReplySink;
 
+    template <typename Callback, typename... Args>
+    int deliver(std::mutex& deliverLock, std::mutex& pointerLock, const Callback& callback, void* const& user,
+        Args... args);
     void sendStatus(int status, bool withAddresses, const char* detail = nullptr);
     void flushPendingStatuses();
     bool hasPendingStatuses();

@@ -86,9 +86,11 @@ protected:
         if (m_sim)
             m_sim->stop();
     }
-    void startServers(bool noPunch = false, bool superDevice = false)
+    void startServers(bool noPunch = false, bool superDevice = false,
+        P2PServerOptions::Answer answer = P2PServerOptions::Answer::Normal)
     {
         P2PServerOptions o;
+        o.answer = answer;
         o.servers = {addr("10.83.1.1", 32100), addr("10.83.1.3", 32100), addr("10.83.1.4", 32100)};
         o.loginKey = kKey;
         o.noPunch = noPunch;
@@ -283,6 +285,33 @@ TEST_F(ChannelE2E, ThroughARelay)
     memcpy(&relay, modes[0].data.data(), 4);
     EXPECT_EQ(relay, 1u);
     EXPECT_EQ(statusText(m_rec.statuses()), "0 2 11 ");
+}
+
+// What the servers say of a device that cannot be reached: offline is retried (a second Connect
+// hurries the retry), an invalid ID ends the channel's activity for good.
+TEST_F(ChannelE2E, ServersAnswerOfflineOrInvalid)
+{
+    startServers(false, false, P2PServerOptions::Answer::Offline);
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_DEVICE_NOT_ONLINE, 15000)) << statusText(m_rec.statuses());
+    EXPECT_EQ(connect(), VXP2P_ERR_ALREADY_CONNECTED);
+    ASSERT_TRUE(waitFor([&] { return statusText(m_rec.statuses()) == "0 6 0 6 "; }, 5000))
+        << statusText(m_rec.statuses());
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+    m_sim->stop();
+    m_sim.reset();
+
+    startServers(false, false, P2PServerOptions::Answer::InvalidId);
+    {
+        std::lock_guard<std::mutex> g(m_rec.mutex);
+        m_rec.msgs.clear();
+    }
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_INVALID_ID, 15000)) << statusText(m_rec.statuses());
+    EXPECT_EQ(connect(), VXP2P_ERR_ALREADY_CONNECTED);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(statusText(m_rec.statuses()), "0 5 ");
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
 }
 
 // Login outcomes: status sequences as the application sees them.
