@@ -57,11 +57,8 @@ protected:
     }
     void SetUp() override
     {
-        if (!gInNamespace || !s_nat || !s_nat->ok()) {
-            if (namespacesRequired())
-                FAIL() << "cannot build the network namespaces here";
-            GTEST_SKIP() << "cannot build the network namespaces here";
-        }
+        if (!gInNamespace || !s_nat || !s_nat->ok())
+            LV_SKIP_OR_FAIL("cannot build the network namespaces here");
         const char* bin = getenv("LV_BINARY_DIR");
         ASSERT_NE(bin, nullptr);
         m_bin = std::string(bin) + "/bin/";
