@@ -891,4 +891,61 @@ TEST(Replies, AlarmPerFamily)
     EXPECT_EQ(u8(d[1].bytes, 140), 40);
 }
 
+// Bad answers: missing keys, over-long values, negative and huge counts, answers to requests never
+// sent. Nothing crashes; each gives the record the message table gives, or nothing.
+TEST(Replies, BadAnswers)
+{
+    const std::string longText(200, 'L');
+    std::string noPsk = kWifi.substr(0, kWifi.find("var wifi_wpa_psk"));
+    std::string longSsid = kWifi;
+    longSsid.replace(longSsid.find("my%20net"), 8, longText);
+    std::string longUser = kUsers;
+    longUser.replace(longUser.find("guest"), 5, longText);
+    struct Case {
+        int command;
+        std::string text;
+        bool usersAsked;
+        const char* expect;  // ids and lengths delivered
+    };
+    const Case cases[] = {
+        {0x6002, noPsk, false, "337:80 "},          // a required Wi-Fi key missing: no 305
+        {0x6002, longSsid, false, "337:80 "},       // an over-long value counts as missing
+        {0x6002, longUser, true, "337:80 "},        // likewise for the accounts: no 321, no 325
+        {0x6002, std::string("\0\0\0", 3), false, "337:80 "},
+        {0x6003, "", false, "289:116 "},            // no keys: a cleared record
+        {0x6003, "result=;\r\n", false, "289:116 "}, // a result key without a number refuses nothing
+        {0x602A, "var ap_number=-3;\r\n", false, "309:10204 "},
+        {0x602A, "var ap_number=100000;\r\nvar ap_ssid[0] =\"x\";\r\n", false, "309:10204 "},
+        {0x6012, "result=0;\r\n", false, ""},       // a camera answer nobody waits for
+        {0x600E, "result=0;\r\n", false, "323:16 "},
+        {0x6113, "", false, "393:16 "},
+        {445, "", false, "445:104 "},
+        {427, "", false, "427:144 "},
+        {429, "fpath=\"" + longText + "\";", false, "429:136 "},
+        {0x6101, "var p2papi_ver=\"1\";", false, ""},
+        {0x6006, "var record_cover_enable=1;", false, ""},
+        {423, "var ym=1;\r\nvar rectype=0;\r\nvar chday=\"" + longText + "\";\r\n", false, ""},
+        {0x1234, "result=0;", false, ""},
+    };
+    for (const Case& k : cases) {
+        Conv c(0x4D01);
+        if (k.usersAsked)
+            c.st.paramQueries.push_back(true);
+        EXPECT_EQ(c.ids(k.command, k.text), k.expect) << std::hex << k.command << " " << k.text.substr(0, 40);
+    }
+    Conv c(0x4D01);
+    auto d = c.run(0x602A, "var ap_number=100000;\r\nvar ap_ssid[0] =\"x\";\r\n");
+    EXPECT_EQ(i32(d[0].bytes, 0), WIFI_LIST_MAX);
+    d = c.run(0x6113, "");
+    EXPECT_EQ(u8(d[0].bytes, 0), 2);
+    d = c.run(429, "fpath=\"" + longText + "\";");
+    EXPECT_EQ(str(d[0].bytes, 16), std::string(119, 'L'));
+    // The parameter queries are answered in order: an answer without users still uses up its query.
+    c.st.paramQueries.push_back(false);
+    c.st.paramQueries.push_back(true);
+    EXPECT_EQ(c.ids(0x6002, kUsers), "337:80 ");
+    EXPECT_EQ(c.ids(0x6002, kUsers), "321:392 325:584 337:80 ");
+    EXPECT_TRUE(c.st.paramQueries.empty());
+}
+
 }  // namespace
