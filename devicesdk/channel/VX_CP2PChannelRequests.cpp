@@ -84,13 +84,9 @@ void VX_CP2PChannel::addPending(int answerCommand, unsigned msgId, int count, in
     p.mask = mask;
     p.editedId = editedId;
     p.deadlineMs = nowMs() + gAnswerTimeoutMs.load();
-    vxrep::Outcome o;
-    {
-        std::lock_guard<std::mutex> g(m_replyStateLock);
-        m_replyState.product = m_cmdVersion;
-        vxrep::AddPending(m_replyState, p, &o);
-    }
-    deliverOutcome(o);
+    std::lock_guard<std::mutex> g(m_replyStateLock);
+    m_replyState.product = m_cmdVersion;
+    vxrep::AddPending(m_replyState, p);
 }
 
 int VX_CP2PChannel::get_cgi(int command)

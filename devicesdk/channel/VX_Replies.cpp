@@ -456,12 +456,14 @@ Delivery PendingRecord(const PendingSet& p, int result, uint16_t product, int ex
     }
 }
 
-void AddPending(State& st, const PendingSet& p, Outcome* out)
+void AddPending(State& st, const PendingSet& p)
 {
     if (st.pending.size() >= kMaxPendingSets) {
-        const PendingSet old = st.pending.front();
-        st.pending.pop_front();
-        out->deliveries.push_back(PendingRecord(old, 2, st.product, st.exFlag));
+        for (PendingSet& old : st.pending)
+            if (old.deadlineMs != INT64_MIN) {
+                old.deadlineMs = INT64_MIN;
+                break;
+            }
     }
     st.pending.push_back(p);
 }

@@ -69,8 +69,9 @@ int ProcessResult(const char* text);
 // are the channel's own and give nothing here.
 void Convert(int command, const char* data, int length, State& st, Outcome* out);
 
-// Registers a set request; the oldest entry is reported as "no result" when the list is full.
-void AddPending(State& st, const PendingSet& p, Outcome* out);
+// Registers a set request. When the list is full the oldest entry is due at once: the next
+// ExpirePending reports it as "no result" (never the caller's thread, which must not see a callback).
+void AddPending(State& st, const PendingSet& p);
 // Reports every pending set whose deadline has passed as "no result" (once) and drops it.
 void ExpirePending(State& st, int64_t nowMs, Outcome* out);
 // Reports every pending set as "no result" (the session was lost, its answers will not come).

@@ -630,7 +630,7 @@ TEST(Replies, PendingSetsAndResults)
     p.remaining = 2;
     p.mask = 0x81;
     p.deadlineMs = 1000;
-    vxrep::AddPending(c.st, p, &c.out);
+    vxrep::AddPending(c.st, p);
     // Two requests, two answers: reported once, after the last, with the worse result.
     EXPECT_EQ(c.ids(0x6012, "result=0;\r\n"), "");
     auto d = c.run(0x6012, "result=0;\r\n");
@@ -643,7 +643,7 @@ TEST(Replies, PendingSetsAndResults)
     Conv k(0x4D01);
     p.remaining = 1;
     p.mask = 0x80;
-    vxrep::AddPending(k.st, p, &k.out);
+    vxrep::AddPending(k.st, p);
     d = k.run(0x6012, "result=0;\r\n");
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(u8(d[0].bytes, 0), 0);
@@ -654,7 +654,7 @@ TEST(Replies, PendingSetsAndResults)
     alarm.msgId = 387;
     alarm.remaining = 1;
     alarm.deadlineMs = 5000;
-    vxrep::AddPending(k.st, alarm, &k.out);
+    vxrep::AddPending(k.st, alarm);
     vxrep::Outcome o;
     vxrep::ExpirePending(k.st, 4999, &o);
     EXPECT_TRUE(o.deliveries.empty());
@@ -664,6 +664,13 @@ TEST(Replies, PendingSetsAndResults)
     EXPECT_EQ(u8(o.deliveries[0].bytes, 0), 2);
     vxrep::ExpirePending(k.st, 9000, &o);
     EXPECT_EQ(o.deliveries.size(), 1u);
+    // A full list makes its oldest entry due at once, not on the caller's thread.
+    for (size_t i = 0; i < vxrep::kMaxPendingSets + 1; ++i)
+        vxrep::AddPending(k.st, alarm);
+    vxrep::Outcome full;
+    vxrep::ExpirePending(k.st, 0, &full);
+    EXPECT_EQ(full.deliveries.size(), 1u);
+    EXPECT_EQ(k.st.pending.size(), vxrep::kMaxPendingSets);
 
     // Result-only answers: the record the message table gives, 2 without a result.
     struct Case {
@@ -700,7 +707,7 @@ TEST(Replies, EditAnswerAndSerial)
     p.remaining = 1;
     p.editedId = 2;
     p.deadlineMs = 1000;
-    vxrep::AddPending(c.st, p, &c.out);
+    vxrep::AddPending(c.st, p);
     const auto d = c.run(0x600E, "result=0;\r\n");
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0].id, 323u);
