@@ -263,6 +263,22 @@ void cameraAnswer(const char* text, State& st, Outcome* out)
     out->deliveries.push_back(rec(VXP2P_MSG_GET_CAMERA_PARAM_RESP, r));
 }
 
+// The playback path: quoted or bare, cut to fit its 120-byte field with its NUL.
+void readPath(const char* text, char (&out)[120])
+{
+    const char* p = P::FindKey(text, "fpath=");
+    if (!p)
+        return;
+    p += 6;
+    const bool quoted = *p == '"';
+    if (quoted)
+        ++p;
+    size_t n = 0;
+    while (p[n] && p[n] != (quoted ? '"' : ';') && p[n] != '\r' && p[n] != '\n' && n < sizeof(out) - 1)
+        ++n;
+    memcpy(out, p, n);
+}
+
 // A result answer settles the oldest set waiting for that answer command. true when one did.
 bool settle(int command, int result, State& st, Outcome* out, PendingSet* settled)
 {
@@ -371,6 +387,9 @@ void userMessage(const char* data, int length, Outcome* out)
             e.pwd[sizeof(e.pwd) - 1] = '\0';
         }
         bytes.assign(reinterpret_cast<const char*>(&l), sizeof(l));
+    } else if (id == VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP) {
+        // The day flags are read as a text: it ends inside its field.
+        bytes[offsetof(tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP, chday) + 128] = '\0';
     }
     out->deliveries.push_back(Delivery{id, std::move(bytes)});
 }
@@ -700,16 +719,7 @@ void Convert(int command, const char* data, int length, State& st, Outcome* out)
             r.aparam = uint8_t(v);
         if (number(text, "bpos=", &v))
             r.bpos = v;
-        if (const char* p = P::FindKey(text, "fpath=")) {
-            p += 6;
-            const bool quoted = *p == '"';
-            if (quoted)
-                ++p;
-            size_t n = 0;
-            while (p[n] && p[n] != (quoted ? '"' : ';') && p[n] != '\r' && p[n] != '\n' && n < 119)
-                ++n;
-            memcpy(r.fpath, p, n);
-        }
+        readPath(text, r.fpath);
         if (number(text, "tlen=", &v))
             r.tlen = v;
         if (number(text, "fsize=", &v))
@@ -725,16 +735,7 @@ void Convert(int command, const char* data, int length, State& st, Outcome* out)
         int v = 0;
         if (number(text, "result=", &v))
             r.result = uint8_t(v);
-        if (const char* p = P::FindKey(text, "fpath=")) {
-            p += 6;
-            const bool quoted = *p == '"';
-            if (quoted)
-                ++p;
-            size_t n = 0;
-            while (p[n] && p[n] != (quoted ? '"' : ';') && p[n] != '\r' && p[n] != '\n' && n < 119)
-                ++n;
-            memcpy(r.fpath, p, n);
-        }
+        readPath(text, r.fpath);
         out->deliveries.push_back(rec(VXP2P_MSG_STOP_PLAY_REC_FILE_RESP, r));
         break;
     }

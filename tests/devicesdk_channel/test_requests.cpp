@@ -872,6 +872,9 @@ TEST(Replies, UserMessages)
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(u8(d[0].bytes, 0), USER_LIST_MAX);
     EXPECT_EQ(u8(d[0].bytes, 8 + 31), 0);
+    const auto days = c.run(0x7000, um(423, std::string(144, 'd')));
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(str(days[0].bytes, 8), std::string(128, 'd'));
     // The library's own statuses cannot come from the device.
     EXPECT_EQ(c.ids(0x7000, um(256, std::string(64, '\0'))), "");
     EXPECT_EQ(c.ids(0x9999, "whatever"), "");
