@@ -7,7 +7,7 @@
 // section; lines shorter than 3 characters after trimming are ignored and copied unchanged.
 #include <cstddef>
 
-#include "devicesdk/util/SdkExport.h"
+#include "base/SdkExport.h"
 
 LV_EXTERN_C_BEGIN
 

@@ -9,7 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 #include "p2p/ViruConnectPlan.h"
 #include "p2p/ViruDataHooks.h"
 #include "p2p/ViruProto.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 #include "p2p/ViruDataHooks.h"
 #include "p2p/ViruDevice.h"
 #include "p2p/ViruListenPlan.h"

@@ -6,7 +6,7 @@
 
 #include "p2p/ViruSocket.h"
 #include "p2p/ViruTrace.h"
-#include "p2p/WireBytes.h"
+#include "base/WireBytes.h"
 
 namespace {
 
@@ -336,7 +336,7 @@ int VIRU_DRWAck_Send(int skt, struct sockaddr_in* to, uint8_t channel, const uin
     Datagram d;
     VIRU_DRWAck_Write_Header(d.payload(), channel, count);
     for (uint16_t i = 0; i < count; ++i)
-        viru::writeBE16(d.payload() + VIRU_DRW_HEADER_SIZE + 2 * i, indexes[i]);
+        lv::writeBE16(d.payload() + VIRU_DRW_HEADER_SIZE + 2 * i, indexes[i]);
     return d.send(skt, to, MSG_DRW_ACK, int(VIRU_DRW_HEADER_SIZE + 2 * size_t(count)), "MSG_DRW_ACK");
 }
 

@@ -10,7 +10,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "devicesdk/util/SdkExport.h"
+#include "base/SdkExport.h"
 #include "p2p/ViruWire.h"
 
 LV_EXTERN_C_BEGIN

@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 #include "p2p/ViruDataHooks.h"
 #include "p2p/ViruDevice.h"
 #include "p2p/ViruPortRange.h"

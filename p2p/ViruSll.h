@@ -8,7 +8,7 @@
 // sll_element_Free.
 #include <stdint.h>
 
-#include "devicesdk/util/SdkExport.h"
+#include "base/SdkExport.h"
 
 typedef struct __the_SLL_Element {
     uint32_t index;   // packet index, 0 .. modulus - 1

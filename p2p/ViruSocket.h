@@ -8,7 +8,7 @@
 #include <stdint.h>
 #include <sys/socket.h>
 
-#include "devicesdk/util/SdkExport.h"
+#include "base/SdkExport.h"
 
 enum { VIRU_MAX_LOCAL_ADDRS = 16 };
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 #include "p2p/ViruDevice.h"
 #include "p2p/ViruProto.h"
 #include "p2p/ViruSession.h"

@@ -4,9 +4,9 @@
 #include <string.h>
 
 #include "p2p/ViruDid.h"
-#include "p2p/WireBytes.h"
+#include "base/WireBytes.h"
 
-using namespace viru;
+using namespace lv;
 
 // Field offsets, checked against the payload sizes they make up.
 namespace {

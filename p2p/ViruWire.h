@@ -19,7 +19,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "devicesdk/util/SdkExport.h"
+#include "base/SdkExport.h"
 
 // Message types (the second byte of the head).
 enum {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "TestSupport.h"
 #include "DeviceNet.h"
 #include "P2PServerSim.h"
 #include "p2p/ViruApi.h"
@@ -89,7 +90,7 @@ protected:
     void SetUp() override
     {
         if (!gInNamespace)
-            GTEST_SKIP() << "cannot create a network namespace here";
+            LV_SKIP_OR_FAIL("cannot create a network namespace here");
         VIRU_Testing_SetTimeDivisor(1);
         char init[256];
         ASSERT_GT(VIRU_EncodeString(kServerList, init, sizeof(init)), 0);

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 #include "p2p/ViruProto.h"
 #include "p2p/ViruWire.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "devicesdk/util/SdkPrefixes.h"
+#include "base/SdkPrefixes.h"
 
 namespace {
 

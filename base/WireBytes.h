@@ -1,9 +1,10 @@
 #pragma once
-// Wire number helpers of the P2P protocol. Every caller has checked the length of the buffer
-// against the layout before it reads or writes through these.
+// Big- and little-endian numbers in byte buffers: the P2P wire, the frame head, MP4 boxes, MD5.
+// Every caller has checked the length of the buffer against the layout before it reads or writes
+// through these.
 #include <cstdint>
 
-namespace viru {
+namespace lv {
 
 inline uint16_t readBE16(const uint8_t* p) { return uint16_t((p[0] << 8) | p[1]); }
 inline uint32_t readBE32(const uint8_t* p)
@@ -40,4 +41,4 @@ inline void writeLE32(uint8_t* p, uint32_t v)
     p[3] = uint8_t(v >> 24);
 }
 
-} // namespace viru
+} // namespace lv

@@ -1,4 +1,4 @@
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "devicesdk/util/SdkCircleBuf.h"
+#include "base/SdkCircleBuf.h"
 
 #include <cstring>
 #include <new>

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "devicesdk/util/SdkPrefixes.h"
+#include "base/SdkPrefixes.h"
 
 TEST(Scanners, StringValues)
 {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <thread>
 
-#include "devicesdk/util/SdkPrefixes.h"
+#include "base/SdkPrefixes.h"
 
 namespace {
 

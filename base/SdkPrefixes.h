@@ -2,9 +2,9 @@
 // Each SDK library calls the shared utility set under its own prefix: pub_ (P2P device library),
 // nppub_ (address-device library), pubSCH_ (LAN search), mp4pub_ (RTSP reader). These are thin
 // aliases of the one implementation in SdkUtil, not copies.
-#include "devicesdk/util/SdkCircleBuf.h"
-#include "devicesdk/util/SdkMutex.h"
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkCircleBuf.h"
+#include "base/SdkMutex.h"
+#include "base/SdkUtil.h"
 
 using VX_Mutex = SdkMutex;
 using NP_Mutex = SdkMutex;

@@ -1,4 +1,4 @@
-#include "devicesdk/util/SdkMutex.h"
+#include "base/SdkMutex.h"
 
 #include <cerrno>
 

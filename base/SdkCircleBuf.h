@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "devicesdk/util/SdkMutex.h"
+#include "base/SdkMutex.h"
 
 // Head of a frame kept in a byte ring: 20 bytes, little-endian, written together with the payload
 // in one Write so that a frame is stored whole or not at all.

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "p2p/WireBytes.h"
+#include "base/WireBytes.h"
 
 // Frame kinds (bytes 0-3).
 enum : uint32_t {
@@ -56,18 +56,18 @@ constexpr size_t kStreamHeadSize = sizeof(tag_stStreamHead);
 // Writes the head into out, which holds at least kStreamHeadSize bytes.
 inline void StreamHead_Write(uint8_t* out, const tag_stStreamHead& h)
 {
-    viru::writeLE32(out + 0, h.nCodecID);
+    lv::writeLE32(out + 0, h.nCodecID);
     out[4] = h.nFrameType;
     out[5] = h.nSource;
     out[6] = h.nChannel;
     out[7] = h.nReserve1;
-    viru::writeLE32(out + 8, h.nPayloadLen);
-    viru::writeLE32(out + 12, h.nTimeStamp);
+    lv::writeLE32(out + 8, h.nPayloadLen);
+    lv::writeLE32(out + 12, h.nTimeStamp);
     out[16] = h.nConnectClients;
     out[17] = h.nLiveClients;
     out[18] = h.nReserve2[0];
     out[19] = h.nReserve2[1];
-    viru::writeLE32(out + 20, h.nDeviceWord);
+    lv::writeLE32(out + 20, h.nDeviceWord);
 }
 
 // Reads a head from the first len bytes at p. False (and *h untouched) when len is too short.
@@ -75,17 +75,17 @@ inline bool StreamHead_Read(const uint8_t* p, size_t len, tag_stStreamHead* h)
 {
     if (!p || !h || len < kStreamHeadSize)
         return false;
-    h->nCodecID = viru::readLE32(p + 0);
+    h->nCodecID = lv::readLE32(p + 0);
     h->nFrameType = p[4];
     h->nSource = p[5];
     h->nChannel = p[6];
     h->nReserve1 = p[7];
-    h->nPayloadLen = viru::readLE32(p + 8);
-    h->nTimeStamp = viru::readLE32(p + 12);
+    h->nPayloadLen = lv::readLE32(p + 8);
+    h->nTimeStamp = lv::readLE32(p + 12);
     h->nConnectClients = p[16];
     h->nLiveClients = p[17];
     h->nReserve2[0] = p[18];
     h->nReserve2[1] = p[19];
-    h->nDeviceWord = viru::readLE32(p + 20);
+    h->nDeviceWord = lv::readLE32(p + 20);
     return true;
 }
