@@ -11,7 +11,7 @@
 
 #include "devicesdk/channel/VX_P2PCallbacks.h"
 #include "devicesdk/records/MsgRecords.h"
-#include "devicesdk/util/SdkExport.h"
+#include "base/SdkExport.h"
 
 LV_EXTERN_C_BEGIN
 

@@ -19,7 +19,7 @@
 #include "devicesdk/channel/VX_P2PCallbacks.h"
 #include "devicesdk/channel/VX_ReplyStream.h"
 #include "devicesdk/records/MsgRecords.h"
-#include "devicesdk/util/SdkPrefixes.h"
+#include "base/SdkPrefixes.h"
 #include "p2p/ViruApi.h"
 
 // A worker thread whose end can be awaited with a bound: a thread that is still inside an

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 
 namespace vxcmd {
 

@@ -124,6 +124,30 @@ void CHttpSocket::SetConnectInfo(const char* host, uint16_t port, const char* us
     m_port = port;
 }
 
+std::string CHttpSocket::GetHost() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return m_host;
+}
+
+uint16_t CHttpSocket::GetPort() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return static_cast<uint16_t>(m_port);
+}
+
+std::string CHttpSocket::GetUser() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return m_user;
+}
+
+std::string CHttpSocket::GetPassword() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return m_password;
+}
+
 bool CHttpSocket::takeSnapshot(const char* path, bool count, Snapshot* out)
 {
     SdkMutexLocker lock(m_stateMutex);

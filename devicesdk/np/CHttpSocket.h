@@ -72,6 +72,11 @@ public:
     // Stores the device's connect data: each text that is given (cut to 31 characters), the port
     // always. The Digest state stays as it is.
     void SetConnectInfo(const char* host, uint16_t port, const char* user, const char* password);
+    std::string GetHost() const;
+    uint16_t GetPort() const;
+    std::string GetUser() const;
+    // For building the stream URL only; never for a log.
+    std::string GetPassword() const;
 
     struct Request {
         const char* path = "/";

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "devicesdk/channel/VX_CommandCodec.h"
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 #include "p2p/ViruApi.h"
 
 namespace {
