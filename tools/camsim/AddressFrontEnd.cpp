@@ -287,7 +287,7 @@ void AddressFrontEnd::serveHttp(int fd, std::string head, const std::atomic<bool
     }
     m_log.line("GET " + RequestLog::Redacted(path));
     const HttpFault fault = nextFault();
-    if (path.compare(0, 8, "/mjpeg/") == 0) {
+    if (path.compare(0, 7, "/mjpeg/") == 0) {
         std::string script;
         QueryParams params;
         SplitCgiPath(path, &script, &params);
