@@ -237,6 +237,13 @@ TEST_F(NpE2E, WrongPasswordNothingListeningAndOnlyStore)
     EXPECT_TRUE(other.sawStatus(CONNECT_STATUS_CONNECTED, 8000)) << chtest::statusText(other.statuses());
     EXPECT_EQ(NP_Disconnect(np2), 0);
     EXPECT_EQ(NP_SendMsg(np2, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_NOT_CONNECTED);
+    // A disconnected object connects again: a new test and a new command thread.
+    ASSERT_EQ(NP_Connect(np2, &info), 0);
+    EXPECT_TRUE(waitFor([&] { return chtest::statusText(other.statuses()) == "0 3 0 11 0 11 "; }, 8000))
+        << chtest::statusText(other.statuses());
+    const size_t answers = other.of(VXP2P_MSG_GET_CAMERA_PARAM_RESP).size();
+    ASSERT_EQ(NP_SendMsg(np2, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), 0);
+    EXPECT_TRUE(other.sawCount(VXP2P_MSG_GET_CAMERA_PARAM_RESP, answers + 1, 5000));
     NP_Destroy(&np2);
 }
 
