@@ -330,8 +330,9 @@ TEST_F(NpE2E, EveryMessageAnswersWithCamsimsValuesAndItsRequestLines)
         std::string payload = r.payload;
         ASSERT_EQ(NP_SendMsg(m_np, r.id, payload.empty() ? nullptr : &payload[0], int(payload.size())), 0) << r.id;
         EXPECT_EQ(getLinesFrom(mark, r.lines.size()), r.lines) << "message " << r.id;
-        if (r.answerId)
+        if (r.answerId) {
             EXPECT_TRUE(m_rec.sawCount(r.answerId, r.answers, 5000)) << "message " << r.id;
+        }
     }
     // Messages that are dropped or refused send nothing.
     const size_t mark = logLines().size();
