@@ -35,6 +35,7 @@ enum class HttpError {
     ChallengeIncomplete,   // 401 without a usable Digest challenge (no realm, nonce or Digest at all)
     ChallengeUnsupported,  // 401 asking for a Digest algorithm or qop this client does not speak
     NoRandom,              // the CSPRNG gave no client nonce
+    Cancelled,             // SetCancel(true) ended it (or came before it)
 };
 const char* HttpErrorText(HttpError e);
 
@@ -114,6 +115,10 @@ public:
     int ConnectRemoteByTcp(int timeoutMs = 3000);
     static void CloseSkt(int* sock);
 
+    // While set, every exchange (running or new) ends within 100 ms as failed (0, Cancelled):
+    // the owner's disconnect need not wait out a slow camera.
+    void SetCancel(bool on) { m_cancel = on; }
+
     // The whole answer must arrive within this time (0: four times the request's time-out).
     void SetReplyTimeLimitMs(int ms) { m_replyTimeLimitMs = ms; }
 
@@ -155,4 +160,5 @@ private:
     HttpReply m_lastReply;
 
     std::atomic<int> m_replyTimeLimitMs{0};
+    std::atomic<bool> m_cancel{false};
 };

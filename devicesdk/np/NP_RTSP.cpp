@@ -119,8 +119,11 @@ void NP_RTSP::Disconnect()
     m_bConnectTesting = false;
     m_bRunningCmd = false;
     wake();
+    // A request in flight ends now rather than when a slow camera is done with it.
+    m_http.SetCancel(true);
     joinThread(&m_testThread, &m_testThreadLive);
     joinThread(&m_cmdThread, &m_cmdThreadLive);
+    m_http.SetCancel(false);
     // The talk connection belongs to this device: it ends with it.
     closeTalk(true);
     m_nConnectStatus = CONNECT_STATUS_DISCONNECTED;

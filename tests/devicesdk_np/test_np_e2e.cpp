@@ -531,6 +531,10 @@ TEST_F(NpE2E, AFullCommandQueueIsReported)
     EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_USER_BASE, &big[0], int(big.size())), NP_ERR_QUEUE_FULL);
     std::string huge(20000, 'h');
     EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_USER_BASE, &huge[0], int(huge.size())), NP_ERR_QUEUE_FULL);
+    // The disconnect ends the request in flight instead of waiting for the camera.
+    const auto t0 = Clock::now();
+    EXPECT_EQ(NP_Disconnect(m_np), 0);
+    EXPECT_LT(p2ptest::secondsSince(t0), 1.0);
 }
 
 // Bad camera input: a failure status (or bounded values) within a bound, never a crash or hang.
