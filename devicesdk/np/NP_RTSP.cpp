@@ -160,24 +160,29 @@ void NP_RTSP::SetEventCallback(NP_EventCallback cb, void* user)
     m_eventUser = user;
 }
 
-bool NP_RTSP::hasMsgCallback() const
+bool NP_RTSP::hasMsgCallback() const { return msgCallback().fn != nullptr; }
+
+NP_RTSP::MsgCallback NP_RTSP::msgCallback() const
 {
     std::lock_guard<std::mutex> g(m_cbMutex);
-    return m_msgCb != nullptr;
+    return {m_msgCb, m_msgUser};
+}
+
+void NP_RTSP::flushOutboxLocked(const MsgCallback& cb)
+{
+    while (!m_outbox.empty()) {
+        Pending p = std::move(m_outbox.front());
+        m_outbox.pop_front();
+        cb.fn(reinterpret_cast<unsigned char*>(this), p.id, p.data.data(), unsigned(p.data.size()), cb.user);
+    }
 }
 
 void NP_RTSP::deliverMsg(unsigned id, const void* data, unsigned length, bool keep)
 {
     std::lock_guard<std::mutex> d(m_msgDeliverMutex);
-    NP_RecvMsgCallback cb;
-    void* user;
-    {
-        std::lock_guard<std::mutex> g(m_cbMutex);
-        cb = m_msgCb;
-        user = m_msgUser;
-    }
+    const MsgCallback cb = msgCallback();
     std::vector<char> copy(static_cast<const char*>(data), static_cast<const char*>(data) + length);
-    if (!cb) {
+    if (!cb.fn) {
         if (keep) {
             if (m_outbox.size() >= kOutboxDepth)
                 m_outbox.pop_front();
@@ -185,33 +190,16 @@ void NP_RTSP::deliverMsg(unsigned id, const void* data, unsigned length, bool ke
         }
         return;
     }
-    while (!m_outbox.empty()) {
-        Pending p = std::move(m_outbox.front());
-        m_outbox.pop_front();
-        cb(reinterpret_cast<unsigned char*>(this), p.id, p.data.data(), unsigned(p.data.size()), user);
-    }
-    cb(reinterpret_cast<unsigned char*>(this), id, copy.data(), length, user);
+    flushOutboxLocked(cb);
+    cb.fn(reinterpret_cast<unsigned char*>(this), id, copy.data(), length, cb.user);
 }
 
 void NP_RTSP::flushOutbox()
 {
     std::lock_guard<std::mutex> d(m_msgDeliverMutex);
-    if (m_outbox.empty())
-        return;
-    NP_RecvMsgCallback cb;
-    void* user;
-    {
-        std::lock_guard<std::mutex> g(m_cbMutex);
-        cb = m_msgCb;
-        user = m_msgUser;
-    }
-    if (!cb)
-        return;
-    while (!m_outbox.empty()) {
-        Pending p = std::move(m_outbox.front());
-        m_outbox.pop_front();
-        cb(reinterpret_cast<unsigned char*>(this), p.id, p.data.data(), unsigned(p.data.size()), user);
-    }
+    const MsgCallback cb = msgCallback();
+    if (cb.fn)
+        flushOutboxLocked(cb);
 }
 
 void NP_RTSP::deliverStatus(int status)

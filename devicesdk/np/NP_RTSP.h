@@ -93,6 +93,12 @@ private:
     void deliverResult(unsigned id, bool failed, int32_t mask = 0, bool withMask = false);
     void flushOutbox();
     bool hasMsgCallback() const;
+    struct MsgCallback {
+        NP_RecvMsgCallback fn;
+        void* user;
+    };
+    MsgCallback msgCallback() const;
+    void flushOutboxLocked(const MsgCallback& cb);  // m_msgDeliverMutex held
 
     // Waits until the object is woken (stop, queue, registration) or ms passed. Monotonic.
     void waitWake(int ms);

@@ -86,14 +86,7 @@ protected:
         return uint16_t(std::stoi(m[1]));
     }
 
-    std::vector<std::string> logLines() const
-    {
-        std::vector<std::string> lines;
-        std::istringstream in(readText(m_dir.file("requests.log")));
-        for (std::string l; std::getline(in, l);)
-            lines.push_back(l);
-        return lines;
-    }
+    std::vector<std::string> logLines() const { return chtest::fileLines(m_dir.file("requests.log")); }
     // The "GET " lines logged from line `from` on, once at least n of them are there.
     std::vector<std::string> getLinesFrom(size_t from, size_t n, int ms = 5000) const
     {
@@ -112,14 +105,7 @@ protected:
     }
     bool logged(const std::string& line, int ms) const
     {
-        return waitFor(
-            [&] {
-                for (const std::string& l : logLines())
-                    if (l == line)
-                        return true;
-                return false;
-            },
-            ms);
+        return chtest::fileHasLine(m_dir.file("requests.log"), line, ms);
     }
 
     // Connects with the callback registered after NP_Connect returned (as the application does)
