@@ -11,8 +11,8 @@
 
 #include "TestSupport.h"
 #include "WireTestUtil.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSocket.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruSocket.h"
 
 using namespace wiretest;
 

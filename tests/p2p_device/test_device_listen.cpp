@@ -16,9 +16,9 @@
 #include "DeviceNet.h"
 #include "P2PServerSim.h"
 #include "p2p/ViruApi.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSocket.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruSocket.h"
+#include "p2p/wire/ViruWire.h"
 
 using namespace devtest;
 

@@ -22,9 +22,9 @@
 #include "TestSupport.h"
 #include "ScriptedDevice.h"
 #include "p2p/ViruApi.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSocket.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruSocket.h"
+#include "p2p/wire/ViruWire.h"
 #include "tests/p2p_common/NetNs.h"
 
 using namespace p2ptest;

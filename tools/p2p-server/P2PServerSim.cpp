@@ -11,8 +11,8 @@
 #include <chrono>
 
 #include "base/SdkUtil.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace {
 
