@@ -179,58 +179,41 @@ int VX_CP2PChannel::RegistEventCallBack(VXP2P_EventCallback cb, void* user)
     return 1;
 }
 
-int VX_CP2PChannel::funOnStreamCallback(char* data, unsigned int length)
+// One delivery: serialised with the other deliveries of its kind, the callback read under its
+// pointer lock so that a registration never waits for a delivery.
+template <typename Callback, typename... Args>
+int VX_CP2PChannel::deliver(std::mutex& deliverLock, std::mutex& pointerLock, const Callback& callback,
+    void* const& user, Args... args)
 {
     if (!m_bDeliver)
         return 0;
-    std::lock_guard<std::mutex> d(m_streamDeliver);
-    VXP2P_StreamCallback cb;
-    void* user;
+    std::lock_guard<std::mutex> d(deliverLock);
+    Callback cb;
+    void* u;
     {
-        std::lock_guard<std::mutex> g(m_streamCbLock);
-        cb = m_streamCb;
-        user = m_streamUser;
+        std::lock_guard<std::mutex> g(pointerLock);
+        cb = callback;
+        u = user;
     }
     if (!cb || !m_bDeliver)
         return 0;
-    cb(m_did, data, length, user);
+    cb(m_did, args..., u);
     return 1;
+}
+
+int VX_CP2PChannel::funOnStreamCallback(char* data, unsigned int length)
+{
+    return deliver(m_streamDeliver, m_streamCbLock, m_streamCb, m_streamUser, data, length);
 }
 
 int VX_CP2PChannel::funOnRecvMsgCallback(unsigned int msgId, char* data, unsigned int length)
 {
-    if (!m_bDeliver)
-        return 0;
-    std::lock_guard<std::mutex> d(m_msgDeliver);
-    VXP2P_RecvMsgCallback cb;
-    void* user;
-    {
-        std::lock_guard<std::mutex> g(m_msgCbLock);
-        cb = m_msgCb;
-        user = m_msgUser;
-    }
-    if (!cb || !m_bDeliver)
-        return 0;
-    cb(m_did, msgId, data, length, user);
-    return 1;
+    return deliver(m_msgDeliver, m_msgCbLock, m_msgCb, m_msgUser, msgId, data, length);
 }
 
 int VX_CP2PChannel::funOnEventCallback(unsigned int eventType, char* data, unsigned int length)
 {
-    if (!m_bDeliver)
-        return 0;
-    std::lock_guard<std::mutex> d(m_eventDeliver);
-    VXP2P_EventCallback cb;
-    void* user;
-    {
-        std::lock_guard<std::mutex> g(m_eventCbLock);
-        cb = m_eventCb;
-        user = m_eventUser;
-    }
-    if (!cb || !m_bDeliver)
-        return 0;
-    cb(m_did, eventType, data, length, user);
-    return 1;
+    return deliver(m_eventDeliver, m_eventCbLock, m_eventCb, m_eventUser, eventType, data, length);
 }
 
 // A status sent while no message callback is registered is kept (a few) and delivered, in order,
@@ -592,46 +575,13 @@ void VX_CP2PChannel::CommandProcess()
                 cgi_get_common("check_user.cgi?c=2&", 0);
                 passes = 0;
             }
-            uint32_t entry[4];
             ++passes;
-            if (m_commandBuffer.Read(entry, kEntryHeadSize) != kEntryHeadSize) {
+            const int taken = TakeWireCommand(&cmd);
+            if (taken == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (taken != 1)
                 continue;
-            }
-            const uint32_t n = entry[1];
-            if (entry[0] != kEntryMarker || n < uint32_t(vxcmd::kHeadSize) || n > uint32_t(kQueueSize)) {
-                // The queue is out of step: nothing in it can be trusted, but the session can go on.
-                resetQueue();
-                continue;
-            }
-            cmd.assign(n + 1024, 0);
-            if (m_commandBuffer.Read(cmd.data(), int(n)) != int(n)) {
-                fputs("CommandProcess Read CmdData error. nRet != bufhead.len\n", stdout);
-                resetQueue();
-                continue;
-            }
-            vxcmd::CommandHead head = vxcmd::UnpackHead(cmd.data());
-            int total = int(n);
-            if (head.version == vxcmd::kVersionLocalDevinfo) {
-                tag_MSG_GET_DEVICE_VERSION_RESP rec;
-                memset(&rec, 0, sizeof(rec));
-                rec.product_line = kProductLine0100;
-                funOnRecvMsgCallback(VXP2P_MSG_GET_DEVICE_VERSION_RESP, reinterpret_cast<char*>(&rec), sizeof(rec));
-                continue;
-            }
-            const uint16_t product = m_cmdVersion;
-            const int payloadLen = total - vxcmd::kHeadSize;
-            if (vxcmd::IsCompressedFamily(product) && payloadLen > 0) {
-                std::string wire;
-                if (!vxcmd::EncodeCompressed(cmd.data() + vxcmd::kHeadSize, payloadLen, &wire))
-                    continue;  // cannot happen for the sizes a queue entry holds
-                head.length = uint16_t(wire.size());
-                head.version = product;
-                cmd.resize(vxcmd::kHeadSize + wire.size());
-                vxcmd::PackHead(head, cmd.data());
-                memcpy(cmd.data() + vxcmd::kHeadSize, wire.data(), wire.size());
-                total = int(cmd.size());
-            }
+            const int total = int(cmd.size());
             const int written = Orvixnet_Write(session, 0, reinterpret_cast<char*>(cmd.data()), total);
             memset(cmd.data(), 0, cmd.size());
             if (written < 0) {
@@ -645,6 +595,61 @@ void VX_CP2PChannel::CommandProcess()
         sendStatus(CONNECT_STATUS_DISCONNECTED, true);
     }
 }
+
+int VX_CP2PChannel::TakeWireCommand(std::vector<uint8_t>* out)
+{
+    uint32_t entry[4];
+    if (m_commandBuffer.Read(entry, kEntryHeadSize) != kEntryHeadSize)
+        return 0;
+    const uint32_t n = entry[1];
+    if (entry[0] != kEntryMarker || n < uint32_t(vxcmd::kHeadSize) || n > uint32_t(kQueueSize)) {
+        // The queue is out of step: nothing in it can be trusted, but the session can go on.
+        resetQueue();
+        return -1;
+    }
+    std::vector<uint8_t>& cmd = *out;
+    cmd.assign(n, 0);
+    if (m_commandBuffer.Read(cmd.data(), int(n)) != int(n)) {
+        fputs("CommandProcess Read CmdData error. nRet != bufhead.len\n", stdout);
+        resetQueue();
+        return -1;
+    }
+    vxcmd::CommandHead head = vxcmd::UnpackHead(cmd.data());
+    if (head.version == vxcmd::kVersionLocalDevinfo) {
+        // Family 0x0100 has no version request: the library answers it itself.
+        tag_MSG_GET_DEVICE_VERSION_RESP rec;
+        memset(&rec, 0, sizeof(rec));
+        rec.product_line = kProductLine0100;
+        funOnRecvMsgCallback(VXP2P_MSG_GET_DEVICE_VERSION_RESP, reinterpret_cast<char*>(&rec), sizeof(rec));
+        return 2;
+    }
+    const uint16_t product = m_cmdVersion;
+    const int payloadLen = int(n) - vxcmd::kHeadSize;
+    if (vxcmd::IsCompressedFamily(product) && payloadLen > 0) {
+        std::string wire;
+        if (!vxcmd::EncodeCompressed(cmd.data() + vxcmd::kHeadSize, payloadLen, &wire))
+            return -1;  // cannot happen for the sizes a queue entry holds
+        head.length = uint16_t(wire.size());
+        head.version = product;
+        cmd.resize(vxcmd::kHeadSize + wire.size());
+        vxcmd::PackHead(head, cmd.data());
+        memcpy(cmd.data() + vxcmd::kHeadSize, wire.data(), wire.size());
+    }
+    return 1;
+}
+
+void VX_CP2PChannel::SetOnlineForTesting(uint16_t productType)
+{
+    if (m_commandBuffer.GetSize() == 0)
+        m_commandBuffer.Create(kQueueSize);
+    m_bQueueReady = 1;
+    m_bOnline = 1;
+    m_cmdVersion = productType;
+    if (vxcmd::WantsPercentCoding(productType))
+        switchToCodedCredentials();
+}
+
+void VX_CP2PChannel::InjectQueueBytesForTesting(const void* data, int n) { m_commandBuffer.Write(data, n); }
 
 // ---------------------------------------------------------------------------------------------
 // Reply thread

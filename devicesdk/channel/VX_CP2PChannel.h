@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "devicesdk/channel/VX_CommandCodec.h"
 #include "devicesdk/channel/VX_P2PCallbacks.h"
@@ -34,6 +35,9 @@ public:
     template <typename F>
     void start(F body)
     {
+        // A thread that has ended is joined before its handle is reused.
+        if (m_thread.joinable())
+            m_thread.join();
         m_done = false;
         m_started = true;
         m_thread = std::thread([this, body] {
@@ -115,6 +119,14 @@ public:
     // on the caller's thread: for tests and the fuzz entry of a channel that was never started.
     void FeedReplyBytes(const uint8_t* data, size_t n);
 
+    // Takes the next queue entry and makes it the bytes for the wire (compressed for the
+    // compressing families). 1 with *out set; 0 queue empty; 2 answered locally (the family-0x0100
+    // version request); -1 a corrupt entry, the queue was emptied. The command thread's step.
+    int TakeWireCommand(std::vector<uint8_t>* out);
+    // Tests only: an open channel of a known product type without a session, and raw queue bytes.
+    void SetOnlineForTesting(uint16_t productType);
+    void InjectQueueBytesForTesting(const void* data, int n);
+
     // --- For tests: answers dropped because they were malformed or too large, and bytes skipped
     // while finding the next command head.
     int droppedAnswers() const { return m_nDroppedAnswers.load(); }
@@ -138,6 +150,9 @@ private:
     int VIRU_IndeedRead(uint8_t channel, uint8_t* buf, int n, const std::atomic<int>& running);
     class ReplySink;
 
+    template <typename Callback, typename... Args>
+    int deliver(std::mutex& deliverLock, std::mutex& pointerLock, const Callback& callback, void* const& user,
+        Args... args);
     void sendStatus(int status, bool withAddresses, const char* detail = nullptr);
     void flushPendingStatuses();
     bool hasPendingStatuses();

@@ -21,9 +21,6 @@ namespace chtest {
 
 using namespace p2ptest;
 
-// Namespaces are required where CI is set: there a test that cannot build them fails.
-inline bool namespacesRequired() { return getenv("CI") != nullptr; }
-
 inline std::string readText(const std::string& path)
 {
     std::ifstream f(path, std::ios::binary);

@@ -367,7 +367,7 @@ TEST(CamsimAnswers, LoginBehaviours)
         {LoginBehaviour::Accept, &creds, 1, 0x60A0, "result=0;", false},
         {LoginBehaviour::Accept, &wrong, 1, 0x60A0, "result=-1;", false},
         {LoginBehaviour::Refuse, &creds, 1, 0x60A0, "result=-1;", false},
-        {LoginBehaviour::InvalidApp, &creds, 3, 0x60A0, "result=4;", false},
+        {LoginBehaviour::InvalidApp, &creds, 2, 0x60A0, "result=4;", false},
         {LoginBehaviour::TooMany, &creds, 1, 0x6102, "exceed_max_user=4;", false},
         {LoginBehaviour::Silent, &creds, 0, 0, "", false},
         {LoginBehaviour::Drop, &creds, 0, 0, "", true},
@@ -387,3 +387,116 @@ TEST(CamsimAnswers, LoginBehaviours)
 }
 
 }  // namespace
+
+// --- Requests as they leave for the wire, per product family: exact head and text.
+
+namespace {
+
+struct WireCase {
+    uint16_t family;
+    int code;          // request code of SetSystemParams, or 0 for the user message below
+    const char* text;  // the plain request text (empty for the user message)
+};
+
+std::string wireOf(VX_CP2PChannel& ch, int* taken)
+{
+    std::vector<uint8_t> out;
+    *taken = ch.TakeWireCommand(&out);
+    return std::string(out.begin(), out.end());
+}
+
+}  // namespace
+
+TEST(ChannelRequests, ExactBytesPerFamily)
+{
+    const std::string login = "loginuse=ad%20min&loginpas=p%26w&user=ad%20min&pwd=p%26w&manuf=vexlomar&";
+    const std::string plainLogin = "loginuse=ad min&loginpas=p&w&user=ad min&pwd=p&w&manuf=vexlomar&";
+    const WireCase cases[] = {
+        {0x0100, 2, "GET /get_camera_params.cgi?"},
+        {0x4D01, 4, "GET /get_params.cgi?ex=1&"},
+        {0x4D05, 4, "GET /get_params.cgi?ex=1&"},
+        {0x5801, 5, "GET /snapshot.cgi?"},
+        {0x1234, 20, "GET /wifi_scan.cgi?"},
+        {0x4D09, 41, "GET /get_devinfo.cgi?"},
+    };
+    for (const WireCase& c : cases) {
+        VX_CP2PChannel ch(nullptr, nullptr, "VXL-1-A", "ad min", "p&w");
+        ch.SetOnlineForTesting(c.family);
+        ASSERT_EQ(ch.SetSystemParams(c.code, nullptr, 0), 1) << c.text;
+        int taken = 0;
+        const std::string wire = wireOf(ch, &taken);
+        ASSERT_EQ(taken, 1) << c.text;
+        const std::string expectText = c.text + (vxcmd::WantsPercentCoding(c.family) ? login : plainLogin);
+        const vxcmd::CommandHead h = vxcmd::UnpackHead(reinterpret_cast<const uint8_t*>(wire.data()));
+        EXPECT_EQ(h.magic, 0x0A01);
+        EXPECT_EQ(h.command, 0);
+        EXPECT_EQ(h.length, wire.size() - 8);
+        if (vxcmd::IsCompressedFamily(c.family)) {
+            EXPECT_EQ(h.version, c.family) << c.text;
+            std::string plain;
+            ASSERT_EQ(vxcmd::DecodeCompressed(reinterpret_cast<const uint8_t*>(wire.data()) + 8, int(wire.size()) - 8,
+                          4096, &plain), 0);
+            EXPECT_EQ(plain, expectText);
+        } else {
+            EXPECT_EQ(h.version, 0) << c.text;
+            EXPECT_EQ(wire.substr(8), expectText);
+        }
+        EXPECT_EQ(wireOf(ch, &taken), "");
+        EXPECT_EQ(taken, 0);
+    }
+}
+
+TEST(ChannelRequests, UserMessageAndLocalVersionAnswer)
+{
+    VX_CP2PChannel ch(nullptr, nullptr, "VXL-1-A", "admin", "pw");
+    ch.SetOnlineForTesting(0x4D01);
+    const char payload[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    ASSERT_EQ(ch.HandleUserMsg(5000, payload, sizeof(payload)), 1);
+    int taken = 0;
+    const std::string wire = wireOf(ch, &taken);
+    ASSERT_EQ(taken, 1);
+    EXPECT_EQ(wire.size(), 34u);
+    EXPECT_EQ(wire.substr(0, 8), std::string("\x01\x0A\x88\x13\x1A\x00\x00\x00", 8));
+    EXPECT_EQ(wire.substr(8, 16), std::string("vexlomar\0\0\0\0\0\0\0\0", 16));
+    EXPECT_EQ(wire.substr(24), std::string(payload, sizeof(payload)));
+    EXPECT_EQ(ch.HandleUserMsg(5000, payload, 4097), -5);
+
+    // Family 0x0100 has no version request: message 417 comes from the library, nothing is sent.
+    VX_CP2PChannel old(nullptr, nullptr, "VXL-1-A", "admin", "pw");
+    old.SetOnlineForTesting(0x0100);
+    Seen seen;
+    old.RegistRecvMsgCallBack(record, &seen);
+    ASSERT_EQ(old.SetSystemParams(41, nullptr, 0), 1);
+    std::vector<uint8_t> out;
+    EXPECT_EQ(old.TakeWireCommand(&out), 2);
+    EXPECT_EQ(seen.ids, std::vector<unsigned>{VXP2P_MSG_GET_DEVICE_VERSION_RESP});
+}
+
+// A corrupt queue entry (a marker or length that lies, or fewer bytes than it claims) is dropped
+// with the rest of the queue; requests queued afterwards go out.
+TEST(ChannelRequests, CorruptQueueEntriesAreDropped)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> head;
+        int extraBytes;
+    };
+    const Case cases[] = {
+        {"wrong marker", {0x12345678, 20, 0, 0}, 20},
+        {"length beyond the queue", {0x00FFFFFF, 0x10000, 0, 0}, 8},
+        {"shorter than its head says", {0x00FFFFFF, 500, 0, 0}, 30},
+        {"shorter than a command head", {0x00FFFFFF, 3, 0, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        VX_CP2PChannel ch(nullptr, nullptr, "VXL-1-A", "admin", "pw");
+        ch.SetOnlineForTesting(0x4D01);
+        ch.InjectQueueBytesForTesting(c.head.data(), 16);
+        const std::string junk(size_t(c.extraBytes), '\x5A');
+        ch.InjectQueueBytesForTesting(junk.data(), c.extraBytes);
+        std::vector<uint8_t> out;
+        EXPECT_EQ(ch.TakeWireCommand(&out), -1) << c.name;
+        EXPECT_EQ(ch.TakeWireCommand(&out), 0) << c.name;
+        ASSERT_EQ(ch.SetSystemParams(2, nullptr, 0), 1);
+        EXPECT_EQ(ch.TakeWireCommand(&out), 1) << c.name;
+    }
+}

@@ -30,8 +30,10 @@ constexpr const char* kServerList = "10.83.1.1,10.83.1.3,10.83.1.4";
 char kDid[] = "VXL-123456-ABCDE";
 constexpr const char* kSuperDid = "VXL-000002-SHARE";
 constexpr const char* kKey = "device-login-key";
-// Every character that the credential coding must protect.
+// Every character that the credential coding must protect: only the coding families (0x4D03 to
+// 0x4D09) can carry it; the others get a plain one.
 constexpr const char* kPassword = "p a&s\\s\"%+=w";
+constexpr const char* kPlainPassword = "plain-secret";
 
 std::mutex gHookMutex;
 std::vector<std::pair<int, std::string>> gAnswers;
@@ -55,11 +57,8 @@ protected:
     }
     void SetUp() override
     {
-        if (!gInNamespace || !s_nat || !s_nat->ok()) {
-            if (namespacesRequired())
-                FAIL() << "cannot build the network namespaces here";
-            GTEST_SKIP() << "cannot build the network namespaces here";
-        }
+        if (!gInNamespace || !s_nat || !s_nat->ok())
+            LV_SKIP_OR_FAIL("cannot build the network namespaces here");
         const char* bin = getenv("LV_BINARY_DIR");
         ASSERT_NE(bin, nullptr);
         m_bin = std::string(bin) + "/bin/";
@@ -84,9 +83,11 @@ protected:
         if (m_sim)
             m_sim->stop();
     }
-    void startServers(bool noPunch = false, bool superDevice = false)
+    void startServers(bool noPunch = false, bool superDevice = false,
+        P2PServerOptions::Answer answer = P2PServerOptions::Answer::Normal)
     {
         P2PServerOptions o;
+        o.answer = answer;
         o.servers = {addr("10.83.1.1", 32100), addr("10.83.1.3", 32100), addr("10.83.1.4", 32100)};
         o.loginKey = kKey;
         o.noPunch = noPunch;
@@ -105,7 +106,7 @@ protected:
         args.insert(args.end(), options.begin(), options.end());
         args.push_back(did);
         m_cams.push_back(std::make_unique<Child>(args,
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
+            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + m_password},
             m_dir.file("camsim" + std::to_string(m_cams.size()) + ".err")));
         Child* c = m_cams.back().get();
         EXPECT_TRUE(c->said("listening as", 3000)) << c->err();
@@ -137,8 +138,10 @@ protected:
             },
             ms);
     }
-    int connect(const char* pwd = kPassword)
+    int connect(const char* pwd = nullptr)
     {
+        if (!pwd)
+            pwd = m_password.c_str();
         const int rc = VXP2P_Connect(kDid, const_cast<char*>("admin"), const_cast<char*>(pwd));
         // Registered after Connect returned, as the application does.
         VXP2P_SetRecvMsgCallback(kDid, Recorder::onMsg, &m_rec);
@@ -151,6 +154,7 @@ protected:
     std::vector<std::unique_ptr<Child>> m_cams;
     Recorder m_rec;
     std::string m_bin, m_ip;
+    std::string m_password = kPassword;
 };
 
 NatNamespaces* ChannelE2E::s_nat = nullptr;
@@ -218,13 +222,30 @@ TEST_F(ChannelE2E, LanSearchLoginRequestsAndAnswers)
                 EXPECT_NE(a.second.find("var wifi_list=\"" + std::string(30000, 'w') + "\";"), std::string::npos);
             }
     }
-    // A set changes what a later get answers, through the settings file.
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+}
+
+// The application registers its callbacks only after Connect returned; a slow one still gets
+// every status from the first on, in order.
+TEST_F(ChannelE2E, CallbackRegisteredLateGetsTheFirstStatuses)
+{
+    startServers();
+    camsim({"--lan-only", "--family", "4D05"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(VXP2P_Connect(kDid, const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);
+    // Registered only once the login is through.
+    ASSERT_TRUE(logged(kLoginLine, 15000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(VXP2P_SetRecvMsgCallback(kDid, Recorder::onMsg, &m_rec), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 5000)) << statusText(m_rec.statuses());
+    EXPECT_EQ(statusText(m_rec.statuses()), "0 2 11 ");
     EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
 }
 
 TEST_F(ChannelE2E, HolePunchingThroughTheServers)
 {
     startServers();
+    m_password = kPlainPassword;
     camsim({"--family", "5803"}, /*behindNat*/ true);
     ASSERT_TRUE(waitFor([&] { return m_sim->devicesLoggedIn() == 1; }, 8000));
     ASSERT_EQ(connect(), 0);
@@ -250,6 +271,7 @@ TEST_F(ChannelE2E, ThroughARelay)
     startServers(/*noPunch*/ true, /*superDevice*/ true);
     Child* host = relayHost();
     ASSERT_TRUE(waitFor([&] { return !m_sim->superDevices().empty(); }, 8000)) << host->err();
+    m_password = kPlainPassword;
     camsim({"--family", "4D01"}, /*behindNat*/ true);
     ASSERT_TRUE(waitFor([&] { return m_sim->devicesLoggedIn() == 2; }, 8000));
     ASSERT_EQ(connect(), 0);
@@ -260,6 +282,33 @@ TEST_F(ChannelE2E, ThroughARelay)
     memcpy(&relay, modes[0].data.data(), 4);
     EXPECT_EQ(relay, 1u);
     EXPECT_EQ(statusText(m_rec.statuses()), "0 2 11 ");
+}
+
+// What the servers say of a device that cannot be reached: offline is retried (a second Connect
+// hurries the retry), an invalid ID ends the channel's activity for good.
+TEST_F(ChannelE2E, ServersAnswerOfflineOrInvalid)
+{
+    startServers(false, false, P2PServerOptions::Answer::Offline);
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_DEVICE_NOT_ONLINE, 15000)) << statusText(m_rec.statuses());
+    EXPECT_EQ(connect(), VXP2P_ERR_ALREADY_CONNECTED);
+    ASSERT_TRUE(waitFor([&] { return statusText(m_rec.statuses()) == "0 6 0 6 "; }, 5000))
+        << statusText(m_rec.statuses());
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+    m_sim->stop();
+    m_sim.reset();
+
+    startServers(false, false, P2PServerOptions::Answer::InvalidId);
+    {
+        std::lock_guard<std::mutex> g(m_rec.mutex);
+        m_rec.msgs.clear();
+    }
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_INVALID_ID, 15000)) << statusText(m_rec.statuses());
+    EXPECT_EQ(connect(), VXP2P_ERR_ALREADY_CONNECTED);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(statusText(m_rec.statuses()), "0 5 ");
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
 }
 
 // Login outcomes: status sequences as the application sees them.
@@ -274,8 +323,8 @@ TEST_F(ChannelE2E, LoginOutcomes)
     };
     const Case cases[] = {
         {{"--family", "4D05"}, "wrong", CONNECT_STATUS_WRONG_USER_PWD, "0 2 8 "},
-        {{"--family", "0100", "--login", "refuse"}, kPassword, CONNECT_STATUS_WRONG_USER_PWD, "0 2 8 "},
-        {{"--family", "5801", "--login", "invalid-app"}, kPassword, CONNECT_STATUS_INVALID_REQUEST, "0 2 9 "},
+        {{"--family", "0100", "--login", "refuse"}, kPlainPassword, CONNECT_STATUS_WRONG_USER_PWD, "0 2 8 "},
+        {{"--family", "5801", "--login", "invalid-app"}, kPlainPassword, CONNECT_STATUS_INVALID_REQUEST, "0 2 9 "},
         {{"--family", "4D03", "--login", "too-many", "--max-users", "7"}, kPassword, CONNECT_STATUS_EXCEED_MAX_USER,
             "0 2 10 "},
     };

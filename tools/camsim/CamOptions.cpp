@@ -19,7 +19,7 @@ const char kUsage[] =
     "  --login BEHAVIOUR    how the login is answered:\n"
     "                         accept      checks user and password against the settings (default)\n"
     "                         refuse      refuses every login\n"
-    "                         invalid-app answers every login with result 4, three times\n"
+    "                         invalid-app answers every login request with result 4, twice\n"
     "                         too-many    reports too many clients, with the --max-users limit\n"
     "                         silent      reads every request and answers none\n"
     "                         drop        closes the session when the login with credentials comes\n"

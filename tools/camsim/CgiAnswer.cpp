@@ -124,8 +124,10 @@ CgiAnswer::Outcome CgiAnswer::login(const CgiRequest& req) const
     case LoginBehaviour::Silent:
         return o;
     case LoginBehaviour::InvalidApp:
+        // Twice per request: the client's two login requests of a first connect then give the
+        // four invalid answers after which it reports an invalid app.
         r.text = "result=4;\r\n";
-        o.replies.assign(3, r);
+        o.replies.assign(2, r);
         return o;
     case LoginBehaviour::Refuse:
         r.text = "result=-1;\r\n";
