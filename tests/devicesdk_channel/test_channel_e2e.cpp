@@ -18,7 +18,7 @@
 #include "P2PServerSim.h"
 #include "TestSupport.h"
 #include "p2p/ViruApi.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruWire.h"
 
 using namespace chtest;
 
