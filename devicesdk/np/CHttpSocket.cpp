@@ -24,17 +24,25 @@ int msUntil(Clock::time_point deadline)
     return left <= 0 ? 0 : static_cast<int>(left);
 }
 
-// 1 readable/writable, 0 time-out, -1 error.
-int waitFor(int fd, short events, int timeoutMs)
+// 1 readable/writable, 0 time-out, -1 error or cancelled. Waits in slices so a cancel is seen
+// within 100 ms.
+int waitFor(int fd, short events, int timeoutMs, const std::atomic<bool>* cancel = nullptr)
 {
     pollfd p{fd, events, 0};
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        const int r = poll(&p, 1, timeoutMs);
+        if (cancel && cancel->load())
+            return -1;
+        const int left = msUntil(deadline);
+        const int r = poll(&p, 1, left < 100 ? left : 100);
         if (r < 0 && errno == EINTR)
             continue;
-        if (r <= 0)
+        if (r < 0)
             return r;
-        return 1;
+        if (r > 0)
+            return 1;
+        if (left <= 100)
+            return 0;
     }
 }
 
@@ -73,6 +81,7 @@ const char* HttpErrorText(HttpError e)
     case HttpError::ChallengeIncomplete: return "no usable Digest challenge";
     case HttpError::ChallengeUnsupported: return "Digest challenge not supported";
     case HttpError::NoRandom: return "no random client nonce";
+    case HttpError::Cancelled: return "cancelled";
     }
     return "?";
 }
@@ -122,6 +131,30 @@ void CHttpSocket::SetConnectInfo(const char* host, uint16_t port, const char* us
     if (password)
         copyField(m_password, sizeof m_password, password);
     m_port = port;
+}
+
+std::string CHttpSocket::GetHost() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return m_host;
+}
+
+uint16_t CHttpSocket::GetPort() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return static_cast<uint16_t>(m_port);
+}
+
+std::string CHttpSocket::GetUser() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return m_user;
+}
+
+std::string CHttpSocket::GetPassword() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return m_password;
 }
 
 bool CHttpSocket::takeSnapshot(const char* path, bool count, Snapshot* out)
@@ -185,7 +218,7 @@ int CHttpSocket::connectTo(const std::string& host, uint16_t port, int timeoutMs
     if (fd < 0)
         return -1;
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        if (errno != EINPROGRESS || waitFor(fd, POLLOUT, timeoutMs) != 1) {
+        if (errno != EINPROGRESS || waitFor(fd, POLLOUT, timeoutMs, &m_cancel) != 1) {
             CloseSkt(&fd);
             return -1;
         }
@@ -242,7 +275,7 @@ int CHttpSocket::exchangeOnce(const Request& req, HttpReply* reply)
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) &&
-            waitFor(fd, POLLOUT, msUntil(sendDeadline)) == 1)
+            waitFor(fd, POLLOUT, msUntil(sendDeadline), &m_cancel) == 1)
             continue;
         break;
     }
@@ -274,7 +307,7 @@ int CHttpSocket::exchangeOnce(const Request& req, HttpReply* reply)
     char buf[16384];
     while (reader.state() == HttpReplyReader::State::Head || reader.state() == HttpReplyReader::State::Body) {
         const int left = msUntil(deadline);
-        const int w = left > 0 ? waitFor(fd, POLLIN, left < timeoutMs + 5 ? left : timeoutMs + 5) : 0;
+        const int w = left > 0 ? waitFor(fd, POLLIN, left < timeoutMs + 5 ? left : timeoutMs + 5, &m_cancel) : 0;
         if (w <= 0) {
             // An answer framed only by the close also ends with a pause of a whole time-out
             // (a peer that keeps the connection open); any other framing is then incomplete.
@@ -296,6 +329,10 @@ int CHttpSocket::exchangeOnce(const Request& req, HttpReply* reply)
     }
     CloseSkt(&fd);
 
+    if (m_cancel.load()) {
+        reply->error = HttpError::Cancelled;
+        return 0;
+    }
     if (received == 0) {
         reply->error = HttpError::NoAnswer;
         return 0;
@@ -360,6 +397,10 @@ int CHttpSocket::Exchange(const Request& req, HttpReply* reply)
     if (!reply)
         return 0;
     *reply = HttpReply();
+    if (m_cancel.load()) {
+        reply->error = HttpError::Cancelled;
+        return 0;
+    }
     int result = exchangeOnce(req, reply);
     if (result != -2 || !req.allowDigestRetry)
         return result;

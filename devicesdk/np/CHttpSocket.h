@@ -35,6 +35,7 @@ enum class HttpError {
     ChallengeIncomplete,   // 401 without a usable Digest challenge (no realm, nonce or Digest at all)
     ChallengeUnsupported,  // 401 asking for a Digest algorithm or qop this client does not speak
     NoRandom,              // the CSPRNG gave no client nonce
+    Cancelled,             // SetCancel(true) ended it (or came before it)
 };
 const char* HttpErrorText(HttpError e);
 
@@ -72,6 +73,11 @@ public:
     // Stores the device's connect data: each text that is given (cut to 31 characters), the port
     // always. The Digest state stays as it is.
     void SetConnectInfo(const char* host, uint16_t port, const char* user, const char* password);
+    std::string GetHost() const;
+    uint16_t GetPort() const;
+    std::string GetUser() const;
+    // For building the stream URL only; never for a log.
+    std::string GetPassword() const;
 
     struct Request {
         const char* path = "/";
@@ -108,6 +114,10 @@ public:
     // timeoutMs; the socket is non-blocking. -1 on failure.
     int ConnectRemoteByTcp(int timeoutMs = 3000);
     static void CloseSkt(int* sock);
+
+    // While set, every exchange (running or new) ends within 100 ms as failed (0, Cancelled):
+    // the owner's disconnect need not wait out a slow camera.
+    void SetCancel(bool on) { m_cancel = on; }
 
     // The whole answer must arrive within this time (0: four times the request's time-out).
     void SetReplyTimeLimitMs(int ms) { m_replyTimeLimitMs = ms; }
@@ -150,4 +160,5 @@ private:
     HttpReply m_lastReply;
 
     std::atomic<int> m_replyTimeLimitMs{0};
+    std::atomic<bool> m_cancel{false};
 };
