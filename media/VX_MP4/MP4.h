@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "media/VX_MP4/Mp4Finish.h"
 #include "media/VX_MP4/Mp4Syntax.h"
 #include "media/VX_MP4/Mp4Timeline.h"
 
@@ -75,4 +76,5 @@ private:
     mp4::ParameterSets m_params;      // the decoder configuration of the file (H.264)
     Mp4Timeline m_timeline;
     int64_t m_lastVideoPts = 0;
+    std::vector<Mp4PacketNote> m_notes; // every packet the muxer took: the index built at close
 };
