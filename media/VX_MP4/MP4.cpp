@@ -16,7 +16,9 @@ extern "C" {
 namespace {
 
 constexpr AVRational kVideoTimeBase = {1, 90000};
-constexpr int64_t kDefaultFrameTicks = 3600; // 40 ms, until a second frame tells the real step
+constexpr int64_t kDefaultFrameTicks = 3600;
+// An H.264 frame before the first one led by parameter sets (a camera starts mid-group).
+constexpr int kAwaitingKeyFrame = -1; // 40 ms, until a second frame tells the real step
 
 // Recordings are written as fragments, one per key-frame group: the header and an empty index go out
 // with the first group, then each group with its own small index as soon as the next key frame
@@ -178,7 +180,7 @@ int MP4::startH264Locked(const uint8_t* data, int length)
 {
     mp4::ParameterSets sets = mp4::CollectParameterSets(data, static_cast<size_t>(length));
     if (!sets.complete())
-        return -1;
+        return kAwaitingKeyFrame;
     if (!(m_fmt->oformat->flags & AVFMT_NOFILE) && avio_open(&m_fmt->pb, m_path.c_str(), AVIO_FLAG_WRITE) < 0)
         return -2;
     m_outputOpened = true;
@@ -217,14 +219,17 @@ int MP4::AddVideoFrame(const uint8_t* data, int length, uint32_t timestamp, int 
 
     if (!m_headerWritten) {
         const int rc = m_mjpeg ? startMjpegLocked() : startH264Locked(data, length);
+        if (!m_mjpeg && rc == kAwaitingKeyFrame)
+            return rc; // nothing was touched: the next key frame may start the file
         if (rc != 0) {
-            // The next frame starts over with a fresh output: the muxer does not take a second
-            // header on a context whose first one failed.
+            // The output could not be made or its header not written (a missing folder, a full
+            // or failing disk): trying again at every key frame would fail the same way while the
+            // caller believes it is recording. The recording ends here, this call says why, and
+            // every later frame gets -6 as after a close.
             const bool created = m_outputOpened;
             releaseLocked();
             if (created)
                 std::remove(m_path.c_str());
-            buildLocked();
             return rc;
         }
         m_headerWritten = true;
