@@ -230,6 +230,40 @@ TEST(HttpFaults, UnsafeRequestsAreRefusedWithoutConnecting)
     EXPECT_EQ(client.GetLastError(), HttpError::Connect);
 }
 
+// Texts up to their fields' lengths are taken whole; a longer one is refused, never cut, and no
+// request goes out until the connect data fit again.
+TEST(HttpFaults, ConnectInfoLengths)
+{
+    struct Case {
+        size_t host, user, password;
+        bool fits;
+    } cases[] = {
+        {9, 63, 63, true},
+        {9, 64, 1, false},
+        {9, 1, 64, false},
+        {9, 1, 200, false},
+        {32, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.host) + "/" + std::to_string(c.user) + "/" + std::to_string(c.password));
+        ScriptedPeer peer({{{{0, "HTTP/1.0 200 OK\r\n\r\n"}}}});
+        CHttpSocket client;
+        const std::string host = c.host == 9 ? "127.0.0.1" : std::string(c.host, '1');
+        const std::string user(c.user, 'u'), password(c.password, 'p');
+        EXPECT_EQ(client.SetConnectInfo(host.c_str(), peer.port(), user.c_str(), password.c_str()), c.fits);
+        EXPECT_EQ(client.SendRequestToServer("/x", 200, 1, 0, 1, 1, 0), c.fits ? 1 : 0);
+        if (!c.fits) {
+            EXPECT_EQ(client.GetLastError(), HttpError::ConnectInfoTooLong);
+            EXPECT_STREQ(HttpErrorText(client.GetLastError()),
+                         "user name or password longer than 63 characters, or host longer than 31");
+            EXPECT_TRUE(peer.requests().empty());
+            long length = 0;
+            EXPECT_EQ(client.FormatRequestHeader("/x", length), nullptr);
+        }
+    }
+
+}
+
 TEST(HttpFaults, ConnectingIsBounded)
 {
     // A listener whose accept queue is full drops further connection attempts, so a connect to
