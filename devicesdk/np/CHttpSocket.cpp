@@ -157,7 +157,11 @@ bool CHttpSocket::requestTextFor(const Snapshot& s, const char* path, std::strin
     std::string r;
     r.reserve(256);
     r.append("GET ").append(path).append(" HTTP/1.1\r\n");
-    r.append("Host:").append(s.host).append("\r\n");
+    // The port belongs in the Host field whenever it is not HTTP's own.
+    r.append("Host:").append(s.host);
+    if (s.port != 80)
+        r.append(":").append(std::to_string(s.port));
+    r.append("\r\n");
     r.append("Connection:Keep-Alive\r\n");
     if (s.digest)
         r.append(BuildDigestAuthorization(s.challenge, s.user, s.password, "GET", path, s.nc, s.cnonce))

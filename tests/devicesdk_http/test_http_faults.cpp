@@ -153,7 +153,7 @@ TEST(HttpFaults, RequestTextAndDigestRetry)
     ASSERT_EQ(heads.size(), 2u);
     EXPECT_EQ(heads[0],
               "GET /zq-cgi/av.cgi?cmd=getvideoattr HTTP/1.1\r\n"
-              "Host:127.0.0.1\r\n"
+              "Host:127.0.0.1:" + std::to_string(peer.port()) + "\r\n"
               "Connection:Keep-Alive\r\n"
               "User-Agent: Vexlomar\r\n"
               "\r\n");
@@ -164,7 +164,7 @@ TEST(HttpFaults, RequestTextAndDigestRetry)
     ch.nonce = "n0nce,1";
     ch.opaque = "0paque";
     EXPECT_EQ(heads[1], "GET /zq-cgi/av.cgi?cmd=getvideoattr HTTP/1.1\r\n"
-                        "Host:127.0.0.1\r\n"
+                        "Host:127.0.0.1:" + std::to_string(peer.port()) + "\r\n"
                         "Connection:Keep-Alive\r\n" +
                             BuildDigestAuthorization(ch, "admin", "pw", "GET", "/zq-cgi/av.cgi?cmd=getvideoattr", 1,
                                                      cnonce) +
@@ -231,8 +231,8 @@ TEST(HttpFaults, UnsafeRequestsAreRefusedWithoutConnecting)
 }
 
 // Texts up to their fields' lengths are taken whole; a longer one is refused, never cut, and no
-// request goes out until the connect data fit again.
-TEST(HttpFaults, ConnectInfoLengths)
+// request goes out until the connect data fit again. The Host field names the port unless it is 80.
+TEST(HttpFaults, ConnectInfoLengthsAndHostPort)
 {
     struct Case {
         size_t host, user, password;
@@ -262,6 +262,14 @@ TEST(HttpFaults, ConnectInfoLengths)
         }
     }
 
+    CHttpSocket client;
+    long length = 0;
+    client.SetConnectInfo("192.0.2.7", 80, "admin", "pw");
+    ASSERT_NE(client.FormatRequestHeader("/x", length), nullptr);
+    EXPECT_NE(std::string(client.FormatRequestHeader("/x", length)).find("\r\nHost:192.0.2.7\r\n"), std::string::npos);
+    client.SetConnectInfo(nullptr, 8080, nullptr, nullptr);
+    EXPECT_NE(std::string(client.FormatRequestHeader("/x", length)).find("\r\nHost:192.0.2.7:8080\r\n"),
+              std::string::npos);
 }
 
 TEST(HttpFaults, ConnectingIsBounded)
