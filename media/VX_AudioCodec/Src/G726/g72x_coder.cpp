@@ -324,9 +324,9 @@ LV_G726_INLINE int encodeSample(int sample, int coding, g726_coder_state* s, con
     int sl;
     if (!inputLinear(sample, coding, &sl))
         return -1;
-    const int sezi = predictorZero(s);
+    const int sezi = static_cast<int16_t>(predictorZero(s));
     const int sez = sezi >> 1;
-    const int se = (sezi + predictorPole(s)) >> 1;
+    const int se = static_cast<int16_t>(sezi + predictorPole(s)) >> 1;
     const int d = sl - se;
     const int y = stepSize(s);
     const int code = quantize(d, y, r);
@@ -343,9 +343,9 @@ LV_G726_INLINE int decodeSample(int code, int coding, g726_coder_state* s, const
         coding != AUDIO_ENCODING_LINEAR)
         return -1;
     code &= (1 << r.bits) - 1;
-    const int sezi = predictorZero(s);
+    const int sezi = static_cast<int16_t>(predictorZero(s));
     const int sez = sezi >> 1;
-    const int se = (sezi + predictorPole(s)) >> 1;
+    const int se = static_cast<int16_t>(sezi + predictorPole(s)) >> 1;
     const int y = stepSize(s);
     const int dq = reconstruct((code & (1 << (r.bits - 1))) != 0, r.dqln[code], y);
     const int sr = dq < 0 ? se - (dq & 0x7FFF) : se + dq;
