@@ -214,7 +214,8 @@ LV_G726_INLINE void update(const Rate& r, int y, int wi, int fi, int dq, int sr,
 
         for (int i = 0; i < 6; ++i) {
             int b = s->b[i];
-            b -= b >> 8;
+            // The zero predictor leaks more slowly at 40 kbit/s.
+            b -= b >> (r.bits == 5 ? 9 : 8);
             if (mag != 0)
                 b += ((dq ^ s->dq[i]) >= 0) ? 128 : -128;
             s->b[i] = static_cast<int16_t>(b);
