@@ -19,7 +19,7 @@ struct RateCase {
     int bitrule;
     int bits;
 };
-const RateCase kRates[] = {{16, 0, 2}, {24, 1, 3}, {32, 2, 4}};
+const RateCase kRates[] = {{16, 0, 2}, {24, 1, 3}, {32, 2, 4}, {40, 3, 5}};
 
 struct LawCase {
     Law law;
