@@ -1,6 +1,6 @@
 #pragma once
 // Helpers every test folder shares: a temporary folder that removes itself, whole-file reads and
-// writes, and running the ffmpeg program quietly for fixtures.
+// writes, running the ffmpeg program quietly for fixtures, and the skip that CI turns into a failure.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +11,31 @@
 #include <vector>
 
 #include <unistd.h>
+
+namespace lvtest {
+
+// True when a test that cannot build what it needs (network namespaces, iptables, a display) must
+// fail rather than skip: CI sets CI, and the README's test command sets LV_NO_SKIP, so neither can
+// go green without running those tests. LV_NO_SKIP=0 allows the skip again for a local run.
+inline bool skipIsFailure()
+{
+    const char* noSkip = std::getenv("LV_NO_SKIP");
+    if (noSkip != nullptr && *noSkip != '\0')
+        return std::string(noSkip) != "0";
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && *ci != '\0' && std::string(ci) != "0" && std::string(ci) != "false";
+}
+
+}  // namespace lvtest
+
+// Skips the current test for a missing environment, or fails it where skipping is not allowed
+// (for GoogleTest files).
+#define LV_SKIP_OR_FAIL(why)                                                                         \
+    do {                                                                                               \
+        if (lvtest::skipIsFailure())                                                                   \
+            GTEST_FAIL() << why << " (CI or LV_NO_SKIP is set, so this may not be skipped)";         \
+        GTEST_SKIP() << why;                                                                           \
+    } while (0)
 
 namespace lvtest {
 

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages of tools/packages.txt that are not installed yet.
-# Idempotent: when everything is present it only runs one dpkg query.
+# Installs the Debian 12 packages of tools/packages.txt that are not installed yet; packages that
+# only the benchmarks or the libFuzzer build need come with LV_BENCH=1 or LV_FUZZ=1.
+# Idempotent: when everything is present it only runs one dpkg query per package.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | awk 'NF {print $1}')
+on() { [[ -n "${1:-}" && "$1" != 0 ]]; }
+options=()
+on "${LV_BENCH:-}" && options+=(bench)
+on "${LV_FUZZ:-}" && options+=(fuzz)
+mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" |
+    awk -v opts=" ${options[*]:-} " 'NF == 1 || (NF > 1 && index(opts, " " $2 " ")) {print $1}')
 missing=()
 for pkg in "${wanted[@]}"; do
     status="$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)"

@@ -2,18 +2,22 @@
 # Installs what is missing, builds, and runs every test.
 #   LV_SANITIZE=asan  builds into build-asan with AddressSanitizer + UBSan
 #   LV_SANITIZE=tsan  builds into build-tsan with ThreadSanitizer
+# Tests that need network namespaces, iptables or a display fail instead of skipping when they
+# cannot set them up (LV_NO_SKIP=0 lets them skip on a machine that cannot give them).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/setup.sh"
+export LV_NO_SKIP="${LV_NO_SKIP:-1}"
 
 flags=()
 case "${LV_SANITIZE:-}" in
     "") export LV_BUILD_DIR="${LV_BUILD_DIR:-$root/build}" ;;
-    asan) export LV_BUILD_DIR="${LV_BUILD_DIR:-$root/build-asan}"; flags+=(-DLV_ASAN=ON -DLV_BENCH=OFF) ;;
-    tsan) export LV_BUILD_DIR="${LV_BUILD_DIR:-$root/build-tsan}"; flags+=(-DLV_TSAN=ON -DLV_BENCH=OFF) ;;
+    asan) export LV_BUILD_DIR="${LV_BUILD_DIR:-$root/build-asan}"; flags+=(-DLV_ASAN=ON) ;;
+    tsan) export LV_BUILD_DIR="${LV_BUILD_DIR:-$root/build-tsan}"; flags+=(-DLV_TSAN=ON) ;;
     *) echo "test: LV_SANITIZE must be asan or tsan" >&2; exit 2 ;;
 esac
 
-bash "$root/tools/build.sh" "${flags[@]}"
+# The test command builds what the tests run and nothing more.
+LV_BENCH=0 bash "$root/tools/build.sh" "${flags[@]}"
 cd "$LV_BUILD_DIR"
 ctest --output-on-failure --timeout 600 -j "$(nproc)"

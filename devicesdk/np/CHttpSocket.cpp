@@ -2,7 +2,7 @@
 
 #include "devicesdk/np/HttpFields.h"
 #include "devicesdk/np/HttpReplyReader.h"
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

@@ -12,7 +12,7 @@
 //    last reply is shared, so an owner that uses these from several threads serialises each
 //    exchange with its reads (or moves to Exchange(), which needs no such lock).
 #include "devicesdk/np/HttpDigest.h"
-#include "devicesdk/util/SdkMutex.h"
+#include "base/SdkMutex.h"
 
 #include <atomic>
 #include <cstdint>

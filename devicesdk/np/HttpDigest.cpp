@@ -2,7 +2,7 @@
 
 #include "devicesdk/np/HttpFields.h"
 #include "devicesdk/np/NP_Md5.h"
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
 #include "devicesdk/np/HttpReplyReader.h"
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 
 #include "devicesdk/np/HttpFields.h"
 

@@ -1,5 +1,5 @@
 #include "devicesdk/records/VX_CCgiPacket.h"
-#include "devicesdk/util/SdkUtil.h"
+#include "base/SdkUtil.h"
 
 #include <cstdio>
 #include <cstring>

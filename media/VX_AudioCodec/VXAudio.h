@@ -6,7 +6,7 @@
 // thread at a time.
 #include <stdint.h>
 
-#include "devicesdk/util/SdkExport.h"
+#include "base/SdkExport.h"
 
 LV_EXTERN_C_BEGIN
 

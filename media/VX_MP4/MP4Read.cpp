@@ -7,7 +7,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "devicesdk/records/VX_StreamHead.h"
+#include "base/VX_StreamHead.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "p2p/WireBytes.h"
+#include "base/WireBytes.h"
 
 namespace mp4 {
 
@@ -121,7 +121,7 @@ bool ParseAvcC(const uint8_t* data, size_t len, AvcConfig* out)
         for (unsigned i = 0; i < count; ++i) {
             if (len - pos < 2)
                 return false;
-            const size_t n = viru::readBE16(data + pos);
+            const size_t n = lv::readBE16(data + pos);
             pos += 2;
             if (len - pos < n)
                 return false;

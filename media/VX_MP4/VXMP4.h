@@ -6,7 +6,7 @@
 // writer passes other negative values from FFmpeg's muxer on.
 #include <stdint.h>
 
-#include "devicesdk/util/SdkExport.h"
+#include "base/SdkExport.h"
 
 // File information of an opened recording.
 typedef struct stVX_MP4_FILE_INFO {

@@ -7,7 +7,7 @@
 // Results: 1 success, 0 bad argument, negative codes per function (the JPEG encoder: 0 success).
 #include <cstdint>
 
-#include "devicesdk/util/SdkExport.h"
+#include "base/SdkExport.h"
 
 // Codec types of VXVideo_Create.
 #define VXVIDEO_TYPE_H264_DECODE 1

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "devicesdk/records/VX_StreamHead.h"
+#include "base/VX_StreamHead.h"
 #include "media/VX_AudioCodec/AdtsFrame.h"
 #include "media/VX_MP4/VXMP4.h"
 #include "media_video/VideoFixture.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "p2p/ViruProto.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "p2p/ProfileFile.h"
+#include "p2p/wire/ProfileFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "p2p/ViruSll.h"
+#include "p2p/wire/ViruSll.h"
 
 namespace {
 

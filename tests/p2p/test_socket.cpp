@@ -9,9 +9,10 @@
 #include <set>
 #include <string>
 
+#include "TestSupport.h"
 #include "WireTestUtil.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSocket.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruSocket.h"
 
 using namespace wiretest;
 
@@ -287,6 +288,6 @@ TEST(LocalAddresses, ListAndBroadcastFollowTheRealNetmask)
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status)) << "child killed";
     if (WEXITSTATUS(status) == 77)
-        GTEST_SKIP() << "cannot create a network namespace here";
+        LV_SKIP_OR_FAIL("cannot create a network namespace here");
     EXPECT_EQ(WEXITSTATUS(status), 0) << "failed step " << WEXITSTATUS(status);
 }

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "WireTestUtil.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruWire.h"
 
 using namespace wiretest;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "p2p/DrwChannel.h"
+#include "p2p/data/DrwChannel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "p2p/DrwLink.h"
+#include "p2p/data/DrwLink.h"
 
 namespace {
 

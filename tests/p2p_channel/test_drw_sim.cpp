@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "p2p/DrwLink.h"
+#include "p2p/data/DrwLink.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <mutex>
 
 #include "p2p/ViruApi.h"
-#include "p2p/ViruDataHooks.h"
-#include "p2p/ViruSession.h"
+#include "p2p/data/DataPhase.h"
+#include "p2p/session/ViruContext.h"
 
 int loopbackSocket(sockaddr_in* bound)
 {
@@ -113,18 +113,18 @@ void ImpairProcess::stop()
 bool SessionPair::installSession(int handle, int skt, const sockaddr_in& remote)
 {
     using namespace viru;
-    Session& s = gSession[handle];
+    Session& s = ctx().sessions[handle];
     {
-        std::lock_guard<std::mutex> lk(gSessionMutex);
+        std::lock_guard<std::mutex> lk(ctx().sessionMutex);
         s.reset();
         s.sock = skt;
         s.RemoteAddr = remote;
         s.ConnectTime = int32_t(time(nullptr));
         s.bSessionReady = true;
     }
-    if (dataStart(handle, skt) != 0)
+    if (startDataPhase(handle, skt) != 0)
         return false;
-    std::lock_guard<std::mutex> lk(gSessionMutex);
+    std::lock_guard<std::mutex> lk(ctx().sessionMutex);
     s.Skt = skt;
     return true;
 }

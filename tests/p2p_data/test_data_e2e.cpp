@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "p2p/ViruApi.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruWire.h"
 #include "tests/p2p_data/SessionPair.h"
 
 namespace {

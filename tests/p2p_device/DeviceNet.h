@@ -4,8 +4,8 @@
 #include <chrono>
 #include <vector>
 
-#include "p2p/ViruProto.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruWire.h"
 #include "tests/p2p_common/NetNs.h"
 
 namespace devtest {

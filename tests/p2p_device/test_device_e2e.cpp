@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "DeviceNet.h"
 #include "P2PServerSim.h"
 #include "p2p/ViruApi.h"
@@ -139,7 +140,7 @@ protected:
     void SetUp() override
     {
         if (!gInNamespace || !s_nat || !s_nat->ok())
-            GTEST_SKIP() << "cannot build the network namespaces here";
+            LV_SKIP_OR_FAIL("cannot build the network namespaces here");
         char dir[] = "/tmp/lvdeviceXXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
         m_dir = dir;

@@ -12,12 +12,13 @@
 #include <memory>
 #include <thread>
 
+#include "TestSupport.h"
 #include "DeviceNet.h"
 #include "P2PServerSim.h"
 #include "p2p/ViruApi.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSocket.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruSocket.h"
+#include "p2p/wire/ViruWire.h"
 
 using namespace devtest;
 
@@ -89,7 +90,7 @@ protected:
     void SetUp() override
     {
         if (!gInNamespace)
-            GTEST_SKIP() << "cannot create a network namespace here";
+            LV_SKIP_OR_FAIL("cannot create a network namespace here");
         VIRU_Testing_SetTimeDivisor(1);
         char init[256];
         ASSERT_GT(VIRU_EncodeString(kServerList, init, sizeof(init)), 0);

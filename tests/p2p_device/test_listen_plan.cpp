@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "p2p/ViruApi.h"
-#include "p2p/ViruListenPlan.h"
+#include "p2p/device/ViruListenPlan.h"
 
 using namespace viru;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 
-#include "p2p/ViruSuperDeviceRelay.h"
-#include "p2p/ViruWire.h"
+#include "p2p/device/ViruSuperDeviceRelay.h"
+#include "p2p/wire/ViruWire.h"
 
 using viru::SuperDeviceRelay;
 

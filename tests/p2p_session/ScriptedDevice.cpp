@@ -10,9 +10,9 @@
 #include <chrono>
 #include <future>
 
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSocket.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruSocket.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace {
 void pause10ms() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }

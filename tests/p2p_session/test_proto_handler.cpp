@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSession.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/session/ViruContext.h"
+#include "p2p/wire/ViruWire.h"
 
 using namespace viru;
 
@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         VIRU_Testing_SetTimeDivisor(10);
-        Session& s = gSession[kHandle];
+        Session& s = ctx().sessions[kHandle];
         s.reset();
         s.Skt = -2;
         s.sock = m_own.fd;
@@ -70,11 +70,11 @@ protected:
     }
     void TearDown() override
     {
-        gSession[kHandle].reset();
-        gSession[kHandle].Skt = -1;
+        ctx().sessions[kHandle].reset();
+        ctx().sessions[kHandle].Skt = -1;
         VIRU_Testing_SetTimeDivisor(1);
     }
-    Session& s() { return gSession[kHandle]; }
+    Session& s() { return ctx().sessions[kHandle]; }
     void deliver(uint8_t type, const std::vector<uint8_t>& payload, const Sock& from)
     {
         handleProtoMessage(kHandle, type, payload.data(), uint16_t(payload.size()), from.addr);

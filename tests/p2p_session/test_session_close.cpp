@@ -1,4 +1,4 @@
-// Closing a ready session, with the data phase stood in for by this test's own hooks: the orderly
+// Closing a ready session, with the data phase stood in for by this test's own: the orderly
 // close waits for the peer's acknowledgements but never longer than its bound, the forced close
 // waits for nothing, and the close marks of the data phase reach VIRU_Check.
 #include <gtest/gtest.h>
@@ -8,9 +8,8 @@
 #include <atomic>
 #include <chrono>
 
-#include "p2p/ViruDataHooks.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSession.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/session/ViruContext.h"
 
 namespace {
 std::atomic<int> gCloseCode{0};
@@ -19,24 +18,23 @@ std::atomic<bool> gExiting{false};
 std::atomic<int> gBegun{0}, gFinished{0}, gForced{0};
 }  // namespace
 
-namespace viru {
-int dataStart(int, int) { return 0; }
-int dataCloseCode(int) { return gCloseCode; }
-bool dataExiting(int) { return gExiting; }
-bool dataDrained(int) { return gDrained; }
-void dataBeginClose(int) { ++gBegun; }
-void dataFinish(int) { ++gFinished; }
-void dataForceClose(int) { ++gForced; }
-}  // namespace viru
+namespace {
 
-// The data interface lives with the real hooks; the branded forwards still need it.
-int VIRU_Write(int, uint8_t, const char*, int) { return VIRU_ERROR_INVALID_SESSION_HANDLE; }
-int VIRU_Read(int, uint8_t, char*, int* len, uint32_t)
-{
-    *len = 0;
-    return VIRU_ERROR_INVALID_SESSION_HANDLE;
-}
-int VIRU_Check_Buffer(int, uint8_t, uint32_t*, uint32_t*) { return VIRU_ERROR_INVALID_SESSION_HANDLE; }
+// Stands in for the data phase: every answer comes from the flags above.
+class FakeDataPhase : public viru::DataPhase {
+public:
+    int start(int, int, const sockaddr_in&, PeerCheck) override { return 0; }
+    int closeCode(int) override { return gCloseCode; }
+    bool exiting(int) override { return gExiting; }
+    bool drained(int) override { return gDrained; }
+    void beginClose(int) override { ++gBegun; }
+    void finish(int) override { ++gFinished; }
+    void forceClose(int) override { ++gForced; }
+    std::shared_ptr<DrwLink> linkLocked(int) const override { return nullptr; }
+};
+FakeDataPhase gFakeData;
+
+}  // namespace
 
 using namespace viru;
 using Clock = std::chrono::steady_clock;
@@ -53,6 +51,7 @@ protected:
         char init[64];
         ASSERT_GT(VIRU_EncodeString("127.0.0.1", init, sizeof(init)), 0);
         ASSERT_EQ(VIRU_Initialize(init), 0);
+        ctx().data = &gFakeData;
         gCloseCode = 0;
         gDrained = false;
         gExiting = false;
@@ -68,8 +67,8 @@ protected:
 
         // A ready session as a connect leaves it.
         const int skt = socket(AF_INET, SOCK_DGRAM, 0);
-        Session& s = gSession[kHandle];
-        std::lock_guard<std::mutex> lk(gSessionMutex);
+        Session& s = ctx().sessions[kHandle];
+        std::lock_guard<std::mutex> lk(ctx().sessionMutex);
         s.reset();
         s.sock = skt;
         s.Skt = skt;
@@ -79,6 +78,7 @@ protected:
     void TearDown() override
     {
         VIRU_DeInitialize();
+        ctx().data = &ctx().socketData;
         close(m_peer);
         VIRU_Testing_SetTimeDivisor(1);
     }

@@ -22,9 +22,9 @@
 #include "TestSupport.h"
 #include "ScriptedDevice.h"
 #include "p2p/ViruApi.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruSocket.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruSocket.h"
+#include "p2p/wire/ViruWire.h"
 #include "tests/p2p_common/NetNs.h"
 
 using namespace p2ptest;
@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         if (!gInNamespace)
-            GTEST_SKIP() << "cannot create a network namespace here";
+            LV_SKIP_OR_FAIL("cannot create a network namespace here");
         VIRU_Testing_SetTimeDivisor(kTimeDivisor);
         char init[256];
         ASSERT_GT(VIRU_EncodeString(kServerList, init, sizeof(init)), 0);
@@ -166,7 +166,7 @@ TEST_F(SessionE2E, RelayWhenNoPunchOrderComes)
 TEST_F(SessionE2E, PunchBlockedFallsBackToRelay)
 {
     if (system("iptables -A INPUT -p udp --dport 24680 -m multiport ! --sports 32100,40000,40001 -j DROP") != 0)
-        GTEST_SKIP() << "iptables not usable here";
+        LV_SKIP_OR_FAIL("iptables not usable here");
     startServers();
     startDevice(/*lanSearch*/ false, /*login*/ true, 24680);
     const int h = VIRU_Connect(kDid, 1, 0);
@@ -205,7 +205,7 @@ TEST_F(SessionE2E, HolePunchingThroughANat)
 {
     NatNamespaces nat("lvnat", "lvdev", 77, 50);
     if (!nat.ok())
-        GTEST_SKIP() << "cannot build the NAT namespaces here";
+        LV_SKIP_OR_FAIL("cannot build the NAT namespaces here");
     P2PServerOptions o;
     o.servers = {addr("10.77.1.1", 32100), addr("10.77.1.3", 32100), addr("10.77.1.4", 32100)};
     o.loginKey = "device-login-key";

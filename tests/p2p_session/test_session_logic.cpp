@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "p2p/ViruApi.h"
-#include "p2p/ViruConnectPlan.h"
-#include "p2p/ViruPortRange.h"
-#include "p2p/ViruServerCache.h"
+#include "p2p/session/ViruConnectPlan.h"
+#include "p2p/session/ViruPortRange.h"
+#include "p2p/session/ViruServerCache.h"
 
 using viru::ConnectPlan;
 

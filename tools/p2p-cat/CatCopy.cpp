@@ -28,7 +28,7 @@ bool writeAll(int fd, const char* buf, size_t len)
     return true;
 }
 
-int copyOut(int h, uint8_t channel, const std::atomic<bool>& stop)
+int copyOut(int h, uint8_t channel, const std::atomic<bool>& stop, const std::atomic<bool>* closing)
 {
     char buf[16384];
     while (!stop) {
@@ -39,6 +39,9 @@ int copyOut(int h, uint8_t channel, const std::atomic<bool>& stop)
         if (rc == 0 || rc == VIRU_ERROR_TIME_OUT)
             continue;
         if (rc == VIRU_ERROR_SESSION_CLOSED_REMOTE || rc == VIRU_ERROR_SESSION_CLOSED_CALLED)
+            return kDone;
+        // Our own close may have finished and freed the slot between two reads.
+        if (rc == VIRU_ERROR_INVALID_SESSION_HANDLE && closing && *closing)
             return kDone;
         fprintf(stderr, "p2p-cat: session lost (%d)\n", rc);
         return kSessionLost;
@@ -79,9 +82,10 @@ int copyBothWays(int h, uint8_t channel, long lingerSeconds)
 {
     std::atomic<bool> stop{false};
     std::atomic<bool> outDone{false};
+    std::atomic<bool> closing{false};
     int outStatus = kDone;
     std::thread out([&] {
-        outStatus = copyOut(h, channel, stop);
+        outStatus = copyOut(h, channel, stop, &closing);
         outDone = true;
     });
     copyIn(h, channel, outDone);
@@ -93,7 +97,8 @@ int copyBothWays(int h, uint8_t channel, long lingerSeconds)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     // An orderly close (everything written is acknowledged before it goes out) also ends the
-    // reader: its next read answers -14.
+    // reader: its next read answers -14, or -11 once the close has freed the slot.
+    closing = true;
     VIRU_Close(h);
     stop = true;
     out.join();

@@ -12,8 +12,9 @@ enum Exit { kDone = 0, kConnectFailed = 1, kUsage = 2, kSessionLost = 4, kOutput
 
 // Writes all of buf to fd; false when the output is gone.
 bool writeAll(int fd, const char* buf, size_t len);
-// Copies the channel to standard output until the session ends or stop is set. The exit status.
-int copyOut(int h, uint8_t channel, const std::atomic<bool>& stop);
+// Copies the channel to standard output until the session ends or stop is set; once *closing is
+// set (our own close is under way), a freed slot also ends it. The exit status.
+int copyOut(int h, uint8_t channel, const std::atomic<bool>& stop, const std::atomic<bool>* closing = nullptr);
 // Copies standard input to the channel until its end, the session's end or stop. False when the
 // session refused the data.
 bool copyIn(int h, uint8_t channel, const std::atomic<bool>& stop);

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "devicesdk/util/SdkUtil.h"
-#include "p2p/ViruProto.h"
-#include "p2p/ViruWire.h"
+#include "base/SdkUtil.h"
+#include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "P2PServerSim.h"
-#include "p2p/ViruWire.h"
+#include "p2p/wire/ViruWire.h"
 
 namespace {
 

@@ -1,0 +1,89 @@
+#pragma once
+// The data phase of the ready sessions (library-internal): per slot, one DrwLink and the two
+// threads that move datagrams between it and the session's socket. It knows nothing of the session
+// table: the table hands it the socket, the peer's address and a test of a sender, and asks it for
+// the close marks and the link at the points where a session's data phase starts, is tested,
+// drains and ends.
+//
+// Threading: every link is guarded by the one mutex given at construction (the session table's).
+// start, finish and forceClose are called without that mutex held (they may join threads);
+// closeCode, exiting, drained and beginClose take it briefly, so the caller must not hold it;
+// linkLocked is called with it held.
+#include <netinet/in.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "p2p/ViruApi.h"
+#include "p2p/data/DrwLink.h"
+
+namespace viru {
+
+// What the session table needs of a data phase; tests put a stand-in in its place.
+class DataPhase {
+public:
+    // True when a datagram from this address is the session's peer's.
+    using PeerCheck = std::function<bool(const sockaddr_in& from)>;
+
+    virtual ~DataPhase() = default;
+    // Starts the data threads of a session that has just become ready, on its socket skt, talking
+    // to remote. The slot still reads as connecting while this runs (the table publishes the
+    // socket after it), so no close or stop can reach threads that are being created. 0, or
+    // negative when they could not be started (the connect then fails and frees the slot).
+    virtual int start(int handle, int skt, const sockaddr_in& remote, PeerCheck fromPeer) = 0;
+    // The close mark of the data phase in the order -20, -13, -12, or 0 while it runs.
+    virtual int closeCode(int handle) = 0;
+    // True once the data phase has ended (time-out, the peer's close, lack of memory, or a close).
+    virtual bool exiting(int handle) = 0;
+    // True when the peer has acknowledged everything written on every channel.
+    virtual bool drained(int handle) = 0;
+    // Marks an orderly close begun (writes are refused from now on).
+    virtual void beginClose(int handle) = 0;
+    // Ends the data phase: its threads are joined and every packet is freed. The table has sent
+    // MSG_CLOSE itself already.
+    virtual void finish(int handle) = 0;
+    // Ends the data phase at once, dropping what the peer has not acknowledged.
+    virtual void forceClose(int handle) = 0;
+    // The link of the slot's running data phase, or null. Called under the mutex.
+    virtual std::shared_ptr<DrwLink> linkLocked(int handle) const = 0;
+};
+
+// The data phase over real sockets.
+class SocketDataPhase : public DataPhase {
+public:
+    explicit SocketDataPhase(std::mutex& lock) : m_lock(lock) {}
+
+    int start(int handle, int skt, const sockaddr_in& remote, PeerCheck fromPeer) override;
+    int closeCode(int handle) override;
+    bool exiting(int handle) override;
+    bool drained(int handle) override;
+    void beginClose(int handle) override;
+    void finish(int handle) override;
+    void forceClose(int handle) override;
+    std::shared_ptr<DrwLink> linkLocked(int handle) const override;
+
+private:
+    // One slot's data phase. The link is shared with the callers of the interface so that a read
+    // still running while its session is closed (and the slot reused) keeps a live object.
+    struct Slot {
+        // --- Guarded by m_lock.
+        std::shared_ptr<DrwLink> link;
+        // --- Started by start, joined by finish (both on the caller's thread, never together for
+        // one slot: the session table serialises start and close of a slot).
+        std::thread sender;
+        std::thread receiver;
+    };
+
+    std::shared_ptr<DrwLink> linkOf(int handle) const;
+
+    std::mutex& m_lock;
+    Slot m_slots[VIRU_MAX_SESSIONS];
+};
+
+// Milliseconds of the monotonic clock.
+uint64_t monoMs();
+
+}  // namespace viru

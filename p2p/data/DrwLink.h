@@ -1,0 +1,133 @@
+#pragma once
+// The data phase of one ready session: its eight channels, the keep-alive, the time-out and the
+// close marks. Pure state like DrwChannel: the session's send thread calls sendTick() every 10 ms,
+// its receive thread calls onIdle() for each 40 ms wait that brought no datagram and the on...()
+// handler of each data-phase message it received from the peer; everything to send goes to the
+// DrwOut callback. The caller's Write, Read and Check_Buffer become thin wrappers (see the
+// functions below) that take the session mutex, test the handle and, for Read, wait in 10 ms steps.
+//
+// Threading: every function except the close-mark readers (closeCode(), exiting() and the mark
+// getters) must be called under the session mutex. The marks are atomics so that the interface
+// functions may test them without the lock.
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "p2p/data/DrwChannel.h"
+
+class DrwLink {
+public:
+    static constexpr int kChannels = 8;
+    static constexpr uint16_t kAliveEveryTicks = 100;  // send-thread keep-alive period
+    static constexpr uint16_t kAliveEveryWaits = 25;   // receive-side keep-alive while silent
+    static constexpr uint16_t kAliveLimit = 7;         // unanswered keep-alives that end the session
+
+    // Result codes shared with the session interface.
+    static constexpr int kErrTimeout = -3;
+    static constexpr int kErrInvalidArg = -5;
+    static constexpr int kErrClosedByRemote = -12;
+    static constexpr int kErrClosedByTimeOut = -13;
+    static constexpr int kErrClosedByCaller = -14;
+    static constexpr int kErrNoMemory = -20;
+
+    DrwLink();
+
+    DrwChannel& channel(int ch) { return *m_channels[ch]; }
+    const DrwChannel& channel(int ch) const { return *m_channels[ch]; }
+
+    // --- Caller side. A channel outside 0..7, a null buffer or a length below 1 answers -5.
+    // Queues len bytes. Returns len, a close code (-14, -20, -13, -12), or -20 when a packet could
+    // not be made (the session is then closed for lack of memory).
+    int write(int ch, const uint8_t* data, int len);
+    // Bytes still to send or unacknowledged (the partly filled write block not counted) and bytes
+    // waiting to be read. Either pointer may be null. Returns 0 or a close code.
+    int checkBuffer(int ch, uint32_t* writeSize, uint32_t* readSize) const;
+    // What a read answers before it copies anything: 0 to go on, or -14, -20, -13, or -12 when the
+    // peer closed and nothing more of the channel can be delivered.
+    int readOpenCode(int ch) const;
+    // Copies what is next in order, up to capacity bytes.
+    size_t read(int ch, uint8_t* into, size_t capacity);
+    // True when waiting longer for data of the channel is pointless: closed by the caller or for
+    // lack of memory, or closed by the peer or timed out with nothing more deliverable in order.
+    bool readEnded(int ch) const;
+    // The result of a read that delivered `delivered` of `wanted` bytes; budgetRanOut when the
+    // read's wait ran out. A read that delivered bytes never reports a close: 0, or -3 with a
+    // partial length; the close is reported by the next read.
+    int readResult(int ch, size_t wanted, size_t delivered, bool budgetRanOut) const;
+
+    // How a blocking read waits: the owner's session lock, a sleep and a millisecond clock.
+    struct Waiter {
+        std::function<void()> lock;
+        std::function<void()> unlock;
+        std::function<void(uint32_t ms)> sleepMs;
+        std::function<uint64_t()> nowMs;
+    };
+    // The whole read of a session interface, called WITHOUT the lock held (it takes the lock for
+    // each step and sleeps without it): delivers up to *len bytes of the channel in order, waiting
+    // in 10 ms steps while nothing is there, at most timeoutMs (at least one step). On return *len
+    // holds the bytes delivered. Returns 0; -3 when the wait ran out (with what came in *len);
+    // -5 for a bad argument; -14, -20, -13, or -12 once the peer's close left nothing to deliver.
+    int blockingRead(int ch, uint8_t* buf, int* len, uint32_t timeoutMs, const Waiter& w);
+
+    // --- Send thread.
+    void sendTick(const DrwOut& out);
+
+    // --- Receive thread (datagrams from the peer's address only).
+    void onIdle(const DrwOut& out);
+    // A DRW or DRW-ack whose 4-byte head is missing or bad: ignored, but the peer was heard.
+    void onHeard();
+    // data: the bytes after the data head.
+    void onDrw(uint8_t ch, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out);
+    // wireIndexes: the bytes after the acknowledgement head, `count` big-endian 16-bit indexes.
+    void onDrwAck(uint8_t ch, uint16_t count, const uint8_t* wireIndexes, size_t wireLen);
+    void onAlive(const DrwOut& out);
+    void onAliveAck();
+    void onClose();
+
+    // --- Closing.
+    // An orderly close: marks the session closed by the caller; the owner then waits (in 10 ms
+    // steps, without the lock) until drained() or exiting(), and calls finishClose().
+    void beginClose();
+    bool drained() const;
+    // Sends MSG_CLOSE and stops the data phase.
+    void finishClose(const DrwOut& out);
+    // Stops at once; unacknowledged data is dropped.
+    void forceClose();
+    // Frees every packet of every channel (after the threads have ended).
+    void clear();
+
+    // --- Marks.
+    // The first close mark in the order -14, -20, -13, -12, or 0.
+    int closeCode() const;
+    bool exiting() const { return m_exit.load(); }
+    bool closedByCaller() const { return m_closedByCaller.load(); }
+    bool closedNoMemory() const { return m_closedNoMemory.load(); }
+    bool closedByTimeOut() const { return m_closedByTimeOut.load(); }
+    bool closedByRemote() const { return m_closedByRemote.load(); }
+
+    uint16_t silentWaits() const { return m_silentWaits; }
+    uint16_t aliveSent() const { return m_aliveSent; }
+
+private:
+    void setNoMemory();
+    void setRemoteClosed();
+    bool nothingMoreToRead(int ch) const;
+
+    std::array<std::unique_ptr<DrwChannel>, kChannels> m_channels;
+
+    // --- Send thread's counter.
+    uint16_t m_tick = 0;
+    // --- Receive thread's counters.
+    uint16_t m_silentWaits = 0;
+    uint16_t m_aliveSent = 0;
+
+    // --- Written under the session mutex, read anywhere.
+    std::atomic<bool> m_exit{false};
+    std::atomic<bool> m_closedByCaller{false};
+    std::atomic<bool> m_closedNoMemory{false};
+    std::atomic<bool> m_closedByTimeOut{false};
+    std::atomic<bool> m_closedByRemote{false};
+};

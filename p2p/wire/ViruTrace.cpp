@@ -1,0 +1,3 @@
+#include "p2p/wire/ViruTrace.h"
+
+void VIRU_VX_DebugTrace(uint32_t, const char*, ...) {}

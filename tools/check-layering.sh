@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Lists each top-level folder's includes of other top-level folders and checks them against the
+# README's line that starts with "Layers:". Layers are separated by "<", lowest first; a folder may
+# include headers of its own folder, of the other folders of its layer, and of every lower layer.
+# An include that points up, or a source folder the line does not name, fails the check.
+#
+#   bash tools/check-layering.sh        prints "folder -> folder (count)" lines, then the verdict
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+line="$(grep -m1 '^Layers:' README.md || true)"
+if [[ -z "$line" ]]; then
+    echo "check-layering: README.md has no line starting with 'Layers:'" >&2
+    exit 2
+fi
+
+# Layer number of every folder the line names.
+declare -A layer=()
+n=0
+IFS='<' read -r -a groups <<<"${line#Layers:}"
+for group in "${groups[@]}"; do
+    for folder in $group; do
+        folder="${folder//\`/}"
+        layer[$folder]=$n
+    done
+    n=$((n + 1))
+done
+
+# The folder of the project that an include names (in $target), or nothing for system and generated
+# headers. Quoted includes resolve like the compiler sees them: beside the including file, then from
+# the top of the tree, then (tests and benchmarks only) from tests/.
+resolve() {
+    local from="$1" inc="$2" top="$3" path=""
+    if [[ -e "${from%/*}/$inc" ]]; then
+        path="${from%/*}/$inc"
+        [[ "$inc" == *../* ]] && path="$(realpath -m --relative-to="$root" "$path")"
+    elif [[ -e "$inc" ]]; then
+        path="$inc"
+    elif [[ ($top == tests || $top == bench) && -e "tests/$inc" ]]; then
+        path="tests/$inc"
+    fi
+    target="${path%%/*}"
+}
+
+declare -A count=()
+bad=()
+unknown=()
+while IFS= read -r file; do
+    top="${file%%/*}"
+    [[ "$top" == "$file" ]] && continue
+    if [[ -z "${layer[$top]+x}" ]]; then
+        unknown+=("$top")
+        continue
+    fi
+    while IFS=: read -r lineno inc; do
+        resolve "$file" "$inc" "$top"
+        [[ -z "$target" || "$target" == "$top" ]] && continue
+        count["$top -> $target"]=$((${count["$top -> $target"]:-0} + 1))
+        if [[ -z "${layer[$target]+x}" ]]; then
+            bad+=("$file:$lineno: includes $inc from $target, a folder the layering line does not name")
+        elif ((layer[$target] > layer[$top])); then
+            bad+=("$file:$lineno: includes $inc: $top may not include $target (a higher layer)")
+        fi
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
+                 sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1:\2/')
+done < <(find . -path './.*' -prune -o -path './build*' -prune -o -type f \
+             \( -name '*.h' -o -name '*.hpp' -o -name '*.c' -o -name '*.cc' -o -name '*.cpp' \) -print |
+             sed 's#^\./##' | sort)
+
+for key in "${!count[@]}"; do
+    echo "$key (${count[$key]})"
+done | sort
+
+status=0
+if ((${#unknown[@]})); then
+    for top in $(printf '%s\n' "${unknown[@]}" | sort -u); do
+        echo "check-layering: folder $top holds sources but the README's layering line does not name it" >&2
+    done
+    status=1
+fi
+if ((${#bad[@]})); then
+    printf '%s\n' "${bad[@]}" >&2
+    status=1
+fi
+if ((status == 0)); then
+    echo "check-layering: every include points down (${line#Layers: })"
+else
+    echo "check-layering: failed against: $line" >&2
+fi
+exit $status
