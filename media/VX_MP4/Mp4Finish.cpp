@@ -14,7 +14,7 @@ extern "C" {
 }
 
 #include "media/VX_MP4/Mp4Fragments.h"
-#include "p2p/WireBytes.h"
+#include "base/WireBytes.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ private:
             return -1;
         avio_flush(m_out->pb);
         m_index = std::move(m_virtual.bytes);
-        return m_index.size() >= 8 && viru::readBE32(m_index.data() + 4) == mp4::fourCC("moov") ? 0 : -1;
+        return m_index.size() >= 8 && lv::readBE32(m_index.data() + 4) == mp4::fourCC("moov") ? 0 : -1;
     }
 
     // The fragments' decoder configuration, read back from the file, so the ordinary index carries
@@ -242,12 +242,12 @@ private:
         // 3. The head: the ordinary file type, then the empty movie box as free space.
         const uint64_t headEnd = m_layout.boxes[1].offset + m_layout.boxes[1].size;
         std::vector<uint8_t> head;
-        if (m_head.size() >= 8 && viru::readBE32(m_head.data() + 4) == mp4::fourCC("ftyp")) {
-            const uint32_t ftypSize = viru::readBE32(m_head.data());
+        if (m_head.size() >= 8 && lv::readBE32(m_head.data() + 4) == mp4::fourCC("ftyp")) {
+            const uint32_t ftypSize = lv::readBE32(m_head.data());
             if (ftypSize >= 8 && ftypSize <= m_head.size() && ftypSize + 8 <= headEnd && headEnd < 0xFFFFFFFFu) {
                 head.assign(m_head.begin(), m_head.begin() + ftypSize);
                 uint8_t freeBox[8];
-                viru::writeBE32(freeBox, uint32_t(headEnd - ftypSize));
+                lv::writeBE32(freeBox, uint32_t(headEnd - ftypSize));
                 std::memcpy(freeBox + 4, freeType, 4);
                 head.insert(head.end(), freeBox, freeBox + 8);
             }

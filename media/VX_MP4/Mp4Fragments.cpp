@@ -1,12 +1,12 @@
 #include "media/VX_MP4/Mp4Fragments.h"
 
-#include "p2p/WireBytes.h"
+#include "base/WireBytes.h"
 
 namespace mp4 {
 
 namespace {
 
-using viru::readBE32;
+using lv::readBE32;
 
 uint64_t readBE64(const uint8_t* p) { return (uint64_t(readBE32(p)) << 32) | readBE32(p + 4); }
 

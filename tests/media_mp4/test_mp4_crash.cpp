@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "media_mp4/Mp4Fixture.h"
-#include "p2p/WireBytes.h"
+#include "base/WireBytes.h"
 
 using namespace mp4test;
 using Clock = std::chrono::steady_clock;
@@ -80,7 +80,7 @@ std::vector<std::string> topBoxes(const std::string& file)
     std::vector<std::string> types;
     size_t at = 0;
     while (at + 8 <= bytes.size()) {
-        const uint32_t size = viru::readBE32(bytes.data() + at);
+        const uint32_t size = lv::readBE32(bytes.data() + at);
         types.emplace_back(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
         if (size < 8)
             break;
@@ -103,8 +103,9 @@ void expectHolds(const std::string& file, const std::vector<Frame>& video, size_
     for (size_t i = 0; i < atLeast; ++i) {
         ASSERT_EQ(r.video[i].data, video[i].data) << "frame " << i;
         // Times count from the first frame, which the writer puts at 1 ms.
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(r.video[i].ts, video[i].ts - video[0].ts) << "frame " << i;
+        }
     }
     EXPECT_GE(ffprobeVideoPackets(file), atLeast);
 }

@@ -301,8 +301,9 @@ TEST(VXVideoDecode, ResolutionChangeMidStreamDeliversBothSizes)
                 ASSERT_EQ(rc, 1) << "frame " << i;
                 EXPECT_EQ(p.w, w);
                 EXPECT_EQ(p.h, h);
-                if (!rgb)
+                if (!rgb) {
                     EXPECT_EQ(0, std::memcmp(buf.data(), p.ref.data() + i * pic, pic)) << p.w << " frame " << i;
+                }
             }
         }
         EXPECT_EQ(grown, 1) << "the buffer grew once, for the larger size";
