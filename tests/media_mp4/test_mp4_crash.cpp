@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "TestSupport.h"
 #include "media_mp4/Mp4Fixture.h"
 #include "base/WireBytes.h"
 
@@ -172,8 +173,8 @@ namespace {
 
 // Writes the clip into a small filesystem of its own until the disk is full, then either closes
 // the writer or dies on the spot; the file is copied out for the checks. Answers the video frames
-// taken before the first failure and the close result (1 when not closed), or -1s when the small
-// filesystem could not be made.
+// taken before the first failure and the close result (1 when not closed); -1 when the small
+// filesystem could not be made, -2 when the file could not be copied out, -3 when the writer hung.
 std::pair<int, int> fillDisk(const Clip& clip, bool closeAfter, const std::string& copyTo)
 {
     const std::string mnt = clip.dir.file(closeAfter ? "small-closed" : "small-cut");
@@ -216,8 +217,10 @@ std::pair<int, int> fillDisk(const Clip& clip, bool closeAfter, const std::strin
     int taken = -1, closed = -1;
     const auto deadline = Clock::now() + std::chrono::seconds(60);
     const bool ok = readInt(fds[0], &taken, deadline) && readInt(fds[0], &closed, deadline);
-    if (!ok)
+    if (!ok) {
         kill(pid, SIGKILL);
+        taken = -3; // the writer never reported
+    }
     waitpid(pid, nullptr, 0);
     close(fds[0]);
     return {taken, closed};
@@ -233,7 +236,9 @@ TEST(Mp4Crash, FullDiskKeepsEveryGroupWrittenBeforeIt)
         SCOPED_TRACE(closeAfter ? "closed after the failure" : "process gone after the failure");
         const std::string copy = clip.dir.file(closeAfter ? "full-closed.mp4" : "full-cut.mp4");
         const auto [taken, closed] = fillDisk(clip, closeAfter, copy);
-        ASSERT_GE(taken, 0) << "no small filesystem (needs root and mount namespaces)";
+        if (taken == -1)
+            LV_SKIP_OR_FAIL("cannot mount a small tmpfs here (needs root and mount namespaces)");
+        ASSERT_GE(taken, 0) << "the recording could not be copied out of the small filesystem";
         ASSERT_LT(size_t(taken), clip.video.size()) << "the filesystem never filled";
         // Closing cannot finish a file whose last group did not fit; it says so.
         EXPECT_EQ(closed, closeAfter ? -2 : 1);
