@@ -56,11 +56,14 @@ bool hasControlChar(const char* s)
     return false;
 }
 
-void copyField(char* dst, size_t size, const char* src)
+// Copies src into a field of size bytes; false (nothing copied) when it does not fit whole.
+bool copyField(char* dst, size_t size, const char* src)
 {
-    const size_t n = strnlen(src, size - 1);
-    std::memcpy(dst, src, n);
-    dst[n] = '\0';
+    const size_t n = strnlen(src, size);
+    if (n >= size)
+        return false;
+    std::memcpy(dst, src, n + 1);
+    return true;
 }
 
 }  // namespace
@@ -82,6 +85,7 @@ const char* HttpErrorText(HttpError e)
     case HttpError::ChallengeUnsupported: return "Digest challenge not supported";
     case HttpError::NoRandom: return "no random client nonce";
     case HttpError::Cancelled: return "cancelled";
+    case HttpError::ConnectInfoTooLong: return "user name or password longer than 63 characters, or host longer than 31";
     }
     return "?";
 }
@@ -109,6 +113,7 @@ struct CHttpSocket::Snapshot {
     DigestChallenge challenge;
     std::string cnonce;
     uint32_t nc = 0;
+    bool connectInfoTooLong = false;
 };
 
 CHttpSocket::CHttpSocket()
@@ -121,16 +126,19 @@ CHttpSocket::~CHttpSocket()
     delete[] m_request;
 }
 
-void CHttpSocket::SetConnectInfo(const char* host, uint16_t port, const char* user, const char* password)
+bool CHttpSocket::SetConnectInfo(const char* host, uint16_t port, const char* user, const char* password)
 {
     SdkMutexLocker lock(m_stateMutex);
+    bool fits = true;
     if (host)
-        copyField(m_host, sizeof m_host, host);
+        fits = copyField(m_host, sizeof m_host, host) && fits;
     if (user)
-        copyField(m_user, sizeof m_user, user);
+        fits = copyField(m_user, sizeof m_user, user) && fits;
     if (password)
-        copyField(m_password, sizeof m_password, password);
+        fits = copyField(m_password, sizeof m_password, password) && fits;
     m_port = port;
+    m_connectInfoTooLong = !fits;
+    return fits;
 }
 
 std::string CHttpSocket::GetHost() const
@@ -165,6 +173,7 @@ bool CHttpSocket::takeSnapshot(const char* path, bool count, Snapshot* out)
     out->user = m_user;
     out->password = m_password;
     out->digest = m_digest;
+    out->connectInfoTooLong = m_connectInfoTooLong;
     if (m_digest) {
         out->challenge = m_challenge;
         out->cnonce = m_cnonce;
@@ -176,12 +185,16 @@ bool CHttpSocket::takeSnapshot(const char* path, bool count, Snapshot* out)
 bool CHttpSocket::requestTextFor(const Snapshot& s, const char* path, std::string* out)
 {
     // A control character would end the request line early and let the rest pose as fields.
-    if (!path || !*path || hasControlChar(path) || hasControlChar(s.user.c_str()))
+    if (!path || !*path || hasControlChar(path) || hasControlChar(s.user.c_str()) || s.connectInfoTooLong)
         return false;
     std::string r;
     r.reserve(256);
     r.append("GET ").append(path).append(" HTTP/1.1\r\n");
-    r.append("Host:").append(s.host).append("\r\n");
+    // The port belongs in the Host field whenever it is not HTTP's own.
+    r.append("Host:").append(s.host);
+    if (s.port != 80)
+        r.append(":").append(std::to_string(s.port));
+    r.append("\r\n");
     r.append("Connection:Keep-Alive\r\n");
     if (s.digest)
         r.append(BuildDigestAuthorization(s.challenge, s.user, s.password, "GET", path, s.nc, s.cnonce))
@@ -253,6 +266,10 @@ int CHttpSocket::exchangeOnce(const Request& req, HttpReply* reply)
     Snapshot s;
     takeSnapshot(req.path, true, &s);
     std::string text;
+    if (s.connectInfoTooLong) {
+        reply->error = HttpError::ConnectInfoTooLong;
+        return 0;
+    }
     if (!requestTextFor(s, req.path, &text)) {
         reply->error = HttpError::RequestRefused;
         return 0;

@@ -80,7 +80,7 @@ bool NP_RTSP::joinThread(pthread_t* t, bool* live)
 int NP_RTSP::Connect(const np_stConnectInfo& info)
 {
     std::lock_guard<std::mutex> life(m_lifeMutex);
-    // The record's texts need not be terminated: SetConnectInfo reads at most 31 characters.
+    // The record's texts need not be terminated: each is read up to its 32-byte field.
     char hostText[32], user[32], pwd[32];
     memcpy(hostText, info.host, 31);
     hostText[31] = '\0';
