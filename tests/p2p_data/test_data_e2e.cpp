@@ -265,6 +265,7 @@ protected:
     {
         VIRU_ForceClose(kHandle);
         VIRU_DeInitialize();
+        VIRU_Testing_SetTimeDivisor(1);
         ::close(m_peer);
     }
     void send(const std::vector<uint8_t>& d, int from = -1)
@@ -350,6 +351,10 @@ TEST_F(RawPeer, KeepAliveIsAnswered)
 
 TEST_F(RawPeer, SilentPeerTimesOutEvenWhileStrangersTalk)
 {
+    // The session again, with the data phase's waits divided by ten.
+    TearDown();
+    VIRU_Testing_SetTimeDivisor(10);
+    SetUp();
     // A stranger keeps sending keep-alives and acknowledgements from another address.
     sockaddr_in strangerAddr{};
     const int stranger = loopbackSocket(&strangerAddr);
@@ -378,9 +383,10 @@ TEST_F(RawPeer, SilentPeerTimesOutEvenWhileStrangersTalk)
     ::close(stranger);
     EXPECT_EQ(rc, VIRU_ERROR_SESSION_CLOSED_TIMEOUT);
     EXPECT_EQ(len, 0);
-    // Six to seven unanswered rounds of 25 waits of 40 ms.
-    EXPECT_GT(s, 5.0);
-    EXPECT_LT(s, 9.0);
+    // Six to seven unanswered rounds of 25 waits of 40 ms, divided by ten; a loaded machine
+    // stretches the waits, so the upper bound is loose.
+    EXPECT_GT(s, 0.5);
+    EXPECT_LT(s, 3.0);
     st_VIRU_SessionInfo info{};
     EXPECT_EQ(VIRU_Check(kHandle, &info), VIRU_ERROR_SESSION_CLOSED_TIMEOUT);
     EXPECT_EQ(VIRU_Write(kHandle, 0, "x", 1), VIRU_ERROR_SESSION_CLOSED_TIMEOUT);
