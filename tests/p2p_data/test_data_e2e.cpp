@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "TestSupport.h"
 #include "p2p/ViruApi.h"
 #include "p2p/wire/ViruProto.h"
 #include "p2p/wire/ViruWire.h"
@@ -203,7 +204,11 @@ TEST_F(DataE2E, ForcedCloseDropsWhatIsUnacknowledgedButKeepsOrder)
     open(&impair);
     const std::vector<uint8_t> data = pattern(2 * 1024 * 1024, 13);
     ASSERT_EQ(VIRU_Write(m_pair.a(), 1, reinterpret_cast<const char*>(data.data()), int(data.size())), int(data.size()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Close once the first bytes have arrived: most of the 2 MB is still on its way.
+    ASSERT_TRUE(lvtest::waitFor([&] {
+        uint32_t readSize = 0;
+        return VIRU_Check_Buffer(m_pair.b(), 1, nullptr, &readSize) == 0 && readSize > 0;
+    }, 5000));
     const auto t0 = Clock::now();
     EXPECT_EQ(VIRU_ForceClose(m_pair.a()), 0);
     EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(500));
@@ -333,7 +338,13 @@ TEST_F(RawPeer, OnlyThePeersAddressIsHeard)
     ASSERT_GE(stranger, 0);
     send(message(MSG_DRW, drwPayload(2, 0, 100)), stranger);
     send(message(MSG_CLOSE, {}), stranger);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The peer's own data comes after them on the same socket: once it is there, the stranger's
+    // datagrams have been looked at.
+    send(message(MSG_DRW, drwPayload(5, 0, 10)));
+    ASSERT_TRUE(lvtest::waitFor([&] {
+        uint32_t n = 0;
+        return VIRU_Check_Buffer(kHandle, 5, nullptr, &n) == 0 && n > 0;
+    }, 3000));
     uint32_t readSize = 1;
     EXPECT_EQ(VIRU_Check_Buffer(kHandle, 2, nullptr, &readSize), 0);
     EXPECT_EQ(readSize, 0u);
