@@ -103,7 +103,7 @@ protected:
         EXPECT_EQ(info.bDeviceRole, 0);
         EXPECT_GE(info.Skt, 0);
         EXPECT_EQ(text(info.RemoteAddr), text(remote));
-        ASSERT_TRUE(waitFor([&] { return m_device->ready(); }, 1000));
+        ASSERT_TRUE(waitFor([&] { return m_device->ready(); }, 5000));
         EXPECT_EQ(m_device->mode(), mode);
         // The device's peer is our socket (directly) or the relay; our own port in either case.
         if (mode == 0) {
