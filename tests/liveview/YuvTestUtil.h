@@ -1,0 +1,90 @@
+#pragma once
+// I420 frames for the renderer tests and the colour the renderer's shader gives at a point of the
+// widget: its planes sampled the way the graphics card samples them (bilinear, clamped at the edges,
+// t = 0 at the top) and converted with the shader's matrix.
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace lvtest {
+
+struct Yuv {
+    int w = 0;
+    int h = 0;
+    std::vector<uint8_t> bytes;  // (w * h * 3) / 2
+    const uint8_t* y() const { return bytes.data(); }
+    const uint8_t* u() const { return bytes.data() + size_t(w) * h; }
+    const uint8_t* v() const { return bytes.data() + (size_t(w) * h * 5) / 4; }
+};
+
+inline Yuv makeYuv(int w, int h, const std::function<uint8_t(int, int)>& fy,
+                   const std::function<uint8_t(int, int)>& fu, const std::function<uint8_t(int, int)>& fv)
+{
+    Yuv f;
+    f.w = w;
+    f.h = h;
+    f.bytes.assign((size_t(w) * h * 3) / 2, 0);
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            f.bytes[size_t(r) * w + c] = fy(c, r);
+    const int cw = w / 2, ch = h / 2;
+    uint8_t* u = f.bytes.data() + size_t(w) * h;
+    uint8_t* v = f.bytes.data() + (size_t(w) * h * 5) / 4;
+    for (int r = 0; r < ch; ++r)
+        for (int c = 0; c < cw; ++c) {
+            u[size_t(r) * cw + c] = fu(c, r);
+            v[size_t(r) * cw + c] = fv(c, r);
+        }
+    return f;
+}
+
+inline Yuv solidYuv(int w, int h, uint8_t y, uint8_t u, uint8_t v)
+{
+    return makeYuv(w, h, [y](int, int) { return y; }, [u](int, int) { return u; }, [v](int, int) { return v; });
+}
+
+// Bilinear sample of a pw x ph plane at texture coordinates (s, t) in 0..1, clamped to the edge.
+inline double sampleLinear(const uint8_t* plane, int pw, int ph, double s, double t)
+{
+    const double x = s * pw - 0.5, y = t * ph - 0.5;
+    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    const double fx = x - x0, fy = y - y0;
+    auto at = [&](int cx, int cy) {
+        cx = std::clamp(cx, 0, pw - 1);
+        cy = std::clamp(cy, 0, ph - 1);
+        return plane[size_t(cy) * pw + cx] / 255.0;
+    };
+    return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+           (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+}
+
+// The shader's colour for pixel (px, py) of a widget of ww x wh showing frame f.
+inline QColor shaderColor(const Yuv& f, int px, int py, int ww, int wh)
+{
+    const double s = (px + 0.5) / ww, t = (py + 0.5) / wh;
+    const double y = sampleLinear(f.y(), f.w, f.h, s, t);
+    const double u = sampleLinear(f.u(), f.w / 2, f.h / 2, s, t) - 0.5;
+    const double v = sampleLinear(f.v(), f.w / 2, f.h / 2, s, t) - 0.5;
+    auto to8 = [](double x) { return int(std::lround(std::clamp(x, 0.0, 1.0) * 255.0)); };
+    return QColor(to8(y + 1.28033 * v), to8(y - 0.21482 * u - 0.38059 * v), to8(y + 2.12798 * u));
+}
+
+inline bool near(const QColor& a, const QColor& b, int tol)
+{
+    return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
+           std::abs(a.blue() - b.blue()) <= tol;
+}
+
+inline QString str(const QColor& c)
+{
+    return QString("(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+}  // namespace lvtest
