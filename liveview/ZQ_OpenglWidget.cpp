@@ -84,19 +84,13 @@ void ZQ_OpenglWidget::markCannotDraw(const QString& why)
 
 void ZQ_OpenglWidget::OnReadDataYUV(const unsigned char* pszDataYUV, int nWidth, int nHeight)
 {
-    afterStore(m_frame.store(pszDataYUV, -1, nWidth, nHeight, "ZQ_OpenglWidget"));
+    if (m_frame.storeWhole(pszDataYUV, nWidth, nHeight, "ZQ_OpenglWidget"))
+        update();
 }
 
 void ZQ_OpenglWidget::OnReadDataYUV(const unsigned char* pszDataYUV, qint64 nDataLen, int nWidth, int nHeight)
 {
-    if (pszDataYUV != nullptr && nDataLen < 0)
-        nDataLen = 0;  // a negative length would mean "whole frame vouched for"
-    afterStore(m_frame.store(pszDataYUV, nDataLen, nWidth, nHeight, "ZQ_OpenglWidget"));
-}
-
-void ZQ_OpenglWidget::afterStore(ZQ_YUVFrameHolder::Result result)
-{
-    if (result == ZQ_YUVFrameHolder::Result::Stored || result == ZQ_YUVFrameHolder::Result::Reallocated)
+    if (m_frame.storeChecked(pszDataYUV, nDataLen, nWidth, nHeight, "ZQ_OpenglWidget"))
         update();
 }
 
@@ -107,14 +101,7 @@ QImage ZQ_OpenglWidget::GetOneImage()
 
 bool ZQ_OpenglWidget::SaveOneImage(const QString& sPath)
 {
-    QImage image = m_frame.toImage();
-    if (image.isNull()) {
-        qDebug().noquote() << "SaveOneImage() no frame for" << sPath;
-        return false;
-    }
-    const bool ok = image.save(sPath);
-    qDebug().noquote() << "SaveOneImage()" << (ok ? "true" : "false") << sPath;
-    return ok;
+    return m_frame.saveImage(sPath);
 }
 
 void ZQ_OpenglWidget::Show(bool bShow)

@@ -66,7 +66,6 @@ private:
     void initializeGLForMac();
     void paintGLForMac(const unsigned char* data, int w, int h);
     void markCannotDraw(const QString& why);
-    void afterStore(ZQ_YUVFrameHolder::Result result);
 
     ZQ_YUVFrameHolder m_frame;
     // --- User-interface thread only.

@@ -44,6 +44,30 @@ ZQ_YUVFrameHolder::Result ZQ_YUVFrameHolder::store(const unsigned char* data, in
     return result;
 }
 
+bool ZQ_YUVFrameHolder::storeWhole(const unsigned char* data, int w, int h, const char* who)
+{
+    const Result r = store(data, -1, w, h, who);
+    return r == Result::Stored || r == Result::Reallocated;
+}
+
+bool ZQ_YUVFrameHolder::storeChecked(const unsigned char* data, int64_t len, int w, int h, const char* who)
+{
+    const Result r = store(data, len < 0 ? 0 : len, w, h, who);
+    return r == Result::Stored || r == Result::Reallocated;
+}
+
+bool ZQ_YUVFrameHolder::saveImage(const QString& path) const
+{
+    const QImage image = toImage();
+    if (image.isNull()) {
+        qDebug().noquote() << "SaveOneImage() no frame for" << path;
+        return false;
+    }
+    const bool ok = image.save(path);
+    qDebug().noquote() << "SaveOneImage()" << (ok ? "true" : "false") << path;
+    return ok;
+}
+
 void ZQ_YUVFrameHolder::logDrop(const char* who, const QString& why)
 {
     // A broken source repeats the same fault every frame: say it the first time and then rarely.

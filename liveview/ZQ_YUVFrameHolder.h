@@ -37,6 +37,16 @@ public:
     // diagnostics.
     Result store(const unsigned char* data, int64_t len, int w, int h, const char* who);
 
+    // The two hand-ins of the views; true when a new frame was taken (the view repaints).
+    // storeWhole: the caller vouches for a whole frame. storeChecked: the frame has `len` bytes
+    // (a negative length counts as 0).
+    bool storeWhole(const unsigned char* data, int w, int h, const char* who);
+    bool storeChecked(const unsigned char* data, int64_t len, int w, int h, const char* who);
+
+    // Saves the frame as an image (format from the suffix); false without a frame or on a failed
+    // conversion or write. Says what happened on the debug output.
+    bool saveImage(const QString& path) const;
+
     // Releases the buffer; the stored size stays.
     void release();
 

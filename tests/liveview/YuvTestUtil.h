@@ -50,6 +50,15 @@ inline Yuv solidYuv(int w, int h, uint8_t y, uint8_t u, uint8_t v)
     return makeYuv(w, h, [y](int, int) { return y; }, [u](int, int) { return u; }, [v](int, int) { return v; });
 }
 
+// Luma rising left to right, U top to bottom, V falling left to right.
+inline Yuv gradient(int w, int h)
+{
+    return makeYuv(
+        w, h, [w](int x, int y) { return uint8_t(16 + (x * 219) / std::max(1, w - 1)); },
+        [h](int, int y) { return uint8_t(32 + (y * 2 * 192) / std::max(1, h - 1)); },
+        [w](int x, int) { return uint8_t(224 - (x * 2 * 192) / std::max(1, w - 1)); });
+}
+
 // Bilinear sample of a pw x ph plane at texture coordinates (s, t) in 0..1, clamped to the edge.
 inline double sampleLinear(const uint8_t* plane, int pw, int ph, double s, double t)
 {

@@ -73,13 +73,6 @@ bool isBlack(const QImage& shot)
     return true;
 }
 
-Yuv gradient(int w, int h)
-{
-    return makeYuv(
-        w, h, [w](int x, int y) { return uint8_t(16 + (x * 219) / std::max(1, w - 1)); },
-        [h](int, int y) { return uint8_t(32 + (y * 2 * 192) / std::max(1, h - 1)); },
-        [w](int x, int) { return uint8_t(224 - (x * 2 * 192) / std::max(1, w - 1)); });
-}
 
 Yuv testCard(int w, int h)
 {

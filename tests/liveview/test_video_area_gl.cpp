@@ -1,0 +1,197 @@
+// The video area and the blank view on a real display: the test card on both pages (kept as
+// screenshots), the image page standing in when the renderer cannot draw (run with the context held
+// below 4.1 by Mesa's version override, or with GLSL held below 4.10), and the blank view storing
+// frames while it stays black.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <cstdlib>
+
+#include "LiveviewTestEnv.h"
+#include "TestSupport.h"
+#include "YuvTestUtil.h"
+#include "liveview/ZQImage.h"
+#include "liveview/ZQVideoWidget.h"
+#include "liveview/ZQ_OpenGLWidget_Mac.h"
+#include "liveview/ZQ_OpenglWidget.h"
+#include "liveview/ZQ_YUVVideoWnd.h"
+#include "media/VX_VideoCodec/VXVideoCodec.h"
+
+using namespace lvtest;
+
+namespace {
+
+#define NEED_GL()                                                                                    \
+    do {                                                                                             \
+        if (!haveDisplay())                                                                          \
+            LV_SKIP_OR_FAIL("no display with OpenGL (run under xvfb-run)");                          \
+    } while (0)
+
+Yuv testCard(int w, int h)
+{
+    TempDir dir("lv-card");
+    const std::string out = dir.file("card.yuv");
+    Yuv f;
+    if (!runFfmpeg("-f lavfi -i smptebars=size=" + std::to_string(w) + "x" + std::to_string(h) +
+                   ":rate=1 -frames:v 1 -pix_fmt yuv420p -f rawvideo " + out))
+        return f;
+    f.w = w;
+    f.h = h;
+    f.bytes = readFile(out);
+    return f;
+}
+
+QImage libraryColours(const Yuv& f)
+{
+    QImage img(f.w, f.h, QImage::Format_RGB888);
+    std::vector<uint8_t> rgb(size_t(f.w) * f.h * 3);
+    unsigned long len = rgb.size();
+    if (VXVideo_YUV420toRGB24(f.bytes.data(), f.bytes.size(), rgb.data(), &len, f.w, f.h) != 1)
+        return QImage();
+    for (int y = 0; y < f.h; ++y)
+        memcpy(img.scanLine(y), rgb.data() + size_t(y) * f.w * 3, size_t(f.w) * 3);
+    return img;
+}
+
+// Every 5th pixel of `shot` equals the picture's (same size).
+void expectSame(const QImage& shot, const QImage& want, const char* what)
+{
+    ASSERT_EQ(shot.size(), want.size()) << what;
+    int bad = 0;
+    for (int y = 0; y < want.height(); y += 5)
+        for (int x = 0; x < want.width(); x += 5)
+            if (!near(shot.pixelColor(x, y), want.pixelColor(x, y), 1) && bad++ < 5)
+                ADD_FAILURE() << what << " at (" << x << "," << y << "): " << str(shot.pixelColor(x, y)).toStdString()
+                              << " vs " << str(want.pixelColor(x, y)).toStdString();
+}
+
+bool isBlack(const QImage& shot)
+{
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            if ((shot.pixel(x, y) & 0xffffff) != 0)
+                return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(VideoAreaGL, TestCardOnBothPages)
+{
+    NEED_GL();
+    const Yuv card = testCard(320, 240);
+    ASSERT_EQ(card.bytes.size(), 320u * 240 * 3 / 2);
+    ZQVideoWidget area;
+    area.resize(320, 240);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_FALSE(area.renderer()->cannotDraw()) << area.renderer()->cannotDrawReason().toStdString();
+
+    area.OnReadDataYUV(card.bytes.data(), qint64(card.bytes.size()), 320, 240);
+    EXPECT_EQ(area.currentIndex(), 1);
+    const QImage gl = area.renderer()->grabFramebuffer();
+    keepArtifact(gl, "video_area_opengl_page.png");
+    // The shader's colours at the centres of the top bars.
+    for (int bar = 0; bar < 7; ++bar) {
+        const int x = (320 * bar) / 7 + 320 / 14, y = 40;
+        EXPECT_TRUE(near(gl.pixelColor(x, y), shaderColor(card, x, y, 320, 240), 3)) << "bar " << bar;
+    }
+
+    area.ShowPageType(0);
+    QImage picture = libraryColours(card);
+    area.ShowImage(picture);
+    QCoreApplication::processEvents();
+    const QImage page = area.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    keepArtifact(page, "video_area_image_page.png");
+    expectSame(page, picture, "image page");
+}
+
+TEST(FallbackGL, ImagePageShowsTheFramesWhenTheRendererCannotDraw)
+{
+    NEED_GL();
+    const Yuv card = testCard(320, 240);
+    ASSERT_EQ(card.bytes.size(), 320u * 240 * 3 / 2);
+    ZQVideoWidget area;
+    area.resize(320, 240);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(area.renderer()->cannotDraw()) << "run with the context or GLSL held below 4.1";
+    qInfo().noquote() << "renderer:" << area.renderer()->cannotDrawReason();
+
+    area.OnReadDataYUV(card.bytes.data(), qint64(card.bytes.size()), 320, 240);
+    EXPECT_EQ(area.pageType(), 1);
+    EXPECT_EQ(area.currentIndex(), 0);
+    QCoreApplication::processEvents();
+    const QImage page = area.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    const char* tag = std::getenv("LV_FALLBACK_TAG");
+    keepArtifact(page, QString("video_area_fallback_%1.png").arg(tag != nullptr ? tag : "image_page"));
+    EXPECT_FALSE(isBlack(page));
+    expectSame(page, libraryColours(card), "fallback image page");
+
+    // Snapshots still come from the renderer's frame; a short frame changes nothing.
+    TempDir dir("lv-fallback");
+    const QString path = QString::fromStdString(dir.file("snap.png"));
+    ASSERT_TRUE(area.SaveOneImage(path));
+    expectSame(QImage(path).convertToFormat(QImage::Format_RGB888), libraryColours(card), "snapshot");
+    area.OnReadDataYUV(card.bytes.data(), 100, 320, 240);
+    expectSame(area.grab().toImage().convertToFormat(QImage::Format_RGB888), libraryColours(card), "after short");
+    area.ShowPageType(1);
+    EXPECT_EQ(area.currentIndex(), 0);
+}
+
+TEST(BlankViewGL, StoresAndSavesFramesWhileStayingBlack)
+{
+    NEED_GL();
+    const Yuv card = testCard(64, 48);
+    ASSERT_EQ(card.bytes.size(), 64u * 48 * 3 / 2);
+    ZQ_YUVVideoWnd wnd;
+    ASSERT_NE(wnd.view(), nullptr);
+    EXPECT_TRUE(wnd.view()->isShowing());
+    wnd.resize(160, 120);
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    EXPECT_EQ(wnd.view()->size(), QSize(160, 120));  // fills the window: no margins
+
+    wnd.OnReadDataYUV(card.bytes.data(), qint64(card.bytes.size()), 64, 48);
+    EXPECT_TRUE(isBlack(wnd.view()->grabFramebuffer()));
+    TempDir dir("lv-blank");
+    const QString path = QString::fromStdString(dir.file("blank.png"));
+    ASSERT_TRUE(wnd.SaveOneImage(path));
+    expectSame(QImage(path).convertToFormat(QImage::Format_RGB888), libraryColours(card), "saved");
+    EXPECT_EQ(wnd.GetOneImage().convertToFormat(QImage::Format_RGB888), libraryColours(card));
+    EXPECT_TRUE(isBlack(wnd.view()->grabFramebuffer()));
+
+    wnd.OnReadDataYUV(nullptr, 0, 0);
+    EXPECT_TRUE(wnd.GetOneImage().isNull());
+    EXPECT_FALSE(wnd.SaveOneImage(path + ".2.png"));
+    wnd.Show(false);
+    EXPECT_FALSE(wnd.view()->isVisible());
+}
+
+TEST(BlankView, RenderTakesNewSizesAndNoBufferAsNewFrames)
+{
+    const Yuv small = gradient(8, 4), big = gradient(64, 32);
+    {
+        ZQ_OpenGLWidget_Mac view;  // no buffer held yet
+        view.Render(small.bytes.data(), 8, 4);
+        EXPECT_TRUE(view.frame().hasFrame());
+        EXPECT_EQ(view.frame().width(), 8);
+        const void* first = view.frame().bufferAddress();
+        view.Render(small.bytes.data(), 8, 4);
+        EXPECT_EQ(view.frame().bufferAddress(), first);  // same size: same buffer
+        view.Render(big.bytes.data(), 64, 32);         // larger: a new buffer, not past the old one
+        EXPECT_EQ(view.frame().width(), 64);
+        EXPECT_EQ(view.frame().height(), 32);
+        EXPECT_EQ(view.GetOneImage().size(), QSize(64, 32));
+        view.Render(nullptr, 0, 0);
+        EXPECT_FALSE(view.frame().hasFrame());
+        view.Render(small.bytes.data(), -8, 4);  // refused: nothing held, nothing written
+        EXPECT_FALSE(view.frame().hasFrame());
+        EXPECT_FALSE(view.prepareShaderProgram());
+    }
+    ZQ_YUVVideoWnd wnd;
+    wnd.OnReadDataYUV(big.bytes.data(), qint64(big.bytes.size()) - 1, 64, 32);  // short: dropped
+    EXPECT_TRUE(wnd.GetOneImage().isNull());
+}
