@@ -9,8 +9,6 @@ ZQ_ReadYUVFileThread::ZQ_ReadYUVFileThread(QObject* parent) : ZQ_ReadYUVFileThre
 ZQ_ReadYUVFileThread::ZQ_ReadYUVFileThread(ZQ_FrameClock* clock, QObject* parent)
     : QThread(parent), m_pClock(clock != nullptr ? clock : &m_steadyClock)
 {
-    connect(this, &ZQ_ReadYUVFileThread::sig_frameCopy, this, &ZQ_ReadYUVFileThread::slot_deliverFrame,
-            Qt::QueuedConnection);
 }
 
 ZQ_ReadYUVFileThread::~ZQ_ReadYUVFileThread()
@@ -54,10 +52,23 @@ void ZQ_ReadYUVFileThread::closeFile()
     m_bRunning.store(false);
     m_pClock->wake();
     wait();
+    // Taken after the worker's last release of it (see run): everything it did is now ours.
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     m_pFile.reset();
+    // Copies not yet handed out belong to the play that ended.
+    m_nInFlight.fetch_sub(int(m_queue.size()));
+    m_queue.clear();
 }
 
 void ZQ_ReadYUVFileThread::run()
+{
+    playLoop();
+    // The worker's last touch of this object, under the queue's mutex, which closeFile takes after
+    // the thread ended: the hand-over is visible to race checkers that cannot see Qt's own join.
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+}
+
+void ZQ_ReadYUVFileThread::playLoop()
 {
     const int64_t size = frameSize(m_nWidth, m_nHeight);
     QByteArray frame(int(size), Qt::Uninitialized);
@@ -85,8 +96,11 @@ void ZQ_ReadYUVFileThread::run()
             m_nSkipped.fetch_add(1);
         } else {
             m_nInFlight.fetch_add(1);
-            // The copy is implicitly shared with the queued call; the next read detaches from it.
-            emit sig_frameCopy(QByteArray(frame.constData(), frame.size()), m_nWidth, m_nHeight);
+            {
+                std::lock_guard<std::mutex> lock(m_queueMutex);
+                m_queue.push_back({QByteArray(frame.constData(), frame.size()), m_nWidth, m_nHeight});
+            }
+            QMetaObject::invokeMethod(this, "slot_deliverFrames", Qt::QueuedConnection);
         }
         const int64_t elapsed = m_pClock->nowMs() - start;
         if (elapsed < intervalMs && m_bRunning.load())
@@ -97,8 +111,20 @@ void ZQ_ReadYUVFileThread::run()
     emit sig_playStatus(2);
 }
 
-void ZQ_ReadYUVFileThread::slot_deliverFrame(QByteArray frame, int nWidth, int nHeight)
+void ZQ_ReadYUVFileThread::slot_deliverFrames()
 {
-    emit sig_readDataYUV(reinterpret_cast<const unsigned char*>(frame.constData()), nWidth, nHeight);
-    m_nInFlight.fetch_sub(1);
+    for (;;) {
+        Copy copy;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            if (m_queue.empty())
+                return;
+            copy = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        // Receivers in this thread run now; the copy stays whole until they return.
+        emit sig_readDataYUV(reinterpret_cast<const unsigned char*>(copy.frame.constData()), copy.width,
+                             copy.height);
+        m_nInFlight.fetch_sub(1);
+    }
 }

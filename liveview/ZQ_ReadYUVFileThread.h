@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 
 #include "liveview/ZQ_FrameClock.h"
 
@@ -15,8 +17,8 @@
 // each 1000 / fps ms (truncated) and hands it out with sig_readDataYUV in the renderer's form, and
 // starts again at the end of the file.
 //
-// Frames go out as copies. The worker passes each copy to this object's own thread (the thread that
-// created it, which must run an event loop), where sig_readDataYUV is emitted; receivers there are
+// Frames go out as copies. The worker puts each copy on a queue and wakes this object's own thread
+// (the thread that created it, which must run an event loop), where sig_readDataYUV is emitted; receivers there are
 // called directly and the copy stays valid and unchanged until they return. Receivers belong in that
 // thread. At most kMaxFramesInFlight copies wait for that thread at once: a frame that finds them
 // all unread is skipped, so a receiver slower than the frame rate cannot make memory grow.
@@ -48,16 +50,17 @@ public:
 signals:
     void sig_playStatus(int nStatus);  // 1 when the loop begins, 2 when it ends
     void sig_readDataYUV(const unsigned char* pszDataYUV, int nWidth, int nHeight);
-    // Internal: carries one copy from the worker to this object's thread.
-    void sig_frameCopy(QByteArray frame, int nWidth, int nHeight);
 
 protected:
     void run() override;
 
 private slots:
-    void slot_deliverFrame(QByteArray frame, int nWidth, int nHeight);
+    // Hands out every queued copy, oldest first.
+    void slot_deliverFrames();
 
 private:
+    void playLoop();
+
     // --- Set by openFile before the worker starts; read by the worker.
     int m_nWidth = 0;
     int m_nHeight = 0;
@@ -66,7 +69,14 @@ private:
     std::unique_ptr<QFile> m_pFile;
     // --- Shared with the worker.
     std::atomic<bool> m_bRunning{false};
-    std::atomic<int> m_nInFlight{0};
+    std::atomic<int> m_nInFlight{0};  // copies queued or being handed out
+    struct Copy {
+        QByteArray frame;
+        int width;
+        int height;
+    };
+    std::mutex m_queueMutex;
+    std::deque<Copy> m_queue;  // guarded by m_queueMutex; the worker adds, the owner's thread takes
     std::atomic<int64_t> m_nSkipped{0};
 
     ZQ_SteadyFrameClock m_steadyClock;
