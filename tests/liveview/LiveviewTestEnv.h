@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QImage>
 #include <QSurfaceFormat>
+#include <QTest>
+#include <QWidget>
 
 #include <cstdlib>
 #include <memory>
 
+#include "TestSupport.h"
 #include "core/utils/ZQ_Utils.h"
 
 namespace lvtest {
@@ -68,6 +71,14 @@ inline bool haveDisplay()
     return QGuiApplication::platformName() == "xcb";
 }
 
+// Shows a top-level widget at the given size and waits until it is on screen.
+inline bool showExposed(QWidget& w, int width, int height)
+{
+    w.resize(width, height);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
 // Keeps a screenshot under build/test-artifacts/<test program>/.
 inline void keepArtifact(const QImage& image, const QString& name)
 {
@@ -79,3 +90,10 @@ inline void keepArtifact(const QImage& image, const QString& name)
 }
 
 }  // namespace lvtest
+
+// Skips (or, under CI, fails) a test that needs a display with OpenGL.
+#define LV_NEED_GL()                                                                                 \
+    do {                                                                                             \
+        if (!lvtest::haveDisplay())                                                                  \
+            LV_SKIP_OR_FAIL("no display with OpenGL (run under xvfb-run)");                          \
+    } while (0)

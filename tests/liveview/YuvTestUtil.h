@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "TestSupport.h"
 
 namespace lvtest {
 
@@ -94,6 +97,32 @@ inline bool near(const QColor& a, const QColor& b, int tol)
 inline QString str(const QColor& c)
 {
     return QString("(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// One frame of an FFmpeg test source (for example "testsrc2" or "smptebars") in I420; empty when
+// ffmpeg fails.
+inline Yuv testCard(const std::string& source, int w, int h)
+{
+    TempDir dir("lv-card");
+    const std::string out = dir.file("card.yuv");
+    Yuv f;
+    if (!runFfmpeg("-f lavfi -i " + source + "=size=" + std::to_string(w) + "x" + std::to_string(h) +
+                   ":rate=1 -frames:v 1 -pix_fmt yuv420p -f rawvideo " + out))
+        return f;
+    f.w = w;
+    f.h = h;
+    f.bytes = readFile(out);
+    return f;
+}
+
+// True when every step-th pixel of every step-th row is black.
+inline bool isBlack(const QImage& shot, int step = 3)
+{
+    for (int y = 0; y < shot.height(); y += step)
+        for (int x = 0; x < shot.width(); x += step)
+            if ((shot.pixel(x, y) & 0xffffff) != 0)
+                return false;
+    return true;
 }
 
 }  // namespace lvtest

@@ -32,19 +32,6 @@ public:
     }
 };
 
-#define NEED_GL()                                                                                    \
-    do {                                                                                             \
-        if (!haveDisplay())                                                                          \
-            LV_SKIP_OR_FAIL("no display with OpenGL (run under xvfb-run)");                          \
-    } while (0)
-
-void showAndWait(QWidget& w, int width, int height)
-{
-    w.resize(width, height);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-}
-
 // Compares the widget's framebuffer with the shader's colours at a grid of points.
 void expectPicture(ZQ_OpenglWidget& w, const Yuv& f, int tol, const char* what)
 {
@@ -64,36 +51,12 @@ void expectPicture(ZQ_OpenglWidget& w, const Yuv& f, int tol, const char* what)
     EXPECT_EQ(bad, 0) << what;
 }
 
-bool isBlack(const QImage& shot)
-{
-    for (int y = 0; y < shot.height(); y += 7)
-        for (int x = 0; x < shot.width(); x += 7)
-            if ((shot.pixel(x, y) & 0xffffff) != 0)
-                return false;
-    return true;
-}
-
-
-Yuv testCard(int w, int h)
-{
-    TempDir dir("lv-card");
-    const std::string out = dir.file("card.yuv");
-    const bool ok = runFfmpeg("-f lavfi -i testsrc2=size=" + std::to_string(w) + "x" + std::to_string(h) +
-                              ":rate=1 -frames:v 1 -pix_fmt yuv420p -f rawvideo " + out);
-    Yuv f;
-    if (!ok)
-        return f;
-    f.w = w;
-    f.h = h;
-    f.bytes = readFile(out);
-    return f;
-}
 
 }  // namespace
 
 TEST(OpenglWidget, PixelsFollowTheShaderMatrix)
 {
-    NEED_GL();
+    LV_NEED_GL();
     struct Case {
         const char* what;
         Yuv frame;
@@ -113,7 +76,7 @@ TEST(OpenglWidget, PixelsFollowTheShaderMatrix)
     };
     for (const Case& c : cases) {
         ZQ_OpenglWidget w;
-        showAndWait(w, c.ww, c.wh);
+        ASSERT_TRUE(showExposed(w, c.ww, c.wh));
         ASSERT_FALSE(w.cannotDraw()) << w.cannotDrawReason().toStdString();
         w.OnReadDataYUV(c.frame.bytes.data(), qint64(c.frame.bytes.size()), c.frame.w, c.frame.h);
         expectPicture(w, c.frame, 3, c.what);
@@ -132,11 +95,11 @@ TEST(OpenglWidget, OddSizeLayout)
 
 TEST(OpenglWidget, TestCardFromFfmpeg)
 {
-    NEED_GL();
-    const Yuv card = testCard(320, 240);
+    LV_NEED_GL();
+    const Yuv card = testCard("testsrc2", 320, 240);
     ASSERT_EQ(card.bytes.size(), 320u * 240 * 3 / 2) << "ffmpeg could not make the test card";
     ZQ_OpenglWidget w;
-    showAndWait(w, 480, 360);
+    ASSERT_TRUE(showExposed(w, 480, 360));
     w.OnReadDataYUV(card.bytes.data(), qint64(card.bytes.size()), card.w, card.h);
     expectPicture(w, card, 4, "test card");
     keepArtifact(w.grabFramebuffer(), "opengl_page_test_card.png");
@@ -144,9 +107,9 @@ TEST(OpenglWidget, TestCardFromFfmpeg)
 
 TEST(OpenglWidget, BufferReusedForSameSizeAndRemadeForNewSize)
 {
-    NEED_GL();
+    LV_NEED_GL();
     ZQ_OpenglWidget w;
-    showAndWait(w, 64, 48);
+    ASSERT_TRUE(showExposed(w, 64, 48));
     const Yuv a = solidYuv(64, 48, 100, 128, 128), b = solidYuv(64, 48, 200, 128, 128), c = gradient(32, 16);
     w.OnReadDataYUV(a.bytes.data(), 64, 48);
     const void* first = w.frame().bufferAddress();
@@ -162,7 +125,7 @@ TEST(OpenglWidget, BufferReusedForSameSizeAndRemadeForNewSize)
 
 TEST(OpenglWidget, EmptyFrameReleasesAndKeepsTheLastPicture)
 {
-    NEED_GL();
+    LV_NEED_GL();
     const Yuv a = gradient(64, 48);
     struct Case {
         const char* what;
@@ -177,7 +140,7 @@ TEST(OpenglWidget, EmptyFrameReleasesAndKeepsTheLastPicture)
     TempDir dir("lv-gl-empty");
     for (const Case& c : cases) {
         ZQ_OpenglWidget w;
-        showAndWait(w, 64, 48);
+        ASSERT_TRUE(showExposed(w, 64, 48));
         w.OnReadDataYUV(a.bytes.data(), 64, 48);
         expectPicture(w, a, 3, c.what);
         const int drawn = w.drawnFrames();
@@ -194,9 +157,9 @@ TEST(OpenglWidget, EmptyFrameReleasesAndKeepsTheLastPicture)
 
 TEST(OpenglWidget, BlackBeforeTheFirstFrameAndAfterAResize)
 {
-    NEED_GL();
+    LV_NEED_GL();
     ZQ_OpenglWidget w;
-    showAndWait(w, 64, 48);
+    ASSERT_TRUE(showExposed(w, 64, 48));
     EXPECT_TRUE(isBlack(w.grabFramebuffer()));
     const Yuv a = solidYuv(64, 48, 235, 128, 128);
     w.OnReadDataYUV(a.bytes.data(), 64, 48);
@@ -211,9 +174,9 @@ TEST(OpenglWidget, BlackBeforeTheFirstFrameAndAfterAResize)
 
 TEST(OpenglWidget, ShowFalseStopsDrawingAndShowTrueDrawsTheNext)
 {
-    NEED_GL();
+    LV_NEED_GL();
     ZQ_OpenglWidget w;
-    showAndWait(w, 64, 48);
+    ASSERT_TRUE(showExposed(w, 64, 48));
     const Yuv a = gradient(64, 48), b = solidYuv(64, 48, 60, 200, 60);
     w.OnReadDataYUV(a.bytes.data(), 64, 48);
     expectPicture(w, a, 3, "before Show(false)");
@@ -234,9 +197,9 @@ TEST(OpenglWidget, ShowFalseStopsDrawingAndShowTrueDrawsTheNext)
 
 TEST(OpenglWidget, ResizeToHeightZeroGivesViewportHeightOne)
 {
-    NEED_GL();
+    LV_NEED_GL();
     ProbeWidget w;
-    showAndWait(w, 64, 48);
+    ASSERT_TRUE(showExposed(w, 64, 48));
     w.makeCurrent();
     w.callResize(120, 0);
     w.doneCurrent();
@@ -249,11 +212,11 @@ TEST(OpenglWidget, ResizeToHeightZeroGivesViewportHeightOne)
 
 TEST(OpenglWidget, SnapshotHasTheMediaLibrarysColours)
 {
-    NEED_GL();
-    const Yuv card = testCard(320, 240);
+    LV_NEED_GL();
+    const Yuv card = testCard("testsrc2", 320, 240);
     ASSERT_EQ(card.bytes.size(), 320u * 240 * 3 / 2);
     ZQ_OpenglWidget w;
-    showAndWait(w, 160, 120);
+    ASSERT_TRUE(showExposed(w, 160, 120));
     w.OnReadDataYUV(card.bytes.data(), qint64(card.bytes.size()), 320, 240);
     std::vector<uint8_t> rgb(320 * 240 * 3);
     unsigned long rgbLen = rgb.size();
@@ -273,9 +236,9 @@ TEST(OpenglWidget, SnapshotHasTheMediaLibrarysColours)
 
 TEST(OpenglWidget, FramesWithBadSizesOrLengthsAreDropped)
 {
-    NEED_GL();
+    LV_NEED_GL();
     ZQ_OpenglWidget w;
-    showAndWait(w, 64, 48);
+    ASSERT_TRUE(showExposed(w, 64, 48));
     const Yuv a = gradient(64, 48);
     w.OnReadDataYUV(a.bytes.data(), qint64(a.bytes.size()), 64, 48);
     expectPicture(w, a, 3, "first");

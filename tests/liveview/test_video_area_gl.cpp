@@ -22,26 +22,6 @@ using namespace lvtest;
 
 namespace {
 
-#define NEED_GL()                                                                                    \
-    do {                                                                                             \
-        if (!haveDisplay())                                                                          \
-            LV_SKIP_OR_FAIL("no display with OpenGL (run under xvfb-run)");                          \
-    } while (0)
-
-Yuv testCard(int w, int h)
-{
-    TempDir dir("lv-card");
-    const std::string out = dir.file("card.yuv");
-    Yuv f;
-    if (!runFfmpeg("-f lavfi -i smptebars=size=" + std::to_string(w) + "x" + std::to_string(h) +
-                   ":rate=1 -frames:v 1 -pix_fmt yuv420p -f rawvideo " + out))
-        return f;
-    f.w = w;
-    f.h = h;
-    f.bytes = readFile(out);
-    return f;
-}
-
 QImage libraryColours(const Yuv& f)
 {
     QImage img(f.w, f.h, QImage::Format_RGB888);
@@ -66,26 +46,15 @@ void expectSame(const QImage& shot, const QImage& want, const char* what)
                               << " vs " << str(want.pixelColor(x, y)).toStdString();
 }
 
-bool isBlack(const QImage& shot)
-{
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3)
-            if ((shot.pixel(x, y) & 0xffffff) != 0)
-                return false;
-    return true;
-}
-
 }  // namespace
 
 TEST(VideoAreaGL, TestCardOnBothPages)
 {
-    NEED_GL();
-    const Yuv card = testCard(320, 240);
+    LV_NEED_GL();
+    const Yuv card = testCard("smptebars", 320, 240);
     ASSERT_EQ(card.bytes.size(), 320u * 240 * 3 / 2);
     ZQVideoWidget area;
-    area.resize(320, 240);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_TRUE(showExposed(area, 320, 240));
     ASSERT_FALSE(area.renderer()->cannotDraw()) << area.renderer()->cannotDrawReason().toStdString();
 
     area.OnReadDataYUV(card.bytes.data(), qint64(card.bytes.size()), 320, 240);
@@ -109,13 +78,11 @@ TEST(VideoAreaGL, TestCardOnBothPages)
 
 TEST(FallbackGL, ImagePageShowsTheFramesWhenTheRendererCannotDraw)
 {
-    NEED_GL();
-    const Yuv card = testCard(320, 240);
+    LV_NEED_GL();
+    const Yuv card = testCard("smptebars", 320, 240);
     ASSERT_EQ(card.bytes.size(), 320u * 240 * 3 / 2);
     ZQVideoWidget area;
-    area.resize(320, 240);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_TRUE(showExposed(area, 320, 240));
     QCoreApplication::processEvents();
     ASSERT_TRUE(area.renderer()->cannotDraw()) << "run with the context or GLSL held below 4.1";
     qInfo().noquote() << "renderer:" << area.renderer()->cannotDrawReason();
@@ -143,8 +110,8 @@ TEST(FallbackGL, ImagePageShowsTheFramesWhenTheRendererCannotDraw)
 
 TEST(BlankViewGL, StoresAndSavesFramesWhileStayingBlack)
 {
-    NEED_GL();
-    const Yuv card = testCard(64, 48);
+    LV_NEED_GL();
+    const Yuv card = testCard("smptebars", 64, 48);
     ASSERT_EQ(card.bytes.size(), 64u * 48 * 3 / 2);
     ZQ_YUVVideoWnd wnd;
     ASSERT_NE(wnd.view(), nullptr);
