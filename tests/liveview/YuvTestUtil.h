@@ -8,13 +8,17 @@
 #include <QImage>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <cstring>
 #include <vector>
 
 #include "TestSupport.h"
+#include "media/VX_VideoCodec/VXVideoCodec.h"
 
 namespace lvtest {
 
@@ -123,6 +127,31 @@ inline bool isBlack(const QImage& shot, int step = 3)
             if ((shot.pixel(x, y) & 0xffffff) != 0)
                 return false;
     return true;
+}
+
+// The frame converted by the media library (the colours of snapshots and of the image page).
+inline QImage libraryColours(const Yuv& f)
+{
+    QImage img(f.w, f.h, QImage::Format_RGB888);
+    std::vector<uint8_t> rgb(size_t(f.w) * f.h * 3);
+    unsigned long len = rgb.size();
+    if (VXVideo_YUV420toRGB24(f.bytes.data(), f.bytes.size(), rgb.data(), &len, f.w, f.h) != 1)
+        return QImage();
+    for (int y = 0; y < f.h; ++y)
+        std::memcpy(img.scanLine(y), rgb.data() + size_t(y) * f.w * 3, size_t(f.w) * 3);
+    return img;
+}
+
+// Every 5th pixel of `shot` equals the picture's (same size).
+inline void expectSame(const QImage& shot, const QImage& want, const char* what)
+{
+    ASSERT_EQ(shot.size(), want.size()) << what;
+    int bad = 0;
+    for (int y = 0; y < want.height(); y += 5)
+        for (int x = 0; x < want.width(); x += 5)
+            if (!near(shot.pixelColor(x, y), want.pixelColor(x, y), 1) && bad++ < 5)
+                ADD_FAILURE() << what << " at (" << x << "," << y << "): " << str(shot.pixelColor(x, y)).toStdString()
+                              << " vs " << str(want.pixelColor(x, y)).toStdString();
 }
 
 }  // namespace lvtest

@@ -1,7 +1,5 @@
 // The video area and the blank view on a real display: the test card on both pages (kept as
-// screenshots), the image page standing in when the renderer cannot draw (run with the context held
-// below 4.1 by Mesa's version override, or with GLSL held below 4.10), and the blank view storing
-// frames while it stays black.
+// screenshots), and the blank view storing frames while it stays black.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -19,34 +17,6 @@
 #include "media/VX_VideoCodec/VXVideoCodec.h"
 
 using namespace lvtest;
-
-namespace {
-
-QImage libraryColours(const Yuv& f)
-{
-    QImage img(f.w, f.h, QImage::Format_RGB888);
-    std::vector<uint8_t> rgb(size_t(f.w) * f.h * 3);
-    unsigned long len = rgb.size();
-    if (VXVideo_YUV420toRGB24(f.bytes.data(), f.bytes.size(), rgb.data(), &len, f.w, f.h) != 1)
-        return QImage();
-    for (int y = 0; y < f.h; ++y)
-        memcpy(img.scanLine(y), rgb.data() + size_t(y) * f.w * 3, size_t(f.w) * 3);
-    return img;
-}
-
-// Every 5th pixel of `shot` equals the picture's (same size).
-void expectSame(const QImage& shot, const QImage& want, const char* what)
-{
-    ASSERT_EQ(shot.size(), want.size()) << what;
-    int bad = 0;
-    for (int y = 0; y < want.height(); y += 5)
-        for (int x = 0; x < want.width(); x += 5)
-            if (!near(shot.pixelColor(x, y), want.pixelColor(x, y), 1) && bad++ < 5)
-                ADD_FAILURE() << what << " at (" << x << "," << y << "): " << str(shot.pixelColor(x, y)).toStdString()
-                              << " vs " << str(want.pixelColor(x, y)).toStdString();
-}
-
-}  // namespace
 
 TEST(VideoAreaGL, TestCardOnBothPages)
 {
@@ -74,38 +44,6 @@ TEST(VideoAreaGL, TestCardOnBothPages)
     const QImage page = area.grab().toImage().convertToFormat(QImage::Format_RGB888);
     keepArtifact(page, "video_area_image_page.png");
     expectSame(page, picture, "image page");
-}
-
-TEST(FallbackGL, ImagePageShowsTheFramesWhenTheRendererCannotDraw)
-{
-    LV_NEED_GL();
-    const Yuv card = testCard("smptebars", 320, 240);
-    ASSERT_EQ(card.bytes.size(), 320u * 240 * 3 / 2);
-    ZQVideoWidget area;
-    ASSERT_TRUE(showExposed(area, 320, 240));
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(area.renderer()->cannotDraw()) << "run with the context or GLSL held below 4.1";
-    qInfo().noquote() << "renderer:" << area.renderer()->cannotDrawReason();
-
-    area.OnReadDataYUV(card.bytes.data(), qint64(card.bytes.size()), 320, 240);
-    EXPECT_EQ(area.pageType(), 1);
-    EXPECT_EQ(area.currentIndex(), 0);
-    QCoreApplication::processEvents();
-    const QImage page = area.grab().toImage().convertToFormat(QImage::Format_RGB888);
-    const char* tag = std::getenv("LV_FALLBACK_TAG");
-    keepArtifact(page, QString("video_area_fallback_%1.png").arg(tag != nullptr ? tag : "image_page"));
-    EXPECT_FALSE(isBlack(page));
-    expectSame(page, libraryColours(card), "fallback image page");
-
-    // Snapshots still come from the renderer's frame; a short frame changes nothing.
-    TempDir dir("lv-fallback");
-    const QString path = QString::fromStdString(dir.file("snap.png"));
-    ASSERT_TRUE(area.SaveOneImage(path));
-    expectSame(QImage(path).convertToFormat(QImage::Format_RGB888), libraryColours(card), "snapshot");
-    area.OnReadDataYUV(card.bytes.data(), 100, 320, 240);
-    expectSame(area.grab().toImage().convertToFormat(QImage::Format_RGB888), libraryColours(card), "after short");
-    area.ShowPageType(1);
-    EXPECT_EQ(area.currentIndex(), 0);
 }
 
 TEST(BlankViewGL, StoresAndSavesFramesWhileStayingBlack)
