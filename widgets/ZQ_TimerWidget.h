@@ -16,7 +16,9 @@ public:
 
     void initData() {}
     void clearResource() {}
+    // The block's own style hook does nothing; QWidget's setStyleSheet(QString) stays reachable.
     void setStyleSheet() {}
+    using QWidget::setStyleSheet;
     void connectSlots();
 
     DigitalClock* clock() const;

@@ -66,6 +66,10 @@ TEST(TimerWidget, FormAsDesigned)
     EXPECT_EQ(date->font().weight(), 75);
     EXPECT_EQ(date->styleSheet(),
               "\tfont-family:'Microsoft YaHei';\n\tfont-size:15px;\n\tfont-weight:bold;\n\tcolor:#ffffff;");
+    w.setStyleSheet();  // the hook: nothing changes
+    EXPECT_EQ(w.styleSheet(), "");
+    w.setStyleSheet(QStringLiteral("QLabel { color: red; }"));  // QWidget's own
+    EXPECT_EQ(w.styleSheet(), "QLabel { color: red; }");
 }
 
 TEST(TimerWidget, DateTurnsOverAtMidnight)
