@@ -94,6 +94,14 @@ function(lv_add_widget_test name)
         find_program(XVFB_RUN xvfb-run REQUIRED)
         set(launcher ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
         set(platform xcb)
+        if(LV_ASAN)
+            # Mesa's drivers are unloaded before the leak check runs, so the few blocks they keep
+            # to the end carry no library name that a suppression could match: leak checking is
+            # left out for programs with an OpenGL context (every other AddressSanitizer check
+            # stays on).
+            set(launcher sh -c "ASAN_OPTIONS=\"\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0\" exec \"\$@\""
+                lv-gl-test ${launcher})
+        endif()
     endif()
     lv_add_gtest(${name} LABEL ${T_LABEL} TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES}
         LIBS ${T_LIBS} Qt5::Test LAUNCHER ${launcher}
