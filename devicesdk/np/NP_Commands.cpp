@@ -69,6 +69,8 @@ void NP_RTSP::DoCmd()
 
 void NP_RTSP::handleMessage(int id, const std::vector<char>& payload)
 {
+    if (handleSettingsMessage(id, payload))
+        return;
     const CommandRow* row = findCommand(id);
     if (!row || payload.size() < row->minPayload)
         return;  // not handled here, or its record is missing: dropped without an answer

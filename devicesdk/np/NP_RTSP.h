@@ -73,6 +73,9 @@ private:
     void cmdDeviceInfo();
     void cmdTalkOpen();
     void cmdTalkClose();
+    // The settings messages (alarm, Wi-Fi, users, clock, FTP, mail, SD card, recording lists);
+    // false for any other message.
+    bool handleSettingsMessage(int id, const std::vector<char>& payload);
 
     // One CGI request: 0, -404 (credentials refused), -405 (no answer, other status, "Error").
     // values (optional) gets the answer's pairs.

@@ -14,6 +14,8 @@
 #include "base/WireBytes.h"
 #include "devicesdk_channel/ChannelE2E.h"
 #include "devicesdk_http/HttpPeers.h"
+#include "devicesdk/records/MsgRecordsSettings.h"
+#include "devicesdk/records/MsgRecordsStorage.h"
 
 namespace {
 
@@ -599,6 +601,253 @@ TEST_F(NpE2E, ErrorAnswersGiveFailureResults)
     ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), 0);
     ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 2, 8000));
     EXPECT_TRUE(m_rec.of(VXP2P_MSG_GET_DEVICE_VERSION_RESP).empty());
+}
+
+
+// Sends a settings record and waits for the n-th answer of answerId; the last answer's bytes.
+template <typename T>
+Recorder::Msg sendAndWait(NP_RTSP* np, Recorder& rec, int id, const T* payload, unsigned answerId, size_t n)
+{
+    EXPECT_EQ(NP_SendMsg(np, id, payload ? const_cast<char*>(reinterpret_cast<const char*>(payload)) : nullptr,
+                         payload ? int(sizeof(T)) : 0),
+              0);
+    EXPECT_TRUE(rec.sawCount(answerId, n, 8000)) << id;
+    const auto all = rec.of(answerId);
+    return all.empty() ? Recorder::Msg{} : all.back();
+}
+
+TEST_F(NpE2E, EverySettingsGroupReadsBackWhatWasSet)
+{
+    const uint16_t port = startCamsim();
+    ASSERT_TRUE(connectOk(port));
+
+    // Alarm with its schedule and sensors.
+    tag_MSG_GET_ALARM_INFO_RESP alarm;
+    memset(&alarm, 0, sizeof alarm);
+    alarm.alarm_motion_armed_area[0] = 1;
+    alarm.alarm_motion_sensitivity_area[0] = 4;
+    alarm.alarm_motion_sensitivity_area[1] = 10;
+    alarm.alarm_motion_sensitivity_area[3] = 1;
+    alarm.alarm_motion_armed_area[2] = 1;
+    alarm.alarm_motion_sensitivity_area[2] = 9;
+    alarm.md_x[2] = 10;
+    alarm.md_y[2] = 20;
+    alarm.md_w[2] = 80;
+    alarm.md_h[2] = 40;
+    strcpy(alarm.md_name, "yard & gate");
+    alarm.alarm_input_armed = 1;
+    alarm.alarm_presetsit = 3;
+    alarm.alarm_ftpsnapshot = 1;
+    alarm.alarm_record = 1;
+    alarm.aalarm = 29;
+    alarm.time_ioout = 7;
+    alarm.time_spk = 12;
+    alarm.spk_alarm = 1;
+    alarm.trig_type = 1;
+    alarm.is_atemp = 1;
+    alarm.temp_min = -5;
+    alarm.temp_max = 35;
+    alarm.alarm_schedule[9] = 1;
+    alarm.alarm_schedule[20] = int32_t(0x80000001u);
+    auto r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_ALARM_INFO, &alarm, VXP2P_MSG_SET_ALARM_INFO_RESP, 1);
+    EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 0);
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_ALARM_INFO, nullptr, VXP2P_MSG_GET_ALARM_INFO_RESP, 1);
+    ASSERT_EQ(r.data.size(), sizeof(tag_MSG_GET_ALARM_INFO_RESP));
+    const auto a = recordOf<tag_MSG_GET_ALARM_INFO_RESP>(r);
+    alarm.hasTH = 1;  // the sensor query answered
+    for (size_t i = 0; i < sizeof a; ++i)
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(&a)[i], reinterpret_cast<const uint8_t*>(&alarm)[i]) << i;
+    EXPECT_STREQ(a.md_name, "yard & gate");
+    EXPECT_EQ(a.md_w[2], 80);
+    EXPECT_EQ(a.aalarm, 29);
+    EXPECT_EQ(uint32_t(a.alarm_schedule[20]), 0x80000001u);
+
+    // Wi-Fi.
+    tag_MSG_GET_CURRENT_WIFI_RESP wifi;
+    memset(&wifi, 0, sizeof wifi);
+    wifi.enable = 1;
+    strcpy(wifi.ssid, "home net");
+    strcpy(wifi.wpa_psk, "k&y=1 2");
+    wifi.authtype = 3;
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_CURRENT_WIFI, &wifi, VXP2P_MSG_SET_CURRENT_WIFI_RESP, 1);
+    EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 0);
+    wifi.req_test = 1;  // the test answers state 0: success
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_CURRENT_WIFI, &wifi, VXP2P_MSG_SET_CURRENT_WIFI_RESP, 2);
+    EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 0);
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_CURRENT_WIFI, nullptr, VXP2P_MSG_GET_CURRENT_WIFI_RESP, 1);
+    const auto w = recordOf<tag_MSG_GET_CURRENT_WIFI_RESP>(r);
+    EXPECT_EQ(w.enable, 1);
+    EXPECT_STREQ(w.ssid, "home net");
+    EXPECT_STREQ(w.wpa_psk, "k&y=1 2");
+    EXPECT_EQ(w.authtype, 3);
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_WIFI_LIST, nullptr, VXP2P_MSG_GET_WIFI_LIST_RESP, 1);
+    ASSERT_EQ(r.data.size(), sizeof(tag_MSG_GET_WIFI_LIST_RESP));
+    const auto* list = reinterpret_cast<const tag_MSG_GET_WIFI_LIST_RESP*>(r.data.data());
+    EXPECT_EQ(list->count, 2);
+    EXPECT_STREQ(list->entries[0].ap_ssid, "camsim-net");
+    EXPECT_EQ(list->entries[0].ap_security, 5);
+    EXPECT_EQ(list->entries[1].ap_security, 0);
+
+    // Users: add one, edit it, delete it.
+    tag_MSG_GET_USER_INFO2_RESP users;
+    memset(&users, 0, sizeof users);
+    users.count = 1;
+    users.role = USER_OP_ADD;
+    strcpy(users.entries[0].name, "ann");
+    strcpy(users.entries[0].pwd, "p&w d");
+    users.entries[0].role = 3;
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_USER_INFO2, &users, VXP2P_MSG_SET_USER_INFO2_RESP, 1);
+    EXPECT_EQ(recordOf<tag_MSG_SET_USER_INFO2_RESP>(r).result, 0);
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_USER_INFO2, nullptr, VXP2P_MSG_GET_USER_INFO2_RESP, 1);
+    auto u = recordOf<tag_MSG_GET_USER_INFO2_RESP>(r);
+    ASSERT_EQ(u.count, 2);
+    EXPECT_EQ(u.role, 1);  // the connection's user "admin"
+    EXPECT_EQ(u.login_id, 1);
+    EXPECT_STREQ(u.entries[1].name, "ann");
+    EXPECT_STREQ(u.entries[1].pwd, "p&w");  // the first word, as the camera's list is read
+    EXPECT_EQ(u.entries[1].role, 3);
+    users.role = USER_OP_EDIT;
+    users.entries[0].id = u.entries[1].id;
+    users.entries[0].role = 2;
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_USER_INFO2, &users, VXP2P_MSG_SET_USER_INFO2_RESP, 2);
+    EXPECT_EQ(recordOf<tag_MSG_SET_USER_INFO2_RESP>(r).result, 0);
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_USER_INFO2, nullptr, VXP2P_MSG_GET_USER_INFO2_RESP, 2);
+    EXPECT_EQ(recordOf<tag_MSG_GET_USER_INFO2_RESP>(r).entries[1].role, 2);
+    users.role = USER_OP_DELETE;
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_USER_INFO2, &users, VXP2P_MSG_SET_USER_INFO2_RESP, 3);
+    EXPECT_EQ(recordOf<tag_MSG_SET_USER_INFO2_RESP>(r).result, 0);
+    // A second delete of the same id is refused by the camera and reported as failed.
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_USER_INFO2, &users, VXP2P_MSG_SET_USER_INFO2_RESP, 4);
+    EXPECT_NE(recordOf<tag_MSG_SET_USER_INFO2_RESP>(r).result, 0);
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_USER_INFO2, nullptr, VXP2P_MSG_GET_USER_INFO2_RESP, 3);
+    EXPECT_EQ(recordOf<tag_MSG_GET_USER_INFO2_RESP>(r).count, 1);
+
+    // Clock.
+    tag_MSG_GET_DATETIME_RESP clock;
+    memset(&clock, 0, sizeof clock);
+    clock.now = 1498824000;
+    clock.tz_index = 53;
+    clock.ntp_enable = 1;
+    strcpy(clock.ntp_svr, "ntp.example");
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_DATETIME, &clock, VXP2P_MSG_SET_DATETIME_RESP, 1);
+    EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 0);
+    EXPECT_TRUE(logged("GET /zq-cgi/device.cgi?cmd=setsystime&stime=2017-06-30;17:45:00&timezone=54", 3000));
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_DATETIME, nullptr, VXP2P_MSG_GET_DATETIME_RESP, 1);
+    const auto c = recordOf<tag_MSG_GET_DATETIME_RESP>(r);
+    EXPECT_EQ(c.tz_index, 53);
+    EXPECT_EQ(c.tz, 20700);
+    EXPECT_EQ(c.ntp_enable, 1);
+    EXPECT_STREQ(c.ntp_svr, "ntp.example");
+    tm t{};
+    t.tm_year = 117;
+    t.tm_mon = 5;
+    t.tm_mday = 30;
+    t.tm_hour = 17;
+    t.tm_min = 45;
+    t.tm_isdst = -1;
+    EXPECT_EQ(c.now, int32_t(mktime(&t)));  // the camera's local time read as this computer's
+    clock.tz_index = 79;  // no such zone: refused without a request
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_DATETIME, &clock, VXP2P_MSG_SET_DATETIME_RESP, 2);
+    EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 1);
+
+    // FTP.
+    tag_MSG_GET_FTP_INFO_RESP ftp;
+    memset(&ftp, 0, sizeof ftp);
+    strcpy(ftp.svr, "ftp.example");
+    strcpy(ftp.user, "cam");
+    strcpy(ftp.pwd, "f&p=w");
+    strcpy(ftp.dir, "/up load");
+    ftp.port = 2121;
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_FTP_INFO, &ftp, VXP2P_MSG_SET_FTP_INFO_RESP, 1);
+    EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 0);
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_FTP_INFO, nullptr, VXP2P_MSG_GET_FTP_INFO_RESP, 1);
+    const auto f = recordOf<tag_MSG_GET_FTP_INFO_RESP>(r);
+    EXPECT_EQ(memcmp(&f, &ftp, sizeof f), 0);
+
+    // Mail and its test.
+    tag_MSG_GET_EMAIL_INFO_RESP mail;
+    memset(&mail, 0, sizeof mail);
+    strcpy(mail.svr, "smtp.example");
+    strcpy(mail.user, "u");
+    strcpy(mail.pwd, "m&p");
+    strcpy(mail.sender, "cam@example");
+    strcpy(mail.receiver1, "a@example");
+    strcpy(mail.receiver3, "c@example");
+    strcpy(mail.subject, "Alarm at home!");
+    strcpy(mail.text, "see the picture");
+    mail.port = 465;
+    mail.ssl = 1;
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_EMAIL_INFO, &mail, VXP2P_MSG_SET_EMAIL_INFO_RESP, 1);
+    EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 0);
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_EMAIL_INFO, nullptr, VXP2P_MSG_GET_EMAIL_INFO_RESP, 1);
+    const auto m = recordOf<tag_MSG_GET_EMAIL_INFO_RESP>(r);
+    EXPECT_EQ(memcmp(&m, &mail, sizeof m), 0);
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_EMAIL_TEST_RESULT, nullptr, VXP2P_MSG_GET_EMAIL_TEST_RESULT_RESP,
+                         1);
+    EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 0);
+
+    // SD card and its recording plan.
+    tag_MSG_GET_SDCARD_REC_PARAM_RESP sd;
+    memset(&sd, 0, sizeof sd);
+    sd.record_timer = 30;
+    sd.record_time_enable = 1;
+    sd.rchn = 1;
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_SDCARD_REC_PARAM, &sd, VXP2P_MSG_SET_SDCARD_REC_PARAM_RESP, 1);
+    EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 0);
+    EXPECT_TRUE(logged("GET /zq-cgi/sd.cgi?cmd=setplanrecattr&planrec_enable=1&planrec_time=1800&planrec_chn=1", 3000));
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_SDCARD_REC_PARAM, nullptr, VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP, 1);
+    const auto s = recordOf<tag_MSG_GET_SDCARD_REC_PARAM_RESP>(r);
+    EXPECT_EQ(s.record_timer, 30);
+    EXPECT_EQ(s.record_time_enable, 1);
+    EXPECT_EQ(s.rchn, 1);
+    EXPECT_EQ(s.rchn_num, 2);
+    EXPECT_EQ(s.record_sd_status, 1);
+    EXPECT_EQ(s.record_cover_enable, 1);
+
+    // The passwords sent reach no log line.
+    const std::string log = readText(m_dir.file("requests.log"));
+    for (const char* secret : {"m%26p", "f%26p%3Dw", "k%26y%3D1%202", "p%26w%20d"})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    EXPECT_NE(log.find("ma_password=***&"), std::string::npos);
+}
+
+TEST_F(NpE2E, RecordingListsComeFromCamsimsCard)
+{
+    const uint16_t port = startCamsim();
+    ASSERT_TRUE(connectOk(port));
+    tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ month;
+    memset(&month, 0, sizeof month);
+    month.ym = 201706;
+    auto r = sendAndWait(m_np, m_rec, VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH, &month,
+                         VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP, 1);
+    const auto days = recordOf<tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP>(r);
+    EXPECT_EQ(days.ym, 201706);
+    EXPECT_EQ(std::string(days.chday), std::string(28, '0') + "110");
+
+    tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ day;
+    memset(&day, 0, sizeof day);
+    day.day = 20170630;
+    day.bno = 5;  // not used: the whole day is asked for
+    day.eno = 7;
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY, &day, VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, 1);
+    EXPECT_TRUE(logged("GET /zq-cgi/sd.cgi?cmd=getrecfilebyrange&begindatetime=2017-06-30%2000:00:00&enddatetime="
+                       "2017-06-30%2023:59:59&rectype=0",
+                       3000));
+    ASSERT_EQ(r.data.size(), 24u + 3 * 200u);
+    tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP head;
+    memcpy(&head, r.data.data(), sizeof head);
+    EXPECT_EQ(head.total, 3);
+    EXPECT_EQ(head.bno, 0);
+    EXPECT_EQ(head.eno, 2);
+    REC_FILE_INFO e;
+    memcpy(&e, r.data.data() + 24 + 2 * 200, sizeof e);
+    EXPECT_STREQ(e.start_time, "2017-06-30 23:50:00");
+    EXPECT_STREQ(e.name, "20170630235000.mp4");
+    day.rectype = 2;
+    r = sendAndWait(m_np, m_rec, VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY, &day, VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, 2);
+    ASSERT_EQ(r.data.size(), 24u + 200u);
+    memcpy(&e, r.data.data() + 24, sizeof e);
+    EXPECT_EQ(e.rectype, 2);
 }
 
 TEST(NpInterface, NullHandlesVersionAndCount)

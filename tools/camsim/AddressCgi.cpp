@@ -1,5 +1,7 @@
 #include "AddressCgi.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -19,7 +21,50 @@ const Default kDefaults[] = {
     {"fps_1", "15"},                    {"infraredstatus", "auto"}, {"netmask", "255.255.255.0"},
     {"gateway", "0.0.0.0"},             {"dhcp", "off"},        {"MAC", "00:11:22:AA:BB:CC"},
     {"sdstatus", "0"},
+    // Alarm, schedules, network, users, clock, FTP, mail and SD card.
+    {"io_enable", "0"},                 {"io_flag", "1"},       {"alarmpresetindex", "0"},
+    {"aa_enable", "0"},                 {"aa_value", "5"},      {"time", "5"},
+    {"audiotime", "10"},                {"temp_enable", "0"},   {"hum_enable", "0"},
+    {"min_temp", "-10"},                {"max_temp", "45"},     {"min_hum", "10"},
+    {"max_hum", "90"},                  {"wf_enable", "0"},     {"wf_ssid", ""},
+    {"wf_auth", "0"},                   {"wf_key", ""},         {"wf_enc", "0"},
+    {"timezone", "61"},                 {"time_text", "2017-06-30 12:00:00"}, {"ntpenable", "0"},
+    {"ntpserver", "pool.ntp.org"},      {"ft_server", ""},      {"ft_port", "21"},
+    {"ft_username", ""},                {"ft_password", ""},    {"ft_dirname", "/"},
+    {"ma_server", ""},                  {"ma_username", ""},    {"ma_password", ""},
+    {"ma_from", ""},                    {"ma_to1", ""},         {"ma_to2", ""},
+    {"ma_to3", ""},                     {"ma_to4", ""},         {"ma_subject", ""},
+    {"ma_port", "25"},                  {"ma_authtype", "0"},   {"ma_text", ""},
+    {"sdtotalspace", "30436"},          {"sdfreespace", "12000"}, {"planrec_chn", "0"},
+    {"planrec_enable", "0"},            {"planrec_time", "600"}, {"usernum", "1"},
+    {"at_userid0", "1"},                {"at_username0", "admin"}, {"at_password0", ""},
+    {"at_rolename0", "admin"},
 };
+
+// The recordings on the simulated SD card: start, end, type, file name.
+struct Recording {
+    const char* start;
+    const char* end;
+    int type;
+    const char* name;
+};
+const Recording kRecordings[] = {
+    {"2017-06-29 08:00:00", "2017-06-29 08:10:00", 1, "20170629080000.mp4"},
+    {"2017-06-30 01:00:00", "2017-06-30 01:10:00", 1, "20170630010000.mp4"},
+    {"2017-06-30 02:00:00", "2017-06-30 02:05:00", 2, "20170630020000.mp4"},
+    {"2017-06-30 23:50:00", "2017-06-30 23:59:59", 1, "20170630235000.mp4"},
+};
+
+// Set commands whose parameters are stored under their own names.
+const char* const kPlainSets[] = {"setioattr",       "setmotorattr",   "setalarmbeepattr", "setrelayattr",
+                                  "setaudioalarmattr", "settempalarmattr", "sethumalarmattr", "setscheduleex",
+                                  "setwifiattr",     "setntpattr",     "setftpattr",     "setsmtpattr",
+                                  "setplanrecattr"};
+
+bool scheduleText(const std::string& v)
+{
+    return v.size() == 96 && v.find_first_not_of("01") == std::string::npos;
+}
 
 // What each "get" command answers. A key with "#" takes the request's chn in its place.
 struct GetCommand {
@@ -36,11 +81,24 @@ const GetCommand kGets[] = {
     {"getinfrared", {"infraredstatus"}},
     {"gethttpport", {"httpport"}},
     {"getnetattr", {"ipaddr", "netmask", "gateway", "dhcp"}},
-    {"getdevstatus", {"MAC", "sdstatus"}},
+    {"getdevstatus", {"MAC", "sdstatus", "sdtotalspace", "sdfreespace"}},
+    {"getioattr", {"io_enable", "io_flag"}},
+    {"getmotorattr", {"alarmpresetindex"}},
+    {"getaudioalarmattr", {"aa_enable", "aa_value"}},
+    {"getrelayattr", {"time"}},
+    {"getalarmbeepattr", {"audiotime"}},
+    {"getscheduleex", {"week0", "week1", "week2", "week3", "week4", "week5", "week6"}},
+    {"gettemphumalarmattr", {"temp_enable", "hum_enable", "min_temp", "max_temp", "min_hum", "max_hum"}},
+    {"getwifiattr", {"wf_enable", "wf_ssid", "wf_auth", "wf_key", "wf_enc"}},
+    {"getntpattr", {"ntpenable", "ntpserver"}},
+    {"getftpattr", {"ft_server", "ft_port", "ft_username", "ft_password", "ft_dirname"}},
+    {"getsmtpattr", {"ma_server", "ma_username", "ma_password", "ma_from", "ma_to1", "ma_to2", "ma_to3", "ma_to4",
+                     "ma_subject", "ma_port", "ma_authtype", "ma_text"}},
+    {"getplanrecattr", {"planrec_chn", "planrec_enable", "planrec_time"}},
 };
 
 // Commands that change nothing but are answered as done.
-const char* const kActions[] = {"ptzctrl", "mobileptzctrl", "preset", "sdfrmt", "sysreboot", "sysreset"};
+const char* const kActions[] = {"testsmtp", "ptzctrl", "mobileptzctrl", "preset", "sdfrmt", "sysreboot", "sysreset"};
 
 int hexValue(char c)
 {
@@ -135,6 +193,8 @@ std::string AddressCgi::value(const std::string& key) const
     for (const Default& d : kDefaults)
         if (key == d.key)
             fallback = d.value;
+    if (key.size() == 5 && key.compare(0, 4, "week") == 0)
+        fallback = std::string(96, '0');
     return settings().get(key, fallback);
 }
 
@@ -200,6 +260,10 @@ AddressCgi::Answer AddressCgi::answer(const std::string& path, HttpFault fault) 
             return false;
         };
         std::string v;
+        if (settingsCommand(g.cmd, g.params, &body, &changes, &known)) {
+            a.body = "var Error=-2;\r\n";
+            return a;
+        }
         if (g.cmd == "setimageattr" || g.cmd == "setvideoattr" || g.cmd == "setinfrared") {
             known = true;
             for (const auto& p : g.params)
@@ -238,4 +302,169 @@ AddressCgi::Answer AddressCgi::answer(const std::string& path, HttpFault fault) 
     }
     a.body = body.empty() ? "var result=0;\r\n" : body;
     return a;
+}
+
+bool AddressCgi::settingsCommand(const std::string& cmd, const QueryParams& params, std::string* body,
+                                 std::vector<std::pair<std::string, std::string>>* changes, bool* known) const
+{
+    auto param = [&](const char* k, std::string* out) {
+        for (const auto& p : params)
+            if (p.first == k) {
+                *out = p.second;
+                return true;
+            }
+        return false;
+    };
+    // A value as the store holds it after the changes this request made so far.
+    auto current = [&](const std::string& key) {
+        for (auto it = changes->rbegin(); it != changes->rend(); ++it)
+            if (it->first == key)
+                return it->second;
+        return value(key);
+    };
+    std::string v;
+    for (const char* set : kPlainSets) {
+        if (cmd != set)
+            continue;
+        *known = true;
+        for (const auto& p : params) {
+            if (cmd == "setscheduleex" && !scheduleText(p.second))
+                return true;
+            changes->push_back(p);
+        }
+        return false;
+    }
+    if (cmd == "getmdattr") {
+        *known = true;
+        for (int a = 0; a < 4; ++a)
+            for (const char* k : {"enable_", "sensitivity_", "left_", "top_", "right_", "bottom_"}) {
+                const std::string key = k + std::to_string(a);
+                *body += line(key, current(key), HttpFault::None);
+            }
+        *body += line("name_0", current("mdname_0"), HttpFault::None);
+    } else if (cmd == "setmdattr") {
+        *known = true;
+        std::string index = "0";
+        param("index", &index);
+        for (const auto& p : params)
+            if (p.first == "name")
+                changes->push_back({"mdname_" + index, p.second});
+            else if (p.first != "index")
+                changes->push_back({p.first + "_" + index, p.second});
+    } else if (cmd == "getalarmact") {
+        *known = true;
+        if (param("aname", &v)) {
+            // The trigger type is answered under its own name; the others as their switch.
+            const std::string key = "act_" + v + "_switch";
+            *body += line(v == "type" ? "act_alarm_type" : key, current(key).empty() ? "off" : current(key),
+                          HttpFault::None);
+        }
+    } else if (cmd == "setalarmact") {
+        *known = true;
+        std::string sw;
+        if (param("aname", &v) && param("switch", &sw))
+            changes->push_back({"act_" + v + "_switch", sw});
+    } else if (cmd == "getsystime") {
+        *known = true;
+        *body += line("time", current("time_text"), HttpFault::None);
+        *body += line("timezone", current("timezone"), HttpFault::None);
+    } else if (cmd == "setsystime") {
+        *known = true;
+        if (param("stime", &v) && !v.empty()) {
+            const size_t semi = v.find(';');
+            if (semi != std::string::npos)
+                v[semi] = ' ';
+            changes->push_back({"time_text", v});
+        }
+        if (param("timezone", &v))
+            changes->push_back({"timezone", v});
+    } else if (cmd == "testWifi") {
+        *known = true;
+        *body += "var state=0;\r\n";
+    } else if (cmd == "getsearchwifi") {
+        *known = true;
+        *body += "var waccess_points=2;\r\nvar wessid[0]='camsim-net';\r\nvar wauth[0]='WPA2PSK';\r\n"
+                 "var wenc[0]='AES';\r\nvar wrssi[0]='-40';\r\nvar wessid[1]='open-net';\r\n"
+                 "var wauth[1]='OPEN';\r\nvar wenc[1]='NONE';\r\nvar wrssi[1]='-70';\r\n";
+    } else if (cmd == "getuserattr") {
+        *known = true;
+        const int n = atoi(current("usernum").c_str());
+        *body += line("usernum", std::to_string(n), HttpFault::None);
+        for (int i = 0; i < n && i < 16; ++i)
+            for (const char* k : {"at_userid", "at_username", "at_password", "at_rolename"}) {
+                const std::string key = k + std::to_string(i);
+                *body += line(key, current(key), HttpFault::None);
+            }
+    } else if (cmd == "adduser" || cmd == "deleteuser" || cmd == "edituser") {
+        *known = true;
+        const int n = atoi(current("usernum").c_str());
+        if (n < 0 || n > 16)
+            return true;
+        std::string id;
+        param("at_userid", &id);
+        int at = -1, maxId = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::string u = current("at_userid" + std::to_string(i));
+            maxId = std::max(maxId, atoi(u.c_str()));
+            if (u == id)
+                at = i;
+        }
+        if (cmd == "adduser") {
+            if (n >= 16)
+                return true;
+            const std::string k = std::to_string(n);
+            changes->push_back({"at_userid" + k, std::to_string(maxId + 1)});
+            param("at_username", &v);
+            changes->push_back({"at_username" + k, v});
+            v.clear();
+            param("at_password", &v);
+            changes->push_back({"at_password" + k, v});
+            v.clear();
+            param("at_rolename", &v);
+            changes->push_back({"at_rolename" + k, v});
+            changes->push_back({"usernum", std::to_string(n + 1)});
+        } else if (at < 0) {
+            return true;  // no account with that id
+        } else if (cmd == "edituser") {
+            const std::string k = std::to_string(at);
+            if (param("at_username", &v))
+                changes->push_back({"at_username" + k, v});
+            if (param("at_newpassword", &v))
+                changes->push_back({"at_password" + k, v});
+            if (param("at_newrolename", &v))
+                changes->push_back({"at_rolename" + k, v});
+        } else {
+            for (int i = at; i + 1 < n; ++i)
+                for (const char* f : {"at_userid", "at_username", "at_password", "at_rolename"})
+                    changes->push_back({f + std::to_string(i), current(f + std::to_string(i + 1))});
+            changes->push_back({"usernum", std::to_string(n - 1)});
+        }
+    } else if (cmd == "getrecday") {
+        *known = true;
+        param("mon", &v);
+        std::string days(31, '0');
+        for (const Recording& r : kRecordings) {
+            const std::string ym = std::string(r.start, 4) + std::string(r.start + 5, 2);
+            if (ym == v)
+                days[size_t(atoi(r.start + 8) - 1)] = '1';
+        }
+        *body += line("recday", days, HttpFault::None);
+    } else if (cmd == "getrecfilebyrange") {
+        *known = true;
+        std::string begin, type;
+        param("begindatetime", &begin);
+        param("rectype", &type);
+        const int want = atoi(type.c_str());
+        int n = 0;
+        std::string files;
+        for (const Recording& r : kRecordings) {
+            if (begin.size() < 10 || begin.compare(0, 10, r.start, 10) != 0 || (want != 0 && want != r.type))
+                continue;
+            files += line("file" + std::to_string(n++),
+                          std::string(r.start) + "," + r.end + "," + std::to_string(r.type) + "," + r.name,
+                          HttpFault::None);
+        }
+        *body += line("filenum", std::to_string(n), HttpFault::None) + files;
+    }
+    return false;
 }

@@ -37,6 +37,12 @@ public:
     std::string value(const std::string& key) const;
 
 private:
+    // The alarm, network, user, clock, FTP, mail and SD-card commands: appends get answers to body
+    // and set changes to changes, sets *known when cmd is one of them. True when the request is
+    // refused (a schedule that is not 96 characters of 0 and 1, an unknown user id).
+    bool settingsCommand(const std::string& cmd, const QueryParams& params, std::string* body,
+                         std::vector<std::pair<std::string, std::string>>* changes, bool* known) const;
+
     const CamSettings& settings() const { return m_settings; }
 
     CamSettings& m_settings;

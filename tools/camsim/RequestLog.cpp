@@ -35,7 +35,8 @@ void RequestLog::line(const std::string& text)
 std::string RequestLog::Redacted(const std::string& request)
 {
     std::string out = request;
-    for (const char* key : {"loginpas=", "pwd="}) {
+    for (const char* key : {"loginpas=", "pwd=", "ft_password=", "ma_password=", "at_password=", "at_newpassword=",
+                            "wf_key="}) {
         const std::string k = key;
         size_t pos = 0;
         while ((pos = out.find(k, pos)) != std::string::npos) {

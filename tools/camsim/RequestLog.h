@@ -12,7 +12,8 @@ public:
     bool open(const std::string& path);
     ~RequestLog();
     void line(const std::string& text);
-    // The request text with the values of loginpas= and pwd= replaced by ***.
+    // The request text with the values of the password parameters (loginpas=, pwd=, ft_password=,
+    // ma_password=, at_password=, at_newpassword=, wf_key=) replaced by ***.
     static std::string Redacted(const std::string& request);
 
 private:
