@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "media/VX_MP4/RTSP_API.h"
+#include "base/RtspReaderApi.h"
 
 struct AVFormatContext;
 struct AVPacket;

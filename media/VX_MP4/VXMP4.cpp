@@ -146,7 +146,7 @@ int VXMP4Read_CloseMp4File(void* handle)
 LV_EXTERN_C_END
 
 // The RTSP reader shares the library's version.
-#include "media/VX_MP4/RTSP_API.h"
+#include "base/RtspReaderApi.h"
 #include "media/VX_MP4/RtspReader.h"
 
 LV_EXTERN_C_BEGIN

@@ -16,7 +16,8 @@ public:
     ~RtspServerProcess() { stop(); }
 
     // False when the script did not report READY within timeoutMs.
-    bool start(const std::vector<std::string>& args, const std::string& password, int timeoutMs = 15000)
+    bool start(const std::vector<std::string>& args, const std::string& password, int timeoutMs = 15000,
+               const char* script = LV_RTSP_SERVER_SCRIPT)
     {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0)
@@ -27,9 +28,10 @@ public:
             dup2(out[1], 1);
             close(in[1]);
             close(out[0]);
-            std::vector<std::string> all = {"/usr/bin/python3", LV_RTSP_SERVER_SCRIPT};
+            std::vector<std::string> all = {"/usr/bin/python3", script};
             all.insert(all.end(), args.begin(), args.end());
-            all.push_back("--password-stdin");
+            if (std::string(script) == LV_RTSP_SERVER_SCRIPT)
+                all.push_back("--password-stdin");
             std::vector<char*> argv;
             for (auto& a : all)
                 argv.push_back(const_cast<char*>(a.c_str()));

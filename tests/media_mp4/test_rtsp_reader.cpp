@@ -23,7 +23,7 @@ extern "C" {
 #include "RtspServerProcess.h"
 #include "base/VX_StreamHead.h"
 #include "media/VX_AudioCodec/VXAudio.h"
-#include "media/VX_MP4/RTSP_API.h"
+#include "base/RtspReaderApi.h"
 #include "media/VX_MP4/RtspReader.h"
 #include "media/VX_VideoCodec/VXVideoCodec.h"
 
@@ -343,6 +343,32 @@ TEST(RtspReader, GarbageAndClosingServersFailTheOpen)
         auto t0 = Clock::now();
         EXPECT_EQ(RTSP_OpenUrl(h, url(peer.port()).c_str()), -2) << c.name;
         EXPECT_LT(Clock::now() - t0, std::chrono::seconds(8)) << c.name;
+        RTSP_Destroy(&h);
+    }
+}
+
+TEST(RtspReader, MetadataFromScriptedPeerAndReopenAfterGarbage)
+{
+    for (const char* then : {"stay", "garbage"}) {
+        RtspServerProcess peer;
+        ASSERT_TRUE(peer.start({"--then", then, "keepalive", "MB alarmin", "tempalarm"}, "", 15000, LV_RTSP_METADATA_PEER));
+        Collector col;
+        void* h = nullptr;
+        ASSERT_EQ(RTSP_Create(&h, &Collector::cb, &col), 0);
+        ASSERT_EQ(RTSP_OpenUrl(h, url(peer.port()).c_str()), 0) << then;
+        // "garbage": the peer talks nonsense and closes after the texts; the reader reopens and
+        // gets the texts again.
+        size_t want = std::string(then) == "stay" ? 2 : 4;
+        ASSERT_TRUE(col.waitFor([&](auto& f) { return countKind(f, STREAM_KIND_METADATA) >= want; }, 20000)) << then;
+        RTSP_CloseUrl(h);
+        std::vector<std::string> texts;
+        for (auto& f : col.frames)
+            if (f.head.nCodecID == STREAM_KIND_METADATA)
+                texts.emplace_back(f.payload.begin(), f.payload.end());
+        EXPECT_EQ(texts[0], "MB alarmin");
+        EXPECT_EQ(texts[1], "tempalarm");
+        for (auto& t : texts)
+            EXPECT_NE(t.rfind("kee", 0), 0u);
         RTSP_Destroy(&h);
     }
 }

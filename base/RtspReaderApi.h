@@ -1,5 +1,9 @@
 #pragma once
-// The RTSP reader of libvxmp4: opens an RTSP URL over TCP, reads it on one thread and hands every
+// The flat interface of the RTSP reader that libvxmp4 exports. It sits here, beside the other
+// shared declarations, so that libraries below the media layer (the address-device library) can
+// call the reader and have it resolved when they are linked, without including media headers.
+//
+// The reader: opens an RTSP URL over TCP, reads it on one thread and hands every
 // video, audio and metadata packet to a callback as a 24-byte frame head (tag_stStreamHead) followed
 // by the data. A live stream that ends is reopened with a growing delay until the URL is closed.
 //
