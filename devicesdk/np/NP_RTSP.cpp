@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "base/RtspReaderApi.h"
+#include "base/VX_StreamHead.h"
 #include "base/WireBytes.h"
 
 namespace {
@@ -49,6 +51,8 @@ NP_RTSP::NP_RTSP()
 NP_RTSP::~NP_RTSP()
 {
     Disconnect();
+    if (m_reader)
+        ::RTSP_Destroy(&m_reader);
     m_cmdQueue.Release();
 }
 
@@ -309,16 +313,69 @@ std::string NP_RTSP::streamUrl(int index) const
 
 int NP_RTSP::RTSP_OpenUrl(const std::string& url)
 {
-    // The RTSP reader is not part of this library yet: every open fails as an unreachable
-    // stream would.
-    (void)url;
-    return -2;
+    std::lock_guard<std::mutex> g(m_streamMutex);
+    if (!m_reader && ::RTSP_Create(&m_reader, &NP_RTSP::OnReaderFrame, this) != 0) {
+        m_reader = nullptr;
+        return -2;
+    }
+    if (::RTSP_OpenUrl(m_reader, url.c_str()) != 0)
+        return -2;
+    m_bStreaming = true;
+    return 0;
 }
 
 void NP_RTSP::RTSP_CloseUrl()
 {
-    // Only the stream stops; the liveness probe keeps watching the camera.
+    // Only the stream stops; the liveness probe keeps watching the camera. The reader's close
+    // joins its thread, so no frame arrives after this returns.
+    std::lock_guard<std::mutex> g(m_streamMutex);
     m_bStreaming = false;
+    if (m_reader)
+        ::RTSP_CloseUrl(m_reader);
+}
+
+int NP_RTSP::OnReaderFrame(unsigned char* data, unsigned int length, void* user)
+{
+    static_cast<NP_RTSP*>(user)->deliverReaderFrame(data, length);
+    return 0;
+}
+
+void NP_RTSP::deliverReaderFrame(unsigned char* data, unsigned int length)
+{
+    tag_stStreamHead head{};
+    if (!StreamHead_Read(data, length, &head) || head.nPayloadLen != length - kStreamHeadSize)
+        return;
+    const char* payload = reinterpret_cast<const char*>(data + kStreamHeadSize);
+    if (head.nCodecID == STREAM_KIND_METADATA) {
+        NP_EventCallback cb;
+        void* cbUser;
+        {
+            std::lock_guard<std::mutex> g(m_cbMutex);
+            cb = m_eventCb;
+            cbUser = m_eventUser;
+        }
+        if (!cb || head.nPayloadLen == 0 || np::IsMetadataKeepAlive(payload, head.nPayloadLen))
+            return;
+        cb(reinterpret_cast<unsigned char*>(this), np::MetadataEventBits(payload, head.nPayloadLen), nullptr, 0,
+           cbUser);
+        return;
+    }
+    const bool audio = head.nCodecID >= STREAM_KIND_ADPCM;
+    if (audio) {
+        if (!m_bAudioOn.load() || (head.nCodecID != STREAM_KIND_G711A && head.nCodecID != STREAM_KIND_AAC))
+            return;
+        // Audio from this library carries its format code: 2 for A-law, 14 for AAC.
+        data[4] = head.nCodecID == STREAM_KIND_AAC ? STREAM_AUDIO_FORMAT_AAC : STREAM_AUDIO_FORMAT;
+    }
+    NP_StreamCallback cb;
+    void* cbUser;
+    {
+        std::lock_guard<std::mutex> g(m_cbMutex);
+        cb = m_streamCb;
+        cbUser = m_streamUser;
+    }
+    if (cb)
+        cb(reinterpret_cast<unsigned char*>(this), data, length, cbUser);
 }
 
 int NP_RTSP::SendMsg(int id, const char* payload, int length)

@@ -83,9 +83,14 @@ private:
     int queryCapability(np_stAVParameter* out);
     np::AvCapability capability() const;
 
-    // The stream (its reader comes with the RTSP side): opens url, 0 or -2.
+    // The stream, read by libvxmp4's RTSP reader (which reopens a live stream that ends, with a
+    // growing delay): opens url, 0 or -2.
     int RTSP_OpenUrl(const std::string& url);
     void RTSP_CloseUrl();
+    // The reader's frame callback, on its thread: video and audio go to the stream callback,
+    // metadata texts become event bits for the event callback.
+    static int OnReaderFrame(unsigned char* data, unsigned int length, void* user);
+    void deliverReaderFrame(unsigned char* data, unsigned int length);
     std::string streamUrl(int index) const;
 
     // --- Message delivery.
@@ -119,6 +124,10 @@ private:
     std::atomic<bool> m_bRunningCmd{false};
     std::atomic<bool> m_bStreaming{false};
     std::atomic<bool> m_bAudioOn{false};
+    // The RTSP reader; created by the first open, destroyed with the object. Opened and closed
+    // under m_streamMutex (never held by the reader's thread).
+    std::mutex m_streamMutex;
+    void* m_reader = nullptr;
 
     // --- Thread handles; guarded by m_lifeMutex (Connect, Disconnect, the destructor).
     std::mutex m_lifeMutex;

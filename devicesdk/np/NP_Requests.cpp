@@ -402,4 +402,31 @@ void PackTalkClose(uint8_t out[kTalkHeadSize])
     lv::writeLE32(out + 4, 16);
 }
 
+uint32_t MetadataEventBits(const char* text, size_t len)
+{
+    if (!text)
+        return 0;
+    const std::string t(text, strnlen(text, len));
+    const auto has = [&t](const char* word) { return t.find(word) != std::string::npos; };
+    uint32_t bits = 0;
+    if (has("MB"))
+        bits += 1;
+    if (has("alarmin"))
+        bits += 2;
+    if (has("audioin"))
+        bits = 3;
+    if (has("ManualAlarm"))
+        bits |= 4;
+    if (has("tempalarm"))
+        bits |= 16;
+    if (has("humalarm"))
+        bits |= 32;
+    return bits;
+}
+
+bool IsMetadataKeepAlive(const char* text, size_t len)
+{
+    return text && len >= 3 && memcmp(text, "kee", 3) == 0;
+}
+
 }  // namespace np

@@ -106,4 +106,11 @@ void PackTalkHead(uint32_t audioCodec, size_t payloadLength, uint8_t head[kTalkH
 // The 24-byte close packet.
 void PackTalkClose(uint8_t out[kTalkHeadSize]);
 
+// The alarm event bits of a metadata text (the first len bytes, up to a NUL): "MB" adds 1 and
+// "alarmin" 2 to a base of 0, "audioin" makes the base 3, "ManualAlarm" sets 4, "tempalarm" 16 and
+// "humalarm" 32. A text with none of them gives 0.
+uint32_t MetadataEventBits(const char* text, size_t len);
+// True for the camera's keep-alive metadata (starts with "kee"), which carries no event.
+bool IsMetadataKeepAlive(const char* text, size_t len);
+
 }  // namespace np

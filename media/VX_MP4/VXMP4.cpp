@@ -144,3 +144,43 @@ int VXMP4Read_CloseMp4File(void* handle)
 }
 
 LV_EXTERN_C_END
+
+// The RTSP reader shares the library's version.
+#include "base/RtspReaderApi.h"
+#include "media/VX_MP4/RtspReader.h"
+
+LV_EXTERN_C_BEGIN
+
+unsigned int RTSP_GetSdkVer(char* buf, int bufLen) { return VXMP4_GetSdkVer(buf, bufLen); }
+
+int RTSP_Create(void** handle, RTSP_FrameCallback callback, void* user)
+{
+    if (!handle)
+        return -1;
+    RTSP* r = new (std::nothrow) RTSP(callback, user);
+    if (!r)
+        return -1;
+    *handle = r;
+    return 0;
+}
+
+void RTSP_Destroy(void** handle)
+{
+    if (!handle || !*handle)
+        return;
+    delete static_cast<RTSP*>(*handle);
+}
+
+int RTSP_OpenUrl(void* handle, const char* url)
+{
+    return handle ? static_cast<RTSP*>(handle)->RTSP_OpenUrl(url) : -1;
+}
+
+int RTSP_CloseUrl(void* handle) { return handle ? static_cast<RTSP*>(handle)->RTSP_CloseUrl() : -1; }
+
+int RTSP_ResetUrl(void* handle, const char* url)
+{
+    return handle ? static_cast<RTSP*>(handle)->RTSP_ResetUrl(url) : -1;
+}
+
+LV_EXTERN_C_END

@@ -311,3 +311,23 @@ TEST(CamsimCgi, AnswersAndSetsFromTheStore)
     EXPECT_EQ(cgi.answer("/zq-cgi/av.cgi?cmd=nosuch").body, "var Error=-1;\r\n");
     EXPECT_EQ(cgi.answer("/other.cgi?cmd=getvideoattr").status, 404);
 }
+
+TEST(NpMetadata, EventBitsOfTexts)
+{
+    struct Case {
+        const char* text;
+        uint32_t bits;
+    } cases[] = {
+        {"MB", 1}, {"alarmin", 2}, {"MB alarmin", 3}, {"audioin", 3}, {"MB audioin alarmin", 3},
+        {"MB ManualAlarm", 5}, {"tempalarm humalarm", 48}, {"nothing here", 0}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(np::MetadataEventBits(c.text, strlen(c.text)), c.bits) << c.text;
+    // The text ends at its length or at a NUL, whichever comes first.
+    EXPECT_EQ(np::MetadataEventBits("MB\0alarmin", 10), 1u);
+    EXPECT_EQ(np::MetadataEventBits("alarmin", 3), 0u);
+    EXPECT_EQ(np::MetadataEventBits(nullptr, 5), 0u);
+    EXPECT_TRUE(np::IsMetadataKeepAlive("keepalive", 9));
+    EXPECT_FALSE(np::IsMetadataKeepAlive("ke", 2));
+    EXPECT_FALSE(np::IsMetadataKeepAlive("MB", 2));
+}
