@@ -44,7 +44,7 @@ struct tag_MSG_CONNECT_STATUS {
     uint8_t remote_addr[16];  // socket addresses of the session, as the P2P library holds them
     uint8_t local_addr[16];
     uint8_t wan_addr[16];
-    char detail[8];           // status 10 only: "max_user=%d" cut to 7 characters
+    char detail[8];           // status 10 only: the device's client limit in decimal digits
 };
 static_assert(sizeof(tag_MSG_CONNECT_STATUS) == 64);
 static_assert(offsetof(tag_MSG_CONNECT_STATUS, p2p_mode) == 4);

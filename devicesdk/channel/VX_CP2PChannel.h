@@ -1,0 +1,236 @@
+#pragma once
+// One device session of the P2P device library: the device's DID and credentials, the command
+// thread that connects, reconnects, logs in and sends the queued requests on data channel 0, and
+// the reply thread that reads the device's answers there and hands them to ProcessCommand.
+//
+// Lock order: a channel's stop lock, then its session lock; the callback pointer locks and the
+// delivery locks are leaves. No lock of the channel is held while an application callback runs
+// except that kind's delivery lock, and nothing that the application can call waits for a
+// delivery lock (registering a callback only takes the pointer lock).
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "devicesdk/channel/VX_CommandCodec.h"
+#include "devicesdk/channel/VX_P2PCallbacks.h"
+#include "devicesdk/channel/VX_ReplyStream.h"
+#include "devicesdk/records/MsgRecords.h"
+#include "base/SdkPrefixes.h"
+#include "p2p/ViruApi.h"
+
+// A worker thread whose end can be awaited with a bound: a thread that is still inside an
+// application callback when the bound runs out is left to finish on its own.
+class VX_Worker {
+public:
+    VX_Worker() = default;
+    ~VX_Worker();
+    VX_Worker(const VX_Worker&) = delete;
+    VX_Worker& operator=(const VX_Worker&) = delete;
+
+    template <typename F>
+    void start(F body)
+    {
+        // A thread that has ended is joined before its handle is reused.
+        if (m_thread.joinable())
+            m_thread.join();
+        m_done = false;
+        m_started = true;
+        m_thread = std::thread([this, body] {
+            body();
+            std::lock_guard<std::mutex> g(m_mutex);
+            m_done = true;
+            m_cv.notify_all();
+        });
+    }
+    // Waits until the thread has ended, at most until deadline; true when it ended (and is joined)
+    // or never started.
+    bool joinUntil(std::chrono::steady_clock::time_point deadline);
+    bool running() const { return m_started && !m_done; }  // owner's thread
+    // Gives up on a thread that did not end: it runs on detached.
+    void abandon();
+
+private:
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::atomic<bool> m_done{true};  // written under m_mutex, so a waiter cannot miss it
+    std::atomic<bool> m_started{false};
+};
+
+class VX_CP2PChannel {
+public:
+    // How long Stop waits for the channel's threads before it leaves them to end by themselves.
+    static constexpr int kStopBoundMs = 2500;
+    // How long the command thread keeps statuses for a message callback registered late.
+    static constexpr int kPendingStatusMs = 2000;
+
+    VX_CP2PChannel(VX_CCircleBuf* liveRing, VX_CCircleBuf* playbackRing, const char* did, const char* user,
+        const char* pwd);
+    virtual ~VX_CP2PChannel();
+    VX_CP2PChannel(const VX_CP2PChannel&) = delete;
+    VX_CP2PChannel& operator=(const VX_CP2PChannel&) = delete;
+
+    // Creates the command queue and starts the command thread. 1.
+    int Start();
+    // Clears every running flag, closes the session and waits for the threads, at most
+    // kStopBoundMs in all. 0 when every thread ended; -1 when one is still inside a callback (the
+    // object must then stay alive until ThreadsEnded()). Delivers nothing after it began.
+    int Stop();
+    // Clears the running flags without waiting.
+    void SetStop();
+    void ReconnectImmediately() { m_bReconnectNow = true; }
+    bool ThreadsEnded() const;
+
+    // Queues one command (head and payload). 1 queued; 0 offline, no queue, or no room.
+    int AddCommand(const uint8_t* cmd, int n);
+    // Queues "GET /<text>" with the login pairs behind a command head with the given version.
+    int cgi_get_common(const char* text, int version);
+    // The request dispatcher: queues the request of a code. 1 queued, 0 not.
+    int SetSystemParams(int code, const char* payload, int len);
+    // A message the CGI vocabulary does not cover. 1 queued, 0 not, -5 malformed.
+    int HandleUserMsg(int msgId, const char* payload, int len);
+    int get_cgi(int command);
+
+    int RegistStreamCallBack(VXP2P_StreamCallback cb, void* user);
+    int RegistRecvMsgCallBack(VXP2P_RecvMsgCallback cb, void* user);
+    int RegistEventCallBack(VXP2P_EventCallback cb, void* user);
+
+    int funOnStreamCallback(char* data, unsigned int length);
+    int funOnRecvMsgCallback(unsigned int msgId, char* data, unsigned int length);
+    int funOnEventCallback(unsigned int eventType, char* data, unsigned int length);
+
+    uint16_t GetProductType(int* firmwareVersion, int* icType, char* resolutionCodes, np_stAVParameter* av) const;
+    // Audio format at index 0..2 and its argument; -1 for another index.
+    int GetAudioFormat(int* audioArg, int index) const;
+
+    const char* did() const { return m_did; }
+
+    // The answer handling of the reply thread: one answer (command, data with a NUL after length
+    // bytes, length). The login and the few answers this library handles itself are dealt with
+    // here; everything else goes to the reply processor.
+    void ProcessCommand(int command, char* data, int length);
+
+    // Feeds device bytes through the reply thread's path (the answer stream and ProcessCommand)
+    // on the caller's thread: for tests and the fuzz entry of a channel that was never started.
+    void FeedReplyBytes(const uint8_t* data, size_t n);
+
+    // Takes the next queue entry and makes it the bytes for the wire (compressed for the
+    // compressing families). 1 with *out set; 0 queue empty; 2 answered locally (the family-0x0100
+    // version request); -1 a corrupt entry, the queue was emptied. The command thread's step.
+    int TakeWireCommand(std::vector<uint8_t>* out);
+    // Tests only: an open channel of a known product type without a session, and raw queue bytes.
+    void SetOnlineForTesting(uint16_t productType);
+    void InjectQueueBytesForTesting(const void* data, int n);
+
+    // --- For tests: answers dropped because they were malformed or too large, and bytes skipped
+    // while finding the next command head.
+    int droppedAnswers() const { return m_nDroppedAnswers.load(); }
+    long skippedBytes() const { return m_nSkippedBytes.load(); }
+
+    // Observer of every answer handed to ProcessCommand (tests only; process-wide).
+    typedef void (*AnswerHook)(const char* did, int command, const char* data, int length);
+    static void SetAnswerHook(AnswerHook hook);
+    static AnswerHook answerHook();
+
+private:
+    struct PendingStatus {
+        tag_MSG_CONNECT_STATUS rec;
+    };
+
+    void CommandProcess();
+    void CommandRecvProcess();
+    void StopOtherThread();
+    void VIRUClose(bool breakConnect);
+    void finishCommandThread();
+    int VIRU_IndeedRead(uint8_t channel, uint8_t* buf, int n, const std::atomic<int>& running);
+    class ReplySink;
+
+    template <typename Callback, typename... Args>
+    int deliver(std::mutex& deliverLock, std::mutex& pointerLock, const Callback& callback, void* const& user,
+        Args... args);
+    void sendStatus(int status, bool withAddresses, const char* detail = nullptr);
+    void flushPendingStatuses();
+    bool hasPendingStatuses();
+    void queueLogin(bool productKnown);
+    void ProcessCheckUser(const char* text, bool answersAnonymousLogin);
+    void ProcessTooManyUsers(const char* text);
+    void switchToCodedCredentials();
+    void resetQueue();
+    bool pauseSteps(int steps);
+
+    const char* currentUser() const { return m_bUseCoded ? m_userCoded : m_user; }
+    const char* currentPwd() const { return m_bUseCoded ? m_pwdCoded : m_pwd; }
+
+    // --- Written by the command thread, read anywhere.
+    std::atomic<int> m_bOnline{0};
+    std::atomic<int> m_hSessionHandle{-1};
+    // --- Running flags: set before a thread starts, cleared to end it.
+    std::atomic<int> m_bCommandThreadRuning{0};
+    std::atomic<int> m_bRecvThreadRuning{0};
+    std::atomic<int> m_bStopping{0};
+    std::atomic<int> m_bReconnectNow{0};
+    // --- Learnt from answers on the reply thread, read anywhere.
+    std::atomic<uint16_t> m_cmdVersion{vxcmd::kVersionUnknown};
+    std::atomic<int> m_nTimesINVALID_REQ{0};
+    std::atomic<int> m_bLoginAnswered{0};
+    // Set while the login without credentials waits for its answer, which is refused by design.
+    std::atomic<int> m_bAnonymousLoginPending{0};
+    std::atomic<int> m_nCountSnapshot{0};
+    std::atomic<int> m_bUseCoded{0};
+    std::atomic<int> m_nP2PFirmVer{0};
+    std::atomic<int> m_nDevICType{-1};
+    std::atomic<int> m_nDevType{0};
+    std::atomic<int> m_nChnNum{0};
+    std::atomic<int> m_nExFlag{0};
+    uint8_t m_resoCodes[7];
+    std::atomic<uint8_t> m_audioFmt[3];
+    std::atomic<uint8_t> m_audioArg[3];
+    std::atomic<int> m_nDroppedAnswers{0};
+    std::atomic<long> m_nSkippedBytes{0};
+
+    // --- Session information of the last check; guarded by m_infoMutex.
+    mutable std::mutex m_infoMutex;
+    st_VIRU_SessionInfo m_sessionInfo;
+
+    // --- Fixed at construction.
+    char m_did[64];
+    char m_user[64];
+    char m_userCoded[64];
+    char m_pwd[64];
+    char m_pwdCoded[64];
+    VX_CCircleBuf* m_pLiveRing;
+    VX_CCircleBuf* m_pPlaybackRing;
+
+    // --- The command queue: the ring's own lock makes each entry atomic.
+    VX_CCircleBuf m_commandBuffer;
+    std::atomic<int> m_bQueueReady{0};
+
+    // --- Locks.
+    std::mutex m_stopLock;     // held by Stop
+    std::mutex m_sessionLock;  // held while the session is closed
+
+    // --- Callbacks: the pointer locks guard the pointers; the delivery locks serialise the
+    // deliveries of one kind and are held while the application's callback runs.
+    std::mutex m_streamCbLock, m_msgCbLock, m_eventCbLock;
+    std::mutex m_streamDeliver, m_msgDeliver, m_eventDeliver;
+    VXP2P_StreamCallback m_streamCb = nullptr;
+    void* m_streamUser = nullptr;
+    VXP2P_RecvMsgCallback m_msgCb = nullptr;
+    void* m_msgUser = nullptr;
+    VXP2P_EventCallback m_eventCb = nullptr;
+    void* m_eventUser = nullptr;
+    std::atomic<int> m_bDeliver{1};
+    // Statuses sent while no message callback was registered; guarded by m_msgCbLock.
+    std::deque<PendingStatus> m_pendingStatus;
+
+    // --- Reply thread only (or FeedReplyBytes on a channel that was never started).
+    VX_ReplyStream m_replyStream;
+
+    VX_Worker m_commandThread;
+    VX_Worker m_recvThread;
+};

@@ -1,0 +1,145 @@
+#pragma once
+// What the device-channel end-to-end tests share: a child process (camsim, p2p-cat) with its
+// output in files, and a recorder of everything the library delivers to the message callback.
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "devicesdk/channel/VXP2P_API.h"
+#include "tests/p2p_common/NetNs.h"
+
+namespace chtest {
+
+using namespace p2ptest;
+
+inline std::string readText(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class Child {
+public:
+    Child(std::vector<std::string> args, std::vector<std::string> env, const std::string& err) : m_err(err)
+    {
+        std::vector<char*> argv, envp;
+        for (std::string& a : args)
+            argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        for (std::string& e : env)
+            envp.push_back(&e[0]);
+        envp.push_back(nullptr);
+        m_pid = fork();
+        if (m_pid == 0) {
+            const int i = open("/dev/null", O_RDONLY);
+            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (i < 0 || e < 0)
+                _exit(126);
+            dup2(i, 0);
+            dup2(e, 1);
+            dup2(e, 2);
+            execve(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+    }
+    ~Child() { stop(SIGKILL, 3000); }
+    // Signals the child and waits for it: its exit status, -1 when it had to be killed.
+    int stop(int sig, int ms)
+    {
+        if (m_pid <= 0)
+            return -2;
+        kill(m_pid, sig);
+        int st = 0;
+        const bool ended = waitFor([&] { return waitpid(m_pid, &st, WNOHANG) == m_pid; }, ms);
+        if (!ended) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, &st, 0);
+        }
+        m_pid = -1;
+        return ended && WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    std::string err() const { return readText(m_err); }
+    bool said(const std::string& what, int ms) const
+    {
+        return waitFor([&] { return err().find(what) != std::string::npos; }, ms);
+    }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_err;
+};
+
+// Everything the message callback received, in order.
+struct Recorder {
+    struct Msg {
+        unsigned id;
+        std::string data;
+    };
+    std::mutex mutex;
+    std::vector<Msg> msgs;
+
+    static int onMsg(char* did, unsigned id, char* data, unsigned len, void* user)
+    {
+        auto* r = static_cast<Recorder*>(user);
+        std::lock_guard<std::mutex> g(r->mutex);
+        r->msgs.push_back({id, std::string(data ? data : "", data ? len : 0)});
+        return 0;
+    }
+    std::vector<int> statuses()
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        std::vector<int> s;
+        for (const Msg& m : msgs)
+            if (m.id == VXP2P_MSG_CONNECT_STATUS && m.data.size() == sizeof(tag_MSG_CONNECT_STATUS)) {
+                tag_MSG_CONNECT_STATUS rec;
+                memcpy(&rec, m.data.data(), sizeof(rec));
+                s.push_back(rec.status);
+            }
+        return s;
+    }
+    std::vector<Msg> of(unsigned id)
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        std::vector<Msg> out;
+        for (const Msg& m : msgs)
+            if (m.id == id)
+                out.push_back(m);
+        return out;
+    }
+    bool sawStatus(int status, int ms)
+    {
+        return waitFor(
+            [&] {
+                for (int s : statuses())
+                    if (s == status)
+                        return true;
+                return false;
+            },
+            ms);
+    }
+    bool sawCount(unsigned id, size_t n, int ms)
+    {
+        return waitFor([&] { return of(id).size() >= n; }, ms);
+    }
+};
+
+inline std::string statusText(const std::vector<int>& s)
+{
+    std::string t;
+    for (int v : s)
+        t += std::to_string(v) + " ";
+    return t;
+}
+
+}  // namespace chtest

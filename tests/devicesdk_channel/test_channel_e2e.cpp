@@ -1,0 +1,469 @@
+// The P2P device library against camsim, with the server stand-in in this test's own network
+// namespace: connect and log in over LAN search, through hole punching across a masquerading
+// router, and through a relay; the login outcomes; the statuses of message 256 and the relay flag
+// of 257; a reconnect after camsim restarts; a Disconnect while the message callback is blocked;
+// bad device input after the login.
+//
+//   this namespace: servers 10.83.1.1, .3, .4 on w0; the library, LAN cameras and the relay host
+//   router:         w1 10.83.1.2 (masquerading), l0 192.168.83.1
+//   device:         l1 192.168.83.2 (a camera behind the NAT)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+
+#include "ChannelE2E.h"
+#include "P2PServerSim.h"
+#include "TestSupport.h"
+#include "p2p/ViruApi.h"
+#include "p2p/wire/ViruWire.h"
+
+using namespace chtest;
+
+namespace {
+
+const bool gInNamespace = enterNamespace(83);
+
+constexpr const char* kServerList = "10.83.1.1,10.83.1.3,10.83.1.4";
+char kDid[] = "VXL-123456-ABCDE";
+constexpr const char* kSuperDid = "VXL-000002-SHARE";
+constexpr const char* kKey = "device-login-key";
+// Every character that the credential coding must protect: only the coding families (0x4D03 to
+// 0x4D09) can carry it; the others get a plain one.
+constexpr const char* kPassword = "p a&s\\s\"%+=w";
+constexpr const char* kPlainPassword = "plain-secret";
+
+std::mutex gHookMutex;
+std::vector<std::pair<int, std::string>> gAnswers;
+void answerHook(const char*, int command, const char* data, int length)
+{
+    std::lock_guard<std::mutex> g(gHookMutex);
+    gAnswers.emplace_back(command, std::string(data, size_t(length)));
+}
+
+class ChannelE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (gInNamespace)
+            s_nat = new NatNamespaces("lvchr", "lvchd", 83, 83);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_nat;
+        s_nat = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!gInNamespace || !s_nat || !s_nat->ok())
+            LV_SKIP_OR_FAIL("cannot build the network namespaces here");
+        const char* bin = getenv("LV_BINARY_DIR");
+        ASSERT_NE(bin, nullptr);
+        m_bin = std::string(bin) + "/bin/";
+        m_ip = access("/usr/sbin/ip", X_OK) == 0 ? "/usr/sbin/ip" : "/sbin/ip";
+        VXP2P_INIT_STR rec[2];
+        memset(rec, 0, sizeof(rec));
+        ASSERT_GT(VIRU_EncodeString(kServerList, rec[0].initString, sizeof(rec[0].initString)), 0);
+        rec[1] = rec[0];
+        strcpy(rec[1].prefix, "VXL");
+        ASSERT_EQ(VXP2P_Initialize(rec, 2), 0);
+        {
+            std::lock_guard<std::mutex> g(gHookMutex);
+            gAnswers.clear();
+        }
+        VXP2P_Testing_SetAnswerHook(answerHook);
+    }
+    void TearDown() override
+    {
+        VXP2P_Testing_SetAnswerHook(nullptr);
+        VXP2P_DeInitialize();
+        m_cams.clear();
+        if (m_sim)
+            m_sim->stop();
+    }
+    void startServers(bool noPunch = false, bool superDevice = false,
+        P2PServerOptions::Answer answer = P2PServerOptions::Answer::Normal)
+    {
+        P2PServerOptions o;
+        o.answer = answer;
+        o.servers = {addr("10.83.1.1", 32100), addr("10.83.1.3", 32100), addr("10.83.1.4", 32100)};
+        o.loginKey = kKey;
+        o.noPunch = noPunch;
+        o.runSuperDevice = superDevice;
+        m_sim = std::make_unique<P2PServerSim>(o);
+        ASSERT_EQ(m_sim->start(), 0);
+    }
+    // camsim with the given options, here (on the LAN) or behind the router.
+    Child* camsim(std::vector<std::string> options, bool behindNat = false, const char* did = kDid)
+    {
+        std::vector<std::string> args;
+        if (behindNat)
+            args = {m_ip, "netns", "exec", s_nat->device()};
+        args.insert(args.end(), {m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
+                                    "--log", m_dir.file("requests.log"), "-t", "600"});
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back(did);
+        m_cams.push_back(std::make_unique<Child>(args,
+            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + m_password},
+            m_dir.file("camsim" + std::to_string(m_cams.size()) + ".err")));
+        Child* c = m_cams.back().get();
+        EXPECT_TRUE(c->said("listening as", 3000)) << c->err();
+        return c;
+    }
+    Child* relayHost()
+    {
+        std::vector<std::string> args = {m_bin + "p2p-cat", "listen", "-s", kServerList, "--share", "-t", "600", kSuperDid};
+        m_cams.push_back(std::make_unique<Child>(args, std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey},
+            m_dir.file("relay.err")));
+        return m_cams.back().get();
+    }
+    std::vector<std::string> logLines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(readText(m_dir.file("requests.log")));
+        for (std::string l; std::getline(in, l);)
+            lines.push_back(l);
+        return lines;
+    }
+    bool logged(const std::string& line, int ms) const
+    {
+        return waitFor(
+            [&] {
+                for (const std::string& l : logLines())
+                    if (l == line)
+                        return true;
+                return false;
+            },
+            ms);
+    }
+    int connect(const char* pwd = nullptr)
+    {
+        if (!pwd)
+            pwd = m_password.c_str();
+        const int rc = VXP2P_Connect(kDid, const_cast<char*>("admin"), const_cast<char*>(pwd));
+        // Registered after Connect returned, as the application does.
+        VXP2P_SetRecvMsgCallback(kDid, Recorder::onMsg, &m_rec);
+        return rc;
+    }
+
+    static NatNamespaces* s_nat;
+    lvtest::TempDir m_dir{"lv-channel"};
+    std::unique_ptr<P2PServerSim> m_sim;
+    std::vector<std::unique_ptr<Child>> m_cams;
+    Recorder m_rec;
+    std::string m_bin, m_ip;
+    std::string m_password = kPassword;
+};
+
+NatNamespaces* ChannelE2E::s_nat = nullptr;
+
+const std::string kLoginLine = "GET /check_user.cgi?loginuse=admin&loginpas=***&user=admin&pwd=***&manuf=vexlomar&";
+
+TEST_F(ChannelE2E, LanSearchLoginRequestsAndAnswers)
+{
+    startServers();
+    // A large setting: the parameter answer inflates far beyond 8 KB and must arrive whole.
+    {
+        std::ofstream f(m_dir.file("cam.conf"));
+        f << "user3_name=admin\nuser3_pwd=" << kPassword << "\naefmt2=0\nwifi_list=" << std::string(30000, 'w') << "\n";
+    }
+    Child* cam = camsim({"--lan-only", "--family", "4D05"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses()) << cam->err();
+    EXPECT_EQ(statusText(m_rec.statuses()), "0 2 11 ");
+    const auto modes = m_rec.of(VXP2P_MSG_CONNECT_MODE);
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0].data, std::string(4, '\0'));
+    EXPECT_TRUE(m_rec.sawCount(VXP2P_MSG_SNAPSHOT_RESP, 1, 5000));
+
+    np_stAVParameter av;
+    memset(&av, 0, sizeof(av));
+    EXPECT_EQ(VXP2P_GetAVParameterSupported(kDid, &av), 0);
+    EXPECT_EQ(av.video_kind, 2u);
+    EXPECT_EQ(av.audio_codec, 258u);
+
+    // A parameter query and a user message.
+    EXPECT_EQ(VXP2P_SendMsg(kDid, VXP2P_MSG_GET_DATETIME, nullptr, 0), 0);
+    char record[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    EXPECT_EQ(VXP2P_SendMsg(kDid, 5000, record, sizeof(record)), 0);
+    ASSERT_TRUE(m_rec.sawCount(5001, 1, 5000));
+    EXPECT_EQ(m_rec.of(5001)[0].data, std::string(record, sizeof(record)));
+    EXPECT_TRUE(logged("GET /get_params.cgi?ex=1&loginuse=admin&loginpas=***&user=admin&pwd=***&manuf=vexlomar&", 5000));
+    EXPECT_TRUE(logged("USERMSG 5000 10", 5000));
+
+    const std::vector<std::string> lines = logLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "GET /check_user.cgi?c=2");
+    EXPECT_EQ(lines[1], kLoginLine);
+    EXPECT_EQ(lines[2], "GET /snapshot.cgi?loginuse=admin&loginpas=***&user=admin&pwd=***&manuf=vexlomar&");
+    // The password never reaches the log, coded or not.
+    const std::string log = readText(m_dir.file("requests.log"));
+    EXPECT_EQ(log.find("a&s"), std::string::npos);
+    EXPECT_EQ(log.find("a%26s"), std::string::npos);
+
+    // The parameter answer arrived whole, inflated from the compressed wire form.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            std::lock_guard<std::mutex> g(gHookMutex);
+            for (const auto& a : gAnswers)
+                if (a.first == 0x6002)
+                    return true;
+            return false;
+        },
+        5000));
+    {
+        std::lock_guard<std::mutex> g(gHookMutex);
+        for (const auto& a : gAnswers)
+            if (a.first == 0x6002) {
+                EXPECT_GT(a.second.size(), 30000u);
+                EXPECT_NE(a.second.find("var wifi_list=\"" + std::string(30000, 'w') + "\";"), std::string::npos);
+            }
+    }
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+}
+
+// The application registers its callbacks only after Connect returned; a slow one still gets
+// every status from the first on, in order.
+TEST_F(ChannelE2E, CallbackRegisteredLateGetsTheFirstStatuses)
+{
+    startServers();
+    camsim({"--lan-only", "--family", "4D05"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(VXP2P_Connect(kDid, const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);
+    // Registered only once the login is through.
+    ASSERT_TRUE(logged(kLoginLine, 15000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(VXP2P_SetRecvMsgCallback(kDid, Recorder::onMsg, &m_rec), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 5000)) << statusText(m_rec.statuses());
+    EXPECT_EQ(statusText(m_rec.statuses()), "0 2 11 ");
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+}
+
+TEST_F(ChannelE2E, HolePunchingThroughTheServers)
+{
+    startServers();
+    m_password = kPlainPassword;
+    camsim({"--family", "5803"}, /*behindNat*/ true);
+    ASSERT_TRUE(waitFor([&] { return m_sim->devicesLoggedIn() == 1; }, 8000));
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 20000)) << statusText(m_rec.statuses());
+    const auto modes = m_rec.of(VXP2P_MSG_CONNECT_MODE);
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0].data, std::string(4, '\0'));
+    tag_MSG_CONNECT_STATUS rec;
+    for (const auto& m : m_rec.of(VXP2P_MSG_CONNECT_STATUS)) {
+        memcpy(&rec, m.data.data(), sizeof(rec));
+        if (rec.status == CONNECT_STATUS_CONNECTED)
+            break;
+    }
+    sockaddr_in remote;
+    memcpy(&remote, rec.remote_addr, sizeof(remote));
+    EXPECT_EQ(text(remote).substr(0, 10), "10.83.1.2:");  // the router's public side
+    EXPECT_EQ(rec.p2p_mode, CONNECT_MODE_DIRECT);
+    EXPECT_GE(m_sim->count(MSG_P2P_REQ), 1);
+}
+
+TEST_F(ChannelE2E, ThroughARelay)
+{
+    startServers(/*noPunch*/ true, /*superDevice*/ true);
+    Child* host = relayHost();
+    ASSERT_TRUE(waitFor([&] { return !m_sim->superDevices().empty(); }, 8000)) << host->err();
+    m_password = kPlainPassword;
+    camsim({"--family", "4D01"}, /*behindNat*/ true);
+    ASSERT_TRUE(waitFor([&] { return m_sim->devicesLoggedIn() == 2; }, 8000));
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 25000)) << statusText(m_rec.statuses());
+    const auto modes = m_rec.of(VXP2P_MSG_CONNECT_MODE);
+    ASSERT_EQ(modes.size(), 1u);
+    uint32_t relay = 0;
+    memcpy(&relay, modes[0].data.data(), 4);
+    EXPECT_EQ(relay, 1u);
+    EXPECT_EQ(statusText(m_rec.statuses()), "0 2 11 ");
+}
+
+// What the servers say of a device that cannot be reached: offline is retried (a second Connect
+// hurries the retry), an invalid ID ends the channel's activity for good.
+TEST_F(ChannelE2E, ServersAnswerOfflineOrInvalid)
+{
+    startServers(false, false, P2PServerOptions::Answer::Offline);
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_DEVICE_NOT_ONLINE, 15000)) << statusText(m_rec.statuses());
+    EXPECT_EQ(connect(), VXP2P_ERR_ALREADY_CONNECTED);
+    ASSERT_TRUE(waitFor([&] { return statusText(m_rec.statuses()) == "0 6 0 6 "; }, 5000))
+        << statusText(m_rec.statuses());
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+    m_sim->stop();
+    m_sim.reset();
+
+    startServers(false, false, P2PServerOptions::Answer::InvalidId);
+    {
+        std::lock_guard<std::mutex> g(m_rec.mutex);
+        m_rec.msgs.clear();
+    }
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_INVALID_ID, 15000)) << statusText(m_rec.statuses());
+    EXPECT_EQ(connect(), VXP2P_ERR_ALREADY_CONNECTED);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(statusText(m_rec.statuses()), "0 5 ");
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+}
+
+// Login outcomes: status sequences as the application sees them.
+TEST_F(ChannelE2E, LoginOutcomes)
+{
+    startServers();
+    struct Case {
+        std::vector<std::string> options;
+        const char* pwd;
+        int expect;
+        const char* sequence;
+    };
+    const Case cases[] = {
+        {{"--family", "4D05"}, "wrong", CONNECT_STATUS_WRONG_USER_PWD, "0 2 8 "},
+        {{"--family", "0100", "--login", "refuse"}, kPlainPassword, CONNECT_STATUS_WRONG_USER_PWD, "0 2 8 "},
+        {{"--family", "5801", "--login", "invalid-app"}, kPlainPassword, CONNECT_STATUS_INVALID_REQUEST, "0 2 9 "},
+        {{"--family", "4D03", "--login", "too-many", "--max-users", "7"}, kPassword, CONNECT_STATUS_EXCEED_MAX_USER,
+            "0 2 10 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sequence);
+        std::vector<std::string> opts = c.options;
+        opts.push_back("--lan-only");
+        Child* cam = camsim(opts);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        {
+            std::lock_guard<std::mutex> g(m_rec.mutex);
+            m_rec.msgs.clear();
+        }
+        ASSERT_EQ(connect(c.pwd), 0);
+        ASSERT_TRUE(m_rec.sawStatus(c.expect, 15000)) << statusText(m_rec.statuses()) << cam->err();
+        // Nothing follows the final status within a while.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_EQ(statusText(m_rec.statuses()), c.sequence);
+        if (c.expect == CONNECT_STATUS_EXCEED_MAX_USER) {
+            tag_MSG_CONNECT_STATUS rec;
+            const auto all = m_rec.of(VXP2P_MSG_CONNECT_STATUS);
+            memcpy(&rec, all.back().data.data(), sizeof(rec));
+            EXPECT_STREQ(rec.detail, "7");  // the device's real limit
+        }
+        const auto t0 = Clock::now();
+        EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+        EXPECT_LT(secondsSince(t0), 3.0);
+        cam->stop(SIGTERM, 3000);
+        m_cams.clear();
+    }
+}
+
+// A wrong password after a reconnect is refused for good instead of leaving the channel at 2.
+TEST_F(ChannelE2E, ReconnectAfterCamsimRestartsAndWrongPasswordThen)
+{
+    startServers();
+    Child* cam = camsim({"--lan-only", "--family", "4D05"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses());
+    EXPECT_EQ(cam->stop(SIGTERM, 3000), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_DISCONNECTED, 15000)) << statusText(m_rec.statuses());
+    camsim({"--lan-only", "--family", "4D05"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // A second Connect hurries the reconnect.
+    EXPECT_EQ(connect(), VXP2P_ERR_ALREADY_CONNECTED);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto st = m_rec.statuses();
+            return std::count(st.begin(), st.end(), CONNECT_STATUS_CONNECTED) >= 2;
+        },
+        20000))
+        << statusText(m_rec.statuses());
+    // After a reconnect the login goes out with credentials at once.
+    EXPECT_TRUE(logged(kLoginLine, 1000));
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+
+    // Now with a wrong password the channel learns the family on its first connect; a second
+    // channel object needs another login round, so use the same channel through a restart.
+    {
+        std::lock_guard<std::mutex> g(m_rec.mutex);
+        m_rec.msgs.clear();
+    }
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000));
+    // The camera's password changes while the client is away.
+    m_cams.back()->stop(SIGTERM, 3000);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_DISCONNECTED, 15000));
+    {
+        std::ofstream f(m_dir.file("cam.conf"));
+        f << "user3_name=admin\nuser3_pwd=changed\n";
+    }
+    camsim({"--lan-only", "--family", "4D05"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(connect(), VXP2P_ERR_ALREADY_CONNECTED);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_WRONG_USER_PWD, 20000)) << statusText(m_rec.statuses());
+}
+
+std::mutex gBlockMutex;
+std::condition_variable gBlockCv;
+bool gRelease = false;
+std::atomic<int> gBlocked{0};
+
+int blockingCallback(char*, unsigned id, char*, unsigned, void*)
+{
+    if (id != VXP2P_MSG_SNAPSHOT_RESP)
+        return 0;
+    gBlocked = 1;
+    std::unique_lock<std::mutex> g(gBlockMutex);
+    gBlockCv.wait_for(g, std::chrono::seconds(20), [] { return gRelease; });
+    return 0;
+}
+
+TEST_F(ChannelE2E, DisconnectWhileTheCallbackIsBlocked)
+{
+    startServers();
+    camsim({"--lan-only", "--family", "4D05"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(VXP2P_Connect(kDid, const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);
+    VXP2P_SetRecvMsgCallback(kDid, blockingCallback, nullptr);
+    ASSERT_TRUE(waitFor([] { return gBlocked.load() == 1; }, 15000));
+    // The callback waits for this thread, which is inside Disconnect: the bound ends the wait.
+    const auto t0 = Clock::now();
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+    EXPECT_LT(secondsSince(t0), 4.0);
+    EXPECT_EQ(VXP2P_Testing_LingeringChannels(), 1);
+    {
+        std::lock_guard<std::mutex> g(gBlockMutex);
+        gRelease = true;
+    }
+    gBlockCv.notify_all();
+    EXPECT_TRUE(waitFor([] { return VXP2P_Testing_LingeringChannels() == 0; }, 3000));
+    // A new session for the DID starts cleanly.
+    EXPECT_EQ(VXP2P_Connect(kDid, const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+}
+
+// Bad device input after the login: the session survives and answers still arrive.
+TEST_F(ChannelE2E, BadDeviceInputAfterLogin)
+{
+    startServers();
+    for (const char* kind : {"bad-magic", "garbage", "oversize"}) {
+        SCOPED_TRACE(kind);
+        {
+            std::lock_guard<std::mutex> g(m_rec.mutex);
+            m_rec.msgs.clear();
+        }
+        Child* cam = camsim({"--lan-only", "--family", "4D05", "--inject", kind});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_EQ(connect(), 0);
+        ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses());
+        char record[4] = {9, 8, 7, 6};
+        EXPECT_EQ(VXP2P_SendMsg(kDid, 6000, record, sizeof(record)), 0);
+        EXPECT_TRUE(m_rec.sawCount(6001, 1, 5000)) << cam->err();
+        EXPECT_EQ(statusText(m_rec.statuses()), "0 2 11 ");
+        EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+        cam->stop(SIGTERM, 3000);
+        m_cams.clear();
+    }
+}
+
+}  // namespace

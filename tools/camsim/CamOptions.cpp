@@ -1,0 +1,133 @@
+#include "CamOptions.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "p2p/ViruApi.h"
+
+const char kUsage[] =
+    "usage: camsim [options] DID\n"
+    "A camera simulator: it listens under DID with the P2P library's device role (server login,\n"
+    "LAN-search answers, hole punching, relay) and speaks the camera side of the command channel.\n"
+    "\n"
+    "  -s SERVER,...        P2P servers by address or name (encoded into an init string)\n"
+    "  -i INITSTRING        P2P servers as an init string\n"
+    "  --lan-only           log in to no server: only clients on the LAN find the camera\n"
+    "  --lan-answer         also answer the DH device search on UDP 8600 (the P2P device\n"
+    "                       library's own LAN search) with the DID and the name \"camsim\"\n"
+    "  --family HEX         product type in every answer head: 0100, 4D01..4D09, 5801..5809, or any\n"
+    "                       other 16-bit value for a camera of an unknown family (default 4D05)\n"
+    "  --login BEHAVIOUR    how the login is answered:\n"
+    "                         accept      checks user and password against the settings (default)\n"
+    "                         refuse      refuses every login\n"
+    "                         invalid-app answers every login request with result 4, twice\n"
+    "                         too-many    reports too many clients, with the --max-users limit\n"
+    "                         silent      reads every request and answers none\n"
+    "                         drop        closes the session when the login with credentials comes\n"
+    "  --max-users N        the limit reported by --login too-many (default 4)\n"
+    "  --inject KIND        after an accepted login, send bad input once, then go on serving:\n"
+    "                         bad-magic   a head with a wrong magic word and its payload\n"
+    "                         garbage     300 bytes that are no command at all\n"
+    "                         oversize    an answer that inflates beyond any answer limit\n"
+    "  --settings FILE      the camera's settings (key=value lines; default camsim.conf). A set\n"
+    "                       request changes it and a later get answers the new values. Created with\n"
+    "                       the account user3_name=admin when missing; the account's password comes\n"
+    "                       from the environment variable CAMSIM_PASSWORD (empty when unset).\n"
+    "  --log FILE           the request log, one line per request (default standard error);\n"
+    "                       passwords appear as ***\n"
+    "  -t SECONDS           how long each listen waits for a client (60..86400, default 86400)\n"
+    "  --help               this text\n"
+    "\n"
+    "The server login key is read from LV_P2P_LOGIN_KEY. SIGINT or SIGTERM ends camsim.\n";
+
+namespace {
+
+bool parseLong(const char* s, long lo, long hi, long* out, int base = 10)
+{
+    char* end = nullptr;
+    const long v = strtol(s, &end, base);
+    if (!s[0] || *end || v < lo || v > hi)
+        return false;
+    *out = v;
+    return true;
+}
+
+int bad(const char* what)
+{
+    fprintf(stderr, "camsim: %s\n%s", what, kUsage);
+    return 2;
+}
+
+}  // namespace
+
+int ParseCamOptions(int argc, char** argv, CamOptions* o)
+{
+    std::string servers;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long v = 0;
+        if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
+            fputs(kUsage, stdout);
+            return 1;
+        } else if (strcmp(a, "-s") == 0 && hasValue) {
+            servers = argv[++i];
+        } else if (strcmp(a, "-i") == 0 && hasValue) {
+            o->initString = argv[++i];
+        } else if (strcmp(a, "--lan-only") == 0) {
+            o->lanOnly = true;
+        } else if (strcmp(a, "--lan-answer") == 0) {
+            o->lanAnswer = true;
+        } else if (strcmp(a, "--family") == 0 && hasValue) {
+            if (!parseLong(argv[++i], 0, 0xFFFE, &v, 16))
+                return bad("--family takes a hexadecimal product type");
+            o->family = uint16_t(v);
+        } else if (strcmp(a, "--login") == 0 && hasValue) {
+            const std::string b = argv[++i];
+            if (b == "accept") o->login = LoginBehaviour::Accept;
+            else if (b == "refuse") o->login = LoginBehaviour::Refuse;
+            else if (b == "invalid-app") o->login = LoginBehaviour::InvalidApp;
+            else if (b == "too-many") o->login = LoginBehaviour::TooMany;
+            else if (b == "silent") o->login = LoginBehaviour::Silent;
+            else if (b == "drop") o->login = LoginBehaviour::Drop;
+            else return bad("unknown --login behaviour");
+        } else if (strcmp(a, "--max-users") == 0 && hasValue) {
+            if (!parseLong(argv[++i], 0, 1000000, &v))
+                return bad("--max-users takes a number");
+            o->maxUsers = int(v);
+        } else if (strcmp(a, "--inject") == 0 && hasValue) {
+            const std::string k = argv[++i];
+            if (k == "bad-magic") o->inject = Injection::BadMagic;
+            else if (k == "garbage") o->inject = Injection::Garbage;
+            else if (k == "oversize") o->inject = Injection::Oversize;
+            else return bad("unknown --inject kind");
+        } else if (strcmp(a, "--settings") == 0 && hasValue) {
+            o->settingsPath = argv[++i];
+        } else if (strcmp(a, "--log") == 0 && hasValue) {
+            o->logPath = argv[++i];
+        } else if (strcmp(a, "-t") == 0 && hasValue) {
+            if (!parseLong(argv[++i], 60, 86400, &o->listenSeconds))
+                return bad("-t takes 60..86400 seconds");
+        } else if (a[0] != '-' && o->did.empty()) {
+            o->did = a;
+        } else {
+            return bad("unknown option or missing value");
+        }
+    }
+    if (o->did.empty())
+        return bad("no DID given");
+    if (!servers.empty()) {
+        char init[VIRU_INIT_STRING_MAX];
+        if (VIRU_EncodeString(servers.c_str(), init, sizeof(init)) <= 0)
+            return bad("the server list does not fit an init string");
+        o->initString = init;
+    }
+    if (o->initString.empty()) {
+        char init[VIRU_INIT_STRING_MAX];
+        if (VIRU_ServerInitString(nullptr, init, sizeof(init)) <= 0)
+            return bad("no server list");
+        o->initString = init;
+    }
+    return 0;
+}

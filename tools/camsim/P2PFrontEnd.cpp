@@ -1,0 +1,186 @@
+#include "P2PFrontEnd.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "devicesdk/channel/VX_CommandCodec.h"
+#include "base/SdkUtil.h"
+#include "p2p/ViruApi.h"
+
+namespace {
+
+constexpr uint16_t kCmdUserMsgAnswer = 0x7000;
+
+}  // namespace
+
+P2PFrontEnd::P2PFrontEnd(const CamOptions& options, CamSettings& settings, RequestLog& log)
+    : m_opt(options), m_settings(settings), m_log(log), m_answer(options, settings)
+{
+}
+
+bool P2PFrontEnd::sendRaw(int handle, const std::string& bytes)
+{
+    return VIRU_Write(handle, 0, bytes.data(), int(bytes.size())) == int(bytes.size());
+}
+
+bool P2PFrontEnd::sendAnswer(int handle, uint16_t command, const std::string& body)
+{
+    std::string payload = body;
+    if (command != 0x6015 && vxcmd::IsCompressedFamily(m_opt.family) && !payload.empty()) {
+        std::string wire;
+        if (!vxcmd::EncodeCompressed(reinterpret_cast<const uint8_t*>(payload.data()), int(payload.size()), &wire))
+            return false;
+        payload.swap(wire);
+    }
+    if (payload.size() > 0xFFFF)
+        return false;
+    vxcmd::CommandHead h;
+    h.command = command;
+    h.length = uint16_t(payload.size());
+    h.version = m_opt.family;
+    std::string bytes(vxcmd::kHeadSize, '\0');
+    vxcmd::PackHead(h, reinterpret_cast<uint8_t*>(&bytes[0]));
+    return sendRaw(handle, bytes + payload);
+}
+
+void P2PFrontEnd::inject(int handle)
+{
+    switch (m_opt.inject) {
+    case Injection::None:
+        return;
+    case Injection::BadMagic: {
+        vxcmd::CommandHead h;
+        h.magic = 0x0B02;
+        h.command = 0x6002;
+        h.length = 5;
+        h.version = m_opt.family;
+        std::string bytes(vxcmd::kHeadSize, '\0');
+        vxcmd::PackHead(h, reinterpret_cast<uint8_t*>(&bytes[0]));
+        sendRaw(handle, bytes + "abcde");
+        break;
+    }
+    case Injection::Garbage: {
+        std::string junk(300, '\0');
+        sdkutil::RandomBytes(&junk[0], junk.size());
+        // No magic word may hide in it, or the client would take it for a command.
+        for (size_t i = 0; i + 1 < junk.size(); ++i)
+            if (uint8_t(junk[i]) == 0x01 && uint8_t(junk[i + 1]) == 0x0A)
+                junk[i] = 0x02;
+        sendRaw(handle, junk);
+        break;
+    }
+    case Injection::Oversize: {
+        // 1 MB of one letter inflates far beyond any answer limit and compresses to about 1 KB.
+        const std::string big = "var ssid=\"" + std::string(1 << 20, 'x') + "\";\r\n";
+        if (vxcmd::IsCompressedFamily(m_opt.family))
+            sendAnswer(handle, 0x602A, big);
+        break;
+    }
+    }
+}
+
+void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std::string payload, bool* close)
+{
+    // Requests of a compressing family arrive compressed once the client knows the family: their
+    // head carries the product type.
+    if (vxcmd::IsCompressedFamily(m_opt.family) && version == m_opt.family && !payload.empty()) {
+        std::string plain;
+        if (vxcmd::DecodeCompressed(reinterpret_cast<const uint8_t*>(payload.data()), int(payload.size()),
+                vxcmd::kMaxInflatedAnswer, &plain) != 0) {
+            m_log.line("BAD compressed request of " + std::to_string(payload.size()) + " bytes");
+            return;
+        }
+        payload.swap(plain);
+    }
+    if (command != 0) {
+        // A user message: 8 bytes of tag, 8 reserved, then the record. The answer echoes the
+        // record under the message id plus one.
+        m_log.line("USERMSG " + std::to_string(command) + " " + std::to_string(payload.size() >= 16 ? payload.size() - 16 : 0));
+        if (m_opt.login == LoginBehaviour::Silent || payload.size() < 16)
+            return;
+        std::string answer = payload;
+        const uint16_t id = uint16_t(command + 1);
+        answer[12] = char(id & 0xFF);
+        answer[13] = char(id >> 8);
+        sendAnswer(handle, kCmdUserMsgAnswer, answer);
+        return;
+    }
+    m_log.line(RequestLog::Redacted(payload));
+    CgiRequest req;
+    if (!ParseCgiRequest(payload, &req))
+        return;
+    const CgiAnswer::Outcome o = m_answer.answer(req);
+    if (o.closeSession) {
+        *close = true;
+        return;
+    }
+    for (const CgiReply& r : o.replies)
+        sendAnswer(handle, r.command, r.text);
+    if (o.loginAccepted)
+        inject(handle);
+}
+
+void P2PFrontEnd::serve(int handle, const std::atomic<bool>& stop)
+{
+    std::string buf;
+    std::vector<char> chunk(65536);
+    while (!stop) {
+        int len = int(chunk.size());
+        const int rc = VIRU_Read(handle, 0, chunk.data(), &len, 100);
+        if (len > 0)
+            buf.append(chunk.data(), size_t(len));
+        bool close = false;
+        for (;;) {
+            if (buf.size() < size_t(vxcmd::kHeadSize))
+                break;
+            const vxcmd::CommandHead h = vxcmd::UnpackHead(reinterpret_cast<const uint8_t*>(buf.data()));
+            if (h.magic != vxcmd::kMagic) {
+                m_log.line("BAD head magic");
+                buf.erase(0, 1);
+                continue;
+            }
+            if (buf.size() < size_t(vxcmd::kHeadSize) + h.length)
+                break;
+            std::string payload = buf.substr(vxcmd::kHeadSize, h.length);
+            buf.erase(0, size_t(vxcmd::kHeadSize) + h.length);
+            onCommand(handle, h.command, h.version, std::move(payload), &close);
+            if (close)
+                break;
+        }
+        if (close) {
+            VIRU_ForceClose(handle);
+            return;
+        }
+        if (rc < 0 && rc != VIRU_ERROR_TIME_OUT)
+            break;
+    }
+    VIRU_ForceClose(handle);
+}
+
+int P2PFrontEnd::run(const std::atomic<bool>& stop)
+{
+    std::vector<std::thread> sessions;
+    int status = 0;
+    while (!stop) {
+        const int h = VIRU_Listen(m_opt.did.c_str(), uint32_t(m_opt.listenSeconds), 0, m_opt.lanOnly ? 0 : 1);
+        if (h == VIRU_ERROR_TIME_OUT)
+            continue;
+        if (h < 0) {
+            if (h != VIRU_ERROR_USER_LISTEN_BREAK) {
+                fprintf(stderr, "camsim: listen failed (%d)\n", h);
+                status = 1;
+            }
+            break;
+        }
+        fprintf(stderr, "camsim: client connected\n");
+        sessions.emplace_back([this, h, &stop] { serve(h, stop); });
+    }
+    for (std::thread& t : sessions)
+        t.join();
+    return status;
+}

@@ -1,0 +1,79 @@
+// camsim: the project's camera simulator. See CamOptions.cpp (or `camsim --help`) for every option.
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "CamOptions.h"
+#include "CamSettings.h"
+#include "LanAnswer.h"
+#include "P2PFrontEnd.h"
+#include "RequestLog.h"
+#include "p2p/ViruApi.h"
+
+namespace {
+std::atomic<bool> gStop{false};
+void onSignal(int) { gStop = true; }
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CamOptions o;
+    const int parsed = ParseCamOptions(argc, argv, &o);
+    if (parsed == 1)
+        return 0;
+    if (parsed != 0)
+        return 2;
+
+    const char* pwd = getenv("CAMSIM_PASSWORD");
+    CamSettings settings(o.settingsPath);
+    if (!settings.load(pwd ? pwd : "")) {
+        fprintf(stderr, "camsim: cannot use the settings file %s\n", o.settingsPath.c_str());
+        return 1;
+    }
+    RequestLog log;
+    if (!log.open(o.logPath)) {
+        fprintf(stderr, "camsim: cannot open the request log %s\n", o.logPath.c_str());
+        return 1;
+    }
+
+    struct sigaction sa;
+    memset(&sa, 0, sizeof(sa));
+    sa.sa_handler = onSignal;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    VIRU_Initialize(o.initString.c_str());
+    VIRU_SetLoginKey(getenv("LV_P2P_LOGIN_KEY"));
+
+    // A signal breaks the listen; the sessions notice the stop flag within 100 ms.
+    std::atomic<bool> finished{false};
+    std::thread watcher([&] {
+        while (!finished) {
+            if (gStop)
+                VIRU_Listen_Break();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    fprintf(stderr, "camsim: listening as %s (family %04X)\n", o.did.c_str(), unsigned(o.family));
+    LanAnswer lanAnswer;
+    if (o.lanAnswer && !lanAnswer.start(o.did, "camsim", 80)) {
+        fprintf(stderr, "camsim: cannot bind UDP 8600 for the LAN search answer\n");
+        finished = true;
+        watcher.join();
+        VIRU_DeInitialize();
+        return 1;
+    }
+    P2PFrontEnd p2p(o, settings, log);
+    const int status = p2p.run(gStop);
+    lanAnswer.stop();
+    finished = true;
+    watcher.join();
+    VIRU_DeInitialize();
+    return status;
+}
