@@ -12,7 +12,8 @@
 // shell overrides those; here the login calls do nothing and no camera records.
 //
 // Install with ZQ_AppManager::Instance()->setUiServices(&services) once the application object
-// exists; the object must outlive every window that asks the hub for a tip or a box.
+// exists; the object must outlive every window that asks the hub for a tip or a box, and go
+// before the application object (it deletes the tip dialog).
 class ZQ_WidgetServices : public ZQ_UiServices {
 public:
     ZQ_WidgetServices() = default;

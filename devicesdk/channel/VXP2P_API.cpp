@@ -93,39 +93,45 @@ int userMessage(const char* did, int id, const char* payload, unsigned length)
     return rc == -5 ? VXP2P_ERR_BAD_ARGUMENT : queued(rc);
 }
 
-int sendRequest(const char* did, int id, const char* payload, unsigned length)
+int sendRequest(const char* did, int id, char* payload, unsigned length)
 {
-    const uint16_t product = g_pObjChnMgr_VXP2P->GetProductType(did, nullptr, nullptr, nullptr, nullptr);
-    const bool familyUserList = vxcmd::IsFamily0100(product) || vxcmd::IsFamily4D(product) || vxcmd::IsFamily58(product);
-    auto params = [&](int code, const char* p = nullptr, int n = 0) {
-        return queued(g_pObjChnMgr_VXP2P->VIRUSetSystemParams(did, code, p, n));
-    };
     switch (id) {
-    case VXP2P_MSG_GET_CAMERA_PARAM: return params(2);
-    case VXP2P_MSG_SNAPSHOT: return params(5);
-    case VXP2P_MSG_GET_CURRENT_WIFI:
-    case VXP2P_MSG_GET_DATETIME:
-    case VXP2P_MSG_GET_FTP_INFO:
-    case VXP2P_MSG_GET_EMAIL_INFO:
-    case VXP2P_MSG_GET_ALARM_INFO: return params(4);
-    case VXP2P_MSG_GET_USER_INFO: return params(4, "user_info", 10);
-    case VXP2P_MSG_GET_USER_INFO2:
-        return familyUserList ? params(4, "user_info", 10) : userMessage(did, id, payload, length);
-    case VXP2P_MSG_GET_WIFI_LIST: return params(20);
-    case VXP2P_MSG_GET_EMAIL_TEST_RESULT: return params(372);
-    case VXP2P_MSG_GET_UART_CTRL: return params(43);
-    case VXP2P_MSG_GET_SDCARD_REC_PARAM: return params(22);
-    case VXP2P_MSG_GET_DEVICE_VERSION: return params(41);
-    case VXP2P_MSG_GET_PUSH_INFO: return params(442);
-    case VXP2P_MSG_FORMAT_SDCARD: return queued(g_pObjChnMgr_VXP2P->FormatSDCard(did));
-    case VXP2P_MSG_REBOOT_DEVICE:
-        return vxcmd::IsFamily0100(product) ? params(8) : userMessage(did, id, payload, length);
-    case VXP2P_MSG_RESTORE_FACTORY: return userMessage(did, id, payload, length);
-    default:
-        // The media, settings and recording requests are built by the request builders of the
-        // media and settings parts of the library; until one exists for a message nothing is sent.
+    case VXP2P_MSG_START_VIDEO:
+    case VXP2P_MSG_STOP_VIDEO:
+    case VXP2P_MSG_START_AUDIO:
+    case VXP2P_MSG_STOP_AUDIO:
+    case VXP2P_MSG_START_TALK:
+    case VXP2P_MSG_STOP_TALK:
+        // The media requests belong to the media channels of the library; until they exist
+        // nothing is sent.
         return VXP2P_ERR_NOT_QUEUED;
+    case VXP2P_MSG_SET_FTP_INFO: {
+        // On purpose in the caller's record: the settings page shows what was sent.
+        int32_t port;
+        memcpy(&port, payload + offsetof(tag_MSG_GET_FTP_INFO_RESP, port), sizeof(port));
+        if (port <= 0) {
+            port = 21;
+            memcpy(payload + offsetof(tag_MSG_GET_FTP_INFO_RESP, port), &port, sizeof(port));
+        }
+        char* dir = payload + offsetof(tag_MSG_GET_FTP_INFO_RESP, dir);
+        if (dir[0] == '\0')
+            memcpy(dir, "/", 2);
+        break;
     }
+    case VXP2P_MSG_SET_EMAIL_INFO: {
+        int32_t port;
+        memcpy(&port, payload + offsetof(tag_MSG_GET_EMAIL_INFO_RESP, port), sizeof(port));
+        if (port <= 0) {
+            port = 25;
+            memcpy(payload + offsetof(tag_MSG_GET_EMAIL_INFO_RESP, port), &port, sizeof(port));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    const int rc = g_pObjChnMgr_VXP2P->VIRURequest(did, id, payload, int(length));
+    return rc == -5 ? VXP2P_ERR_BAD_ARGUMENT : queued(rc);
 }
 
 }  // namespace
@@ -330,6 +336,8 @@ int VXP2P_SetEventCallback(char* did, VXP2P_EventCallback cb, void* user)
 }
 
 void VXP2P_Testing_SetAnswerHook(VXP2P_AnswerHook hook) { VX_CP2PChannel::SetAnswerHook(hook); }
+
+void VXP2P_Testing_SetAnswerTimeout(int ms) { VX_CP2PChannel::SetAnswerTimeoutMs(ms); }
 
 int VXP2P_Testing_LingeringChannels(void)
 {

@@ -44,5 +44,7 @@ LV_API int VXP2P_SetEventCallback(char* did, VXP2P_EventCallback cb, void* user)
 typedef void (*VXP2P_AnswerHook)(const char* did, int command, const char* data, int length);
 LV_API void VXP2P_Testing_SetAnswerHook(VXP2P_AnswerHook hook);
 LV_API int VXP2P_Testing_LingeringChannels(void);
+// How long a set request waits for its answer before it is reported as "no result" (0: the default).
+LV_API void VXP2P_Testing_SetAnswerTimeout(int ms);
 
 LV_EXTERN_C_END

@@ -303,65 +303,6 @@ int VX_CP2PChannel::cgi_get_common(const char* text, int version)
     return rc;
 }
 
-int VX_CP2PChannel::get_cgi(int command)
-{
-    if (command == 0x6003)
-        return cgi_get_common("get_camera_params.cgi?", 0);
-    if (command == 0x6028)
-        return cgi_get_common("set_formatsd.cgi?", 0);
-    return 0;
-}
-
-int VX_CP2PChannel::SetSystemParams(int code, const char* payload, int len)
-{
-    char text[256];
-    switch (code) {
-    case 2: return cgi_get_common("get_camera_params.cgi?", 0);
-    case 4: return cgi_get_common("get_params.cgi?ex=1&", 0);
-    case 5: return cgi_get_common("snapshot.cgi?", 0);
-    case 8: return cgi_get_common("reboot.cgi?", 0);
-    case 9: return cgi_get_common("restore_factory.cgi?", 0);
-    case 13: return cgi_get_common("get_status.cgi?", 0);
-    case 14: return cgi_get_common("get_misc.cgi?", 0);
-    case 20: return cgi_get_common("wifi_scan.cgi?", 0);
-    case 21: return cgi_get_common("get_alarmlog.cgi?", 0);
-    case 22: return cgi_get_common("get_record.cgi?", 0);
-    case 23: {
-        if (!payload || len != 8)
-            return 0;
-        int32_t v[2];
-        memcpy(v, payload, 8);
-        snprintf(text, sizeof(text), "get_record_file.cgi?PageIndex=%d&PageSize=%d&", v[0], v[1]);
-        return cgi_get_common(text, 0);
-    }
-    case 41:
-        return cgi_get_common("get_devinfo.cgi?",
-            vxcmd::IsFamily0100(m_cmdVersion) ? vxcmd::kVersionLocalDevinfo : 0);
-    case 43: return cgi_get_common("get_uart_ctrl.cgi?", 0);
-    case 372: return cgi_get_common("email_test_result.cgi?", 0);
-    case 442: return cgi_get_common("ipush_get.cgi?", 0);
-    default: return 0;
-    }
-}
-
-int VX_CP2PChannel::HandleUserMsg(int msgId, const char* payload, int len)
-{
-    if (!m_bOnline || !m_bQueueReady)
-        return 0;
-    if (len < 0 || len > 4096 || (len > 0 && !payload))
-        return -5;
-    static const char kTag[8] = {'v', 'e', 'x', 'l', 'o', 'm', 'a', 'r'};
-    std::vector<uint8_t> cmd(size_t(vxcmd::kHeadSize + 16 + len), 0);
-    vxcmd::CommandHead h;
-    h.command = uint16_t(msgId);
-    h.length = uint16_t(len + 16);
-    vxcmd::PackHead(h, cmd.data());
-    memcpy(cmd.data() + vxcmd::kHeadSize, kTag, sizeof(kTag));
-    if (len > 0)
-        memcpy(cmd.data() + vxcmd::kHeadSize + 16, payload, size_t(len));
-    return AddCommand(cmd.data(), int(cmd.size()));
-}
-
 void VX_CP2PChannel::queueLogin(bool productKnown)
 {
     if (productKnown) {
@@ -396,8 +337,10 @@ uint16_t VX_CP2PChannel::GetProductType(int* firmwareVersion, int* icType, char*
         *firmwareVersion = m_nP2PFirmVer;
     if (icType)
         *icType = m_nDevICType;
-    if (resolutionCodes)
+    if (resolutionCodes) {
+        std::lock_guard<std::mutex> g(m_replyStateLock);
         memcpy(resolutionCodes, m_resoCodes, sizeof(m_resoCodes));
+    }
     if (av) {
         av->dev_type = uint8_t(m_nDevType);
         av->chn_num = uint8_t(m_nChnNum);
@@ -558,6 +501,7 @@ void VX_CP2PChannel::CommandProcess()
             if (!m_bCommandThreadRuning)
                 return finishCommandThread();
             flushPendingStatuses();
+            CheckPendingSets();
             const int session = m_hSessionHandle;
             uint32_t unacked = 0;
             const int rc = Orvixnet_Check_Buffer(session, 0, &unacked, nullptr);
@@ -593,6 +537,8 @@ void VX_CP2PChannel::CommandProcess()
         reconnect = true;
         failures = 0;
         sendStatus(CONNECT_STATUS_DISCONNECTED, true);
+        // The answers of the sets still waiting went with the session.
+        dropPendingSets();
     }
 }
 

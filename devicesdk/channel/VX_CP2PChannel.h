@@ -18,6 +18,8 @@
 
 #include "devicesdk/channel/VX_CommandCodec.h"
 #include "devicesdk/channel/VX_P2PCallbacks.h"
+#include "devicesdk/channel/VX_Replies.h"
+#include "devicesdk/channel/VX_Requests.h"
 #include "devicesdk/channel/VX_ReplyStream.h"
 #include "devicesdk/records/MsgRecords.h"
 #include "base/SdkPrefixes.h"
@@ -95,6 +97,13 @@ public:
     // A message the CGI vocabulary does not cover. 1 queued, 0 not, -5 malformed.
     int HandleUserMsg(int msgId, const char* payload, int len);
     int get_cgi(int command);
+    // The request of one application message (the request table of the message interface):
+    // 1 queued, 0 not, -5 refused. Defined with the request builders (VX_CP2PChannelRequests.cpp).
+    int Request(int msgId, const char* payload, int len);
+    // Reports the sets whose answer did not come in time as "no result" (command thread).
+    void CheckPendingSets();
+    // How long a set waits for its answer before it is reported as "no result".
+    static void SetAnswerTimeoutMs(int ms);
 
     int RegistStreamCallBack(VXP2P_StreamCallback cb, void* user);
     int RegistRecvMsgCallBack(VXP2P_RecvMsgCallback cb, void* user);
@@ -160,6 +169,13 @@ private:
     void ProcessCheckUser(const char* text, bool answersAnonymousLogin);
     void ProcessTooManyUsers(const char* text);
     void switchToCodedCredentials();
+    // --- Requests and replies (VX_CP2PChannelRequests.cpp).
+    int queueRequest(const vxreq::Request& r);
+    vxreq::Context requestContext();
+    void addPending(int answerCommand, unsigned msgId, int count, int32_t mask = 0, int editedId = 0);
+    void processReply(int command, char* data, int length);
+    void deliverOutcome(const vxrep::Outcome& o);
+    void dropPendingSets();
     void resetQueue();
     bool pauseSteps(int steps);
 
@@ -230,6 +246,12 @@ private:
 
     // --- Reply thread only (or FeedReplyBytes on a channel that was never started).
     VX_ReplyStream m_replyStream;
+
+    // --- The reply processing's view of the device and the requests waiting for answers; taken
+    // briefly by the caller's thread (requests) and the reply thread, never while delivering.
+    mutable std::mutex m_replyStateLock;
+    vxrep::State m_replyState;
+    vxreq::PtzState m_ptz;  // caller's thread, under the table lock
 
     VX_Worker m_commandThread;
     VX_Worker m_recvThread;

@@ -195,6 +195,16 @@ int VX_CP2PChannelManagement::GetCGI(const char* did, int command)
     return m_slots[i].channel->get_cgi(command) == 1 ? 1 : 0;
 }
 
+int VX_CP2PChannelManagement::VIRURequest(const char* did, int msgId, const char* payload, int len)
+{
+    SdkMutexLocker g(m_lock);
+    const int i = find(did);
+    if (i < 0)
+        return 0;
+    const int rc = m_slots[i].channel->Request(msgId, payload, len);
+    return rc == -5 ? -5 : (rc == 1 ? 1 : 0);
+}
+
 int VX_CP2PChannelManagement::FormatSDCard(const char* did) { return GetCGI(did, 0x6028); }
 
 bool VX_CP2PChannelManagement::LiveVideoOn(const char* did)

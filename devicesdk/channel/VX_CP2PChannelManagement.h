@@ -33,6 +33,8 @@ public:
     int VIRUSetSystemParams(const char* did, int code, const char* payload, int len);
     int VIRUUserMsg(const char* did, int msgId, const char* payload, int len);
     int GetCGI(const char* did, int command);
+    // The request of one application message: 1 queued, -5 refused, else 0.
+    int VIRURequest(const char* did, int msgId, const char* payload, int len);
     int FormatSDCard(const char* did);
     // The live-video gate: whether a live-stream start was queued for the DID.
     bool LiveVideoOn(const char* did);

@@ -10,8 +10,6 @@ namespace {
 constexpr int kCmdSnapshot = 0x6015;
 constexpr int kCmdCheckUser = 0x60A0;
 constexpr int kCmdTooManyUsers = 0x6102;
-constexpr int kCmdUserMsg = 0x7000;
-constexpr int kCmdUserMsg2 = 0x7010;
 }  // namespace
 
 void VX_CP2PChannel::ProcessCommand(int command, char* data, int length)
@@ -28,16 +26,9 @@ void VX_CP2PChannel::ProcessCommand(int command, char* data, int length)
     case kCmdSnapshot:
         funOnRecvMsgCallback(VXP2P_MSG_SNAPSHOT_RESP, data, unsigned(length));
         break;
-    case kCmdUserMsg:
-    case kCmdUserMsg2:
-        if (length >= 16) {
-            const unsigned id = unsigned(uint8_t(data[12])) | (unsigned(uint8_t(data[13])) << 8);
-            funOnRecvMsgCallback(id, data + 16, unsigned(length - 16));
-        }
-        break;
     default:
-        // The parameter, settings and media answers are parsed into their records by the reply
-        // processor; until it handles a command, the answer is dropped here.
+        // The parameter, settings and recording answers become their messages.
+        processReply(command, data, length);
         break;
     }
 }

@@ -34,6 +34,9 @@ const char kUsage[] =
     "                       request changes it and a later get answers the new values. Created with\n"
     "                       the account user3_name=admin when missing; the account's password comes\n"
     "                       from the environment variable CAMSIM_PASSWORD (empty when unset).\n"
+    "                       The file also scripts answers and lists (see tools/camsim/CgiRequests.h):\n"
+    "                       answer.NAME=refuse|noresult|silent for the request NAME (set_alarm.cgi),\n"
+    "                       scan_count/scanI, recdays_YYYYMM, recfiles_YYYYMMDD, penc=1, capability=\n"
     "  --log FILE           the request log, one line per request (default standard error);\n"
     "                       passwords appear as ***\n"
     "  -t SECONDS           how long each listen waits for a client (60..86400, default 86400)\n"
@@ -70,6 +73,7 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
         long v = 0;
         if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
             fputs(kUsage, stdout);
+            fputs(kAddressUsage, stdout);
             return 1;
         } else if (strcmp(a, "-s") == 0 && hasValue) {
             servers = argv[++i];
@@ -109,12 +113,17 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
         } else if (strcmp(a, "-t") == 0 && hasValue) {
             if (!parseLong(argv[++i], 60, 86400, &o->listenSeconds))
                 return bad("-t takes 60..86400 seconds");
+        } else if (const int r = ParseAddressOption(argc, argv, &i, &o->address); r >= 0) {
+            if (r != 0)
+                return bad("bad address-mode option");
         } else if (a[0] != '-' && o->did.empty()) {
             o->did = a;
         } else {
             return bad("unknown option or missing value");
         }
     }
+    if (o->address.enabled)
+        return o->did.empty() ? 0 : bad("address mode takes no DID");
     if (o->did.empty())
         return bad("no DID given");
     if (!servers.empty()) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "AddressOptions.h"
+
 enum class LoginBehaviour { Accept, Refuse, InvalidApp, TooMany, Silent, Drop };
 enum class Injection { None, BadMagic, Garbage, Oversize };
 
@@ -18,6 +20,7 @@ struct CamOptions {
     std::string settingsPath = "camsim.conf";
     std::string logPath;           // empty: standard error
     long listenSeconds = 86400;
+    AddressOptions address;        // address mode (--address); then no DID
 };
 
 extern const char kUsage[];

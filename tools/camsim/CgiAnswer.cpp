@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "CgiRequests.h"
 #include "devicesdk/channel/VX_CommandCodec.h"
 
 namespace {
@@ -161,6 +162,11 @@ CgiAnswer::Outcome CgiAnswer::login(const CgiRequest& req) const
                 r.text += std::string("var ") + k + "=" + v + ";\r\n";
         }
         o.loginAccepted = true;
+        o.replies.push_back(r);
+        const std::string capability = CapabilityText(m_settings);
+        if (!capability.empty())
+            o.replies.push_back({0x6103, capability});
+        return o;
     } else {
         r.text = "result=-1;\r\n";
     }
@@ -174,6 +180,8 @@ CgiAnswer::Outcome CgiAnswer::answer(const CgiRequest& req) const
         return login(req);
     Outcome o;
     if (m_opt.login == LoginBehaviour::Silent)
+        return o;
+    if (AnswerDeviceRequest(m_settings, req, &o))
         return o;
     const uint16_t command = CommandFor(req.name);
     if (command == 0)

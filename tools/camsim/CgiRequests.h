@@ -1,0 +1,26 @@
+#pragma once
+// camsim's answers to the device's settings, list and recording requests, from its settings file:
+// a get answers the keys the device protocol names (defaults for keys the file does not hold), a
+// set stores its parameters under those keys, so a following get reads them back.
+//
+// Scripted answers, per request name, from the settings file:
+//   answer.NAME=refuse     a set answers result=-1 (a get answers result=-1 only)
+//   answer.NAME=noresult   the answer carries no result (a get answers an empty text)
+//   answer.NAME=silent     no answer at all
+// Lists: scan_count=N and scanI=ssid|mac|security|dbm0|dbm1|mode|channel (Wi-Fi scan);
+// recdays_YYYYMM=flags (recording days); recfiles_YYYYMMDD=start,end,length,size,name;... (files).
+// penc=1 makes the texts the device codes go out percent-coded; capability=TEXT is sent as the
+// capability answer after every accepted login.
+#include <string>
+
+#include "CgiAnswer.h"
+
+// Answers req when it is one of these requests: true with *out filled (possibly with no reply).
+bool AnswerDeviceRequest(CamSettings& settings, const CgiRequest& req, CgiAnswer::Outcome* out);
+// Stores the parameters of a set request under the keys its get answers. False when req is not
+// one of these set requests.
+bool StoreDeviceSettings(CamSettings& settings, const CgiRequest& req, bool* saved);
+// The capability answer after a login: empty when the settings hold none.
+std::string CapabilityText(const CamSettings& settings);
+// The get_params.cgi answer: the standard keys and every other setting.
+std::string ParameterText(const CamSettings& settings);
