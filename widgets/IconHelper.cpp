@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QStringList>
 
-IconHelper::IconHelper(QObject* parent) : QObject(parent)
+IconHelper::IconHelper(QObject* parent) : IconHelper(parent, defaultFontFile()) {}
+
+IconHelper::IconHelper(QObject* parent, const QString& fontFile) : QObject(parent)
 {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/image/fontawesome-webfont.ttf"));
+    const int id = QFontDatabase::addApplicationFont(fontFile);
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     if (!families.isEmpty()) {
         m_iconFont = QFont(families.first());

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QFont>
 #include <QObject>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -13,6 +14,10 @@ class QPushButton;
 class IconHelper : public QObject {
 public:
     explicit IconHelper(QObject* parent = nullptr);
+    // The same with another font file (tests give a missing one).
+    IconHelper(QObject* parent, const QString& fontFile);
+
+    static QString defaultFontFile() { return QStringLiteral(":/image/fontawesome-webfont.ttf"); }
 
     void SetIcon(QLabel* label, QChar glyph, int size = 10);
     void SetIcon(QPushButton* button, QChar glyph, int size = 10);

@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -124,20 +125,48 @@ TEST(SwitchButton, PicturesAreInTheResources)
 TEST(IconHelper, SetsCharacterAndSize)
 {
     IconHelper helper;
+    ASSERT_TRUE(helper.fontLoaded());
+    EXPECT_EQ(helper.iconFont().family(), "Lumivant Icons");
     QLabel label;
     QPushButton button;
-    helper.SetIcon(&label, QChar(0xF000), 18);
+    helper.SetIcon(&label, QChar(0xF004), 18);
     helper.SetIcon(&button, QChar(0xF001), 12);
-    EXPECT_EQ(label.text(), QString(QChar(0xF000)));
+    EXPECT_EQ(label.text(), QString(QChar(0xF004)));
     EXPECT_EQ(label.font().pointSize(), 18);
+    EXPECT_EQ(label.font().family(), "Lumivant Icons");
     EXPECT_EQ(button.text(), QString(QChar(0xF001)));
     EXPECT_EQ(button.font().pointSize(), 12);
-    if (!QFile::exists(":/image/fontawesome-webfont.ttf")) {
-        EXPECT_FALSE(helper.fontLoaded());  // no font: the default one stays
-    } else {
-        ASSERT_TRUE(helper.fontLoaded());
-        EXPECT_EQ(label.font().family(), helper.iconFont().family());
-    }
+}
+
+TEST(IconHelper, GlyphsDrawPixels)
+{
+    IconHelper helper;
+    ASSERT_TRUE(helper.fontLoaded());
+    QFontMetrics fm(helper.iconFont());
+    for (ushort code = 0xF000; code <= 0xF005; ++code)
+        EXPECT_TRUE(fm.inFont(QChar(code))) << std::hex << code;
+    QLabel label;
+    label.setStyleSheet("background: white; color: black;");
+    label.resize(60, 60);
+    helper.SetIcon(&label, QChar(0xF002), 30);  // the filled square
+    label.setAlignment(Qt::AlignCenter);
+    const QImage img = label.grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            dark += qGray(img.pixel(x, y)) < 64 ? 1 : 0;
+    EXPECT_GT(dark, 300);
+    EXPECT_TRUE(widgettest::saveShot(&label, "icon_glyph"));
+}
+
+TEST(IconHelper, MissingFontFallsBack)
+{
+    IconHelper helper(nullptr, ":/image/no-such-font.ttf");
+    EXPECT_FALSE(helper.fontLoaded());
+    QLabel label;
+    helper.SetIcon(&label, QChar(0xF000), 14);
+    EXPECT_EQ(label.text(), QString(QChar(0xF000)));
+    EXPECT_EQ(label.font().pointSize(), 14);
 }
 
 struct Radii {
