@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/SdkVersion.h"
 #include "media/VX_VideoCodec/CH264Decoder.h"
 #include "media/VX_VideoCodec/ColorConvert.h"
 #include "media/VX_VideoCodec/JpegEncoder.h"
@@ -62,11 +63,7 @@ LV_EXTERN_C_BEGIN
 
 unsigned int VXVideo_GetSdkVer(char* buf, int bufLen)
 {
-    if (buf && bufLen > 220) {
-        std::snprintf(buf, static_cast<size_t>(bufLen), "Video codec lib.ver:%d.%d.%d.%d;bulid:%s;fingerprint:%s",
-                      (kVersion >> 24) & 0xFF, (kVersion >> 16) & 0xFF, (kVersion >> 8) & 0xFF, kVersion & 0xFF,
-                      kBuildDate, kBuildId);
-    }
+    SdkVersionText(buf, bufLen, "Video codec", kVersion, kBuildDate, kBuildId);
     return kVersion;
 }
 
