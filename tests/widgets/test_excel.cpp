@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "SmallTmpfs.h"
 #include "WidgetTestEnv.h"
 #include "widgets/ExcelHelper.h"
 
@@ -140,12 +141,9 @@ TEST(ExcelExport, FailedWriteKeepsTheOldWorkbook)
     QTemporaryDir dir;
     const QString mnt = dir.filePath(QStringLiteral("small"));
     ASSERT_TRUE(QDir().mkpath(mnt));
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=16k", "tmpfs", mnt}) != 0)
+    SmallTmpfs tmpfs(mnt);
+    if (!tmpfs.mounted)
         LV_SKIP_OR_FAIL("cannot mount a small tmpfs (needs root)");
-    struct Unmount {
-        QString at;
-        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {at}); }
-    } unmount{mnt};
 
     const QString path = mnt + QStringLiteral("/out.xls");
     ExcelHelper().ToExcel(path, "S", "Old", names, widths, 3, {"1;2;3"});

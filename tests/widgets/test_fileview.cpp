@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include "FormCheck.h"
+#include "SmallTmpfs.h"
 #include "WidgetTestEnv.h"
 #include "core/app/ZQ_AppManager.h"
 #include "ui_fileview.h"
@@ -280,12 +281,9 @@ TEST_F(FileView, FailedPasteKeepsTheOldFile)
 {
     const QString small = rec + "/small";
     ASSERT_TRUE(QDir().mkpath(small));
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", small}) != 0)
+    SmallTmpfs tmpfs(small);
+    if (!tmpfs.mounted)
         LV_SKIP_OR_FAIL("cannot mount a small tmpfs (needs root)");
-    struct Unmount {
-        QString at;
-        ~Unmount() { QProcess::execute("umount", {at}); }
-    } unmount{small};
     ASSERT_TRUE(writeFile(small + "/big.bin", "old"));
     ASSERT_TRUE(writeFile(rec + "/big.bin", QByteArray(64 * 1024, 'n')));
     choose(rec + "/big.bin", 0, rec);
