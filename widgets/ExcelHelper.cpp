@@ -46,7 +46,8 @@ ExcelHelper::ExcelHelper(QObject* parent) : QObject(parent) {}
 QString ExcelHelper::buildDocument(const QString& sheetName, const QString& title, const QString columnNames[],
                                    const int columnWidths[], int columnCount, const QStringList& content)
 {
-    const int columns = columnCount > 0 ? columnCount : 0;
+    // The count says how many entries both arrays hold; without the arrays there are none to read.
+    const int columns = columnCount > 0 && columnNames != nullptr && columnWidths != nullptr ? columnCount : 0;
     QStringList h;
     h << QStringLiteral("<?xml version=\"1.0\"?>")
       << QStringLiteral("<?mso-application progid=\"Excel.Sheet\"?>")

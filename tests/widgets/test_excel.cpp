@@ -125,6 +125,14 @@ TEST(ExcelExport, FixedParts)
     EXPECT_EQ(doc.count("ss:LineStyle=\"Continuous\" ss:Weight=\"1\""), 4);
 }
 
+TEST(ExcelExport, NoColumnArraysMeansNoColumns)
+{
+    const QString doc = ExcelHelper::buildDocument("S", "T", nullptr, nullptr, 3, {"a;b"});
+    EXPECT_TRUE(doc.contains("ss:ExpandedColumnCount=\"0\""));
+    EXPECT_FALSE(doc.contains("<Column "));
+    EXPECT_TRUE(doc.contains("<Data ss:Type=\"String\">b</Data>"));
+}
+
 TEST(ExcelExport, MissingFolderWritesNothing)
 {
     QTemporaryDir dir;
