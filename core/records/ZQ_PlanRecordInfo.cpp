@@ -1,5 +1,7 @@
 #include "core/records/ZQ_PlanRecordInfo.h"
 
+#include "core/records/ZQ_WeekMask.h"
+
 namespace {
 using Word = int32_t ZQ_PlanRecordInfo::*;
 constexpr Word kWords[ZQ_PlanRecordInfo::kWordCount] = {
@@ -29,21 +31,17 @@ void ZQ_PlanRecordInfo::setWord(int index, int32_t value)
 
 bool ZQ_PlanRecordInfo::get15MinutesItemSelectedFlag(int day, int quarter) const
 {
-    if (day < 0 || day > 6 || quarter < 0 || quarter > 95)
+    if (!ZQ_WeekMask::validSlot(day, quarter))
         return false;
-    const uint32_t bits = static_cast<uint32_t>(word(3 * day + quarter / 32));
-    return (bits >> (quarter % 32)) & 1u;
+    return ZQ_WeekMask::bitOf(word(ZQ_WeekMask::wordIndex(day, quarter)), quarter);
 }
 
 void ZQ_PlanRecordInfo::set15MinutesFlag(int day, int quarter, bool on)
 {
-    if (day < 0 || day > 6 || quarter < 0 || quarter > 95)
+    if (!ZQ_WeekMask::validSlot(day, quarter))
         return;
-    const int index = 3 * day + quarter / 32;
-    uint32_t bits = static_cast<uint32_t>(word(index));
-    const uint32_t mask = 1u << (quarter % 32);
-    bits = on ? (bits | mask) : (bits & ~mask);
-    setWord(index, static_cast<int32_t>(bits));
+    const int index = ZQ_WeekMask::wordIndex(day, quarter);
+    setWord(index, ZQ_WeekMask::withBit(word(index), quarter, on));
 }
 
 int ZQ_PlanRecordInfo::isNeedPlanRecord() const
