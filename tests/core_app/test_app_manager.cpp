@@ -145,7 +145,9 @@ TEST(AppManager, DisplayModeInSysconfigIni)
     dbtest::writeAll(AppEnv::iniFile().toStdString(), "[APP_COMMON_SETTING]\nIS_APP_ALLOW_RGB=1\n");
     h->readIniFile();
     EXPECT_TRUE(h->isAllowRGB());
-    dbtest::writeAll(AppEnv::iniFile().toStdString(), "[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\n");
+    // Qt keeps a settings file it has read until its size or time changes: a rewrite of the same
+    // size within the same second would go unseen, so this one differs in size.
+    dbtest::writeAll(AppEnv::iniFile().toStdString(), "[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\nIS_APP_OTHER=0\n");
     h->readIniFile();
     EXPECT_FALSE(h->isAllowRGB());
 
