@@ -100,17 +100,19 @@ private:
     bool m_ok = false;
 };
 
-// discosim (or any command) in a namespace; stopped and reaped by the destructor.
+// discosim (or another of the project's programs) in a namespace; stopped and reaped by the
+// destructor.
 class NsProcess {
 public:
     // Runs discosim with args in ns; with a ready file, waits until it is bound. With a log file the
-    // device's log lines go there.
-    NsProcess(const HostNs& ns, std::vector<std::string> args, bool waitReady = true, const std::string& logFile = "")
+    // device's log lines go there. Another program (program) gets its args as they stand.
+    NsProcess(const HostNs& ns, std::vector<std::string> args, bool waitReady = true, const std::string& logFile = "",
+              const std::string& program = "discosim")
     {
         m_ready = "/tmp/lvsch-" + std::to_string(getpid()) + "-" + std::to_string(++counter()) + ".ready";
         unlink(m_ready.c_str());
-        std::vector<std::string> full = {"ip", "netns", "exec", ns.name(), binDir() + "/discosim"};
-        const bool isSend = !args.empty() && args[0] == "send";
+        std::vector<std::string> full = {"ip", "netns", "exec", ns.name(), binDir() + "/" + program};
+        const bool isSend = program != "discosim" || (!args.empty() && args[0] == "send");
         full.insert(full.end(), args.begin(), args.end());
         if (!isSend && waitReady) {
             full.push_back("--ready-file");

@@ -167,6 +167,34 @@ TEST(VxSearch, BodyTestWithoutHead)
 #endif
 
 // A stop ends the receive at once and no callback runs after it, while answers keep arriving.
+// The camera simulator answers this search too, with its DID.
+TEST(VxSearch, FindsCamsim)
+{
+    SCH_REQUIRE_NET(gNet);
+    HostNs h(kNet, 13);
+    SCH_REQUIRE_NET(h.ok());
+    const std::string conf = "/tmp/lvsch-" + std::to_string(getpid()) + "-camsim.conf";
+    NsProcess cam(h, {"--lan-only", "--lan-answer", "--settings", conf, "--log", "/dev/null", "VXL-000013-CAMSM"},
+                  false, "", "camsim");
+    ASSERT_TRUE(cam.ok());
+    const std::string bound = "ip netns exec " + h.name() + " ss -Huln sport = :8600 | grep -q 8600";
+    ASSERT_TRUE(waitFor([&] { return sh(bound); }, 5000));
+    Got got;
+    ASSERT_EQ(VXP2P_StartSearch(Got::callback, &got), 0);
+    ASSERT_TRUE(waitFor([&] { return got.count("VXL-000013-CAMSM") >= 1; }, 5000));
+    ASSERT_EQ(VXP2P_StopSearch(), 0);
+    std::lock_guard<std::mutex> lock(got.mutex);
+    for (const auto& r : got.all) {
+        if (std::string(r.szDevID) != "VXL-000013-CAMSM")
+            continue;
+        EXPECT_STREQ(r.szIP, ipOf(13).c_str());
+        EXPECT_STREQ(r.szDevName, "camsim");
+        EXPECT_EQ(r.szUser[0], 0);  // no credentials in a broadcast answer
+        break;
+    }
+    unlink(conf.c_str());
+}
+
 TEST(VxSearch, StopIsBoundedWithoutLateCallbacks)
 {
     SCH_REQUIRE_NET(gNet);

@@ -14,6 +14,8 @@ const char kUsage[] =
     "  -s SERVER,...        P2P servers by address or name (encoded into an init string)\n"
     "  -i INITSTRING        P2P servers as an init string\n"
     "  --lan-only           log in to no server: only clients on the LAN find the camera\n"
+    "  --lan-answer         also answer the DH device search on UDP 8600 (the P2P device\n"
+    "                       library's own LAN search) with the DID and the name \"camsim\"\n"
     "  --family HEX         product type in every answer head: 0100, 4D01..4D09, 5801..5809, or any\n"
     "                       other 16-bit value for a camera of an unknown family (default 4D05)\n"
     "  --login BEHAVIOUR    how the login is answered:\n"
@@ -78,6 +80,8 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             o->initString = argv[++i];
         } else if (strcmp(a, "--lan-only") == 0) {
             o->lanOnly = true;
+        } else if (strcmp(a, "--lan-answer") == 0) {
+            o->lanAnswer = true;
         } else if (strcmp(a, "--family") == 0 && hasValue) {
             if (!parseLong(argv[++i], 0, 0xFFFE, &v, 16))
                 return bad("--family takes a hexadecimal product type");

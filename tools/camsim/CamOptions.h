@@ -10,6 +10,7 @@ struct CamOptions {
     std::string did;
     std::string initString;        // from -i, or encoded from -s
     bool lanOnly = false;
+    bool lanAnswer = false;        // answer the DH device search on UDP 8600
     uint16_t family = 0x4D05;      // product type in every answer head
     LoginBehaviour login = LoginBehaviour::Accept;
     int maxUsers = 4;              // the limit reported with --login too-many

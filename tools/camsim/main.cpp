@@ -10,6 +10,7 @@
 
 #include "CamOptions.h"
 #include "CamSettings.h"
+#include "LanAnswer.h"
 #include "P2PFrontEnd.h"
 #include "RequestLog.h"
 #include "p2p/ViruApi.h"
@@ -60,8 +61,17 @@ int main(int argc, char** argv)
         }
     });
     fprintf(stderr, "camsim: listening as %s (family %04X)\n", o.did.c_str(), unsigned(o.family));
+    LanAnswer lanAnswer;
+    if (o.lanAnswer && !lanAnswer.start(o.did, "camsim", 80)) {
+        fprintf(stderr, "camsim: cannot bind UDP 8600 for the LAN search answer\n");
+        finished = true;
+        watcher.join();
+        VIRU_DeInitialize();
+        return 1;
+    }
     P2PFrontEnd p2p(o, settings, log);
     const int status = p2p.run(gStop);
+    lanAnswer.stop();
     finished = true;
     watcher.join();
     VIRU_DeInitialize();
