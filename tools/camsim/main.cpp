@@ -11,6 +11,7 @@
 #include "CamOptions.h"
 #include "CamSettings.h"
 #include "LanAnswer.h"
+#include "MediaStreams.h"
 #include "P2PFrontEnd.h"
 #include "RequestLog.h"
 #include "p2p/ViruApi.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    InstallAlarmSignal();
 
     VIRU_Initialize(o.initString.c_str());
     VIRU_SetLoginKey(getenv("LV_P2P_LOGIN_KEY"));
