@@ -284,6 +284,9 @@ void InstallAlarmSignal()
 MediaStreams::MediaStreams(const CamOptions& o, int handle, RequestLog& log) : m_opt(o), m_handle(handle), m_log(log)
 {
     m_alarm = std::thread([this] { alarmLoop(); });
+    // Channel 3 is read for the whole session: family 0x0100 talks without an opening request.
+    m_talkRun = true;
+    m_talk = std::thread([this] { talkLoop(); });
 }
 
 MediaStreams::~MediaStreams()
@@ -444,11 +447,6 @@ bool MediaStreams::onRequest(const CgiRequest& req, std::vector<CgiReply>* repli
     }
     if (req.name == "talk.cgi") {
         if (streamId != 16) {
-            if (!m_talkRun) {
-                stopThread(m_talk, m_talkRun);
-                m_talkRun = true;
-                m_talk = std::thread([this] { talkLoop(); });
-            }
             replies->push_back({0x6100, "result=" + std::to_string(m_opt.talkResult) + ";\r\n"});
         }
         return true;
