@@ -62,9 +62,9 @@ public:
             if (!m_pending.empty()) {
                 want = m_pending.size() < want ? m_pending.size() : want;
             } else {
-                // Read what is there in small steps: a whole chunk could wait for bytes that
-                // only a later frame brings.
-                want = 4;
+                // Small steps: a start code is followed by the 28 other bytes of its head, so a
+                // read of 16 never waits for bytes that only a later frame brings.
+                want = 16;
             }
             if (read(chunk, want) != 0)
                 return false;
@@ -82,6 +82,26 @@ public:
         }
         return false;
     }
+    // The next four bytes when they are already there (without waiting); false otherwise.
+    bool peek4(uint8_t* out, int session)
+    {
+        if (m_pending.size() < 4) {
+            uint32_t ready = 0;
+            if (Orvixnet_Check_Buffer(session, m_channel, nullptr, &ready) < 0 || ready + m_pending.size() < 4)
+                return false;
+            const size_t need = 4 - m_pending.size();
+            std::vector<uint8_t> got(m_pending);
+            m_pending.clear();
+            got.resize(4);
+            if ((m_ch->*m_read)(m_channel, got.data() + (4 - need), int(need), m_running) != 0)
+                return false;
+            m_pending = got;
+        }
+        memcpy(out, m_pending.data(), 4);
+        return true;
+    }
+    // Gives bytes back: the next read takes them first.
+    void unread(const uint8_t* p, size_t n) { m_pending.insert(m_pending.begin(), p, p + n); }
     bool skip(uint32_t n)
     {
         uint8_t chunk[4096];
@@ -105,6 +125,17 @@ private:
 // After a head that cannot be right (a length over the limit, or a missing start code from a
 // device that writes them), the reader finds its step again by the start code; a device without
 // start codes gets the announced bytes skipped instead. False: the session failed.
+// Where a start code lies inside a payload (a head whose length was too long swallowed the next
+// head), or -1.
+long findStartCode(const uint8_t* p, size_t n)
+{
+    static const uint8_t code[4] = {0x55, 0xAA, 0x15, 0xA8};
+    for (size_t i = 0; i + 4 <= n; ++i)
+        if (p[i] == 0x55 && memcmp(p + i, code, 4) == 0)
+            return long(i);
+    return -1;
+}
+
 bool recover(MediaReader& r, const AvHead& d, bool startCodes)
 {
     if (startCodes)
@@ -191,6 +222,28 @@ void VX_CP2PChannel::VideoProcess()
             if (m_bVideoThreadRuning)
                 VIRUClose(false);
             return;
+        }
+        if (startCodes) {
+            const long at = findStartCode(frame.data() + kStreamHeadSize, d.len);
+            if (at >= 0) {
+                // The length lied: the frame is not whole, and what follows the code is the next head.
+                m_nDroppedFrames++;
+                live.needKey = sd.needKey = true;
+                r.unread(frame.data() + kStreamHeadSize + at, size_t(d.len) - size_t(at));
+                continue;
+            }
+        }
+        uint8_t nextCode[4];
+        if (startCodes && r.peek4(nextCode, m_hSessionHandle) && lv::readLE32(nextCode) != vxmedia::kStartCode) {
+            // The length was too short: the frame's own bytes follow where the next head should be.
+            m_nDroppedFrames++;
+            live.needKey = sd.needKey = true;
+            if (!r.resync(size_t(64) << 20)) {
+                if (m_bVideoThreadRuning)
+                    VIRUClose(false);
+                return;
+            }
+            continue;
         }
         if (!vxmedia::VideoFrameHead(d, product, &start, &sh))
             continue;

@@ -409,3 +409,46 @@ TEST_F(MediaE2E, DisconnectWhileTalkingReturnsWithinItsBound)
 }
 
 }  // namespace
+
+namespace {
+
+class MediaFaultE2E : public MediaE2E, public ::testing::WithParamInterface<const char*> {};
+
+// A spoilt frame is dropped; the session stays, the frames after it arrive whole and in order
+// from the next key frame on.
+TEST_P(MediaFaultE2E, BadFrameIsDroppedAndTheStreamGoesOn)
+{
+    start("4D05", {"--video-fault", GetParam()});
+    ASSERT_EQ(send(VXP2P_MSG_START_VIDEO), 0);
+    auto after = [](const Frame& f) { return liveVideo(f) && f.head.nDeviceWord > 40; };
+    ASSERT_TRUE(waitFrames(after, 20, 20000)) << m_cam->err();
+    const std::vector<Frame> got = m_frames.where(liveVideo);
+    bool sawGap = false;
+    for (size_t i = 0; i < got.size(); ++i) {
+        const tag_stStreamHead& h = got[i].head;
+        const MediaFrame& sent = m_clip[h.nDeviceWord % m_clip.size()];
+        ASSERT_TRUE(got[i].payload == sent.bytes) << "frame " << h.nDeviceWord << " differs";
+        EXPECT_NE(h.nDeviceWord, 0xFFFFu) << "the oversize frame was delivered";
+        if (i > 0 && h.nDeviceWord != got[i - 1].head.nDeviceWord + 1) {
+            sawGap = true;
+            EXPECT_GT(h.nDeviceWord, got[i - 1].head.nDeviceWord) << "in order";
+            EXPECT_TRUE(sent.key) << "after a lost frame the stream resumes at a key frame";
+        }
+    }
+    if (std::string(GetParam()) != "oversize" && std::string(GetParam()) != "garbage")
+        EXPECT_TRUE(sawGap) << "the frame whose length lied is dropped";
+    for (int s : m_rec.statuses())
+        EXPECT_NE(s, CONNECT_STATUS_DISCONNECTED) << "the session stayed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MediaFaultE2E,
+    ::testing::Values("oversize", "short-length", "long-length", "garbage"),
+    [](const ::testing::TestParamInfo<const char*>& i) {
+        std::string n = i.param;
+        for (char& ch : n)
+            if (ch == '-')
+                ch = '_';
+        return n;
+    });
+
+}  // namespace

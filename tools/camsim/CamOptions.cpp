@@ -52,6 +52,9 @@ const char kUsage[] =
     "                       SD-card frames (source 1) followed by an end marker\n"
     "  --talk-out FILE      append the talk frames received on data channel 3 to FILE\n"
     "  --talk-result N      result of the answer to a talk opening request (default 0, open)\n"
+    "  --video-fault KIND   spoil the live video once, at frame 30: oversize (a 448 KiB frame before\n"
+    "                       it), short-length / long-length (its head announces 100 bytes too few /\n"
+    "                       too many), garbage (50 bytes of no frame before it)\n"
     "  --alarm-type N       alarm type of the event sent on SIGUSR1 (default 1)\n"
     "  -t SECONDS           how long each listen waits for a client (60..86400, default 86400)\n"
     "  --help               this text\n"
@@ -163,6 +166,11 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             if (!parseLong(argv[++i], 0, 255, &v))
                 return bad("--talk-result takes 0..255");
             o->talkResult = int(v);
+        } else if (strcmp(a, "--video-fault") == 0 && hasValue) {
+            o->videoFault = argv[++i];
+            if (o->videoFault != "oversize" && o->videoFault != "short-length" && o->videoFault != "long-length"
+                && o->videoFault != "garbage")
+                return bad("unknown --video-fault kind");
         } else if (strcmp(a, "--alarm-type") == 0 && hasValue) {
             if (!parseLong(argv[++i], 0, 0x7FFFFFFF, &v))
                 return bad("--alarm-type takes a number");

@@ -329,8 +329,22 @@ void MediaStreams::videoLoop()
     auto next = std::chrono::steady_clock::now();
     for (uint32_t n = 0; m_videoRun && !m_end; ++n) {
         const MediaFrame& f = frames[n % frames.size()];
-        const std::string head = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, uint32_t(f.bytes.size()), 0, n, 0);
-        if (!writeAll(1, head + f.bytes, m_videoRun))
+        uint32_t announced = uint32_t(f.bytes.size());
+        std::string before;
+        if (n == 30 && !m_opt.videoFault.empty()) {
+            const std::string& k = m_opt.videoFault;
+            if (k == "oversize")
+                before = makeAvHead(vxmedia::kFrameP, 0x70000, 0, 0xFFFF, 0) + std::string(0x70000, '\x11');
+            else if (k == "garbage")
+                before = std::string(50, '\x42');
+            else if (k == "short-length" && announced > 100)
+                announced -= 100;
+            else if (k == "long-length")
+                announced += 100;
+            m_log.line("VIDEO FAULT " + k);
+        }
+        const std::string head = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, announced, 0, n, 0);
+        if (!writeAll(1, before + head + f.bytes, m_videoRun))
             return;
         next += step;
         while (m_videoRun && !m_end && std::chrono::steady_clock::now() < next)
