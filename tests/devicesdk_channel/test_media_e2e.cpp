@@ -452,3 +452,33 @@ INSTANTIATE_TEST_SUITE_P(Faults, MediaFaultE2E,
     });
 
 }  // namespace
+
+namespace {
+
+// 5 % of the session's packets lost in both directions (random drop of UDP outside the P2P
+// servers' port, set once the session is up): the reliable channels resend, and the stream
+// arrives whole and in order.
+TEST_F(MediaE2E, StreamStaysWholeAndInOrderAtFivePercentLoss)
+{
+    start("4D05");
+    const std::string rule = "OUTPUT -p udp -m multiport ! --ports 32100 -m statistic --mode random --probability 0.05 -j DROP";
+    if (system(("iptables -A " + rule).c_str()) != 0)
+        LV_SKIP_OR_FAIL("iptables not usable here");
+    ASSERT_EQ(send(VXP2P_MSG_START_VIDEO), 0);
+    const bool enough = waitFrames(liveVideo, 150, 60000);
+    // The rule really dropped packets.
+    long dropped = 0;
+    if (FILE* f = popen("iptables -L OUTPUT -v -x -n | grep statistic", "r")) {
+        if (fscanf(f, "%ld", &dropped) != 1)
+            dropped = 0;
+        pclose(f);
+    }
+    EXPECT_EQ(system(("iptables -D " + rule).c_str()), 0);
+    EXPECT_GT(dropped, 10) << "packets dropped by the loss rule";
+    ASSERT_TRUE(enough) << m_frames.where(liveVideo).size() << " frames\n" << m_cam->err();
+    expectLiveInOrder(m_frames.where(liveVideo), 150);
+    for (int s : m_rec.statuses())
+        EXPECT_NE(s, CONNECT_STATUS_DISCONNECTED) << "the session stayed";
+}
+
+}  // namespace
