@@ -1,16 +1,18 @@
 # Helpers shared by every folder of the project.
 
-# lv_add_gtest(NAME LABEL <label> SOURCES <files...> [LIBS <libs...>] [TIMEOUT <s>])
-# One GoogleTest executable in build/bin, registered with CTest under the subsystem label.
+# lv_add_gtest(NAME LABEL <label> SOURCES <files...> [LIBS <libs...>] [TIMEOUT <s>] [ENV <k=v...>]
+#              [LAUNCHER <command...>])
+# One GoogleTest executable in build/bin, registered with CTest under the subsystem label; with a
+# launcher CTest runs it through that command (for example xvfb-run).
 function(lv_add_gtest name)
-    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV;LAUNCHER" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
 endfunction()
@@ -60,4 +62,39 @@ function(lv_sdk_library name)
     target_compile_definitions(${name} PRIVATE LV_BUILDING_SDK=1)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${L_LIBS} Threads::Threads)
+endfunction()
+
+# lv_qt_forms(TARGET)
+# Qt meta-objects and designer forms for a target: a source that includes "ui_<Class>.h" gets it
+# made by uic from forms/<Class>.ui. Custom widgets of a form name their header from the top of the
+# tree (for example widgets/DigitalClock.h).
+function(lv_qt_forms target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON
+        AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/forms)
+endfunction()
+
+# lv_add_widget_test(NAME LABEL widget|opengl|program SOURCES <files...> [LIBS <libs...>])
+# A test of windows. "widget" runs on Qt's offscreen platform (no display needed); "opengl" and
+# "program" need a real display and run under xvfb-run with a screen of their own. Each gets
+# LV_ARTIFACT_DIR (build/test-artifacts/<name>) for its screenshots and depends on the installed
+# database and the Res folder, which the tests copy into a program folder of their own
+# (tests/WidgetTestEnv.h). Under AddressSanitizer the leak checker leaves out what Qt's platform
+# plugins and the libraries below them keep to the end (tests/lsan-qt-platform.supp).
+function(lv_add_widget_test name)
+    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    find_package(Qt5 REQUIRED COMPONENTS Test Widgets)
+    if(T_LABEL STREQUAL "widget")
+        set(launcher)
+        set(platform offscreen)
+    else()
+        find_program(XVFB_RUN xvfb-run REQUIRED)
+        set(launcher ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+        set(platform xcb)
+    endif()
+    lv_add_gtest(${name} LABEL ${T_LABEL} TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES}
+        LIBS ${T_LIBS} Qt5::Test LAUNCHER ${launcher}
+        ENV QT_QPA_PLATFORM=${platform} LV_ARTIFACT_DIR=${CMAKE_BINARY_DIR}/test-artifacts/${name}
+            LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan-qt-platform.supp)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    add_dependencies(${name} lv_seed_db lv_res)
 endfunction()
