@@ -162,8 +162,9 @@ protected:
             EXPECT_EQ(h.nLiveClients, 1);
             EXPECT_EQ(h.nPayloadLen, got[i].payload.size());
             ASSERT_TRUE(got[i].payload == sent.bytes) << "payload of frame " << i << " differs";
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(h.nTimeStamp, got[i - 1].head.nTimeStamp);
+            }
         }
     }
 
@@ -234,8 +235,9 @@ TEST_P(MediaAudioE2E, AudioIsWhatCamsimEncoded)
         EXPECT_EQ(h.nFrameType, c.format);
         EXPECT_EQ(h.nSource, 0);
         EXPECT_EQ(h.nConnectClients, 0);
-        if (i > 0)
+        if (i > 0) {
             ASSERT_EQ(h.nDeviceWord, got[i - 1].head.nDeviceWord + 1) << "audio frame " << i << " out of order";
+        }
         ASSERT_TRUE(got[i].payload == sent[h.nDeviceWord % sent.size()]) << "audio frame " << i << " differs";
         std::vector<uint8_t> pcm(16384);
         unsigned pcmLen = unsigned(pcm.size());
@@ -373,8 +375,9 @@ TEST_P(MediaTalkE2E, TalkFramesReachCamsimByteForByte)
     ASSERT_EQ(send(VXP2P_MSG_STOP_TALK), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000)) << "talk stops at once";
     EXPECT_EQ(VXP2P_SendTalkData(kDid, audio.data(), c.callLen, 0), VXP2P_ERR_TALK_NOT_STARTED);
-    if (std::string(c.family) != "0100")
+    if (std::string(c.family) != "0100") {
         EXPECT_TRUE(waitFor([&] { return readText(m_dir.file("requests.log")).find("talk.cgi?streamid=16") != std::string::npos; }, 5000));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, MediaTalkE2E,
@@ -435,8 +438,9 @@ TEST_P(MediaFaultE2E, BadFrameIsDroppedAndTheStreamGoesOn)
             EXPECT_TRUE(sent.key) << "after a lost frame the stream resumes at a key frame";
         }
     }
-    if (std::string(GetParam()) != "oversize" && std::string(GetParam()) != "garbage")
+    if (std::string(GetParam()) != "oversize" && std::string(GetParam()) != "garbage") {
         EXPECT_TRUE(sawGap) << "the frame whose length lied is dropped";
+    }
     for (int s : m_rec.statuses())
         EXPECT_NE(s, CONNECT_STATUS_DISCONNECTED) << "the session stayed";
 }

@@ -68,8 +68,9 @@ TEST(MediaFrames, StartStates)
             tag_stStreamHead h;
             const bool d = VideoFrameHead(video(c.types[i], 100), 0x4D02, &st, &h);
             EXPECT_EQ(d ? int(h.nCodecID) : -1, c.kinds[i]) << c.name << " frame " << i;
-            if (d && h.nCodecID == STREAM_KIND_MJPEG)
+            if (d && h.nCodecID == STREAM_KIND_MJPEG) {
                 EXPECT_EQ(h.nFrameType, 0) << c.name;
+            }
         }
     }
 }
