@@ -4,7 +4,8 @@
 // the CPU of this process (the library's threads: command, reply, video, audio, alarm per
 // session; the callbacks only record) per stream as a share of one core, and the latency from
 // camsim stamping a frame to the stream callback (p50/p99; both clocks are this machine's wall
-// clock in milliseconds).
+// clock in milliseconds). The clip is a test card with moving noise, so that the encoder really
+// spends its 4 Mbit/s (key frames stay under the device's frame limit with a 2 Mbit buffer).
 //
 //   bench_media_stream [--seconds N]       (root: it builds a network namespace; LV_BINARY_DIR)
 #include <sys/resource.h>
@@ -156,8 +157,9 @@ int main(int argc, char** argv)
     const std::string bin = std::string(b ? b : ".") + "/bin/";
     lvtest::TempDir dir("lv-bench-media");
     const std::string clip = dir.file("clip.h264");
-    const std::string cmd = "ffmpeg -nostdin -y -loglevel error -f lavfi -i testsrc=size=1920x1080:rate=25 -t 8 "
-                            "-c:v libx264 -preset veryfast -bf 0 -g 50 -b:v 4M -maxrate 4M -bufsize 4M "
+    const std::string cmd = "ffmpeg -nostdin -y -loglevel error -f lavfi -i testsrc2=size=1920x1080:rate=25 -t 8 "
+                            "-vf noise=alls=12:allf=t -c:v libx264 -preset veryfast -bf 0 -g 50 "
+                            "-b:v 4M -minrate 4M -maxrate 4M -bufsize 2M "
                             "-pix_fmt yuv420p -bsf:v h264_metadata=aud=insert -f h264 '" + clip + "'";
     if (system(cmd.c_str()) != 0) {
         fprintf(stderr, "bench_media_stream: ffmpeg failed\n");
