@@ -12,6 +12,10 @@ function(lv_add_gtest name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
+    # The sanitizers slow every test several times over; their bounds grow with them.
+    if(LV_ASAN OR LV_TSAN)
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
+    endif()
     add_test(NAME ${name} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers every test folder shares: a temporary folder that removes itself, whole-file reads and
 // writes, running the ffmpeg program quietly for fixtures, and the skip that CI turns into a failure.
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -75,6 +77,20 @@ inline bool writeFile(const std::string& path, const std::vector<uint8_t>& data)
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     return static_cast<bool>(out);
+}
+
+// Waits until cond() holds, looking every 2 ms, for at most ms milliseconds of the monotonic
+// clock. Whether it holds at the end.
+template <typename F>
+bool waitFor(F cond, int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (cond())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return cond();
 }
 
 // Runs a shell command; true on exit status 0.

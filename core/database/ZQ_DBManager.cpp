@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <memory>
 
 #include "core/constants/ZQ_ConstDef.h"
@@ -169,10 +168,19 @@ ZQ_DBManager::~ZQ_DBManager()
     m_listPlans.clear();
 }
 
-void ZQ_DBManager::printException(const ZQ_SqliteException& e) const
+void ZQ_DBManager::logError(const ZQ_SqliteException& e) const
 {
-    std::printf("exception: %d:%s\n", e.errorCode(), e.errorMessage());
-    std::fflush(stdout);
+    // The program's one log: Qt's message handler. Values are bound, never in the SQL text, so
+    // SQLite's message carries no password.
+    qWarning().noquote() << "database error" << e.errorCode() << QString::fromUtf8(e.errorMessage());
+}
+
+bool ZQ_DBManager::withDatabase(OnError onError, const std::function<void()>& work)
+{
+    return withDatabase<bool>(onError, false, [&] {
+        work();
+        return true;
+    });
 }
 
 void ZQ_DBManager::dropConnection()
@@ -180,7 +188,7 @@ void ZQ_DBManager::dropConnection()
     try {
         m_db.close();
     } catch (const ZQ_SqliteException& e) {
-        printException(e);
+        logError(e);
     }
     m_bOpen = false;
 }
@@ -196,7 +204,7 @@ bool ZQ_DBManager::OpenDB(const QString& path)
         m_bOpen = true;
         qDebug() << "Open db succeed!";
     } catch (const ZQ_SqliteException& e) {
-        printException(e);
+        logError(e);
         m_bOpen = false;
         qDebug() << "Open db failed!";
     }
@@ -214,7 +222,7 @@ void ZQ_DBManager::CloseDB()
         m_db.close();
         m_bOpen = false;
     } catch (const ZQ_SqliteException& e) {
-        printException(e);
+        logError(e);
     }
 }
 
@@ -225,7 +233,7 @@ bool ZQ_DBManager::CheckDatabaseStatus()
     try {
         m_db.close();
     } catch (const ZQ_SqliteException& e) {
-        printException(e);
+        logError(e);
     }
     m_bOpen = false;
     return OpenDB(m_strDBPath);
@@ -268,11 +276,9 @@ int ZQ_DBManager::runWrite(const QString& sql, const Binder& bind)
 
 bool ZQ_DBManager::CreateDBTable(const QString& table, const QString& createSql)
 {
-    if (!CheckDatabaseStatus())
-        return false;
     if (table.isEmpty())
         return false;
-    try {
+    return withDatabase<bool>(OnError::KeepConnection, false, [&]() -> bool {
         const QByteArray name = table.toUtf8();
         if (m_db.tableExists(name.constData()))
             return false;
@@ -282,19 +288,15 @@ bool ZQ_DBManager::CreateDBTable(const QString& table, const QString& createSql)
             return true;
         }
         qDebug() << QStringLiteral("The table name:%1 is create failed").arg(table);
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
-    return false;
+        return false;
+    });
 }
 
 bool ZQ_DBManager::DeleteDBTable(const QString& table)
 {
-    if (!CheckDatabaseStatus())
-        return false;
     if (table.isEmpty())
         return false;
-    try {
+    return withDatabase<bool>(OnError::KeepConnection, false, [&]() -> bool {
         const QByteArray name = table.toUtf8();
         if (!m_db.tableExists(name.constData()))
             return false;
@@ -308,10 +310,7 @@ bool ZQ_DBManager::DeleteDBTable(const QString& table)
         }
         qDebug() << QStringLiteral("The table name:%1 is delete succeed").arg(table);
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::ResetDBTable(const QString& /*table*/)
@@ -343,43 +342,29 @@ bool ZQ_DBManager::InsertOneSysSetingValue(const QString& key, const QString& va
 {
     if (key.isEmpty() || value.isEmpty())
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         insertSettingRow(key, value);
         m_mapSettings[key] = value;
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::DeleteSysSettingValue(const QString& key)
 {
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("delete from %1 where %2=?")
                                 .arg(QLatin1String(TAB_SYS_SETTING), QLatin1String(TAB_SYS_SETTING_SET_KEY));
         runWrite(sql, [&](ZQ_SqliteStatement& s) { bindText(s, 1, key); });
         m_mapSettings.remove(key);
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::UpdateSysSettingValue(const QString& key, const QString& value)
 {
     if (key.isEmpty() || value.isEmpty())
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("update %1 set %2=? where %3=?")
                                 .arg(QLatin1String(TAB_SYS_SETTING), QLatin1String(TAB_SYS_SETTING_SET_VALUE),
                                      QLatin1String(TAB_SYS_SETTING_SET_KEY));
@@ -393,11 +378,7 @@ bool ZQ_DBManager::UpdateSysSettingValue(const QString& key, const QString& valu
             insertSettingRow(key, value);
         m_mapSettings[key] = value;
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 QString ZQ_DBManager::GetSettingVaule(const QString& key) const
@@ -407,10 +388,8 @@ QString ZQ_DBManager::GetSettingVaule(const QString& key) const
 
 QMap<QString, QString> ZQ_DBManager::GetAllSettingValues()
 {
-    if (!CheckDatabaseStatus())
-        return m_mapSettings;
-    m_mapSettings.clear();
-    try {
+    withDatabase(OnError::DropConnection, [&] {
+        m_mapSettings.clear();
         const QString sql = QStringLiteral("select %1,%2,%3 from %4")
                                 .arg(QLatin1String(TAB_SYS_SETTING_ID), QLatin1String(TAB_SYS_SETTING_SET_KEY),
                                      QLatin1String(TAB_SYS_SETTING_SET_VALUE), QLatin1String(TAB_SYS_SETTING));
@@ -422,10 +401,7 @@ QMap<QString, QString> ZQ_DBManager::GetAllSettingValues()
             q.nextRow();
         }
         q.finalize();
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
+    });
     return m_mapSettings;
 }
 
@@ -434,27 +410,20 @@ QMap<QString, QString> ZQ_DBManager::GetAllSettingValues()
 
 bool ZQ_DBManager::IsExistGroup(const ZQ_GroupInfo* group)
 {
-    if (!CheckDatabaseStatus())
-        return false;
     if (!group)
         return false;
-    try {
+    return withDatabase<bool>(OnError::KeepConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("select count(*) from %1 where %2=?")
                                 .arg(QLatin1String(TAB_GROUP), QLatin1String(TAB_GROUP_GROUP_NAME));
         return runCount(sql, "IsExistGroup", [&](ZQ_SqliteStatement& s) { bindText(s, 1, group->group_name); }) > 0;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
-    return false;
+    });
 }
 
 int ZQ_DBManager::InsertOneGroup(const ZQ_GroupInfo* group)
 {
     if (!group)
         return 0;
-    if (!CheckDatabaseStatus())
-        return 0;
-    try {
+    return withDatabase<int>(OnError::DropConnection, 0, [&]() -> int {
         const QString sql = QStringLiteral("insert into %1(%2) values(?,?,?,?)")
                                 .arg(QLatin1String(TAB_GROUP),
                                      join({TAB_GROUP_FATHER_GROUP_ID, TAB_GROUP_GROUP_NAME,
@@ -466,11 +435,7 @@ int ZQ_DBManager::InsertOneGroup(const ZQ_GroupInfo* group)
             s.bind(4, "");
         });
         return static_cast<int>(m_db.lastRowId());
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return 0;
+    });
 }
 
 bool ZQ_DBManager::DeleteGroup(const ZQ_GroupInfo* group)
@@ -482,27 +447,19 @@ bool ZQ_DBManager::DeleteGroup(const ZQ_GroupInfo* group)
 
 bool ZQ_DBManager::DeleteGroup(int groupId)
 {
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("delete from %1 where %2=?")
                                 .arg(QLatin1String(TAB_GROUP), QLatin1String(TAB_GROUP_GROUP_ID));
         runWrite(sql, [&](ZQ_SqliteStatement& s) { s.bind(1, groupId); });
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::UpdateGroup(const ZQ_GroupInfo* group)
 {
     if (!group)
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("update %1 set %2=?,%3=? where %4=?")
                                 .arg(QLatin1String(TAB_GROUP), QLatin1String(TAB_GROUP_FATHER_GROUP_ID),
                                      QLatin1String(TAB_GROUP_GROUP_NAME), QLatin1String(TAB_GROUP_GROUP_ID));
@@ -512,19 +469,13 @@ bool ZQ_DBManager::UpdateGroup(const ZQ_GroupInfo* group)
             s.bind(3, group->group_id);
         });
         return changed > 0;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 QList<ZQ_GroupInfo*> ZQ_DBManager::GetAllGroup()
 {
     QList<ZQ_GroupInfo*> list;
-    if (!CheckDatabaseStatus())
-        return list;
-    try {
+    withDatabase(OnError::KeepConnection, [&] {
         const QString sql = QStringLiteral("select %1 from %2")
                                 .arg(join({TAB_GROUP_GROUP_ID, TAB_GROUP_FATHER_GROUP_ID, TAB_GROUP_GROUP_NAME}),
                                      QLatin1String(TAB_GROUP));
@@ -539,9 +490,7 @@ QList<ZQ_GroupInfo*> ZQ_DBManager::GetAllGroup()
             q.nextRow();
         }
         q.finalize();
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
+    });
     return list;
 }
 
@@ -550,11 +499,9 @@ QList<ZQ_GroupInfo*> ZQ_DBManager::GetAllGroup()
 
 bool ZQ_DBManager::IsExistDevice(const ZQ_DeviceInfo* device)
 {
-    if (!CheckDatabaseStatus())
-        return false;
     if (!device)
         return false;
-    try {
+    return withDatabase<bool>(OnError::KeepConnection, false, [&]() -> bool {
         QString sql = QStringLiteral("select count(*) from %1 where %2=?")
                           .arg(QLatin1String(TAB_DEVICE), QLatin1String(TAB_DEVICE_DID));
         const bool byPort = device->isp2p == 0;
@@ -565,19 +512,15 @@ bool ZQ_DBManager::IsExistDevice(const ZQ_DeviceInfo* device)
                    if (byPort)
                        s.bind(2, device->port);
                }) > 0;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
-    return false;
+        return false;
+    });
 }
 
 bool ZQ_DBManager::InsertOneDevice(const ZQ_DeviceInfo* d)
 {
     if (!d)
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString cols = join({TAB_DEVICE_NAME, TAB_DEVICE_DID, TAB_DEVICE_PORT, TAB_DEVICE_USER,
             TAB_DEVICE_PWD, TAB_DEVICE_DEV_TYPE, TAB_DEVICE_ISP2P, TAB_DEVICE_ISBRAND,
             TAB_DEVICE_MAC_ADDRESS, TAB_DEVICE_PRODUCT_MODEL, TAB_DEVICE_SYS_FIRMVER,
@@ -595,11 +538,7 @@ bool ZQ_DBManager::InsertOneDevice(const ZQ_DeviceInfo* d)
             bindDeviceTail(s, 6, *d);
         });
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::DeleteDevice(const ZQ_DeviceInfo* device)
@@ -615,27 +554,19 @@ bool ZQ_DBManager::DeleteDeviceByDID(const QString& did)
 {
     if (did.isEmpty())
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("delete from %1 where %2=?")
                                 .arg(QLatin1String(TAB_DEVICE), QLatin1String(TAB_DEVICE_DID));
         runWrite(sql, [&](ZQ_SqliteStatement& s) { bindText(s, 1, did); });
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::DeleteDeviceByDID(const QString& did, int port)
 {
     if (did.isEmpty())
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("delete from %1 where %2=? and %3=?")
                                 .arg(QLatin1String(TAB_DEVICE), QLatin1String(TAB_DEVICE_DID),
                                      QLatin1String(TAB_DEVICE_PORT));
@@ -644,20 +575,14 @@ bool ZQ_DBManager::DeleteDeviceByDID(const QString& did, int port)
             s.bind(2, port);
         });
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::UpdateDevice(const ZQ_DeviceInfo* d)
 {
     if (!d)
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         QStringList sets;
         for (const char* c : {TAB_DEVICE_NAME, TAB_DEVICE_USER, TAB_DEVICE_PWD, TAB_DEVICE_DEV_TYPE,
                  TAB_DEVICE_ISP2P, TAB_DEVICE_ISBRAND, TAB_DEVICE_MAC_ADDRESS, TAB_DEVICE_PRODUCT_MODEL,
@@ -685,18 +610,12 @@ bool ZQ_DBManager::UpdateDevice(const ZQ_DeviceInfo* d)
                 s.bind(22, d->port);
         });
         return changed > 0;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::UpdateDevice(const QString& did, const QString& name, const QString& pwd)
 {
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("update %1 set %2=?,%3=? where %4=?")
                                 .arg(QLatin1String(TAB_DEVICE), QLatin1String(TAB_DEVICE_NAME),
                                      QLatin1String(TAB_DEVICE_PWD), QLatin1String(TAB_DEVICE_DID));
@@ -706,20 +625,14 @@ bool ZQ_DBManager::UpdateDevice(const QString& did, const QString& name, const Q
             bindText(s, 3, did);
         });
         return changed > 0;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::runDeviceUpdate(const char* column, const QString& did, const QString* text, int number)
 {
     if (did.isEmpty())
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::KeepConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("update %1 set %2=? where %3=?")
                                 .arg(QLatin1String(TAB_DEVICE), QLatin1String(column),
                                      QLatin1String(TAB_DEVICE_DID));
@@ -731,10 +644,7 @@ bool ZQ_DBManager::runDeviceUpdate(const char* column, const QString& did, const
             bindText(s, 2, did);
         });
         return changed > 0;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);  // the connection stays open
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::UpdateDeviceName(const QString& value, const QString& did)
@@ -771,10 +681,11 @@ ZQ_DeviceInfo* ZQ_DBManager::GetDevice(const QString& did)
 {
     if (did.isEmpty())
         return nullptr;
+    // No record at all when the database cannot be opened; an empty one when nothing matched.
     if (!CheckDatabaseStatus())
         return nullptr;
     auto* device = new ZQ_DeviceInfo();
-    try {
+    withDatabase(OnError::KeepConnection, [&] {
         const QString sql = QStringLiteral("select %1 from %2 where %3=?")
                                 .arg(deviceReadColumns(), QLatin1String(TAB_DEVICE), QLatin1String(TAB_DEVICE_DID));
         ZQ_SqliteStatement stmt = m_db.compileStatement(sql.toUtf8().constData());
@@ -784,18 +695,14 @@ ZQ_DeviceInfo* ZQ_DBManager::GetDevice(const QString& did)
             readDevice(q, *device);
             q.nextRow();
         }
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
+    });
     return device;
 }
 
 QList<ZQ_DeviceInfo*> ZQ_DBManager::queryDevices(const QString& where, const Binder& bind)
 {
     QList<ZQ_DeviceInfo*> list;
-    if (!CheckDatabaseStatus())
-        return list;
-    try {
+    withDatabase(OnError::KeepConnection, [&] {
         const QString sql = QStringLiteral("select %1 from %2%3")
                                 .arg(deviceReadColumns(), QLatin1String(TAB_DEVICE), where);
         ZQ_SqliteStatement stmt = m_db.compileStatement(sql.toUtf8().constData());
@@ -807,9 +714,7 @@ QList<ZQ_DeviceInfo*> ZQ_DBManager::queryDevices(const QString& where, const Bin
             list.append(d.release());
             q.nextRow();
         }
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
+    });
     return list;
 }
 
@@ -833,9 +738,7 @@ QList<ZQ_PlanRecordInfo*> ZQ_DBManager::GetAllPlanRecord(bool reload)
         return m_listPlans;
     qDeleteAll(m_listPlans);
     m_listPlans.clear();
-    if (!CheckDatabaseStatus())
-        return m_listPlans;
-    try {
+    withDatabase(OnError::KeepConnection, [&] {
         const QString sql = QStringLiteral("select %1,%2,%3 from %4")
                                 .arg(join({TAB_PLANRECORD_ID, TAB_PLANRECORD_NAME}), planWordColumns(),
                                      join({TAB_PLANRECORD_RECORD_TIME, TAB_PLANRECORD_CREATE_TIME,
@@ -861,9 +764,7 @@ QList<ZQ_PlanRecordInfo*> ZQ_DBManager::GetAllPlanRecord(bool reload)
             q.nextRow();
         }
         q.finalize();
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
+    });
     return m_listPlans;
 }
 
@@ -871,10 +772,8 @@ bool ZQ_DBManager::InsertOnePlanRecord(ZQ_PlanRecordInfo* plan)
 {
     if (!plan || m_listPlans.contains(plan))
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    bool ran = false;
-    try {
+    // Plan writes always close afterwards, whatever happened; the next operation reopens.
+    const bool ran = withDatabase(OnError::KeepConnection, [&] {
         const QString cols = QStringLiteral("%1,%2,%3")
                                  .arg(QLatin1String(TAB_PLANRECORD_NAME), planWordColumns(),
                                       join({TAB_PLANRECORD_RECORD_TIME, TAB_PLANRECORD_CREATE_TIME,
@@ -899,10 +798,7 @@ bool ZQ_DBManager::InsertOnePlanRecord(ZQ_PlanRecordInfo* plan)
         auto copy = std::make_unique<ZQ_PlanRecordInfo>(*plan);
         copy->ID = static_cast<int32_t>(m_db.lastRowId());
         m_listPlans.append(copy.release());
-        ran = true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
+    });
     dropConnection();
     return ran;
 }
@@ -911,9 +807,7 @@ bool ZQ_DBManager::UpdatePlanRecord(ZQ_PlanRecordInfo* plan)
 {
     if (!plan)
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         QStringList sets;
         for (const char* c : {TAB_PLANRECORD_NAME, TAB_PLANRECORD_FILE_LEN, TAB_PLANRECORD_STOP_LESS_DISK,
                  TAB_PLANRECORD_REWRITE_LESS_DISK, TAB_PLANRECORD_RECORD_TIME, TAB_PLANRECORD_CREATE_TIME})
@@ -936,28 +830,19 @@ bool ZQ_DBManager::UpdatePlanRecord(ZQ_PlanRecordInfo* plan)
             s.bind(i++, plan->ID);
         });
         return changed > 0;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::DeletePlanRecord(const ZQ_PlanRecordInfo* plan)
 {
     if (!plan || plan->name.isEmpty())
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    bool ran = false;
-    try {
+    // Plan writes always close afterwards, whatever happened; the next operation reopens.
+    const bool ran = withDatabase(OnError::KeepConnection, [&] {
         const QString sql = QStringLiteral("delete from %1 where %2=?")
                                 .arg(QLatin1String(TAB_PLANRECORD), QLatin1String(TAB_PLANRECORD_NAME));
         runWrite(sql, [&](ZQ_SqliteStatement& s) { bindText(s, 1, plan->name); });
-        ran = true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
+    });
     if (ran) {
         const int index = m_listPlans.indexOf(const_cast<ZQ_PlanRecordInfo*>(plan));
         if (index >= 0)
@@ -971,17 +856,12 @@ bool ZQ_DBManager::DeletePlanRecordByName(const QString& name)
 {
     if (name.isEmpty())
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    bool ran = false;
-    try {
+    // Plan writes always close afterwards, whatever happened; the next operation reopens.
+    const bool ran = withDatabase(OnError::KeepConnection, [&] {
         const QString sql = QStringLiteral("delete from %1 where %2=?")
                                 .arg(QLatin1String(TAB_PLANRECORD), QLatin1String(TAB_PLANRECORD_NAME));
         runWrite(sql, [&](ZQ_SqliteStatement& s) { bindText(s, 1, name); });
-        ran = true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
+    });
     if (ran) {
         for (int i = m_listPlans.size() - 1; i >= 0; --i) {
             if (m_listPlans.at(i)->name == name)
@@ -1027,9 +907,7 @@ bool ZQ_DBManager::InsertOneAlarmInfo(const ZQ_AlarmInfo* alarm)
 {
     if (!alarm)
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("insert into %1(%2) values(?,?,?,?,?)")
                                 .arg(QLatin1String(TAB_ALARM_LOG),
                                      join({TAB_ALARM_LOG_EVENT_TYPE, TAB_ALARM_LOG_DID, TAB_ALARM_LOG_CREATE_TIME,
@@ -1042,54 +920,36 @@ bool ZQ_DBManager::InsertOneAlarmInfo(const ZQ_AlarmInfo* alarm)
             s.bind(5, "");
         });
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::DeleteOneAlarmInfo(int id)
 {
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("delete from %1 where %2=?")
                                 .arg(QLatin1String(TAB_ALARM_LOG), QLatin1String(TAB_ALARM_LOG_ID));
         runWrite(sql, [&](ZQ_SqliteStatement& s) { s.bind(1, id); });
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::DeleteOneDeviceAlarmInfos(const QString& did)
 {
     if (did.isEmpty())
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("delete from %1 where %2=?")
                                 .arg(QLatin1String(TAB_ALARM_LOG), QLatin1String(TAB_ALARM_LOG_DID));
         runWrite(sql, [&](ZQ_SqliteStatement& s) { bindText(s, 1, did); });
         return true;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-        dropConnection();
-    }
-    return false;
+    });
 }
 
 bool ZQ_DBManager::UpdateOneAlarmInfo(const ZQ_AlarmInfo* alarm)
 {
     if (!alarm)
         return false;
-    if (!CheckDatabaseStatus())
-        return false;
-    try {
+    return withDatabase<bool>(OnError::KeepConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("update %1 set %2=?,%3=? where %4=?")
                                 .arg(QLatin1String(TAB_ALARM_LOG), QLatin1String(TAB_ALARM_LOG_EVENT_TYPE),
                                      QLatin1String(TAB_ALARM_LOG_DID), QLatin1String(TAB_ALARM_LOG_ID));
@@ -1099,16 +959,13 @@ bool ZQ_DBManager::UpdateOneAlarmInfo(const ZQ_AlarmInfo* alarm)
             s.bind(3, alarm->ID);
         });
         return changed > 0;
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);  // the connection stays open
-    }
-    return false;
+    });
 }
 
 QList<ZQ_AlarmInfo*> ZQ_DBManager::queryAlarms(const QString& tail, const Binder& bind)
 {
     QList<ZQ_AlarmInfo*> list;
-    try {
+    withDatabase(OnError::KeepConnection, [&] {
         const QString sql = QStringLiteral("select %1 from %2%3")
                                 .arg(join({TAB_ALARM_LOG_ID, TAB_ALARM_LOG_EVENT_TYPE, TAB_ALARM_LOG_DID,
                                            TAB_ALARM_LOG_CREATE_TIME}),
@@ -1127,33 +984,23 @@ QList<ZQ_AlarmInfo*> ZQ_DBManager::queryAlarms(const QString& tail, const Binder
             list.append(a.release());
             q.nextRow();
         }
-    } catch (const ZQ_SqliteException& e) {
-        printException(e);
-    }
+    });
     return list;
 }
 
 QList<ZQ_AlarmInfo*> ZQ_DBManager::GetAllAlarmLogInfo()
 {
-    if (!CheckDatabaseStatus()) {
-        qDebug() << "The DB is not open succeed!!!";
-        return {};
-    }
     return queryAlarms(QString(), [](ZQ_SqliteStatement&) {});
 }
 
 QList<ZQ_AlarmInfo*> ZQ_DBManager::GetAllAlarmLogInfoForOneDevice(const QString& did)
 {
-    if (!CheckDatabaseStatus())
-        return {};
     return queryAlarms(QStringLiteral(" where %1=?").arg(QLatin1String(TAB_ALARM_LOG_DID)),
                        [&](ZQ_SqliteStatement& s) { bindText(s, 1, did); });
 }
 
 QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheEvenTypeAlarmLogInfoForOneDevice(const QString& did, int eventType)
 {
-    if (!CheckDatabaseStatus())
-        return {};
     return queryAlarms(QStringLiteral(" where %1=? and %2=?")
                            .arg(QLatin1String(TAB_ALARM_LOG_DID), QLatin1String(TAB_ALARM_LOG_EVENT_TYPE)),
                        [&](ZQ_SqliteStatement& s) {
@@ -1164,8 +1011,6 @@ QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheEvenTypeAlarmLogInfoForOneDevice(const 
 
 QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheAllAlarmLogInfoForOneDeviceByTime(const QString& did, const QString& time)
 {
-    if (!CheckDatabaseStatus())
-        return {};
     return queryAlarms(QStringLiteral(" where %1=? and %2>=?")
                            .arg(QLatin1String(TAB_ALARM_LOG_DID), QLatin1String(TAB_ALARM_LOG_CREATE_TIME)),
                        [&](ZQ_SqliteStatement& s) {
@@ -1178,8 +1023,6 @@ QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheAllAlarmLogInfoForOneDeviceBetweenTime(
                                                                                 const QString& from,
                                                                                 const QString& to)
 {
-    if (!CheckDatabaseStatus())
-        return {};
     return queryAlarms(QStringLiteral(" where %1=? and %2>? and %2<?")
                            .arg(QLatin1String(TAB_ALARM_LOG_DID), QLatin1String(TAB_ALARM_LOG_CREATE_TIME)),
                        [&](ZQ_SqliteStatement& s) {
@@ -1191,16 +1034,12 @@ QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheAllAlarmLogInfoForOneDeviceBetweenTime(
 
 QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheEvenTypeAlarmLogInfo(int eventType)
 {
-    if (!CheckDatabaseStatus())
-        return {};
     return queryAlarms(QStringLiteral(" where %1=?").arg(QLatin1String(TAB_ALARM_LOG_EVENT_TYPE)),
                        [&](ZQ_SqliteStatement& s) { s.bind(1, eventType); });
 }
 
 QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheAllAlarmLogInfoByTime(const QString& day)
 {
-    if (!CheckDatabaseStatus())
-        return {};
     return queryAlarms(QStringLiteral(" where %1 like ? order by %1")
                            .arg(QLatin1String(TAB_ALARM_LOG_CREATE_TIME)),
                        [&](ZQ_SqliteStatement& s) { bindText(s, 1, day + QStringLiteral(" %")); });
@@ -1208,10 +1047,6 @@ QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheAllAlarmLogInfoByTime(const QString& da
 
 QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheAllAlarmLogInfoByTimeAndType(const QString& day, int eventType)
 {
-    if (!CheckDatabaseStatus()) {
-        qDebug() << "The DB is not open succeed!!!";
-        return {};
-    }
     return queryAlarms(QStringLiteral(" where %1=? and %2 like ? order by %2")
                            .arg(QLatin1String(TAB_ALARM_LOG_EVENT_TYPE), QLatin1String(TAB_ALARM_LOG_CREATE_TIME)),
                        [&](ZQ_SqliteStatement& s) {
@@ -1222,8 +1057,6 @@ QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheAllAlarmLogInfoByTimeAndType(const QStr
 
 QList<ZQ_AlarmInfo*> ZQ_DBManager::GetTheAllAlarmLogInfoBetweenTime(const QString& from, const QString& to)
 {
-    if (!CheckDatabaseStatus())
-        return {};
     return queryAlarms(QStringLiteral(" where %1>? and %1<?").arg(QLatin1String(TAB_ALARM_LOG_CREATE_TIME)),
                        [&](ZQ_SqliteStatement& s) {
                            bindText(s, 1, from);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/database/ZQ_SqliteDB.h"
+#include "core/database/ZQ_SqliteException.h"
 #include "core/records/ZQ_AlarmInfo.h"
 #include "core/records/ZQ_DeviceInfo.h"
 #include "core/records/ZQ_GroupInfo.h"
@@ -18,11 +19,12 @@ class ZQ_SqliteException;
 // The one gateway to the database file Data/db_lumivant.db beside the executable: devices,
 // groups, settings (cached in memory), recording plans (kept in a list) and the alarm log.
 //
-// Every operation that reaches the database first makes sure the connection is open
-// (CheckDatabaseStatus, which reopens a dropped connection) and answers failure at once when it
-// cannot be. Every value is a bound parameter; statement texts hold only the fixed names of
-// ZQ_ConstDef.h. A database error never leaves an operation: it is printed on standard output as
-// "exception: <code>:<message>" and the operation answers false, null, or what it read so far.
+// Every operation that reaches the database goes through withDatabase: the connection is made sure
+// of first (CheckDatabaseStatus, which reopens a dropped connection) and failure answered at once
+// when it cannot be. Every value is a bound parameter; statement texts hold only the fixed names of
+// ZQ_ConstDef.h. A database error never leaves an operation: it goes to the program's log (Qt's
+// message handler) as a warning "database error <code> <message>" and the operation answers
+// false, null, or what it read so far.
 // Writes that must land on a row (the updates) answer false when no row matched.
 //
 // User-interface thread only; no lock.
@@ -129,9 +131,32 @@ public:
 
 private:
     void init(const QString& appDir);
-    void printException(const ZQ_SqliteException& e) const;
-    // Closes after a failed write so the next operation reopens; a close error is printed.
+    void logError(const ZQ_SqliteException& e) const;
+    // Closes after a failed write so the next operation reopens; a close error is logged.
     void dropConnection();
+
+    // What a database error does to the connection besides being logged: reads keep it, writes
+    // drop it so the next operation reopens the file.
+    enum class OnError { KeepConnection, DropConnection };
+    // The one path of every operation: the connection is checked (reopened after a drop), work
+    // runs, and a database error is logged and handled as onError says. Answers work's result, or
+    // fallback when the database cannot be opened or work failed.
+    template <typename T, typename Work>
+    T withDatabase(OnError onError, T fallback, Work work)
+    {
+        if (!CheckDatabaseStatus())
+            return fallback;
+        try {
+            return work();
+        } catch (const ZQ_SqliteException& e) {
+            logError(e);
+            if (onError == OnError::DropConnection)
+                dropConnection();
+        }
+        return fallback;
+    }
+    // The same for work that fills the caller's own variables: true when it ran to its end.
+    bool withDatabase(OnError onError, const std::function<void()>& work);
     bool insertSettingRow(const QString& key, const QString& value);
     bool runDeviceUpdate(const char* column, const QString& did, const QString* text, int number);
     int runWrite(const QString& sql, const std::function<void(ZQ_SqliteStatement&)>& bind);

@@ -6,48 +6,20 @@
 #include <utility>
 
 #include "core/database/ZQ_SqliteException.h"
+#include "core/database/ZQ_SqliteHandle.h"
 
 ZQ_SqliteQuery::ZQ_SqliteQuery(sqlite3* db, sqlite3_stmt* vm, bool eof, bool ownVM)
-    : m_pDB(db), m_pVM(vm), m_bEof(eof), m_nCols(vm ? sqlite3_column_count(vm) : 0), m_bOwnVM(ownVM)
+    : m_stmt(db, vm, ownVM), m_bEof(eof), m_nCols(vm ? sqlite3_column_count(vm) : 0)
 {
 }
 
-ZQ_SqliteQuery::ZQ_SqliteQuery(ZQ_SqliteQuery&& other) noexcept
-    : m_pDB(other.m_pDB), m_pVM(other.m_pVM), m_bEof(other.m_bEof), m_nCols(other.m_nCols),
-      m_bOwnVM(other.m_bOwnVM)
-{
-    other.m_pVM = nullptr;
-}
-
-ZQ_SqliteQuery& ZQ_SqliteQuery::operator=(ZQ_SqliteQuery&& other) noexcept
-{
-    if (this != &other) {
-        try {
-            finalize();
-        } catch (const ZQ_SqliteException&) {
-        }
-        m_pDB = other.m_pDB;
-        m_pVM = other.m_pVM;
-        m_bEof = other.m_bEof;
-        m_nCols = other.m_nCols;
-        m_bOwnVM = other.m_bOwnVM;
-        other.m_pVM = nullptr;
-    }
-    return *this;
-}
-
-ZQ_SqliteQuery::~ZQ_SqliteQuery()
-{
-    try {
-        finalize();
-    } catch (const ZQ_SqliteException&) {
-    }
-}
+ZQ_SqliteQuery::ZQ_SqliteQuery(ZQ_SqliteQuery&& other) noexcept = default;
+ZQ_SqliteQuery& ZQ_SqliteQuery::operator=(ZQ_SqliteQuery&& other) noexcept = default;
+ZQ_SqliteQuery::~ZQ_SqliteQuery() = default;
 
 void ZQ_SqliteQuery::checkVM() const
 {
-    if (!m_pVM)
-        throw ZQ_SqliteException(ZQSQLITE_ERROR, "Null Virtual Machine pointer");
+    m_stmt.checkVM();
 }
 
 void ZQ_SqliteQuery::checkField(int field) const
@@ -68,7 +40,7 @@ int ZQ_SqliteQuery::fieldIndex(const char* field) const
     checkVM();
     if (field) {
         for (int i = 0; i < m_nCols; ++i) {
-            const char* name = sqlite3_column_name(m_pVM, i);
+            const char* name = sqlite3_column_name(m_stmt.vm(), i);
             if (name && std::strcmp(field, name) == 0)
                 return i;
         }
@@ -79,25 +51,25 @@ int ZQ_SqliteQuery::fieldIndex(const char* field) const
 const char* ZQ_SqliteQuery::fieldName(int col) const
 {
     checkField(col);
-    return sqlite3_column_name(m_pVM, col);
+    return sqlite3_column_name(m_stmt.vm(), col);
 }
 
 const char* ZQ_SqliteQuery::fieldDeclType(int col) const
 {
     checkField(col);
-    return sqlite3_column_decltype(m_pVM, col);
+    return sqlite3_column_decltype(m_stmt.vm(), col);
 }
 
 int ZQ_SqliteQuery::fieldDataType(int col) const
 {
     checkField(col);
-    return sqlite3_column_type(m_pVM, col);
+    return sqlite3_column_type(m_stmt.vm(), col);
 }
 
 const char* ZQ_SqliteQuery::fieldValue(int field) const
 {
     checkField(field);
-    return reinterpret_cast<const char*>(sqlite3_column_text(m_pVM, field));
+    return reinterpret_cast<const char*>(sqlite3_column_text(m_stmt.vm(), field));
 }
 
 const char* ZQ_SqliteQuery::fieldValue(const char* field) const
@@ -109,7 +81,7 @@ int ZQ_SqliteQuery::getIntField(int field, int nullValue) const
 {
     if (fieldDataType(field) == SQLITE_NULL)
         return nullValue;
-    return sqlite3_column_int(m_pVM, field);
+    return sqlite3_column_int(m_stmt.vm(), field);
 }
 
 int ZQ_SqliteQuery::getIntField(const char* field, int nullValue) const
@@ -121,7 +93,7 @@ int64_t ZQ_SqliteQuery::getInt64Field(int field, int64_t nullValue) const
 {
     if (fieldDataType(field) == SQLITE_NULL)
         return nullValue;
-    return sqlite3_column_int64(m_pVM, field);
+    return sqlite3_column_int64(m_stmt.vm(), field);
 }
 
 int64_t ZQ_SqliteQuery::getInt64Field(const char* field, int64_t nullValue) const
@@ -133,7 +105,7 @@ double ZQ_SqliteQuery::getFloatField(int field, double nullValue) const
 {
     if (fieldDataType(field) == SQLITE_NULL)
         return nullValue;
-    return sqlite3_column_double(m_pVM, field);
+    return sqlite3_column_double(m_stmt.vm(), field);
 }
 
 double ZQ_SqliteQuery::getFloatField(const char* field, double nullValue) const
@@ -145,7 +117,7 @@ const char* ZQ_SqliteQuery::getStringField(int field, const char* nullValue) con
 {
     if (fieldDataType(field) == SQLITE_NULL)
         return nullValue;
-    return reinterpret_cast<const char*>(sqlite3_column_text(m_pVM, field));
+    return reinterpret_cast<const char*>(sqlite3_column_text(m_stmt.vm(), field));
 }
 
 const char* ZQ_SqliteQuery::getStringField(const char* field, const char* nullValue) const
@@ -157,8 +129,8 @@ const unsigned char* ZQ_SqliteQuery::getBlobField(int field, int& nLen) const
 {
     checkField(field);
     // The blob first: asking for the size afterwards keeps the two in the same representation.
-    const unsigned char* data = static_cast<const unsigned char*>(sqlite3_column_blob(m_pVM, field));
-    nLen = sqlite3_column_bytes(m_pVM, field);
+    const unsigned char* data = static_cast<const unsigned char*>(sqlite3_column_blob(m_stmt.vm(), field));
+    nLen = sqlite3_column_bytes(m_stmt.vm(), field);
     return data;
 }
 
@@ -186,27 +158,18 @@ bool ZQ_SqliteQuery::eof() const
 void ZQ_SqliteQuery::nextRow()
 {
     checkVM();
-    const int rc = sqlite3_step(m_pVM);
+    const int rc = sqlite3_step(m_stmt.vm());
     if (rc == SQLITE_DONE) {
         m_bEof = true;
     } else if (rc == SQLITE_ROW) {
         // on the new row
     } else {
         // A failed step ends the query; finalize (or reset) reports the step's code.
-        sqlite3_stmt* vm = m_pVM;
-        m_pVM = nullptr;
-        const int code = m_bOwnVM ? sqlite3_finalize(vm) : sqlite3_reset(vm);
-        throw ZQ_SqliteException(code, sqlite3_errmsg(m_pDB));
+        m_stmt.failStep();
     }
 }
 
 void ZQ_SqliteQuery::finalize()
 {
-    if (m_pVM && m_bOwnVM) {
-        sqlite3_stmt* vm = m_pVM;
-        m_pVM = nullptr;
-        const int rc = sqlite3_finalize(vm);
-        if (rc != SQLITE_OK)
-            throw ZQ_SqliteException(rc, sqlite3_errmsg(m_pDB));
-    }
+    m_stmt.finalize();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/database/ZQ_SqliteHandle.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -49,9 +51,7 @@ public:
 private:
     void checkField(int field) const;
 
-    sqlite3* m_pDB = nullptr;
-    sqlite3_stmt* m_pVM = nullptr;
+    ZQ_SqliteHandle m_stmt;
     bool m_bEof = true;
     int m_nCols = 0;
-    bool m_bOwnVM = false;
 };

@@ -4,81 +4,54 @@
 
 #include "core/database/ZQ_SqliteException.h"
 
-ZQ_SqliteStatement::ZQ_SqliteStatement(sqlite3* db, sqlite3_stmt* vm) : m_pDB(db), m_pVM(vm) {}
+ZQ_SqliteStatement::ZQ_SqliteStatement(sqlite3* db, sqlite3_stmt* vm) : m_stmt(db, vm, true) {}
 
-ZQ_SqliteStatement::ZQ_SqliteStatement(ZQ_SqliteStatement&& other) noexcept
-    : m_pDB(other.m_pDB), m_pVM(other.m_pVM)
-{
-    other.m_pVM = nullptr;
-}
-
-ZQ_SqliteStatement& ZQ_SqliteStatement::operator=(ZQ_SqliteStatement&& other) noexcept
-{
-    if (this != &other) {
-        try {
-            finalize();
-        } catch (const ZQ_SqliteException&) {
-        }
-        m_pDB = other.m_pDB;
-        m_pVM = other.m_pVM;
-        other.m_pVM = nullptr;
-    }
-    return *this;
-}
-
-ZQ_SqliteStatement::~ZQ_SqliteStatement()
-{
-    try {
-        finalize();
-    } catch (const ZQ_SqliteException&) {
-    }
-}
+ZQ_SqliteStatement::ZQ_SqliteStatement(ZQ_SqliteStatement&& other) noexcept = default;
+ZQ_SqliteStatement& ZQ_SqliteStatement::operator=(ZQ_SqliteStatement&& other) noexcept = default;
+ZQ_SqliteStatement::~ZQ_SqliteStatement() = default;
 
 void ZQ_SqliteStatement::checkDB() const
 {
-    if (!m_pDB)
+    if (!m_stmt.db())
         throw ZQ_SqliteException(ZQSQLITE_ERROR, "Database not open");
 }
 
 void ZQ_SqliteStatement::checkVM() const
 {
-    if (!m_pVM)
-        throw ZQ_SqliteException(ZQSQLITE_ERROR, "Null Virtual Machine pointer");
+    m_stmt.checkVM();
 }
 
 int ZQ_SqliteStatement::execDML()
 {
     checkDB();
     checkVM();
-    const int rc = sqlite3_step(m_pVM);
+    const int rc = sqlite3_step(m_stmt.vm());
     if (rc == SQLITE_DONE) {
-        const int changes = sqlite3_changes(m_pDB);
-        const int rrc = sqlite3_reset(m_pVM);
-        if (rrc != SQLITE_OK)
-            throw ZQ_SqliteException(rrc, sqlite3_errmsg(m_pDB));
+        const int changes = sqlite3_changes(m_stmt.db());
+        m_stmt.reset();
         return changes;
     }
-    const int rrc = sqlite3_reset(m_pVM);
-    throw ZQ_SqliteException(rrc, sqlite3_errmsg(m_pDB));
+    const int rrc = sqlite3_reset(m_stmt.vm());
+    throw ZQ_SqliteException(rrc, sqlite3_errmsg(m_stmt.db()));
 }
 
 ZQ_SqliteQuery ZQ_SqliteStatement::execQuery()
 {
     checkDB();
     checkVM();
-    const int rc = sqlite3_step(m_pVM);
+    const int rc = sqlite3_step(m_stmt.vm());
     if (rc == SQLITE_DONE)
-        return ZQ_SqliteQuery(m_pDB, m_pVM, true, false);
+        return ZQ_SqliteQuery(m_stmt.db(), m_stmt.vm(), true, false);
     if (rc == SQLITE_ROW)
-        return ZQ_SqliteQuery(m_pDB, m_pVM, false, false);
-    const int rrc = sqlite3_reset(m_pVM);
-    throw ZQ_SqliteException(rrc, sqlite3_errmsg(m_pDB));
+        return ZQ_SqliteQuery(m_stmt.db(), m_stmt.vm(), false, false);
+    const int rrc = sqlite3_reset(m_stmt.vm());
+    throw ZQ_SqliteException(rrc, sqlite3_errmsg(m_stmt.db()));
 }
 
 void ZQ_SqliteStatement::bind(int param, const char* value)
 {
     checkVM();
-    const int rc = sqlite3_bind_text(m_pVM, param, value, -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_bind_text(m_stmt.vm(), param, value, -1, SQLITE_TRANSIENT);
     if (rc != SQLITE_OK)
         throw ZQ_SqliteException(rc, "Error binding string param");
 }
@@ -86,7 +59,7 @@ void ZQ_SqliteStatement::bind(int param, const char* value)
 void ZQ_SqliteStatement::bind(int param, int value)
 {
     checkVM();
-    const int rc = sqlite3_bind_int(m_pVM, param, value);
+    const int rc = sqlite3_bind_int(m_stmt.vm(), param, value);
     if (rc != SQLITE_OK)
         throw ZQ_SqliteException(rc, "Error binding int param");
 }
@@ -94,7 +67,7 @@ void ZQ_SqliteStatement::bind(int param, int value)
 void ZQ_SqliteStatement::bind(int param, double value)
 {
     checkVM();
-    const int rc = sqlite3_bind_double(m_pVM, param, value);
+    const int rc = sqlite3_bind_double(m_stmt.vm(), param, value);
     if (rc != SQLITE_OK)
         throw ZQ_SqliteException(rc, "Error binding double param");
 }
@@ -102,7 +75,7 @@ void ZQ_SqliteStatement::bind(int param, double value)
 void ZQ_SqliteStatement::bind(int param, const unsigned char* blob, int len)
 {
     checkVM();
-    const int rc = sqlite3_bind_blob(m_pVM, param, blob, len, SQLITE_TRANSIENT);
+    const int rc = sqlite3_bind_blob(m_stmt.vm(), param, blob, len, SQLITE_TRANSIENT);
     if (rc != SQLITE_OK)
         throw ZQ_SqliteException(rc, "Error binding blob param");
 }
@@ -110,7 +83,7 @@ void ZQ_SqliteStatement::bind(int param, const unsigned char* blob, int len)
 void ZQ_SqliteStatement::bindNull(int param)
 {
     checkVM();
-    const int rc = sqlite3_bind_null(m_pVM, param);
+    const int rc = sqlite3_bind_null(m_stmt.vm(), param);
     if (rc != SQLITE_OK)
         throw ZQ_SqliteException(rc, "Error binding NULL param");
 }
@@ -118,7 +91,7 @@ void ZQ_SqliteStatement::bindNull(int param)
 int ZQ_SqliteStatement::bindParameterIndex(const char* param) const
 {
     checkVM();
-    const int index = param ? sqlite3_bind_parameter_index(m_pVM, param) : 0;
+    const int index = param ? sqlite3_bind_parameter_index(m_stmt.vm(), param) : 0;
     if (index == 0) {
         char* detail = sqlite3_mprintf("Parameter '%s' is not valid for this statement",
                                        param ? param : "");
@@ -154,20 +127,10 @@ void ZQ_SqliteStatement::bindNull(const char* param)
 
 void ZQ_SqliteStatement::reset()
 {
-    if (m_pVM) {
-        const int rc = sqlite3_reset(m_pVM);
-        if (rc != SQLITE_OK)
-            throw ZQ_SqliteException(rc, sqlite3_errmsg(m_pDB));
-    }
+    m_stmt.reset();
 }
 
 void ZQ_SqliteStatement::finalize()
 {
-    if (m_pVM) {
-        sqlite3_stmt* vm = m_pVM;
-        m_pVM = nullptr;
-        const int rc = sqlite3_finalize(vm);
-        if (rc != SQLITE_OK)
-            throw ZQ_SqliteException(rc, sqlite3_errmsg(m_pDB));
-    }
+    m_stmt.finalize();
 }

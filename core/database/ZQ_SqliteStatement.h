@@ -42,6 +42,5 @@ public:
     void checkVM() const;
 
 private:
-    sqlite3* m_pDB = nullptr;
-    sqlite3_stmt* m_pVM = nullptr;
+    ZQ_SqliteHandle m_stmt;
 };

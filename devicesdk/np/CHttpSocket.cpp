@@ -24,17 +24,25 @@ int msUntil(Clock::time_point deadline)
     return left <= 0 ? 0 : static_cast<int>(left);
 }
 
-// 1 readable/writable, 0 time-out, -1 error.
-int waitFor(int fd, short events, int timeoutMs)
+// 1 readable/writable, 0 time-out, -1 error or cancelled. Waits in slices so a cancel is seen
+// within 100 ms.
+int waitFor(int fd, short events, int timeoutMs, const std::atomic<bool>* cancel = nullptr)
 {
     pollfd p{fd, events, 0};
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        const int r = poll(&p, 1, timeoutMs);
+        if (cancel && cancel->load())
+            return -1;
+        const int left = msUntil(deadline);
+        const int r = poll(&p, 1, left < 100 ? left : 100);
         if (r < 0 && errno == EINTR)
             continue;
-        if (r <= 0)
+        if (r < 0)
             return r;
-        return 1;
+        if (r > 0)
+            return 1;
+        if (left <= 100)
+            return 0;
     }
 }
 
@@ -48,11 +56,14 @@ bool hasControlChar(const char* s)
     return false;
 }
 
-void copyField(char* dst, size_t size, const char* src)
+// Copies src into a field of size bytes; false (nothing copied) when it does not fit whole.
+bool copyField(char* dst, size_t size, const char* src)
 {
-    const size_t n = strnlen(src, size - 1);
-    std::memcpy(dst, src, n);
-    dst[n] = '\0';
+    const size_t n = strnlen(src, size);
+    if (n >= size)
+        return false;
+    std::memcpy(dst, src, n + 1);
+    return true;
 }
 
 }  // namespace
@@ -73,6 +84,8 @@ const char* HttpErrorText(HttpError e)
     case HttpError::ChallengeIncomplete: return "no usable Digest challenge";
     case HttpError::ChallengeUnsupported: return "Digest challenge not supported";
     case HttpError::NoRandom: return "no random client nonce";
+    case HttpError::Cancelled: return "cancelled";
+    case HttpError::ConnectInfoTooLong: return "user name or password longer than 63 characters, or host longer than 31";
     }
     return "?";
 }
@@ -100,6 +113,7 @@ struct CHttpSocket::Snapshot {
     DigestChallenge challenge;
     std::string cnonce;
     uint32_t nc = 0;
+    bool connectInfoTooLong = false;
 };
 
 CHttpSocket::CHttpSocket()
@@ -112,16 +126,43 @@ CHttpSocket::~CHttpSocket()
     delete[] m_request;
 }
 
-void CHttpSocket::SetConnectInfo(const char* host, uint16_t port, const char* user, const char* password)
+bool CHttpSocket::SetConnectInfo(const char* host, uint16_t port, const char* user, const char* password)
 {
     SdkMutexLocker lock(m_stateMutex);
+    bool fits = true;
     if (host)
-        copyField(m_host, sizeof m_host, host);
+        fits = copyField(m_host, sizeof m_host, host) && fits;
     if (user)
-        copyField(m_user, sizeof m_user, user);
+        fits = copyField(m_user, sizeof m_user, user) && fits;
     if (password)
-        copyField(m_password, sizeof m_password, password);
+        fits = copyField(m_password, sizeof m_password, password) && fits;
     m_port = port;
+    m_connectInfoTooLong = !fits;
+    return fits;
+}
+
+std::string CHttpSocket::GetHost() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return m_host;
+}
+
+uint16_t CHttpSocket::GetPort() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return static_cast<uint16_t>(m_port);
+}
+
+std::string CHttpSocket::GetUser() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return m_user;
+}
+
+std::string CHttpSocket::GetPassword() const
+{
+    SdkMutexLocker lock(m_stateMutex);
+    return m_password;
 }
 
 bool CHttpSocket::takeSnapshot(const char* path, bool count, Snapshot* out)
@@ -132,6 +173,7 @@ bool CHttpSocket::takeSnapshot(const char* path, bool count, Snapshot* out)
     out->user = m_user;
     out->password = m_password;
     out->digest = m_digest;
+    out->connectInfoTooLong = m_connectInfoTooLong;
     if (m_digest) {
         out->challenge = m_challenge;
         out->cnonce = m_cnonce;
@@ -143,12 +185,16 @@ bool CHttpSocket::takeSnapshot(const char* path, bool count, Snapshot* out)
 bool CHttpSocket::requestTextFor(const Snapshot& s, const char* path, std::string* out)
 {
     // A control character would end the request line early and let the rest pose as fields.
-    if (!path || !*path || hasControlChar(path) || hasControlChar(s.user.c_str()))
+    if (!path || !*path || hasControlChar(path) || hasControlChar(s.user.c_str()) || s.connectInfoTooLong)
         return false;
     std::string r;
     r.reserve(256);
     r.append("GET ").append(path).append(" HTTP/1.1\r\n");
-    r.append("Host:").append(s.host).append("\r\n");
+    // The port belongs in the Host field whenever it is not HTTP's own.
+    r.append("Host:").append(s.host);
+    if (s.port != 80)
+        r.append(":").append(std::to_string(s.port));
+    r.append("\r\n");
     r.append("Connection:Keep-Alive\r\n");
     if (s.digest)
         r.append(BuildDigestAuthorization(s.challenge, s.user, s.password, "GET", path, s.nc, s.cnonce))
@@ -185,7 +231,7 @@ int CHttpSocket::connectTo(const std::string& host, uint16_t port, int timeoutMs
     if (fd < 0)
         return -1;
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        if (errno != EINPROGRESS || waitFor(fd, POLLOUT, timeoutMs) != 1) {
+        if (errno != EINPROGRESS || waitFor(fd, POLLOUT, timeoutMs, &m_cancel) != 1) {
             CloseSkt(&fd);
             return -1;
         }
@@ -220,6 +266,10 @@ int CHttpSocket::exchangeOnce(const Request& req, HttpReply* reply)
     Snapshot s;
     takeSnapshot(req.path, true, &s);
     std::string text;
+    if (s.connectInfoTooLong) {
+        reply->error = HttpError::ConnectInfoTooLong;
+        return 0;
+    }
     if (!requestTextFor(s, req.path, &text)) {
         reply->error = HttpError::RequestRefused;
         return 0;
@@ -242,7 +292,7 @@ int CHttpSocket::exchangeOnce(const Request& req, HttpReply* reply)
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) &&
-            waitFor(fd, POLLOUT, msUntil(sendDeadline)) == 1)
+            waitFor(fd, POLLOUT, msUntil(sendDeadline), &m_cancel) == 1)
             continue;
         break;
     }
@@ -274,7 +324,7 @@ int CHttpSocket::exchangeOnce(const Request& req, HttpReply* reply)
     char buf[16384];
     while (reader.state() == HttpReplyReader::State::Head || reader.state() == HttpReplyReader::State::Body) {
         const int left = msUntil(deadline);
-        const int w = left > 0 ? waitFor(fd, POLLIN, left < timeoutMs + 5 ? left : timeoutMs + 5) : 0;
+        const int w = left > 0 ? waitFor(fd, POLLIN, left < timeoutMs + 5 ? left : timeoutMs + 5, &m_cancel) : 0;
         if (w <= 0) {
             // An answer framed only by the close also ends with a pause of a whole time-out
             // (a peer that keeps the connection open); any other framing is then incomplete.
@@ -296,6 +346,10 @@ int CHttpSocket::exchangeOnce(const Request& req, HttpReply* reply)
     }
     CloseSkt(&fd);
 
+    if (m_cancel.load()) {
+        reply->error = HttpError::Cancelled;
+        return 0;
+    }
     if (received == 0) {
         reply->error = HttpError::NoAnswer;
         return 0;
@@ -360,6 +414,10 @@ int CHttpSocket::Exchange(const Request& req, HttpReply* reply)
     if (!reply)
         return 0;
     *reply = HttpReply();
+    if (m_cancel.load()) {
+        reply->error = HttpError::Cancelled;
+        return 0;
+    }
     int result = exchangeOnce(req, reply);
     if (result != -2 || !req.allowDigestRetry)
         return result;

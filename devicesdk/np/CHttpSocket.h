@@ -35,6 +35,8 @@ enum class HttpError {
     ChallengeIncomplete,   // 401 without a usable Digest challenge (no realm, nonce or Digest at all)
     ChallengeUnsupported,  // 401 asking for a Digest algorithm or qop this client does not speak
     NoRandom,              // the CSPRNG gave no client nonce
+    Cancelled,             // SetCancel(true) ended it (or came before it)
+    ConnectInfoTooLong,    // the last SetConnectInfo was given a text longer than its field
 };
 const char* HttpErrorText(HttpError e);
 
@@ -69,9 +71,21 @@ public:
     CHttpSocket(const CHttpSocket&) = delete;
     CHttpSocket& operator=(const CHttpSocket&) = delete;
 
-    // Stores the device's connect data: each text that is given (cut to 31 characters), the port
-    // always. The Digest state stays as it is.
-    void SetConnectInfo(const char* host, uint16_t port, const char* user, const char* password);
+    // The longest user name and password the device records hold (their 64-byte fields).
+    static constexpr size_t kMaxCredential = 63;
+    // The longest host text (a dotted IPv4 address needs 15).
+    static constexpr size_t kMaxHost = 31;
+
+    // Stores the device's connect data: each text that is given, the port always. The Digest state
+    // stays as it is. A text longer than its field is never cut (a cut password would only be
+    // refused by the camera): it is not stored, the call answers false, and every exchange fails
+    // with ConnectInfoTooLong, without connecting, until a call whose texts all fit.
+    bool SetConnectInfo(const char* host, uint16_t port, const char* user, const char* password);
+    std::string GetHost() const;
+    uint16_t GetPort() const;
+    std::string GetUser() const;
+    // For building the stream URL only; never for a log.
+    std::string GetPassword() const;
 
     struct Request {
         const char* path = "/";
@@ -109,6 +123,10 @@ public:
     int ConnectRemoteByTcp(int timeoutMs = 3000);
     static void CloseSkt(int* sock);
 
+    // While set, every exchange (running or new) ends within 100 ms as failed (0, Cancelled):
+    // the owner's disconnect need not wait out a slow camera.
+    void SetCancel(bool on) { m_cancel = on; }
+
     // The whole answer must arrive within this time (0: four times the request's time-out).
     void SetReplyTimeLimitMs(int ms) { m_replyTimeLimitMs = ms; }
 
@@ -132,10 +150,11 @@ private:
 
     // --- Connect data and Digest state; guarded by m_stateMutex (held only briefly).
     mutable SdkMutex m_stateMutex;
-    char m_user[32] = {};
-    char m_password[32] = {};
+    char m_user[kMaxCredential + 1] = {};
+    char m_password[kMaxCredential + 1] = {};
     uint32_t m_port = 80;
-    char m_host[32] = {};
+    char m_host[kMaxHost + 1] = {};
+    bool m_connectInfoTooLong = false;
     bool m_digest = false;
     DigestChallenge m_challenge;
     std::string m_cnonce;
@@ -150,4 +169,5 @@ private:
     HttpReply m_lastReply;
 
     std::atomic<int> m_replyTimeLimitMs{0};
+    std::atomic<bool> m_cancel{false};
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/SdkVersion.h"
 #include "media/VX_AudioCodec/AudioManagerTool.h"
 
 namespace {
@@ -14,12 +15,7 @@ static_assert(sizeof(kBuildId) - 1 == 44);
 
 int VXAudio_GetSdkVer(char* buf, int len)
 {
-    if (buf != nullptr && len > 220) {
-        std::snprintf(buf, static_cast<size_t>(len),
-                      "Audio codec lib.ver:%d.%d.%d.%d;bulid:%s;fingerprint:%s", (kVersion >> 24) & 0xFF,
-                      (kVersion >> 16) & 0xFF, (kVersion >> 8) & 0xFF, kVersion & 0xFF, kBuildDate,
-                      kBuildId);
-    }
+    SdkVersionText(buf, len, "Audio codec", kVersion, kBuildDate, kBuildId);
     return kVersion;
 }
 

@@ -11,11 +11,29 @@ extern "C" {
 }
 
 #include "media/H264Util/H264Probe.h"
+#include "media/VX_MP4/Mp4Finish.h"
 
 namespace {
 
 constexpr AVRational kVideoTimeBase = {1, 90000};
-constexpr int64_t kDefaultFrameTicks = 3600; // 40 ms, until a second frame tells the real step
+constexpr int64_t kDefaultFrameTicks = 3600;
+// An H.264 frame before the first one led by parameter sets (a camera starts mid-group).
+constexpr int kAwaitingKeyFrame = -1; // 40 ms, until a second frame tells the real step
+
+// Recordings are written as fragments, one per key-frame group: the header and an empty index go out
+// with the first group, then each group with its own small index as soon as the next key frame
+// arrives. A file cut by a crash, a kill or a full disk therefore still opens, with every group
+// before the cut. Closing gives the file one ordinary index (Mp4FinishFragments).
+int writeFragmentedHeader(AVFormatContext* fmt)
+{
+    AVDictionary* opts = nullptr;
+    // delay_moov: the header waits for the first group, so each track's start time (audio begins
+    // later than video) is known and kept in the cut file too.
+    av_dict_set(&opts, "movflags", "frag_keyframe+empty_moov+delay_moov+default_base_moof", 0);
+    const int rc = avformat_write_header(fmt, &opts);
+    av_dict_free(&opts);
+    return rc;
+}
 
 AVCodecID audioCodecOf(int audioType)
 {
@@ -139,6 +157,7 @@ int MP4::buildLocked()
         return -1;
     }
     m_params = mp4::ParameterSets();
+    m_notes.clear();
     m_timeline.reset();
     m_lastVideoPts = 0;
     m_outputOpened = false;
@@ -152,7 +171,7 @@ int MP4::startMjpegLocked()
     if (!(m_fmt->oformat->flags & AVFMT_NOFILE) && avio_open(&m_fmt->pb, m_path.c_str(), AVIO_FLAG_WRITE) < 0)
         return -1;
     m_outputOpened = true;
-    if (avformat_write_header(m_fmt, nullptr) < 0)
+    if (writeFragmentedHeader(m_fmt) < 0)
         return -2;
     return 0;
 }
@@ -161,7 +180,7 @@ int MP4::startH264Locked(const uint8_t* data, int length)
 {
     mp4::ParameterSets sets = mp4::CollectParameterSets(data, static_cast<size_t>(length));
     if (!sets.complete())
-        return -1;
+        return kAwaitingKeyFrame;
     if (!(m_fmt->oformat->flags & AVFMT_NOFILE) && avio_open(&m_fmt->pb, m_path.c_str(), AVIO_FLAG_WRITE) < 0)
         return -2;
     m_outputOpened = true;
@@ -184,7 +203,7 @@ int MP4::startH264Locked(const uint8_t* data, int length)
         vp->width = wh[0];
         vp->height = wh[1];
     }
-    if (avformat_write_header(m_fmt, nullptr) < 0)
+    if (writeFragmentedHeader(m_fmt) < 0)
         return -3;
     m_params = std::move(sets);
     return 0;
@@ -200,14 +219,17 @@ int MP4::AddVideoFrame(const uint8_t* data, int length, uint32_t timestamp, int 
 
     if (!m_headerWritten) {
         const int rc = m_mjpeg ? startMjpegLocked() : startH264Locked(data, length);
+        if (!m_mjpeg && rc == kAwaitingKeyFrame)
+            return rc; // nothing was touched: the next key frame may start the file
         if (rc != 0) {
-            // The next frame starts over with a fresh output: the muxer does not take a second
-            // header on a context whose first one failed.
+            // The output could not be made or its header not written (a missing folder, a full
+            // or failing disk): trying again at every key frame would fail the same way while the
+            // caller believes it is recording. The recording ends here, this call says why, and
+            // every later frame gets -6 as after a close.
             const bool created = m_outputOpened;
             releaseLocked();
             if (created)
                 std::remove(m_path.c_str());
-            buildLocked();
             return rc;
         }
         m_headerWritten = true;
@@ -301,8 +323,15 @@ int MP4::writePacketLocked(AVStream* st, int64_t pts, int64_t duration, bool key
     m_pkt->duration = duration;
     if (key)
         m_pkt->flags |= AV_PKT_FLAG_KEY;
+    const Mp4PacketNote note{m_pkt->pts, m_pkt->dts, m_pkt->duration, m_pkt->stream_index, m_pkt->flags};
     const int rc = av_interleaved_write_frame(m_fmt, m_pkt);
     av_packet_unref(m_pkt);
+    if (rc >= 0)
+        m_notes.push_back(note);
+    // The muxer hands its output a whole fragment at a time; pass it to the system at once so a
+    // killed process leaves it in the file. Between fragments the buffer is empty and this is free.
+    if (m_fmt->pb)
+        avio_flush(m_fmt->pb);
     return rc;
 }
 
@@ -323,6 +352,10 @@ int MP4::closeLocked()
             rc = -2;
         if (m_fmt->pb && !(m_fmt->oformat->flags & AVFMT_NOFILE) && avio_closep(&m_fmt->pb) < 0)
             rc = -2;
+        // A file whose last fragment did not make it to disk keeps the fragments it has.
+        if (rc == 0 && Mp4FinishFragments(m_path, m_fmt, m_notes) != 0)
+            rc = -2;
+        m_notes.clear();
         releaseLocked();
         return rc;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "media/VX_MP4/Mp4Finish.h"
 #include "media/VX_MP4/Mp4Syntax.h"
 #include "media/VX_MP4/Mp4Timeline.h"
 
@@ -30,9 +31,11 @@ public:
     // channel count.
     int OpenMp4File(const char* path, int width, int height, int videoCodec, int sampleRate, int channels,
                     int audioType);
-    // 0, or -1 first H.264 frame without SPS and PPS / Motion JPEG output failed to open; -2 H.264
-    // output failed to open / Motion JPEG header failed; -3 H.264 header failed; -6 not open;
-    // AVERROR(EINVAL) no data; another negative: the muxer's error.
+    // 0, or -1 first H.264 frame without SPS and PPS (the next key frame may start the file) /
+    // Motion JPEG output failed to open; -2 H.264 output failed to open / Motion JPEG header failed;
+    // -3 H.264 header failed; -6 not open; AVERROR(EINVAL) no data; another negative: the muxer's
+    // error. An output or header failure ends the recording (nothing left on disk): it is reported
+    // by that one call, and later frames get -6.
     int AddVideoFrame(const uint8_t* data, int length, uint32_t timestamp, int isKey);
     // 0, or -2 no file prepared; -3 time stamp before the first video frame; -4 no video frame yet;
     // -5 no audio stream; -6 not open; AVERROR(EINVAL) no data; another negative: the muxer's error.
@@ -75,4 +78,5 @@ private:
     mp4::ParameterSets m_params;      // the decoder configuration of the file (H.264)
     Mp4Timeline m_timeline;
     int64_t m_lastVideoPts = 0;
+    std::vector<Mp4PacketNote> m_notes; // every packet the muxer took: the index built at close
 };

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <new>
 
+#include "base/SdkVersion.h"
 #include "media/VX_MP4/MP4.h"
 #include "media/VX_MP4/MP4Read.h"
 
@@ -28,11 +29,7 @@ LV_EXTERN_C_BEGIN
 
 unsigned int VXMP4_GetSdkVer(char* buf, int bufLen)
 {
-    if (buf && bufLen > 220) {
-        std::snprintf(buf, static_cast<size_t>(bufLen), "Mp4 lib.ver:%d.%d.%d.%d;bulid:%s;fingerprint:%s",
-                      (kVersion >> 24) & 0xFF, (kVersion >> 16) & 0xFF, (kVersion >> 8) & 0xFF, kVersion & 0xFF,
-                      kBuildDate, kBuildId);
-    }
+    SdkVersionText(buf, bufLen, "Mp4", kVersion, kBuildDate, kBuildId);
     return kVersion;
 }
 

@@ -56,8 +56,9 @@ LV_API int VXMP4_OpenMp4File(void* handle, const char* path, int width, int heig
 
 // Adds one video frame (H.264 in Annex B form; the first must carry SPS and PPS before its first
 // slice) with its time stamp in milliseconds; isKey 1 for a key frame.
-// 0; -1 null handle, or a first H.264 frame without parameter sets; -2 / -3 the file or its header
-// could not be written (the next frame tries again); -6 not open; another negative: FFmpeg's error.
+// 0; -1 null handle, or a first H.264 frame without parameter sets (the next key frame may start the
+// file); -2 / -3 the file or its header could not be written: the recording has ended (nothing left
+// on disk) and later frames get -6; -6 not open; another negative: FFmpeg's error.
 LV_API int VXMP4_AddVideoFrame(void* handle, const uint8_t* data, int length, unsigned int timestamp,
                                int isKey);
 

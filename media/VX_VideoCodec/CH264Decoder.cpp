@@ -111,6 +111,12 @@ int CH264Decoder::DecoderFrame(const uint8_t* data, size_t len, int* w, int* h)
     return static_cast<int>(len);
 }
 
+void CH264Decoder::PictureSize(int* w, int* h) const
+{
+    *w = m_hasPicture ? m_pFrame->width : 0;
+    *h = m_hasPicture ? m_pFrame->height : 0;
+}
+
 int CH264Decoder::GetYUVBuffer(uint8_t* dst) const
 {
     if (!dst || !m_hasPicture)

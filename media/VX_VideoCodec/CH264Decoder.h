@@ -29,6 +29,8 @@ public:
     int GetYUVBuffer(uint8_t* dst) const;
     // Converts the last picture to RGB565 lines of w pixels. Same results as GetYUVBuffer.
     int GetRGB565Buffer(uint8_t* dst) const;
+    // Width and height of the last picture (0 x 0 before the first).
+    void PictureSize(int* w, int* h) const;
     const Rgb565Tables& tables() const { return m_tables; }
 
 private:

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/SdkVersion.h"
 #include "media/VX_VideoCodec/CH264Decoder.h"
 #include "media/VX_VideoCodec/ColorConvert.h"
 #include "media/VX_VideoCodec/JpegEncoder.h"
@@ -20,7 +21,39 @@ constexpr int kJpegQuality = 75;
 struct VideoManagerTool {
     uint8_t type = 0;
     CH264Decoder* decoder = nullptr;
+    // The last picture did not fit the caller's buffer (-1): it stays with the decoder until the
+    // caller fetches it with a bigger buffer (frameLen 0) or moves on to the next frame.
+    bool held = false;
 };
+
+// Decodes the frame, or with frameLen 0 takes the picture held back by a -1. Answers true with
+// the picture's size when there is a picture to deliver.
+bool nextPicture(VideoManagerTool* tool, const uint8_t* frame, unsigned long frameLen, int* w, int* h)
+{
+    if (!tool->decoder)
+        return false;
+    if (frameLen == 0) {
+        if (!tool->held)
+            return false;
+        tool->decoder->PictureSize(w, h);
+        return true;
+    }
+    tool->held = false;
+    return tool->decoder->DecoderFrame(frame, frameLen, w, h) > 0;
+}
+
+// A picture bigger than the buffer: the caller learns the size it needs and may fetch the picture.
+int refuseTooSmall(VideoManagerTool* tool, unsigned long long need, unsigned long* len, int w, int h, int* width,
+                   int* height)
+{
+    tool->held = true;
+    *len = static_cast<unsigned long>(need);
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+    return -1;
+}
 
 VideoManagerTool* toTool(void* handle) { return static_cast<VideoManagerTool*>(handle); }
 
@@ -30,11 +63,7 @@ LV_EXTERN_C_BEGIN
 
 unsigned int VXVideo_GetSdkVer(char* buf, int bufLen)
 {
-    if (buf && bufLen > 220) {
-        std::snprintf(buf, static_cast<size_t>(bufLen), "Video codec lib.ver:%d.%d.%d.%d;bulid:%s;fingerprint:%s",
-                      (kVersion >> 24) & 0xFF, (kVersion >> 16) & 0xFF, (kVersion >> 8) & 0xFF, kVersion & 0xFF,
-                      kBuildDate, kBuildId);
-    }
+    SdkVersionText(buf, bufLen, "Video codec", kVersion, kBuildDate, kBuildId);
     return kVersion;
 }
 
@@ -70,11 +99,12 @@ int VXVideo_Decode2YUV(void* handle, const uint8_t* frame, unsigned long frameLe
     if (!tool || !frame || !yuv || !yuvLen || tool->type != VXVIDEO_TYPE_H264_DECODE)
         return 0;
     int w = 0, h = 0;
-    if (!tool->decoder || tool->decoder->DecoderFrame(frame, frameLen, &w, &h) <= 0)
+    if (!nextPicture(tool, frame, frameLen, &w, &h))
         return -3;
     const unsigned long long need = static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 3 / 2;
     if (*yuvLen < need)
-        return -1;
+        return refuseTooSmall(tool, need, yuvLen, w, h, width, height);
+    tool->held = false;
     if (tool->decoder->GetYUVBuffer(yuv) != 1) {
         *yuvLen = 0;
         if (width)
@@ -98,11 +128,12 @@ int VXVideo_Decode2RGB565(void* handle, const uint8_t* frame, unsigned long fram
     if (!tool || !frame || !rgb || !rgbLen || tool->type != VXVIDEO_TYPE_H264_DECODE)
         return 0;
     int w = 0, h = 0;
-    if (!tool->decoder || tool->decoder->DecoderFrame(frame, frameLen, &w, &h) <= 0)
+    if (!nextPicture(tool, frame, frameLen, &w, &h))
         return -3;
     const unsigned long long need = static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 2;
     if (*rgbLen < need)
-        return -1;
+        return refuseTooSmall(tool, need, rgbLen, w, h, width, height);
+    tool->held = false;
     if (tool->decoder->GetRGB565Buffer(rgb) != 1)
         return -3;  // the decoder's tables could not be built
     *rgbLen = static_cast<unsigned long>(need);

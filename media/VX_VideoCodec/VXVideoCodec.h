@@ -32,15 +32,18 @@ LV_API int VXVideo_Encode(void* handle, const uint8_t* in, unsigned long inLen, 
 // Decodes one H.264 access unit (Annex B, a key frame carrying its SPS and PPS) into yuv.
 // *yuvLen holds the buffer size in and the picture size (w*h*3/2) out; width and height may be null.
 // 1 picture written; 0 null handle, frame, buffer or size pointer, or a handle not of type 1;
-// -1 buffer smaller than the picture (nothing written, sizes unchanged; the picture is lost);
+// -1 buffer smaller than the picture (a new picture size mid-stream): nothing written, *yuvLen,
+// width and height give the size needed, and the picture is kept: call again with a buffer that
+// big and frameLen 0 to have it (the next frame given instead drops it);
 // -2 picture could not be copied (size, width and height set to 0); -3 no picture for this frame
-// (not complete yet, damaged, before the first key frame, or a decoder that failed to open).
-// Frames must come in stream order; start a new stream at a key frame.
+// (not complete yet, damaged, before the first key frame, a decoder that failed to open, or
+// frameLen 0 with no picture kept). Frames must come in stream order; start a new stream at a key
+// frame.
 LV_API int VXVideo_Decode2YUV(void* handle, const uint8_t* frame, unsigned long frameLen, uint8_t* yuv,
                               unsigned long* yuvLen, int* width, int* height);
 
 // Like VXVideo_Decode2YUV but writes the picture as little-endian RGB565 (w*h*2 bytes, lines of w
-// pixels; an odd last row or column is left as it was). 1, 0, -1 or -3.
+// pixels; an odd last row or column is left as it was). 1, 0, -1 (kept as above) or -3.
 LV_API int VXVideo_Decode2RGB565(void* handle, const uint8_t* frame, unsigned long frameLen, uint8_t* rgb,
                                  unsigned long* rgbLen, int* width, int* height);
 

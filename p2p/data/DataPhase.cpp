@@ -27,6 +27,23 @@ enum : uint32_t {
     kRecvWaitMs = 40,
 };
 
+// The data phase's two periods. The receive wait, which counts the silence that ends a session,
+// is divided by the test time divisor (at least 1 ms); the send tick keeps its rhythm, so that a
+// shortened test does not also multiply the work of every session.
+struct Periods {
+    uint32_t tickMs;
+    uint32_t waitMs;
+};
+
+Periods periods(unsigned divisor)
+{
+    const auto scaled = [divisor](uint32_t ms) {
+        const uint32_t v = divisor > 1 ? ms / divisor : ms;
+        return v == 0 ? 1u : v;
+    };
+    return Periods{kSendTickMs, scaled(kRecvWaitMs)};
+}
+
 // Serialises what the link hands out onto the session's socket. Called under the link's mutex.
 DrwOut socketOut(int skt, sockaddr_in remote)
 {
@@ -51,7 +68,7 @@ DrwOut socketOut(int skt, sockaddr_in remote)
     };
 }
 
-void sendThread(std::mutex& lock, std::shared_ptr<DrwLink> link, int skt, sockaddr_in remote)
+void sendThread(std::mutex& lock, Periods t, std::shared_ptr<DrwLink> link, int skt, sockaddr_in remote)
 {
     const DrwOut out = socketOut(skt, remote);
     using Clock = std::chrono::steady_clock;
@@ -59,24 +76,24 @@ void sendThread(std::mutex& lock, std::shared_ptr<DrwLink> link, int skt, sockad
     while (!link->exiting()) {
         // Ticks keep their 10 ms rhythm; after a stall (a loaded machine) the rhythm restarts
         // rather than bursting to catch up.
-        next += std::chrono::milliseconds(kSendTickMs);
+        next += std::chrono::milliseconds(t.tickMs);
         const auto now = Clock::now();
         if (next < now)
-            next = now + std::chrono::milliseconds(kSendTickMs);
+            next = now + std::chrono::milliseconds(t.tickMs);
         std::this_thread::sleep_until(next);
         std::lock_guard<std::mutex> lk(lock);
         link->sendTick(out);
     }
 }
 
-void recvThread(std::mutex& lock, DataPhase::PeerCheck fromPeer, std::shared_ptr<DrwLink> link, int skt,
-    sockaddr_in remote)
+void recvThread(std::mutex& lock, Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DrwLink> link,
+    int skt, sockaddr_in remote)
 {
     const DrwOut out = socketOut(skt, remote);
     uint8_t payload[VIRU_MAX_DATAGRAM_SIZE];
-    // A wait counts as silent when 40 ms pass without a datagram of the data phase from the peer;
+    // A wait counts as silent when 40 ms (divided in tests) pass without a datagram of the data phase from the peer;
     // datagrams from anyone else do not shorten it, so strangers cannot keep a dead peer alive.
-    uint64_t deadline = monoMs() + kRecvWaitMs;
+    uint64_t deadline = monoMs() + t.waitMs;
     while (!link->exiting()) {
         const uint64_t now = monoMs();
         const uint32_t wait = deadline > now ? uint32_t(deadline - now) : 0;
@@ -130,15 +147,15 @@ void recvThread(std::mutex& lock, DataPhase::PeerCheck fromPeer, std::shared_ptr
             }
         }
         if (heard) {
-            deadline = monoMs() + kRecvWaitMs;
+            deadline = monoMs() + t.waitMs;
         } else if (monoMs() >= deadline) {
             std::lock_guard<std::mutex> lk(lock);
             link->onIdle(out);
-            deadline += kRecvWaitMs;
+            deadline += t.waitMs;
             // After a stall the silent waits are counted from now, one per 40 ms still.
             const uint64_t after = monoMs();
-            if (deadline + kRecvWaitMs < after)
-                deadline = after + kRecvWaitMs;
+            if (deadline + t.waitMs < after)
+                deadline = after + t.waitMs;
         }
     }
 }
@@ -168,8 +185,9 @@ int SocketDataPhase::start(int handle, int skt, const sockaddr_in& remote, PeerC
         d.link = link;
     }
     try {
-        d.sender = std::thread(sendThread, std::ref(m_lock), link, skt, remote);
-        d.receiver = std::thread(recvThread, std::ref(m_lock), std::move(fromPeer), link, skt, remote);
+        const Periods t = periods(m_divisor.load());
+        d.sender = std::thread(sendThread, std::ref(m_lock), t, link, skt, remote);
+        d.receiver = std::thread(recvThread, std::ref(m_lock), t, std::move(fromPeer), link, skt, remote);
     } catch (...) {
         {
             std::lock_guard<std::mutex> lk(m_lock);
@@ -187,15 +205,11 @@ int SocketDataPhase::start(int handle, int skt, const sockaddr_in& remote, PeerC
 int SocketDataPhase::closeCode(int handle)
 {
     const auto link = linkOf(handle);
+    // The caller's own close is the session table's mark; it reports it before asking here.
     if (!link)
         return 0;
-    if (link->closedNoMemory())
-        return VIRU_ERROR_SESSION_CLOSED_INSUFFICIENT_MEMORY;
-    if (link->closedByTimeOut())
-        return VIRU_ERROR_SESSION_CLOSED_TIMEOUT;
-    if (link->closedByRemote())
-        return VIRU_ERROR_SESSION_CLOSED_REMOTE;
-    return 0;
+    const int code = link->closeCode();
+    return code == DrwLink::kErrClosedByCaller ? 0 : code;
 }
 
 bool SocketDataPhase::exiting(int handle)

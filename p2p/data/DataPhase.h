@@ -11,6 +11,7 @@
 // linkLocked is called with it held.
 #include <netinet/in.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,7 +35,8 @@ public:
     // socket after it), so no close or stop can reach threads that are being created. 0, or
     // negative when they could not be started (the connect then fails and frees the slot).
     virtual int start(int handle, int skt, const sockaddr_in& remote, PeerCheck fromPeer) = 0;
-    // The close mark of the data phase in the order -20, -13, -12, or 0 while it runs.
+    // The close mark of the data phase in the order -20, -13, -12; 0 while it runs or once the
+    // caller has closed it (the table reports that close itself).
     virtual int closeCode(int handle) = 0;
     // True once the data phase has ended (time-out, the peer's close, lack of memory, or a close).
     virtual bool exiting(int handle) = 0;
@@ -54,7 +56,8 @@ public:
 // The data phase over real sockets.
 class SocketDataPhase : public DataPhase {
 public:
-    explicit SocketDataPhase(std::mutex& lock) : m_lock(lock) {}
+    // The silence that ends a session is counted in waits divided by divisor (tests shorten it).
+    SocketDataPhase(std::mutex& lock, const std::atomic<unsigned>& divisor) : m_lock(lock), m_divisor(divisor) {}
 
     int start(int handle, int skt, const sockaddr_in& remote, PeerCheck fromPeer) override;
     int closeCode(int handle) override;
@@ -80,6 +83,7 @@ private:
     std::shared_ptr<DrwLink> linkOf(int handle) const;
 
     std::mutex& m_lock;
+    const std::atomic<unsigned>& m_divisor;
     Slot m_slots[VIRU_MAX_SESSIONS];
 };
 

@@ -6,18 +6,21 @@ DrwLink::DrwLink()
         m_channels[ch] = std::make_unique<DrwChannel>(static_cast<uint8_t>(ch));
 }
 
-int DrwLink::closeCode() const
+int DrwLink::markCode(int readCh, bool timeOutDrains) const
 {
     if (m_closedByCaller.load())
         return kErrClosedByCaller;
     if (m_closedNoMemory.load())
         return kErrNoMemory;
-    if (m_closedByTimeOut.load())
+    const bool drained = readCh < 0 || nothingMoreToRead(readCh);
+    if (m_closedByTimeOut.load() && (drained || !timeOutDrains))
         return kErrClosedByTimeOut;
-    if (m_closedByRemote.load())
+    if (m_closedByRemote.load() && drained)
         return kErrClosedByRemote;
     return 0;
 }
+
+int DrwLink::closeCode() const { return markCode(-1, false); }
 
 void DrwLink::setNoMemory()
 {
@@ -75,16 +78,8 @@ int DrwLink::readOpenCode(int ch) const
 {
     if (!validChannel(ch))
         return kErrInvalidArg;
-    if (m_closedByCaller.load())
-        return kErrClosedByCaller;
-    if (m_closedNoMemory.load())
-        return kErrNoMemory;
-    if (m_closedByTimeOut.load())
-        return kErrClosedByTimeOut;
     // After the peer's close, what arrived in order is still delivered.
-    if (m_closedByRemote.load() && nothingMoreToRead(ch))
-        return kErrClosedByRemote;
-    return 0;
+    return markCode(ch, false);
 }
 
 size_t DrwLink::read(int ch, uint8_t* into, size_t capacity)
@@ -94,11 +89,7 @@ size_t DrwLink::read(int ch, uint8_t* into, size_t capacity)
 
 bool DrwLink::readEnded(int ch) const
 {
-    if (!validChannel(ch))
-        return true;
-    if (m_closedByCaller.load() || m_closedNoMemory.load())
-        return true;
-    return (m_closedByTimeOut.load() || m_closedByRemote.load()) && nothingMoreToRead(ch);
+    return !validChannel(ch) || markCode(ch, true) != 0;
 }
 
 int DrwLink::readResult(int ch, size_t wanted, size_t delivered, bool budgetRanOut) const
@@ -111,15 +102,8 @@ int DrwLink::readResult(int ch, size_t wanted, size_t delivered, bool budgetRanO
         return delivered < wanted && budgetRanOut ? kErrTimeout : 0;
     if (budgetRanOut)
         return kErrTimeout;
-    if (m_closedByTimeOut.load() && nothingMoreToRead(ch))
-        return kErrClosedByTimeOut;
-    if (m_closedByRemote.load() && nothingMoreToRead(ch))
-        return kErrClosedByRemote;
-    if (m_closedByCaller.load())
-        return kErrClosedByCaller;
-    if (m_closedNoMemory.load())
-        return kErrNoMemory;
-    return kErrTimeout;
+    const int code = markCode(ch, true);
+    return code != 0 ? code : kErrTimeout;
 }
 
 int DrwLink::blockingRead(int ch, uint8_t* buf, int* len, uint32_t timeoutMs, const Waiter& w)

@@ -115,6 +115,11 @@ private:
     void setNoMemory();
     void setRemoteClosed();
     bool nothingMoreToRead(int ch) const;
+    // The one precedence of the close marks: the caller's close, lack of memory, the time-out, the
+    // peer's close; 0 for none. For a read of channel readCh (>= 0) the peer's close counts only
+    // once nothing more of the channel can be read in order, and so does the time-out when
+    // timeOutDrains is set.
+    int markCode(int readCh, bool timeOutDrains) const;
 
     std::array<std::unique_ptr<DrwChannel>, kChannels> m_channels;
 

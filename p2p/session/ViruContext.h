@@ -67,7 +67,7 @@ struct Context {
 
     // --- The data phase of the ready sessions, under sessionMutex. `data` is the one in use;
     // tests may point it at a stand-in.
-    SocketDataPhase socketData{sessionMutex};
+    SocketDataPhase socketData{sessionMutex, timeDivisor};
     DataPhase* data = &socketData;
 
     // --- The device role. Seconds of the running listen (each listen sets it, VIRU_Listen_Break

@@ -365,12 +365,7 @@ int VIRU_Proto_Read_RlyPkt(const uint8_t* payload, size_t len, char* prefix, uin
         viruReadDid(payload, prefix, serial, check);                                                    \
         return VIRU_WIRE_OK;                                                                            \
     }
-VIRU_DID_ONLY_PAIR(PunchPkt)
-VIRU_DID_ONLY_PAIR(P2PRdy)
-VIRU_DID_ONLY_PAIR(RlyRdy)
-VIRU_DID_ONLY_PAIR(SDevLgn)
-VIRU_DID_ONLY_PAIR(ListReq1)
-VIRU_DID_ONLY_PAIR(MGMDumpLoginDID1)
+VIRU_DID_ONLY_MESSAGES(VIRU_DID_ONLY_PAIR)
 #undef VIRU_DID_ONLY_PAIR
 
 int VIRU_Proto_Write_MGMRemoteManagement(uint8_t* payload, size_t capacity, uint8_t firstCode,

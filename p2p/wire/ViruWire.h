@@ -208,18 +208,16 @@ LV_API int VIRU_Proto_Write_RlyPkt(uint8_t* payload, size_t capacity, const char
 LV_API int VIRU_Proto_Read_RlyPkt(const uint8_t* payload, size_t len, char* prefix, uint32_t* serial,
     char* check, uint8_t* role, uint32_t* magic);
 
-// The payloads that are one DID block.
+// The messages whose payload is one DID block: the one list the declarations below and their
+// definitions are made from.
+#define VIRU_DID_ONLY_MESSAGES(X) X(PunchPkt) X(P2PRdy) X(RlyRdy) X(SDevLgn) X(ListReq1) X(MGMDumpLoginDID1)
+
 #define VIRU_DID_ONLY_PAIR(Name)                                                                        \
     LV_API int VIRU_Proto_Write_##Name(uint8_t* payload, size_t capacity, const char* prefix,          \
         uint32_t serial, const char* check);                                                           \
     LV_API int VIRU_Proto_Read_##Name(const uint8_t* payload, size_t len, char* prefix, uint32_t* serial, \
         char* check);
-VIRU_DID_ONLY_PAIR(PunchPkt)
-VIRU_DID_ONLY_PAIR(P2PRdy)
-VIRU_DID_ONLY_PAIR(RlyRdy)
-VIRU_DID_ONLY_PAIR(SDevLgn)
-VIRU_DID_ONLY_PAIR(ListReq1)
-VIRU_DID_ONLY_PAIR(MGMDumpLoginDID1)
+VIRU_DID_ONLY_MESSAGES(VIRU_DID_ONLY_PAIR)
 #undef VIRU_DID_ONLY_PAIR
 
 // The 8-byte management head (codes, fragment number and count, fragment length). The reader takes

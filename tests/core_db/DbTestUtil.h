@@ -1,8 +1,10 @@
 #pragma once
 // Fixtures of the database tests: a private folder per test holding real SQLite files, the sqlite3
-// program to look at them from outside, and capture of the manager's printed error lines.
+// program to look at them from outside, and capture of the error lines the manager logs.
 
 #include <gtest/gtest.h>
+
+#include <QtGlobal>
 
 #include <QDir>
 #include <QFile>
@@ -104,23 +106,26 @@ protected:
     std::string m_dir;
 };
 
-// Captures what the manager prints on standard output during its life.
-class StdoutCapture {
+// Captures the warnings the manager sends to the program's log (Qt's message handler) during its
+// life, one line each. Debug chatter is not captured.
+class LogCapture {
 public:
-    StdoutCapture() { ::testing::internal::CaptureStdout(); }
-    std::string take()
-    {
-        if (!m_taken) {
-            m_text = ::testing::internal::GetCapturedStdout();
-            m_taken = true;
-        }
-        return m_text;
-    }
-    ~StdoutCapture() { take(); }
+    LogCapture() { m_previous = qInstallMessageHandler(&LogCapture::handle); text().clear(); }
+    std::string take() { return text(); }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
 
 private:
-    bool m_taken = false;
-    std::string m_text;
+    static std::string& text()
+    {
+        static std::string t;
+        return t;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& msg)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            text() += msg.toStdString() + "\n";
+    }
+    QtMessageHandler m_previous = nullptr;
 };
 
 }  // namespace dbtest

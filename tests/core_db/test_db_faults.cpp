@@ -61,7 +61,7 @@ protected:
     // "exception:" line; none may crash.
     void expectEveryOperationFails(const char* expectLine)
     {
-        dbtest::StdoutCapture out;
+        dbtest::LogCapture out;
         ZQ_DBManager db(appDir());
         for (const Op& op : everyOperation())
             EXPECT_TRUE(op.fails(db)) << op.name;
@@ -74,7 +74,7 @@ TEST_F(DbFaults, FileThatCannotBeOpened)
 {
     ASSERT_EQ(mkdir(dataDir().c_str(), 0700), 0);
     ASSERT_EQ(mkdir(dbFile().c_str(), 0700), 0);  // a folder where the file should be
-    expectEveryOperationFails("exception: 14:SQLITE_CANTOPEN[14]: unable to open database file\n");
+    expectEveryOperationFails("database error 14 SQLITE_CANTOPEN[14]: unable to open database file\n");
 }
 
 TEST_F(DbFaults, CorruptFile)
@@ -84,7 +84,7 @@ TEST_F(DbFaults, CorruptFile)
     for (size_t i = 0; i < junk.size(); ++i)
         junk[i] = static_cast<char>((i * 7919u + 13u) & 0xff);
     dbtest::writeAll(dbFile(), junk);
-    expectEveryOperationFails("exception: 26:UNKNOWN_ERROR[26]: file is not a database\n");
+    expectEveryOperationFails("database error 26 UNKNOWN_ERROR[26]: file is not a database\n");
     EXPECT_EQ(dbtest::readAll(dbFile()), junk);  // left as it was
 }
 
@@ -96,7 +96,7 @@ TEST_F(DbFaults, DamagedPagesInsideAValidFile)
     for (size_t i = 4096; i < bytes.size(); ++i)  // every page after the first
         bytes[i] = static_cast<char>(0xA5);
     dbtest::writeAll(dbFile(), bytes);
-    expectEveryOperationFails("exception: 11:SQLITE_CORRUPT[11]: ");
+    expectEveryOperationFails("database error 11 SQLITE_CORRUPT[11]: ");
 }
 
 TEST_F(DbFaults, ReadOnlyFile)
@@ -110,7 +110,7 @@ TEST_F(DbFaults, ReadOnlyFile)
     if (geteuid() != 0)
         chmod(dbFile().c_str(), 0400);
 
-    dbtest::StdoutCapture out;
+    dbtest::LogCapture out;
     ZQ_DBManager db(appDir());
     EXPECT_EQ(db.GetAllSettingValues().size(), 14);  // reading still works
     QList<ZQ_GroupInfo*> groups = db.GetAllGroup();
@@ -129,7 +129,7 @@ TEST_F(DbFaults, ReadOnlyFile)
     p.name = "P";
     EXPECT_FALSE(db.InsertOnePlanRecord(&p));
     EXPECT_TRUE(db.GetAllPlanRecord(false).isEmpty());
-    EXPECT_NE(out.take().find("exception: 8:SQLITE_READONLY[8]: attempt to write a readonly database\n"),
+    EXPECT_NE(out.take().find("database error 8 SQLITE_READONLY[8]: attempt to write a readonly database\n"),
               std::string::npos);
 }
 
@@ -162,9 +162,9 @@ TEST_F(DbFaults, MissingTables)
     ZQ_DBManager db(appDir());
     for (const auto& c : cases) {
         ASSERT_TRUE(db.DeleteDBTable(c.table));
-        dbtest::StdoutCapture out;
+        dbtest::LogCapture out;
         EXPECT_TRUE(c.fails(db)) << c.table;
-        EXPECT_NE(out.take().find(std::string("exception: 1:SQLITE_ERROR[1]: no such table: ") + c.table),
+        EXPECT_NE(out.take().find(std::string("database error 1 SQLITE_ERROR[1]: no such table: ") + c.table),
                   std::string::npos) << c.table;
     }
 }
@@ -173,13 +173,13 @@ TEST_F(DbFaults, TableWithOtherColumns)
 {
     ASSERT_EQ(mkdir(dataDir().c_str(), 0700), 0);
     cli("create table tab_device(ID INTEGER primary key, did TEXT);");
-    dbtest::StdoutCapture out;
+    dbtest::LogCapture out;
     ZQ_DBManager db(appDir());
     ZQ_DeviceInfo d;
     d.did = "x";
     EXPECT_FALSE(db.InsertOneDevice(&d));
     EXPECT_TRUE(db.GetAllDevices().isEmpty());
-    EXPECT_NE(out.take().find("exception: 1:SQLITE_ERROR[1]: table tab_device has no column named name"),
+    EXPECT_NE(out.take().find("database error 1 SQLITE_ERROR[1]: table tab_device has no column named name"),
               std::string::npos);
 }
 
@@ -191,7 +191,7 @@ TEST_F(DbFaults, NoDataFolderMeansATemporaryDatabase)
     EXPECT_FALSE(db.IsOpen());
     EXPECT_FALSE(db.m_bPlanCheckEnabled);
     EXPECT_TRUE(db.DBFilePath().isEmpty());
-    dbtest::StdoutCapture out;
+    dbtest::LogCapture out;
     for (const Op& op : everyOperation())
         EXPECT_TRUE(op.fails(db)) << op.name;
     EXPECT_NE(out.take().find("no such table"), std::string::npos);

@@ -146,7 +146,7 @@ TEST_F(DbPlans, UnreachableDatabaseLeavesTheListAlone)
     ZQ_PlanRecordInfo* kept = db.GetPlanRecord("Kept");
     db.CloseDB();
     db.SetDBFilePath(QString::fromStdString(m_dir + "/missing/db_lumivant.db"));
-    dbtest::StdoutCapture out;
+    dbtest::LogCapture out;
     ZQ_PlanRecordInfo q = makePlan("New", 2);
     EXPECT_FALSE(db.InsertOnePlanRecord(&q));
     EXPECT_FALSE(db.UpdatePlanRecord(kept));
@@ -154,7 +154,7 @@ TEST_F(DbPlans, UnreachableDatabaseLeavesTheListAlone)
     EXPECT_FALSE(db.DeletePlanRecordByName("Kept"));
     EXPECT_EQ(db.GetPlanRecord("Kept"), kept);
     EXPECT_EQ(db.GetAllPlanRecord(false).size(), 1);
-    EXPECT_NE(out.take().find("exception: 14:"), std::string::npos);
+    EXPECT_NE(out.take().find("database error 14 "), std::string::npos);
 }
 
 }  // namespace

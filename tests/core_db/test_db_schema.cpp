@@ -83,7 +83,7 @@ class DbSchema : public dbtest::TempAppDir {};
 TEST_F(DbSchema, ManagerCreatesTheFiveTablesFromNothing)
 {
     {
-        dbtest::StdoutCapture out;
+        dbtest::LogCapture out;
         ZQ_DBManager db(appDir());
         EXPECT_TRUE(db.IsOpen());
         EXPECT_TRUE(db.m_bPlanCheckEnabled);
@@ -156,7 +156,7 @@ TEST_F(DbSchema, InstalledDatabaseCarriesTheSameSchemaAndItsRows)
 TEST_F(DbSchema, ManagerOnTheInstalledDatabase)
 {
     installSeededDb();
-    dbtest::StdoutCapture out;
+    dbtest::LogCapture out;
     ZQ_DBManager db(appDir());
     EXPECT_EQ(db.GetSettingVaule("nLanguageType"), "");  // the cache is empty until loaded
     const QMap<QString, QString> all = db.GetAllSettingValues();

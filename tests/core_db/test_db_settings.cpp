@@ -36,7 +36,7 @@ TEST_F(DbSettings, EmptyKeyOrValueIsRefused)
     installSeededDb();
     ZQ_DBManager db(appDir());
     db.GetAllSettingValues();
-    dbtest::StdoutCapture out;
+    dbtest::LogCapture out;
     EXPECT_FALSE(db.UpdateSysSettingValue("bAutoPlay", ""));
     EXPECT_FALSE(db.UpdateSysSettingValue("", "1"));
     EXPECT_FALSE(db.InsertOneSysSetingValue("bAutoPlay", ""));
@@ -94,13 +94,13 @@ TEST_F(DbSettings, CacheOnlyUntilLoadedAndKeptWhenTheDatabaseIsGone)
     // The file becomes unreachable: loading answers the cache unchanged, not emptied.
     db.CloseDB();
     db.SetDBFilePath(QString::fromStdString(m_dir + "/missing/db_lumivant.db"));
-    dbtest::StdoutCapture out;
+    dbtest::LogCapture out;
     const QMap<QString, QString> kept = db.GetAllSettingValues();
     EXPECT_EQ(kept.size(), 14);
     EXPECT_EQ(db.GetSettingVaule("sLoginName"), "admin");
     EXPECT_FALSE(db.UpdateSysSettingValue("sLoginName", "root"));
     EXPECT_EQ(db.GetSettingVaule("sLoginName"), "admin");
-    EXPECT_NE(out.take().find("exception: 14:SQLITE_CANTOPEN[14]: unable to open database file"), std::string::npos);
+    EXPECT_NE(out.take().find("database error 14 SQLITE_CANTOPEN[14]: unable to open database file"), std::string::npos);
     EXPECT_FALSE(db.IsOpen());
 
     // Back to the file: the next operation reopens and runs.
@@ -116,9 +116,9 @@ TEST_F(DbSettings, AFailedWriteDropsTheConnectionAndTheNextOperationReopens)
     EXPECT_TRUE(db.InsertOneSysSetingValue("bAutoPlay", "1"));
     ASSERT_TRUE(db.DeleteDBTable("tab_sys_setting"));
     {
-        dbtest::StdoutCapture out;
+        dbtest::LogCapture out;
         EXPECT_FALSE(db.UpdateSysSettingValue("bAutoPlay", "0"));
-        EXPECT_EQ(out.take(), "exception: 1:SQLITE_ERROR[1]: no such table: tab_sys_setting\n");
+        EXPECT_EQ(out.take(), "database error 1 SQLITE_ERROR[1]: no such table: tab_sys_setting\n");
     }
     EXPECT_FALSE(db.IsOpen());
     EXPECT_EQ(db.GetSettingVaule("bAutoPlay"), "1");  // cache unchanged

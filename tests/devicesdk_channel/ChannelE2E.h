@@ -135,6 +135,29 @@ struct Recorder {
     }
 };
 
+// The lines of a text file (a request log) as they are now.
+inline std::vector<std::string> fileLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(readText(path));
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
+}
+
+// Waits (at most ms) until the file holds line as one whole line.
+inline bool fileHasLine(const std::string& path, const std::string& line, int ms)
+{
+    return waitFor(
+        [&] {
+            for (const std::string& l : fileLines(path))
+                if (l == line)
+                    return true;
+            return false;
+        },
+        ms);
+}
+
 inline std::string statusText(const std::vector<int>& s)
 {
     std::string t;

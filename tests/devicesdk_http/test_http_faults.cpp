@@ -153,7 +153,7 @@ TEST(HttpFaults, RequestTextAndDigestRetry)
     ASSERT_EQ(heads.size(), 2u);
     EXPECT_EQ(heads[0],
               "GET /zq-cgi/av.cgi?cmd=getvideoattr HTTP/1.1\r\n"
-              "Host:127.0.0.1\r\n"
+              "Host:127.0.0.1:" + std::to_string(peer.port()) + "\r\n"
               "Connection:Keep-Alive\r\n"
               "User-Agent: Vexlomar\r\n"
               "\r\n");
@@ -164,7 +164,7 @@ TEST(HttpFaults, RequestTextAndDigestRetry)
     ch.nonce = "n0nce,1";
     ch.opaque = "0paque";
     EXPECT_EQ(heads[1], "GET /zq-cgi/av.cgi?cmd=getvideoattr HTTP/1.1\r\n"
-                        "Host:127.0.0.1\r\n"
+                        "Host:127.0.0.1:" + std::to_string(peer.port()) + "\r\n"
                         "Connection:Keep-Alive\r\n" +
                             BuildDigestAuthorization(ch, "admin", "pw", "GET", "/zq-cgi/av.cgi?cmd=getvideoattr", 1,
                                                      cnonce) +
@@ -228,6 +228,48 @@ TEST(HttpFaults, UnsafeRequestsAreRefusedWithoutConnecting)
     client.SetConnectInfo("localhost", peer.port(), "admin", nullptr);
     EXPECT_EQ(client.SendRequestToServer("/x", 200, 1, 0, 1, 1, 0), 0);
     EXPECT_EQ(client.GetLastError(), HttpError::Connect);
+}
+
+// Texts up to their fields' lengths are taken whole; a longer one is refused, never cut, and no
+// request goes out until the connect data fit again. The Host field names the port unless it is 80.
+TEST(HttpFaults, ConnectInfoLengthsAndHostPort)
+{
+    struct Case {
+        size_t host, user, password;
+        bool fits;
+    } cases[] = {
+        {9, 63, 63, true},
+        {9, 64, 1, false},
+        {9, 1, 64, false},
+        {9, 1, 200, false},
+        {32, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.host) + "/" + std::to_string(c.user) + "/" + std::to_string(c.password));
+        ScriptedPeer peer({{{{0, "HTTP/1.0 200 OK\r\n\r\n"}}}});
+        CHttpSocket client;
+        const std::string host = c.host == 9 ? "127.0.0.1" : std::string(c.host, '1');
+        const std::string user(c.user, 'u'), password(c.password, 'p');
+        EXPECT_EQ(client.SetConnectInfo(host.c_str(), peer.port(), user.c_str(), password.c_str()), c.fits);
+        EXPECT_EQ(client.SendRequestToServer("/x", 200, 1, 0, 1, 1, 0), c.fits ? 1 : 0);
+        if (!c.fits) {
+            EXPECT_EQ(client.GetLastError(), HttpError::ConnectInfoTooLong);
+            EXPECT_STREQ(HttpErrorText(client.GetLastError()),
+                         "user name or password longer than 63 characters, or host longer than 31");
+            EXPECT_TRUE(peer.requests().empty());
+            long length = 0;
+            EXPECT_EQ(client.FormatRequestHeader("/x", length), nullptr);
+        }
+    }
+
+    CHttpSocket client;
+    long length = 0;
+    client.SetConnectInfo("192.0.2.7", 80, "admin", "pw");
+    ASSERT_NE(client.FormatRequestHeader("/x", length), nullptr);
+    EXPECT_NE(std::string(client.FormatRequestHeader("/x", length)).find("\r\nHost:192.0.2.7\r\n"), std::string::npos);
+    client.SetConnectInfo(nullptr, 8080, nullptr, nullptr);
+    EXPECT_NE(std::string(client.FormatRequestHeader("/x", length)).find("\r\nHost:192.0.2.7:8080\r\n"),
+              std::string::npos);
 }
 
 TEST(HttpFaults, ConnectingIsBounded)

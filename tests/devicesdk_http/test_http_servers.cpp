@@ -201,6 +201,36 @@ TEST_P(HttpPeer, ExchangesDoNotWaitForEachOther)
     EXPECT_LT(fastMs, 600) << "the quick exchange waited for the slow one";
 }
 
+// The longest password the device records hold gets through whole; one longer is refused before
+// anything is sent.
+TEST(HttpPeerLongPassword, SixtyThreeCharactersWorkAgainstEachServer)
+{
+    const std::string longest = "Lv+63-characters_of.password:with spaces&more=" + std::string(17, 'x');
+    ASSERT_EQ(longest.size(), CHttpSocket::kMaxCredential);
+    for (Kind k : {Kind::Lighttpd, Kind::Apache}) {
+        SCOPED_TRACE(TestHttpServer::name(k));
+        TestHttpServer server(k, kUser, longest, kRealm);
+        std::string why;
+        ASSERT_TRUE(server.start(&why)) << why;
+        const char path[] = "/zq-cgi/device.cgi?cmd=getdeviceinfo";
+        CHttpSocket client;
+        ASSERT_TRUE(client.SetConnectInfo("127.0.0.1", server.port(), kUser, longest.c_str()));
+        ASSERT_EQ(client.SendRequestToServer(path, 200, 1, 0, 1, 3, 0), 1) << HttpErrorText(client.GetLastError());
+
+        // The same password with one character more is not cut down to the one that works.
+        const std::string tooLong = longest + "y";
+        EXPECT_FALSE(client.SetConnectInfo(nullptr, server.port(), nullptr, tooLong.c_str()));
+        EXPECT_EQ(client.SendRequestToServer(path, 200, 1, 0, 1, 3, 0), 0);
+        EXPECT_EQ(client.GetLastError(), HttpError::ConnectInfoTooLong);
+        EXPECT_EQ(server.waitAccessLog(0, 2).size(), 2u);
+        ASSERT_TRUE(client.SetConnectInfo(nullptr, server.port(), nullptr, longest.c_str()));
+        EXPECT_EQ(client.SendRequestToServer(path, 200, 1, 0, 1, 3, 0), 1);
+        // 401, 200, then straight 200: the refused call never reached the server.
+        EXPECT_EQ(server.waitAccessLog(0, 3).size(), 3u);
+        EXPECT_EQ(server.accessLog().size(), 3u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, HttpPeer, ::testing::Values(Kind::Lighttpd, Kind::Apache),
                          [](const ::testing::TestParamInfo<Kind>& i) { return TestHttpServer::name(i.param); });
 

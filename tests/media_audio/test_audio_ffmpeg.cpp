@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "AudioHandle.h"
 #include "media/VX_AudioCodec/G711.h"
 #include "media/VX_AudioCodec/VXAudio.h"
 #include "media_audio/FfmpegAudio.h"
@@ -12,16 +13,6 @@ using namespace testaudio;
 
 namespace {
 
-struct Handle {
-    explicit Handle(uint8_t codec) { ok = VXAudio_Create(codec, &h) == 1; }
-    ~Handle()
-    {
-        if (ok)
-            VXAudio_Destroy(&h);
-    }
-    void* h = nullptr;
-    bool ok = false;
-};
 
 } // namespace
 

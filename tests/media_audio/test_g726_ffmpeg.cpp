@@ -64,12 +64,16 @@ struct Rate {
     int perGroup;
     int (*dec)(int, int, g726_coder_state*);
     double minSnr; // against the input, for every path
+    // FFmpeg's 40 kbit/s coder leaks its zero predictor at the 16-32 kbit/s rate where the
+    // standard (and spandsp, and ours) leak it at half that: a stream decoded by the other side
+    // drifts, and its own round trip is not the standard's, so there ours is held to the floor.
+    bool crossDecodes;
 };
 const Rate kRates[] = {
-    {16, G726_16, 2, 16, g726_16_decoder, 18.0},
-    {24, G726_24, 3, 10, g726_24_decoder, 22.0},
-    {32, G726_32, 4, 8, g726_32_decoder, 28.0},
-    {40, G726_40, 5, 6, g726_40_decoder, 28.0},
+    {16, G726_16, 2, 16, g726_16_decoder, 18.0, true},
+    {24, G726_24, 3, 10, g726_24_decoder, 22.0, true},
+    {32, G726_32, 4, 8, g726_32_decoder, 28.0, true},
+    {40, G726_40, 5, 6, g726_40_decoder, 28.0, false},
 };
 
 } // namespace
@@ -142,8 +146,10 @@ TEST(G726VsFfmpeg, EachDecodesTheOthersStreamAtEveryRate)
                     snrFfOfOurs, snrOursOfFf, snrDb(ffDecFf, ourDecFf));
         EXPECT_GT(same, 0u);
         EXPECT_GT(snrOurs, r.minSnr);
-        EXPECT_GT(snrFfOfOurs, r.minSnr);
-        EXPECT_GT(snrOursOfFf, r.minSnr);
-        EXPECT_GT(snrOurs, snrFf - 2.5) << "our round trip is far worse than FFmpeg's";
+        if (r.crossDecodes) {
+            EXPECT_GT(snrFfOfOurs, r.minSnr);
+            EXPECT_GT(snrOursOfFf, r.minSnr);
+            EXPECT_GT(snrOurs, snrFf - 2.5) << "our round trip is far worse than FFmpeg's";
+        }
     }
 }

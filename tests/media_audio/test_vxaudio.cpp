@@ -9,8 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "AudioHandle.h"
 #include "media/VX_AudioCodec/AdtsFrame.h"
 #include "media/VX_AudioCodec/VXAudio.h"
+
+using testaudio::Handle;
 
 namespace {
 
@@ -24,16 +27,6 @@ std::vector<uint8_t> toneBytes(size_t samples, double hz, double rate, double am
     return b;
 }
 
-struct Handle {
-    explicit Handle(uint8_t codec) { ok = VXAudio_Create(codec, &h) == 1; }
-    ~Handle()
-    {
-        if (ok)
-            VXAudio_Destroy(&h);
-    }
-    void* h = nullptr;
-    bool ok = false;
-};
 
 // ADTS frames of a 1 kHz tone made by our own encoder: `count` frames.
 std::vector<std::vector<uint8_t>> aacFrames(size_t count)

@@ -279,6 +279,45 @@ TEST(Mp4Writer, FirstFramesAndClosing)
     VXMP4_Destroy(&h);
 }
 
+// A recording whose file cannot be made says so once, at the first key frame, and then ends: later
+// frames get "not open" instead of failing the same way at every key frame. Frames before the first
+// key frame only wait for it.
+TEST(Mp4Writer, HeaderFailureEndsTheRecordingOnce)
+{
+    TempDir dir;
+    const auto video = videoFrames(dir, "v", 160, 96, 30, "", 5000, 10);
+    const auto jpeg = jpegFrames(dir, 3);
+    struct Case {
+        int codec;
+        const std::vector<Frame>* frames;
+        int failure;
+    } cases[] = {{2, &video, -2}, {1, &jpeg, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codec);
+        const std::string file = dir.file("missing-folder/rec.mp4");
+        void* h = nullptr;
+        VXMP4_Create(&h);
+        ASSERT_EQ(VXMP4_OpenMp4File(h, file.c_str(), 160, 96, c.codec, 0, 0, 0), 0);
+        const auto& f = *c.frames;
+        if (c.codec == 2) {
+            for (int i = 1; i < 10; ++i) // mid-group frames: waiting, the file is not tried
+                EXPECT_EQ(VXMP4_AddVideoFrame(h, f[i].data.data(), int(f[i].data.size()), 5000 + 40 * i, 0), -1);
+        }
+        EXPECT_EQ(VXMP4_AddVideoFrame(h, f[0].data.data(), int(f[0].data.size()), 5400, 1), c.failure);
+        EXPECT_EQ(VXMP4_AddVideoFrame(h, f[0].data.data(), int(f[0].data.size()), 5440, 1), -6);
+        EXPECT_EQ(VXMP4_AddAudioFrame(h, f[0].data.data(), int(f[0].data.size()), 5440), -2);
+        EXPECT_EQ(VXMP4_CloseMp4File(h), 0);
+        EXPECT_FALSE(exists(file));
+        // The writer opens again as usual.
+        const std::string good = dir.file("good" + std::to_string(c.codec) + ".mov");
+        ASSERT_EQ(VXMP4_OpenMp4File(h, good.c_str(), 160, 96, c.codec, 0, 0, 0), 0);
+        EXPECT_EQ(VXMP4_AddVideoFrame(h, f[0].data.data(), int(f[0].data.size()), 5400, 1), 0);
+        EXPECT_EQ(VXMP4_CloseMp4File(h), 0);
+        EXPECT_TRUE(has(probe(good, "stream=nb_frames"), "nb_frames=1"));
+        VXMP4_Destroy(&h);
+    }
+}
+
 TEST(Mp4Writer, OpeningAgainFinishesTheEarlierRecording)
 {
     TempDir dir;

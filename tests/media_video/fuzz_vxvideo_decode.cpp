@@ -30,7 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
         unsigned long len = n % 3 == 1 ? 64 * 48 * 3 / 2 : out.size();
-        if (VXVideo_Decode2YUV(h, frame.data(), frame.size(), out.data(), &len, &w, &hh) == 1) {
+        int rc = VXVideo_Decode2YUV(h, frame.data(), frame.size(), out.data(), &len, &w, &hh);
+        if (rc == -1) {
+            // The kept picture, fetched with the whole buffer (which may still be too small).
+            len = out.size();
+            rc = VXVideo_Decode2YUV(h, frame.data(), 0, out.data(), &len, &w, &hh);
+        }
+        if (rc == 1) {
             unsigned long rgbLen = rgb.size();
             VXVideo_YUV420toRGB24(out.data(), len, rgb.data(), &rgbLen, w, hh);
         }

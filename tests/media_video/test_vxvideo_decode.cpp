@@ -157,9 +157,11 @@ TEST_F(DecodeClip, BufferOneByteShortIsRefused)
     unsigned long len = kPic - 1;
     int w = 0, h = 0;
     EXPECT_EQ(-1, VXVideo_Decode2YUV(d.h, aus[0].data(), aus[0].size(), yuv.data(), &len, &w, &h));
-    EXPECT_EQ(kPic - 1, len);
+    EXPECT_EQ(kPic, len) << "the size needed";
+    EXPECT_EQ(64, w);
+    EXPECT_EQ(48, h);
     EXPECT_EQ(std::vector<uint8_t>(kPic, 0xAB), yuv);
-    // The decoder advanced: the next frame decodes against the lost picture.
+    // Moving on drops the kept picture; the next frame decodes against it.
     len = kPic;
     EXPECT_EQ(1, VXVideo_Decode2YUV(d.h, aus[1].data(), aus[1].size(), yuv.data(), &len, &w, &h));
     EXPECT_EQ(0, std::memcmp(yuv.data(), ref.data() + kPic, kPic));
@@ -182,7 +184,7 @@ TEST_F(DecodeClip, Rgb565MatchesTheFullRangeFormulaOnTheDecodedPicture)
     std::vector<uint8_t> rgb(n + 8, 0xEE), viaYuv(n, 0);
     unsigned long len = n - 1;
     EXPECT_EQ(-1, VXVideo_Decode2RGB565(d.h, aus[0].data(), aus[0].size(), rgb.data(), &len, nullptr, nullptr));
-    EXPECT_EQ(n - 1, len);
+    EXPECT_EQ(n, len) << "the size needed";
 
     Handle d2;
     for (size_t i = 0; i < aus.size(); ++i) {
@@ -244,8 +246,68 @@ TEST(VXVideoDecode, LargerPictureThanTheBufferIsRefused)
     unsigned long len = small.size();
     int w = 0, h = 0;
     EXPECT_EQ(-1, VXVideo_Decode2YUV(d.h, aus[0].data(), aus[0].size(), small.data(), &len, &w, &h));
-    EXPECT_EQ(small.size(), len);
+    EXPECT_EQ(320u * 240 * 3 / 2, len);
     EXPECT_EQ(std::vector<uint8_t>(64 * 48 * 3 / 2, 0x11), small);
+    // Nothing kept after a picture was fetched or the next frame given: frameLen 0 has no picture.
+    len = 320 * 240 * 3 / 2;
+    std::vector<uint8_t> big(len);
+    EXPECT_EQ(1, VXVideo_Decode2YUV(d.h, aus[0].data(), 0, big.data(), &len, &w, &h));
+    EXPECT_EQ(-3, VXVideo_Decode2YUV(d.h, aus[0].data(), 0, big.data(), &len, &w, &h));
+}
+
+// A camera that changes its picture size mid-stream: the first picture of the new size is refused
+// with the size it needs, the caller grows its buffer and fetches that same picture, and every
+// picture of both sizes arrives as FFmpeg decodes it. The same for RGB565.
+TEST(VXVideoDecode, ResolutionChangeMidStreamDeliversBothSizes)
+{
+    TempDir dir;
+    struct Part {
+        int w, h;
+        std::vector<std::vector<uint8_t>> aus;
+        std::vector<uint8_t> ref;
+    } parts[] = {{64, 48, {}, {}}, {160, 96, {}, {}}, {64, 48, {}, {}}};
+    for (auto& p : parts) {
+        const std::string clip = dir.file("p.h264"), raw = dir.file("p.yuv");
+        ASSERT_TRUE(vxtest::makeClip(clip, p.w, p.h, 5));
+        ASSERT_TRUE(vxtest::decodeRaw(clip, raw));
+        p.aus = vxtest::splitAccessUnits(vxtest::readFile(clip));
+        p.ref = vxtest::readFile(raw);
+        ASSERT_EQ(5u, p.aus.size());
+    }
+    for (const bool rgb : {false, true}) {
+        SCOPED_TRACE(rgb ? "RGB565" : "YUV");
+        Handle d;
+        std::vector<uint8_t> buf(rgb ? 64 * 48 * 2 : 64 * 48 * 3 / 2);
+        int grown = 0;
+        for (const auto& p : parts) {
+            const size_t pic = size_t(p.w) * p.h * 3 / 2;
+            for (size_t i = 0; i < p.aus.size(); ++i) {
+                unsigned long len = buf.size();
+                int w = 0, h = 0;
+                auto decode = [&](unsigned long frameLen) {
+                    return rgb ? VXVideo_Decode2RGB565(d.h, p.aus[i].data(), frameLen, buf.data(), &len, &w, &h)
+                               : VXVideo_Decode2YUV(d.h, p.aus[i].data(), frameLen, buf.data(), &len, &w, &h);
+                };
+                int rc = decode(p.aus[i].size());
+                if (rc == -1) {
+                    EXPECT_EQ(i, 0u) << "only a new size is refused";
+                    EXPECT_EQ(p.w, w);
+                    EXPECT_EQ(p.h, h);
+                    EXPECT_EQ(size_t(len), rgb ? size_t(p.w) * p.h * 2 : pic);
+                    buf.resize(len);
+                    ++grown;
+                    rc = decode(0);
+                }
+                ASSERT_EQ(rc, 1) << "frame " << i;
+                EXPECT_EQ(p.w, w);
+                EXPECT_EQ(p.h, h);
+                if (!rgb) {
+                    EXPECT_EQ(0, std::memcmp(buf.data(), p.ref.data() + i * pic, pic)) << p.w << " frame " << i;
+                }
+            }
+        }
+        EXPECT_EQ(grown, 1) << "the buffer grew once, for the larger size";
+    }
 }
 
 TEST(VXVideoDecode, PicturesOtherThan8Bit420AreNotDelivered)

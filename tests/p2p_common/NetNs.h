@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "TestSupport.h"
+
 namespace p2ptest {
 
 using Clock = std::chrono::steady_clock;
@@ -46,17 +48,7 @@ inline std::string text(const sockaddr_in& a)
     return std::string(t) + ":" + std::to_string(ntohs(a.sin_port));
 }
 
-template <typename F>
-bool waitFor(F cond, int ms)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-        if (cond())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return cond();
-}
+using lvtest::waitFor;
 
 inline double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 

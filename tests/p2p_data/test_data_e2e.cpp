@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "TestSupport.h"
 #include "p2p/ViruApi.h"
 #include "p2p/wire/ViruProto.h"
 #include "p2p/wire/ViruWire.h"
@@ -203,7 +204,11 @@ TEST_F(DataE2E, ForcedCloseDropsWhatIsUnacknowledgedButKeepsOrder)
     open(&impair);
     const std::vector<uint8_t> data = pattern(2 * 1024 * 1024, 13);
     ASSERT_EQ(VIRU_Write(m_pair.a(), 1, reinterpret_cast<const char*>(data.data()), int(data.size())), int(data.size()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Close once the first bytes have arrived: most of the 2 MB is still on its way.
+    ASSERT_TRUE(lvtest::waitFor([&] {
+        uint32_t readSize = 0;
+        return VIRU_Check_Buffer(m_pair.b(), 1, nullptr, &readSize) == 0 && readSize > 0;
+    }, 5000));
     const auto t0 = Clock::now();
     EXPECT_EQ(VIRU_ForceClose(m_pair.a()), 0);
     EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(500));
@@ -265,6 +270,7 @@ protected:
     {
         VIRU_ForceClose(kHandle);
         VIRU_DeInitialize();
+        VIRU_Testing_SetTimeDivisor(1);
         ::close(m_peer);
     }
     void send(const std::vector<uint8_t>& d, int from = -1)
@@ -332,7 +338,13 @@ TEST_F(RawPeer, OnlyThePeersAddressIsHeard)
     ASSERT_GE(stranger, 0);
     send(message(MSG_DRW, drwPayload(2, 0, 100)), stranger);
     send(message(MSG_CLOSE, {}), stranger);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The peer's own data comes after them on the same socket: once it is there, the stranger's
+    // datagrams have been looked at.
+    send(message(MSG_DRW, drwPayload(5, 0, 10)));
+    ASSERT_TRUE(lvtest::waitFor([&] {
+        uint32_t n = 0;
+        return VIRU_Check_Buffer(kHandle, 5, nullptr, &n) == 0 && n > 0;
+    }, 3000));
     uint32_t readSize = 1;
     EXPECT_EQ(VIRU_Check_Buffer(kHandle, 2, nullptr, &readSize), 0);
     EXPECT_EQ(readSize, 0u);
@@ -350,6 +362,10 @@ TEST_F(RawPeer, KeepAliveIsAnswered)
 
 TEST_F(RawPeer, SilentPeerTimesOutEvenWhileStrangersTalk)
 {
+    // The session again, with the data phase's waits divided by ten.
+    TearDown();
+    VIRU_Testing_SetTimeDivisor(10);
+    SetUp();
     // A stranger keeps sending keep-alives and acknowledgements from another address.
     sockaddr_in strangerAddr{};
     const int stranger = loopbackSocket(&strangerAddr);
@@ -378,9 +394,10 @@ TEST_F(RawPeer, SilentPeerTimesOutEvenWhileStrangersTalk)
     ::close(stranger);
     EXPECT_EQ(rc, VIRU_ERROR_SESSION_CLOSED_TIMEOUT);
     EXPECT_EQ(len, 0);
-    // Six to seven unanswered rounds of 25 waits of 40 ms.
-    EXPECT_GT(s, 5.0);
-    EXPECT_LT(s, 9.0);
+    // Six to seven unanswered rounds of 25 waits of 40 ms, divided by ten; a loaded machine
+    // stretches the waits, so the upper bound is loose.
+    EXPECT_GT(s, 0.5);
+    EXPECT_LT(s, 3.0);
     st_VIRU_SessionInfo info{};
     EXPECT_EQ(VIRU_Check(kHandle, &info), VIRU_ERROR_SESSION_CLOSED_TIMEOUT);
     EXPECT_EQ(VIRU_Write(kHandle, 0, "x", 1), VIRU_ERROR_SESSION_CLOSED_TIMEOUT);

@@ -12,6 +12,11 @@ namespace devtest {
 
 using namespace p2ptest;
 
+// The device the tests play, the super device it can become, and the servers' login key.
+constexpr const char* kDid = "VXL-123456-ABCDE";
+constexpr const char* kSuperDid = "VXL-000002-SHARE";
+constexpr const char* kKey = "device-login-key";
+
 // Waits up to ms for a datagram of type on skt (others are skipped). True with its payload and
 // sender.
 inline bool recvType(int skt, uint8_t want, int ms, std::vector<uint8_t>* payload = nullptr,

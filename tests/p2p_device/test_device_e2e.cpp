@@ -38,9 +38,6 @@ namespace {
 const bool gInNamespace = enterNamespace(79);
 
 constexpr const char* kServerList = "10.79.1.1,10.79.1.3,10.79.1.4";
-constexpr const char* kDid = "VXL-123456-ABCDE";
-constexpr const char* kSuperDid = "VXL-000002-SHARE";
-constexpr const char* kKey = "device-login-key";
 
 std::string readFile(const std::string& path)
 {

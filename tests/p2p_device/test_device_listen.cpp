@@ -27,9 +27,6 @@ namespace {
 const bool gInNamespace = enterNamespace(78);
 
 constexpr const char* kServerList = "10.78.0.1,10.78.0.2,10.78.0.3";
-constexpr const char* kDid = "VXL-123456-ABCDE";
-constexpr const char* kSuperDid = "VXL-000002-SHARE";
-constexpr const char* kKey = "device-login-key";
 
 std::vector<sockaddr_in> servers()
 {

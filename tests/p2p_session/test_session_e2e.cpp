@@ -307,14 +307,22 @@ TEST_F(SessionE2E, AllSlotsInUse)
                 ++broken;
         });
     st_VIRU_SessionInfo info;
-    ASSERT_TRUE(waitFor(
+    // Sixty-four connects start on a busy machine (or under a sanitizer) within a generous bound;
+    // when they do not, the threads are still broken and joined before the test ends.
+    const bool allTaken = waitFor(
         [&] {
             for (int h = 0; h < VIRU_MAX_SESSIONS; ++h)
                 if (VIRU_Check(h, &info) != 0)
                     return false;
             return true;
         },
-        3000));
+        15000);
+    if (!allTaken) {
+        VIRU_Connect_Break();
+        for (auto& t : threads)
+            t.join();
+        FAIL() << "not every slot was taken";
+    }
     const auto t0 = Clock::now();
     EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_MAX_SESSION);
     EXPECT_LT(secondsSince(t0), 0.1);

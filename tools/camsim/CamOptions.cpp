@@ -91,6 +91,7 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
         long v = 0;
         if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
             fputs(kUsage, stdout);
+            fputs(kAddressUsage, stdout);
             return 1;
         } else if (strcmp(a, "-s") == 0 && hasValue) {
             servers = argv[++i];
@@ -175,12 +176,17 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             if (!parseLong(argv[++i], 0, 0x7FFFFFFF, &v))
                 return bad("--alarm-type takes a number");
             o->alarmType = int(v);
+        } else if (const int r = ParseAddressOption(argc, argv, &i, &o->address); r >= 0) {
+            if (r != 0)
+                return bad("bad address-mode option");
         } else if (a[0] != '-' && o->did.empty()) {
             o->did = a;
         } else {
             return bad("unknown option or missing value");
         }
     }
+    if (o->address.enabled)
+        return o->did.empty() ? 0 : bad("address mode takes no DID");
     if (o->did.empty())
         return bad("no DID given");
     if (!servers.empty()) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "AddressOptions.h"
+
 enum class LoginBehaviour { Accept, Refuse, InvalidApp, TooMany, Silent, Drop };
 enum class Injection { None, BadMagic, Garbage, Oversize };
 
@@ -28,8 +30,9 @@ struct CamOptions {
     std::string sdDir;             // the SD card's files
     std::string talkOut;           // talk frames received are appended here
     int talkResult = 0;            // the result of the talk opening answer
-    int alarmType = 1;
-    std::string videoFault;        // once, before live frame 30: oversize, short-length, long-length, garbage             // alarm type of an event on SIGUSR1
+    int alarmType = 1;             // alarm type of an event on SIGUSR1
+    std::string videoFault;        // once, before live frame 30: oversize, short-length, long-length, garbage
+    AddressOptions address;        // address mode (--address); then no DID
 };
 
 extern const char kUsage[];

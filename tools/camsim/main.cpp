@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "AddressFrontEnd.h"
 #include "CamOptions.h"
 #include "CamSettings.h"
 #include "LanAnswer.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv)
     sigaction(SIGTERM, &sa, nullptr);
     signal(SIGPIPE, SIG_IGN);
     InstallAlarmSignal();
+
+    if (o.address.enabled)
+        return RunAddressMode(o.address, settings, log, gStop);
 
     VIRU_Initialize(o.initString.c_str());
     VIRU_SetLoginKey(getenv("LV_P2P_LOGIN_KEY"));

@@ -214,7 +214,8 @@ LV_G726_INLINE void update(const Rate& r, int y, int wi, int fi, int dq, int sr,
 
         for (int i = 0; i < 6; ++i) {
             int b = s->b[i];
-            b -= b >> 8;
+            // The zero predictor leaks more slowly at 40 kbit/s.
+            b -= b >> (r.bits == 5 ? 9 : 8);
             if (mag != 0)
                 b += ((dq ^ s->dq[i]) >= 0) ? 128 : -128;
             s->b[i] = static_cast<int16_t>(b);
@@ -319,21 +320,25 @@ int tandemUlaw(int sr, int se, int y, int code, const Rate& r)
     return sp == 0x7F ? 0xFE : sp + 1;
 }
 
+// The recommendation's adders work in 16-bit two's complement: the reconstructed signal and the
+// partial signal wrap there. Only 40 kbit/s differences come near enough to the range to do it.
+LV_G726_INLINE int wrap16(int v) { return static_cast<int16_t>(v); }
+LV_G726_INLINE int signedDq(int dq) { return dq < 0 ? -(dq & 0x7FFF) : dq; }
+
 LV_G726_INLINE int encodeSample(int sample, int coding, g726_coder_state* s, const Rate& r)
 {
     int sl;
     if (!inputLinear(sample, coding, &sl))
         return -1;
-    const int sezi = predictorZero(s);
+    const int sezi = static_cast<int16_t>(predictorZero(s));
     const int sez = sezi >> 1;
-    const int se = (sezi + predictorPole(s)) >> 1;
+    const int se = static_cast<int16_t>(sezi + predictorPole(s)) >> 1;
     const int d = sl - se;
     const int y = stepSize(s);
     const int code = quantize(d, y, r);
     const int dq = reconstruct((code & (1 << (r.bits - 1))) != 0, r.dqln[code], y);
-    const int sr = dq < 0 ? se - (dq & 0x7FFF) : se + dq;
-    const int dqsez = sr + sez - se;
-    update(r, y, r.wi[code], r.fi[code], dq, sr, dqsez, s);
+    const int sr = wrap16(signedDq(dq) + se);
+    update(r, y, r.wi[code], r.fi[code], dq, sr, wrap16(signedDq(dq) + sez), s);
     return code;
 }
 
@@ -343,14 +348,14 @@ LV_G726_INLINE int decodeSample(int code, int coding, g726_coder_state* s, const
         coding != AUDIO_ENCODING_LINEAR)
         return -1;
     code &= (1 << r.bits) - 1;
-    const int sezi = predictorZero(s);
+    const int sezi = static_cast<int16_t>(predictorZero(s));
     const int sez = sezi >> 1;
-    const int se = (sezi + predictorPole(s)) >> 1;
+    const int se = static_cast<int16_t>(sezi + predictorPole(s)) >> 1;
     const int y = stepSize(s);
     const int dq = reconstruct((code & (1 << (r.bits - 1))) != 0, r.dqln[code], y);
-    const int sr = dq < 0 ? se - (dq & 0x7FFF) : se + dq;
-    const int dqsez = sr - se + sez;
-    update(r, y, r.wi[code], r.fi[code], dq, sr, dqsez, s);
+    const int srFull = signedDq(dq) + se;
+    const int sr = wrap16(srFull);
+    update(r, y, r.wi[code], r.fi[code], dq, sr, wrap16(signedDq(dq) + sez), s);
     switch (coding) {
     case AUDIO_ENCODING_ALAW:
         return tandemAlaw(sr, se, y, code, r);
@@ -358,7 +363,7 @@ LV_G726_INLINE int decodeSample(int code, int coding, g726_coder_state* s, const
         return tandemUlaw(sr, se, y, code, r);
     default: {
         // Limited to 16 bits rather than wrapped: a wrapped peak would be a full-scale click.
-        const int out = sr * 4;
+        const int out = srFull * 4;
         return out > 32767 ? 32767 : (out < -32768 ? -32768 : out);
     }
     }

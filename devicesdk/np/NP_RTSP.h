@@ -1,0 +1,164 @@
+#pragma once
+// One device reached by address: its HTTP client, the connection test with its liveness probe,
+// the command thread that turns queued messages into CGI requests, and the device's talk
+// connection.
+//
+// Threads: the caller's (the NP_* functions), the connection-test thread (status messages, the
+// first snapshot, then the liveness probe) and the command thread (every other answer).
+// Lock order: m_lifeMutex, then m_msgDeliverMutex, then m_talkMutex, then the short-lived
+// m_cbMutex / m_avMutex / m_wakeMutex; no lock but m_msgDeliverMutex (the callback's own) and
+// m_talkMutex (bounded sends) is held across a system call that can block, and no HTTP exchange
+// holds any lock of the object: each one owns its reply.
+#include <pthread.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/SdkPrefixes.h"
+#include "devicesdk/np/CHttpSocket.h"
+#include "devicesdk/np/NP_API.h"
+#include "devicesdk/np/NP_Requests.h"
+
+class NP_RTSP {
+public:
+    static constexpr int kStatusUnknown = 0xFFFFFF;
+    static constexpr int kCommandQueueSize = 16384;
+
+    NP_RTSP();
+    ~NP_RTSP();
+    NP_RTSP(const NP_RTSP&) = delete;
+    NP_RTSP& operator=(const NP_RTSP&) = delete;
+
+    int Connect(const np_stConnectInfo& info);
+    void Disconnect();
+    int SendMsg(int msgId, const char* payload, int length);
+    int GetAVParameterSupported(np_stAVParameter* out);
+    int SendTalkData(const char* data, int length);
+    void SetStreamCallback(NP_StreamCallback cb, void* user);
+    void SetRecvMsgCallback(NP_RecvMsgCallback cb, void* user);
+    void SetEventCallback(NP_EventCallback cb, void* user);
+
+    int status() const { return m_nConnectStatus.load(); }
+    bool connected() const { return m_nConnectStatus.load() == CONNECT_STATUS_CONNECTED; }
+    // -404 when the last status is 8, else -406 (for the functions that need a connection).
+    int notConnectedResult() const;
+
+    // The timed TCP connect: a connected blocking socket, or -1 (the host does not resolve),
+    // -3 (no connection within the time), -4 (the connection failed). seconds below 1 count as 1.
+    static int np_pri_ConnectTCPSocket(const char* host, uint16_t port, int seconds);
+
+private:
+    // The device's HTTP client; holds the connect data.
+    CHttpSocket m_http;
+
+    // --- Thread bodies.
+    static void* ThreadConnectTest(void* self);
+    static void* ThreadCmd(void* self);
+    void DoConnectTest();
+    void ConnectToPort80();
+    void DoCmd();
+
+    // --- Command handlers (command thread).
+    void handleMessage(int id, const std::vector<char>& payload);
+    void cmdImageQuery();
+    void cmdCameraSettings(const tag_MSG_GET_CAMERA_PARAM_RESP& rec);
+    void cmdPtz(const tag_MSG_PTZ_CONTROL_REQ& req);
+    void cmdSnapshot();
+    void cmdMaintenance(const char* path);
+    void cmdDeviceInfo();
+    void cmdTalkOpen();
+    void cmdTalkClose();
+
+    // One CGI request: 0, -404 (credentials refused), -405 (no answer, other status, "Error").
+    // values (optional) gets the answer's pairs.
+    int pri_setCGI(const std::string& path, np::CgiValues* values, bool largeReply = false);
+    int queryCapability(np_stAVParameter* out);
+    np::AvCapability capability() const;
+
+    // The stream (its reader comes with the RTSP side): opens url, 0 or -2.
+    int RTSP_OpenUrl(const std::string& url);
+    void RTSP_CloseUrl();
+    std::string streamUrl(int index) const;
+
+    // --- Message delivery.
+    // Delivers one message through the message callback; without one, a status message (keep)
+    // waits in the outbox for the next registration, anything else is lost.
+    void deliverMsg(unsigned id, const void* data, unsigned length, bool keep);
+    void deliverStatus(int status);
+    void deliverResult(unsigned id, bool failed, int32_t mask = 0, bool withMask = false);
+    void flushOutbox();
+    bool hasMsgCallback() const;
+    struct MsgCallback {
+        NP_RecvMsgCallback fn;
+        void* user;
+    };
+    MsgCallback msgCallback() const;
+    void flushOutboxLocked(const MsgCallback& cb);  // m_msgDeliverMutex held
+
+    // Waits until the object is woken (stop, queue, registration) or ms passed. Monotonic.
+    void waitWake(int ms);
+    void wake();
+    bool joinThread(pthread_t* t, bool* live);
+    void closeTalk(bool sendClose);
+
+    // --- Connect data as the HTTP client holds it, for the probe and the talk connect.
+    std::string host() const;
+    uint16_t port() const;
+
+    // --- Status and flags: written by one thread, read by others.
+    std::atomic<int> m_nConnectStatus{kStatusUnknown};
+    std::atomic<bool> m_bConnectTesting{false};
+    std::atomic<bool> m_bRunningCmd{false};
+    std::atomic<bool> m_bStreaming{false};
+    std::atomic<bool> m_bAudioOn{false};
+
+    // --- Thread handles; guarded by m_lifeMutex (Connect, Disconnect, the destructor).
+    std::mutex m_lifeMutex;
+    pthread_t m_testThread{};
+    bool m_testThreadLive = false;
+    pthread_t m_cmdThread{};
+    bool m_cmdThreadLive = false;
+
+    // --- Command queue: whole entries {int32 id, int32 length, payload}; its own lock.
+    NP_CCircleBuf m_cmdQueue;
+
+    // --- Capability and stream choice; guarded by m_avMutex (never held on the network).
+    mutable std::mutex m_avMutex;
+    np::AvCapability m_cap;
+    int m_curStream = -1;
+
+    // --- Callbacks; guarded by m_cbMutex (held only to read or replace them).
+    mutable std::mutex m_cbMutex;
+    NP_StreamCallback m_streamCb = nullptr;
+    void* m_streamUser = nullptr;
+    NP_RecvMsgCallback m_msgCb = nullptr;
+    void* m_msgUser = nullptr;
+    NP_EventCallback m_eventCb = nullptr;
+    void* m_eventUser = nullptr;
+
+    // --- Held while the message callback runs: one delivery at a time, in order. Guards the
+    // outbox of messages that found no callback.
+    std::mutex m_msgDeliverMutex;
+    struct Pending {
+        unsigned id;
+        std::vector<char> data;
+    };
+    std::deque<Pending> m_outbox;
+
+    // --- The device's talk connection; guarded by m_talkMutex.
+    std::mutex m_talkMutex;
+    int m_talkSock = -1;
+    uint32_t m_talkCodec = 0;
+    std::vector<uint8_t> m_talkBuf;  // the packet buffer, allocated by the first talk open
+    int m_talkFrameCounter = 0;
+
+    // --- Wakes the command thread and the probe.
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wakeCv;
+    uint64_t m_wakeSerial = 0;  // guarded by m_wakeMutex
+};

@@ -1,0 +1,660 @@
+// The address-device library end to end on 127.0.0.1: camsim's address mode as the camera (every
+// message with its answer record and the request lines camsim logged, the statuses, the liveness
+// probe, talk, bad answers), and lighttpd for the HTTP layer.
+#include "devicesdk/np/NP_API.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <regex>
+
+#include "TestSupport.h"
+#include "base/WireBytes.h"
+#include "devicesdk_channel/ChannelE2E.h"
+#include "devicesdk_http/HttpPeers.h"
+
+namespace {
+
+using chtest::Child;
+using chtest::Recorder;
+using chtest::readText;
+using p2ptest::waitFor;
+using Clock = std::chrono::steady_clock;
+
+const char kUser[] = "admin";
+const char kPassword[] = "pa ss&#1";
+
+int onMsg(unsigned char* handle, unsigned id, char* data, unsigned len, void* user)
+{
+    return Recorder::onMsg(reinterpret_cast<char*>(handle), id, data, len, user);
+}
+
+np_stConnectInfo connectInfo(uint16_t port, const char* pwd = kPassword, uint16_t onlyStore = 0)
+{
+    np_stConnectInfo info;
+    memset(&info, 0, sizeof info);
+    strcpy(info.host, "127.0.0.1");
+    info.port = port;
+    info.onlyStore = onlyStore;
+    strcpy(info.user, kUser);
+    strcpy(info.password, pwd);
+    return info;
+}
+
+template <typename T>
+T recordOf(const Recorder::Msg& m)
+{
+    T rec;
+    memset(&rec, 0, sizeof rec);
+    memcpy(&rec, m.data.data(), m.data.size() < sizeof rec ? m.data.size() : sizeof rec);
+    return rec;
+}
+
+class NpE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* bin = getenv("LV_BINARY_DIR");
+        m_bin = std::string(bin ? bin : ".") + "/bin/";
+        ASSERT_EQ(NP_Create(&m_np), 0);
+    }
+    void TearDown() override
+    {
+        if (m_np)
+            NP_Destroy(&m_np);
+        m_np = nullptr;
+        if (m_cam)
+            m_cam->stop(SIGTERM, 3000);
+    }
+
+    // camsim in address mode on a free port; returns the port.
+    uint16_t startCamsim(std::vector<std::string> options = {})
+    {
+        std::vector<std::string> args = {m_bin + "camsim", "--address", "127.0.0.1:0", "--settings",
+                                         m_dir.file("cam.conf"), "--log", m_dir.file("requests.log"), "--talk-out",
+                                         m_dir.file("talk.raw")};
+        args.insert(args.end(), options.begin(), options.end());
+        m_cam = std::make_unique<Child>(args, std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword},
+                                        m_dir.file("camsim" + std::to_string(m_starts++) + ".err"));
+        EXPECT_TRUE(m_cam->said("address mode on", 5000)) << m_cam->err();
+        std::smatch m;
+        const std::string err = m_cam->err();
+        if (!std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")))
+            return 0;
+        return uint16_t(std::stoi(m[1]));
+    }
+
+    std::vector<std::string> logLines() const { return chtest::fileLines(m_dir.file("requests.log")); }
+    // The "GET " lines logged from line `from` on, once at least n of them are there.
+    std::vector<std::string> getLinesFrom(size_t from, size_t n, int ms = 5000) const
+    {
+        std::vector<std::string> out;
+        waitFor(
+            [&] {
+                out.clear();
+                const std::vector<std::string> all = logLines();
+                for (size_t i = from; i < all.size(); ++i)
+                    if (all[i].compare(0, 4, "GET ") == 0)
+                        out.push_back(all[i]);
+                return out.size() >= n;
+            },
+            ms);
+        return out;
+    }
+    bool logged(const std::string& line, int ms) const
+    {
+        return chtest::fileHasLine(m_dir.file("requests.log"), line, ms);
+    }
+
+    // Connects with the callback registered after NP_Connect returned (as the application does)
+    // and waits for status 11.
+    bool connectOk(uint16_t port)
+    {
+        const np_stConnectInfo info = connectInfo(port);
+        if (NP_Connect(m_np, &info) != 0)
+            return false;
+        NP_SetRecvMsgCallback(m_np, onMsg, &m_rec);
+        return m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 8000);
+    }
+
+    lvtest::TempDir m_dir{"np-e2e"};
+    std::string m_bin;
+    std::unique_ptr<Child> m_cam;
+    int m_starts = 0;  // each camsim writes its own error file, so no old port is read
+    NP_RTSP* m_np = nullptr;
+    Recorder m_rec;
+};
+
+std::vector<uint8_t> writeJpeg(const std::string& path)
+{
+    // A picture made by ffmpeg, so the bytes are a real JPEG.
+    if (!lvtest::runFfmpeg("-f lavfi -i testsrc=size=320x240:rate=1 -frames:v 1 " + path))
+        return {};
+    return lvtest::readFile(path);
+}
+
+}  // namespace
+
+TEST_F(NpE2E, ConnectReportsConnectingConnectedThenTheFirstSnapshot)
+{
+    const std::vector<uint8_t> jpeg = writeJpeg(m_dir.file("snap.jpg"));
+    ASSERT_FALSE(jpeg.empty());
+    const uint16_t port = startCamsim({"--snapshot", m_dir.file("snap.jpg")});
+    ASSERT_NE(port, 0);
+    // Before any test the object is not connected: nothing is queued.
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_NOT_CONNECTED);
+    NP_SetRecvMsgCallback(m_np, onMsg, &m_rec);
+    const np_stConnectInfo info = connectInfo(port);
+    ASSERT_EQ(NP_Connect(m_np, &info), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_SNAPSHOT_RESP, 1, 8000)) << chtest::statusText(m_rec.statuses());
+    EXPECT_EQ(chtest::statusText(m_rec.statuses()), "0 11 ");
+    {
+        std::lock_guard<std::mutex> g(m_rec.mutex);
+        ASSERT_GE(m_rec.msgs.size(), 3u);
+        EXPECT_EQ(m_rec.msgs[0].id, unsigned(VXP2P_MSG_CONNECT_STATUS));
+        EXPECT_EQ(m_rec.msgs[1].id, unsigned(VXP2P_MSG_CONNECT_STATUS));
+        EXPECT_EQ(m_rec.msgs[2].id, unsigned(VXP2P_MSG_SNAPSHOT_RESP));
+        EXPECT_EQ(m_rec.msgs[2].data, std::string(jpeg.begin(), jpeg.end()));
+    }
+    np_stAVParameter av;
+    memset(&av, 0xEE, sizeof av);
+    ASSERT_EQ(NP_GetAVParameterSupported(m_np, &av), 0);
+    EXPECT_EQ(av.video_kind, 2u);
+    EXPECT_EQ(av.audio_codec, 259u);
+    EXPECT_EQ(av.reso[0], 2);
+    EXPECT_EQ(av.reso[1], 6);
+    EXPECT_EQ(av.reso[2], 0xFF);
+    EXPECT_EQ(av.audio_format, 14);
+    EXPECT_EQ(av.chn_num, 1);
+    EXPECT_EQ(av.reserved[0], 0);
+    // The test's requests, in order; the password is in no line camsim wrote.
+    EXPECT_EQ(getLinesFrom(0, 3), (std::vector<std::string>{"GET /mjpeg/snap.cgi?chn=1",
+                                                            "GET /zq-cgi/av.cgi?cmd=getvideoattr&cmd=getaencattr",
+                                                            "GET /zq-cgi/device.cgi?cmd=getdeviceinfo"}));
+    EXPECT_EQ(readText(m_dir.file("requests.log")).find("pa ss"), std::string::npos);
+    EXPECT_EQ(m_cam->err().find("pa ss"), std::string::npos);
+}
+
+TEST_F(NpE2E, ACallbackRegisteredAfterTheTestLosesNoStatus)
+{
+    const uint16_t port = startCamsim();
+    const np_stConnectInfo info = connectInfo(port);
+    ASSERT_EQ(NP_Connect(m_np, &info), 0);
+    // Connected before anyone listens: 274 only sets a flag, so it tells when the test is done.
+    ASSERT_TRUE(waitFor([&] { return NP_SendMsg(m_np, VXP2P_MSG_START_AUDIO, nullptr, 0) == 0; }, 8000));
+    NP_SetRecvMsgCallback(m_np, onMsg, &m_rec);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_SNAPSHOT_RESP, 1, 3000));
+    EXPECT_EQ(chtest::statusText(m_rec.statuses()), "0 11 ");
+}
+
+TEST_F(NpE2E, WrongPasswordNothingListeningAndOnlyStore)
+{
+    const uint16_t port = startCamsim();
+    // A refused password is status 8, reported even to a callback registered afterwards.
+    np_stConnectInfo info = connectInfo(port, "wrong");
+    ASSERT_EQ(NP_Connect(m_np, &info), 0);
+    NP_SetRecvMsgCallback(m_np, onMsg, &m_rec);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_WRONG_USER_PWD, 8000)) << chtest::statusText(m_rec.statuses());
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_LOGIN_REFUSED);
+    EXPECT_EQ(NP_GetAVParameterSupported(m_np, nullptr), NP_ERR_LOGIN_REFUSED);
+    EXPECT_TRUE(logged("AUTH 401 /mjpeg/snap.cgi?chn=1", 2000));
+
+    // Nothing listening: status 3 at once, and no probe follows.
+    Recorder other;
+    NP_RTSP* np2 = nullptr;
+    ASSERT_EQ(NP_Create(&np2), 0);
+    NP_SetRecvMsgCallback(np2, onMsg, &other);
+    const auto t0 = Clock::now();
+    info = connectInfo(FreeLoopbackPort());
+    ASSERT_EQ(NP_Connect(np2, &info), 0);
+    ASSERT_TRUE(other.sawStatus(CONNECT_STATUS_CONNECT_FAILED, 5000));
+    EXPECT_LT(p2ptest::secondsSince(t0), 4.0);
+    EXPECT_EQ(chtest::statusText(other.statuses()), "0 3 ");
+    EXPECT_EQ(NP_SendMsg(np2, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_NOT_CONNECTED);
+
+    // onlyStore starts nothing; a later connect uses the stored data.
+    info = connectInfo(port, kPassword, 1);
+    ASSERT_EQ(NP_Connect(np2, &info), 0);
+    EXPECT_EQ(chtest::statusText(other.statuses()), "0 3 ");
+    info.onlyStore = 0;
+    ASSERT_EQ(NP_Connect(np2, &info), 0);
+    EXPECT_TRUE(other.sawStatus(CONNECT_STATUS_CONNECTED, 8000)) << chtest::statusText(other.statuses());
+    EXPECT_EQ(NP_Disconnect(np2), 0);
+    EXPECT_EQ(NP_SendMsg(np2, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_NOT_CONNECTED);
+    // A disconnected object connects again: a new test and a new command thread.
+    ASSERT_EQ(NP_Connect(np2, &info), 0);
+    EXPECT_TRUE(waitFor([&] { return chtest::statusText(other.statuses()) == "0 3 0 11 0 11 "; }, 8000))
+        << chtest::statusText(other.statuses());
+    const size_t answers = other.of(VXP2P_MSG_GET_CAMERA_PARAM_RESP).size();
+    ASSERT_EQ(NP_SendMsg(np2, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), 0);
+    EXPECT_TRUE(other.sawCount(VXP2P_MSG_GET_CAMERA_PARAM_RESP, answers + 1, 5000));
+    NP_Destroy(&np2);
+}
+
+TEST_F(NpE2E, AStoppedCameraIsReportedLostWithinNineSecondsAcrossStreamStartsAndStops)
+{
+    const uint16_t port = startCamsim();
+    ASSERT_TRUE(connectOk(port));
+    // Starting and stopping the stream leaves the probe running.
+    NP_SendMsg(m_np, VXP2P_MSG_START_VIDEO, nullptr, 0);
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_STOP_VIDEO, nullptr, 0), 0);
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_STOP_AUDIO, nullptr, 0), 0);
+    m_cam->stop(SIGTERM, 3000);
+    const auto t0 = Clock::now();
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_DISCONNECTED, 12000)) << chtest::statusText(m_rec.statuses());
+    EXPECT_LE(p2ptest::secondsSince(t0), 9.5);
+    EXPECT_EQ(chtest::statusText(m_rec.statuses()), "0 11 4 ");
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_NOT_CONNECTED);
+}
+
+TEST_F(NpE2E, EveryMessageAnswersWithCamsimsValuesAndItsRequestLines)
+{
+    const uint16_t port = startCamsim();
+    ASSERT_TRUE(connectOk(port));
+
+    // One row per message: what is sent, the request lines camsim must log, the answers.
+    tag_MSG_GET_CAMERA_PARAM_RESP set;
+    memset(&set, 0, sizeof set);
+    set.resolution = 6;  // the code of stream 1; the step targets index 2 - 1 - 1 = 0, the current one
+    set.vbright = 61;
+    set.vcontrast = 39;
+    set.vsaturation = 71;
+    set.flip = 3;
+    set.mode = 1;
+    set.irled = 1;
+    set.kbps = 1500;
+    set.fps = 20;
+    reinterpret_cast<uint8_t*>(&set.osd_flags)[0] = 0;
+    reinterpret_cast<uint8_t*>(&set.osd_flags)[1] = 1;
+    strcpy(set.osdname, "Hall & Door=1 #2");
+    set.set_mask = 0x3FF;
+    tag_MSG_PTZ_CONTROL_REQ left{}, preset{};
+    left.command = PTZ_CMD_LEFT;
+    preset.command = PTZ_CMD_PRESET_STORE;
+    preset.param = 4;
+
+    struct Row {
+        int id;
+        std::string payload;
+        std::vector<std::string> lines;
+        unsigned answerId;
+        size_t answers;
+    };
+    const std::vector<Row> rows = {
+        {VXP2P_MSG_GET_CAMERA_PARAM, "",
+         {"GET /zq-cgi/av.cgi?cmd=getimageattr&cmd=getosdattr&cmd=getvideoattr&cmd=getvencattr&chn=0",
+          "GET /zq-cgi/irctrl.cgi?cmd=getinfrared"},
+         VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1},
+        {VXP2P_MSG_SET_CAMERA_PARAM, std::string(reinterpret_cast<char*>(&set), sizeof set),
+         {"GET /zq-cgi/av.cgi?cmd=setimageattr&brightness=61&contrast=39&saturation=71&flip=on&mirror=on",
+          "GET /zq-cgi/av.cgi?cmd=setosdattr&region=0&show=0&cmd=setosdattr&region=1&show=1&name=Hall%20%26%20Door%3D1%20%232",
+          "GET /zq-cgi/av.cgi?cmd=setvideoattr&vinorm=N", "GET /zq-cgi/irctrl.cgi?cmd=setinfrared&infraredstatus=open",
+          "GET /zq-cgi/av.cgi?cmd=setvencattr&chn=0&bps=1500&fps=20"},
+         VXP2P_MSG_SET_CAMERA_PARAM_RESP, 6},
+        {VXP2P_MSG_PTZ_CONTROL, std::string(reinterpret_cast<char*>(&left), sizeof left),
+         {"GET /zq-cgi/ptz.cgi?cmd=mobileptzctrl&act=left"}, VXP2P_MSG_PTZ_CONTROL_RESP, 1},
+        {VXP2P_MSG_PTZ_CONTROL, std::string(reinterpret_cast<char*>(&preset), sizeof preset),
+         {"GET /zq-cgi/ptz.cgi?cmd=preset&act=set&status=1&number=5"}, VXP2P_MSG_PTZ_CONTROL_RESP, 1},
+        {VXP2P_MSG_SNAPSHOT, "", {"GET /mjpeg/snap.cgi?chn=2"}, VXP2P_MSG_SNAPSHOT_RESP, 2},
+        {VXP2P_MSG_GET_DEVICE_VERSION, "",
+         {"GET /zq-cgi/device.cgi?cmd=getdeviceinfo", "GET /zq-cgi/net.cgi?cmd=gethttpport&cmd=getnetattr",
+          "GET /zq-cgi/status.cgi?cmd=getdevstatus"},
+         VXP2P_MSG_GET_DEVICE_VERSION_RESP, 1},
+        {VXP2P_MSG_FORMAT_SDCARD, "", {"GET /zq-cgi/device.cgi?cmd=sdfrmt"}, 0, 0},
+        {VXP2P_MSG_REBOOT_DEVICE, "", {"GET /zq-cgi/device.cgi?cmd=sysreboot"}, 0, 0},
+        {VXP2P_MSG_RESTORE_FACTORY, "", {"GET /zq-cgi/device.cgi?cmd=sysreset"}, 0, 0},
+        // After the set, the query answers the new values.
+        {VXP2P_MSG_GET_CAMERA_PARAM, "",
+         {"GET /zq-cgi/av.cgi?cmd=getimageattr&cmd=getosdattr&cmd=getvideoattr&cmd=getvencattr&chn=0",
+          "GET /zq-cgi/irctrl.cgi?cmd=getinfrared"},
+         VXP2P_MSG_GET_CAMERA_PARAM_RESP, 2},
+    };
+    for (const Row& r : rows) {
+        const size_t mark = logLines().size();
+        std::string payload = r.payload;
+        ASSERT_EQ(NP_SendMsg(m_np, r.id, payload.empty() ? nullptr : &payload[0], int(payload.size())), 0) << r.id;
+        EXPECT_EQ(getLinesFrom(mark, r.lines.size()), r.lines) << "message " << r.id;
+        if (r.answerId) {
+            EXPECT_TRUE(m_rec.sawCount(r.answerId, r.answers, 5000)) << "message " << r.id;
+        }
+    }
+    // Messages that are dropped or refused send nothing.
+    const size_t mark = logLines().size();
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_PUSH_INFO, nullptr, 0), NP_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_USER_BASE, nullptr, 0), 0);
+    tag_MSG_PTZ_CONTROL_REQ none{};
+    none.command = 5;
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_PTZ_CONTROL, reinterpret_cast<char*>(&none), sizeof none), 0);
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_PTZ_CONTROL, reinterpret_cast<char*>(&none), 2), 0);  // too short: dropped
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_FORMAT_SDCARD, nullptr, 0), 0);
+    EXPECT_EQ(getLinesFrom(mark, 1), std::vector<std::string>{"GET /zq-cgi/device.cgi?cmd=sdfrmt"});
+    EXPECT_EQ(m_rec.of(VXP2P_MSG_PTZ_CONTROL_RESP).size(), 2u);
+
+    // The records, with camsim's values.
+    const auto params = m_rec.of(VXP2P_MSG_GET_CAMERA_PARAM_RESP);
+    ASSERT_EQ(params.size(), 2u);
+    ASSERT_EQ(params[0].data.size(), sizeof(tag_MSG_GET_CAMERA_PARAM_RESP));
+    auto p = recordOf<tag_MSG_GET_CAMERA_PARAM_RESP>(params[0]);
+    EXPECT_EQ(p.resolution, 2);
+    EXPECT_EQ(p.vbright, 50);
+    EXPECT_EQ(p.vcontrast, 45);
+    EXPECT_EQ(p.vsaturation, 55);
+    EXPECT_EQ(p.osd_flags, 0x0101);
+    EXPECT_STREQ(p.osdname, "camsim");
+    EXPECT_EQ(p.mode, 0);
+    EXPECT_EQ(p.flip, 0);
+    EXPECT_EQ(p.kbps, 2048);
+    EXPECT_EQ(p.fps, 25);
+    EXPECT_EQ(p.irled, 2);
+    p = recordOf<tag_MSG_GET_CAMERA_PARAM_RESP>(params[1]);
+    EXPECT_EQ(p.vbright, 61);
+    EXPECT_EQ(p.vcontrast, 39);
+    EXPECT_EQ(p.vsaturation, 71);
+    EXPECT_EQ(p.osd_flags, 0x0100);
+    EXPECT_STREQ(p.osdname, "Hall & Door=1 #2");
+    EXPECT_EQ(p.mode, 1);
+    EXPECT_EQ(p.flip, 3);
+    EXPECT_EQ(p.kbps, 1500);
+    EXPECT_EQ(p.fps, 20);
+    EXPECT_EQ(p.irled, 1);
+
+    for (const auto& m : m_rec.of(VXP2P_MSG_SET_CAMERA_PARAM_RESP)) {
+        const auto r = recordOf<tag_MSG_SET_CAMERA_PARAM_RESP>(m);
+        EXPECT_EQ(m.data.size(), 16u);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_EQ(r.mask, 0x3FF);
+    }
+    for (const auto& m : m_rec.of(VXP2P_MSG_PTZ_CONTROL_RESP))
+        EXPECT_EQ(recordOf<tag_MSG_PTZ_CONTROL_RESP>(m).result, 0);
+
+    const auto snaps = m_rec.of(VXP2P_MSG_SNAPSHOT_RESP);
+    ASSERT_EQ(snaps.size(), 2u);
+    EXPECT_EQ(snaps[1].data, std::string("\xFF\xD8\xFF\xE0" "camsim" "\xFF\xD9"));
+
+    const auto versions = m_rec.of(VXP2P_MSG_GET_DEVICE_VERSION_RESP);
+    ASSERT_EQ(versions.size(), 1u);
+    ASSERT_EQ(versions[0].data.size(), 352u);
+    const auto v = recordOf<tag_MSG_GET_DEVICE_VERSION_RESP>(versions[0]);
+    EXPECT_STREQ(v.fwddns_app_ver, "2.1.5.12");
+    EXPECT_EQ(v.product_line, 'E');
+    const uint8_t ip[4] = {127, 0, 0, 1};
+    EXPECT_EQ(memcmp(v.lanip4, ip, 4), 0);
+    EXPECT_EQ(v.lantcp_port, port);
+    const uint8_t mac[6] = {0x00, 0x11, 0x22, 0xAA, 0xBB, 0xCC};
+    EXPECT_EQ(memcmp(v.mac, mac, 6), 0);
+
+    // Start video on a two-stream device without a payload takes stream 1; an unknown
+    // resolution is refused before anything is opened.
+    tag_MSG_START_VIDEO_REQ sv{};
+    sv.reso = 4;
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_VIDEO, reinterpret_cast<char*>(&sv), sizeof sv), NP_ERR_BAD_ARGUMENT);
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_AUDIO, nullptr, 0), 0);
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, -1), NP_ERR_BAD_ARGUMENT);
+}
+
+TEST_F(NpE2E, TalkBytesArriveByteExactAndTheConnectionIsTheDevicesOwn)
+{
+    const uint16_t port = startCamsim();
+    ASSERT_TRUE(connectOk(port));
+    std::string data(300, '\0');
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = char(i * 7 + 3);
+    // Before a talk open there is no packet buffer.
+    EXPECT_EQ(NP_SendTalkData(m_np, data.data(), int(data.size()), 0), NP_ERR_BAD_ARGUMENT);
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_TALK, nullptr, 0), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_START_TALK_RESP, 1, 5000));
+    EXPECT_EQ(recordOf<tag_MSG_START_TALK_RESP>(m_rec.of(VXP2P_MSG_START_TALK_RESP)[0]).result, 0);
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_TALK, nullptr, 0), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_START_TALK_RESP, 2, 5000));
+    EXPECT_EQ(recordOf<tag_MSG_START_TALK_RESP>(m_rec.of(VXP2P_MSG_START_TALK_RESP)[1]).result, 1);
+
+    EXPECT_EQ(NP_SendTalkData(m_np, data.data(), int(data.size()), 0), 324);
+    const std::string more(2024, 'x');
+    EXPECT_EQ(NP_SendTalkData(m_np, more.data(), int(more.size()), 0), 2048);
+    // Longer than one packet holds: refused, nothing sent.
+    const std::string tooLong(2025, 'y');
+    EXPECT_EQ(NP_SendTalkData(m_np, tooLong.data(), int(tooLong.size()), 0), NP_ERR_BAD_ARGUMENT);
+    EXPECT_EQ(NP_SendTalkData(m_np, nullptr, 10, 0), NP_ERR_BAD_ARGUMENT);
+    EXPECT_TRUE(logged("TALK format=1 rate=16000 bytes=2024", 5000));
+    EXPECT_TRUE(logged("TALK format=1 rate=16000 bytes=300", 100));
+    EXPECT_EQ(readText(m_dir.file("talk.raw")), data + more);
+
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_STOP_TALK, nullptr, 0), 0);
+    EXPECT_TRUE(logged("TALK close", 5000));
+    EXPECT_EQ(NP_SendTalkData(m_np, data.data(), int(data.size()), 0), NP_ERR_NO_TALK);
+
+    // A second device's talk is its own connection.
+    Recorder other;
+    NP_RTSP* np2 = nullptr;
+    ASSERT_EQ(NP_Create(&np2), 0);
+    const np_stConnectInfo info = connectInfo(port);
+    NP_SetRecvMsgCallback(np2, onMsg, &other);
+    ASSERT_EQ(NP_Connect(np2, &info), 0);
+    ASSERT_TRUE(other.sawStatus(CONNECT_STATUS_CONNECTED, 8000));
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_TALK, nullptr, 0), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_START_TALK_RESP, 3, 5000));
+    ASSERT_EQ(NP_SendMsg(np2, VXP2P_MSG_START_TALK, nullptr, 0), 0);
+    ASSERT_TRUE(other.sawCount(VXP2P_MSG_START_TALK_RESP, 1, 5000));
+    EXPECT_EQ(recordOf<tag_MSG_START_TALK_RESP>(other.of(VXP2P_MSG_START_TALK_RESP)[0]).result, 0);
+    // Disconnect closes the device's talk connection; the other device talks on.
+    ASSERT_EQ(NP_Disconnect(m_np), 0);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            int n = 0;
+            for (const std::string& l : logLines())
+                n += l == "TALK close";
+            return n == 2;
+        },
+        5000));
+    EXPECT_EQ(NP_SendTalkData(np2, data.data(), 160, 0), 184);
+    NP_Destroy(&np2);
+}
+
+TEST_F(NpE2E, G711TalkPacksTwoBlocksPerPacket)
+{
+    {
+        std::ofstream conf(m_dir.file("cam.conf"));
+        conf << "user3_name=admin\nuser3_pwd=" << kPassword << "\naeformat=g711a\nsamplerate=8000\n";
+    }
+    const uint16_t port = startCamsim();
+    ASSERT_TRUE(connectOk(port));
+    np_stAVParameter av;
+    ASSERT_EQ(NP_GetAVParameterSupported(m_np, &av), 0);
+    EXPECT_EQ(av.audio_codec, 258u);
+    EXPECT_EQ(av.audio_format, 2);
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_TALK, nullptr, 0), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_START_TALK_RESP, 1, 5000));
+    std::string data(640, '\0');
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = char(i ^ 0x55);
+    EXPECT_EQ(NP_SendTalkData(m_np, data.data(), 100, 0), NP_ERR_TALK_LENGTH);
+    EXPECT_EQ(NP_SendTalkData(m_np, data.data(), 480, 0), 344);  // one packet, the third block kept
+    EXPECT_EQ(NP_SendTalkData(m_np, data.data() + 480, 160, 0), 344);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            int n = 0;
+            for (const std::string& l : logLines())
+                n += l == "TALK format=5 rate=8000 bytes=320";
+            return n == 2;
+        },
+        5000));
+    EXPECT_EQ(readText(m_dir.file("talk.raw")), data);
+}
+
+TEST_F(NpE2E, StaleNoncesAreRenewedWithoutAFailure)
+{
+    const uint16_t port = startCamsim({"--nonce-life", "1"});
+    ASSERT_TRUE(connectOk(port));
+    size_t sent = 0;
+    // Keep asking until camsim has called a nonce stale at least once; every query answers.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0) == 0)
+                ++sent;
+            m_rec.sawCount(VXP2P_MSG_GET_CAMERA_PARAM_RESP, sent, 3000);
+            for (const std::string& l : logLines())
+                if (l.compare(0, 11, "AUTH stale ") == 0)
+                    return true;
+            return false;
+        },
+        8000));
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_GET_CAMERA_PARAM_RESP, sent, 5000));
+    for (const auto& m : m_rec.of(VXP2P_MSG_GET_CAMERA_PARAM_RESP))
+        EXPECT_EQ(recordOf<tag_MSG_GET_CAMERA_PARAM_RESP>(m).vbright, 50);
+}
+
+TEST_F(NpE2E, AFullCommandQueueIsReported)
+{
+    // The fourth answer never ends, so the command thread is held in the query below.
+    const uint16_t port = startCamsim({"--http-fault", "lying-length", "--fault-after", "3"});
+    ASSERT_TRUE(connectOk(port));
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), 0);
+    std::string big(8000, 'b');
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_USER_BASE, &big[0], int(big.size())), 0);
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_USER_BASE, &big[0], int(big.size())), 0);
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_USER_BASE, &big[0], int(big.size())), NP_ERR_QUEUE_FULL);
+    std::string huge(20000, 'h');
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_USER_BASE, &huge[0], int(huge.size())), NP_ERR_QUEUE_FULL);
+    // The disconnect ends the request in flight instead of waiting for the camera.
+    const auto t0 = Clock::now();
+    EXPECT_EQ(NP_Disconnect(m_np), 0);
+    EXPECT_LT(p2ptest::secondsSince(t0), 1.0);
+}
+
+// Bad camera input: a failure status (or bounded values) within a bound, never a crash or hang.
+TEST_F(NpE2E, BadAnswersToTheConnectionTestFailWithinABound)
+{
+    for (const char* fault : {"truncated", "lying-length", "endless"}) {
+        SCOPED_TRACE(fault);
+        const uint16_t port = startCamsim({"--http-fault", fault});
+        Recorder rec;
+        NP_RTSP* np = nullptr;
+        ASSERT_EQ(NP_Create(&np), 0);
+        NP_SetRecvMsgCallback(np, onMsg, &rec);
+        const np_stConnectInfo info = connectInfo(port);
+        const auto t0 = Clock::now();
+        ASSERT_EQ(NP_Connect(np, &info), 0);
+        EXPECT_TRUE(rec.sawStatus(CONNECT_STATUS_CONNECT_FAILED, 20000)) << chtest::statusText(rec.statuses());
+        EXPECT_LT(p2ptest::secondsSince(t0), 14.0);
+        NP_Destroy(&np);
+        m_cam->stop(SIGTERM, 3000);
+    }
+}
+
+TEST_F(NpE2E, HugeCountsAndLongValuesStayInsideTheRecords)
+{
+    const uint16_t port = startCamsim({"--http-fault", "huge-count"});
+    ASSERT_TRUE(connectOk(port));
+    np_stAVParameter av;
+    ASSERT_EQ(NP_GetAVParameterSupported(m_np, &av), 0);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(av.reso[i], 6) << i;
+    NP_Disconnect(m_np);
+    m_cam->stop(SIGTERM, 3000);
+
+    // Long values, after the connection test's three healthy answers.
+    NP_RTSP* np = nullptr;
+    ASSERT_EQ(NP_Create(&np), 0);
+    Recorder rec;
+    const uint16_t port2 = startCamsim({"--http-fault", "long-value", "--fault-after", "3"});
+    const np_stConnectInfo info = connectInfo(port2);
+    ASSERT_EQ(NP_Connect(np, &info), 0);
+    NP_SetRecvMsgCallback(np, onMsg, &rec);
+    ASSERT_TRUE(rec.sawStatus(CONNECT_STATUS_CONNECTED, 8000)) << chtest::statusText(rec.statuses()) << readText(m_dir.file("requests.log"));
+    ASSERT_EQ(NP_SendMsg(np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), 0);
+    ASSERT_EQ(NP_SendMsg(np, VXP2P_MSG_GET_DEVICE_VERSION, nullptr, 0), 0);
+    ASSERT_TRUE(rec.sawCount(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 8000));
+    ASSERT_TRUE(rec.sawCount(VXP2P_MSG_GET_DEVICE_VERSION_RESP, 1, 8000));
+    const auto p = recordOf<tag_MSG_GET_CAMERA_PARAM_RESP>(rec.of(VXP2P_MSG_GET_CAMERA_PARAM_RESP)[0]);
+    EXPECT_EQ(strnlen(p.osdname, sizeof p.osdname), 59u);
+    EXPECT_EQ(p.vbright, INT32_MAX);
+    const auto v = recordOf<tag_MSG_GET_DEVICE_VERSION_RESP>(rec.of(VXP2P_MSG_GET_DEVICE_VERSION_RESP)[0]);
+    EXPECT_EQ(strnlen(v.fwddns_app_ver, sizeof v.fwddns_app_ver), 31u);
+    EXPECT_EQ(v.lanip4[0], 0);
+    NP_Destroy(&np);
+}
+
+TEST_F(NpE2E, ErrorAnswersGiveFailureResults)
+{
+    const uint16_t port = startCamsim({"--http-fault", "error", "--fault-after", "3"});
+    ASSERT_TRUE(connectOk(port));
+    tag_MSG_GET_CAMERA_PARAM_RESP set;
+    memset(&set, 0, sizeof set);
+    set.set_mask = 0x180;
+    set.flip = 1;
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_SET_CAMERA_PARAM, reinterpret_cast<char*>(&set), sizeof set), 0);
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 8000));
+    const auto results = m_rec.of(VXP2P_MSG_SET_CAMERA_PARAM_RESP);
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& m : results) {
+        EXPECT_EQ(recordOf<tag_MSG_SET_CAMERA_PARAM_RESP>(m).result, 1);
+        EXPECT_EQ(recordOf<tag_MSG_SET_CAMERA_PARAM_RESP>(m).mask, 0x180);
+    }
+    EXPECT_EQ(recordOf<tag_MSG_GET_CAMERA_PARAM_RESP>(m_rec.of(VXP2P_MSG_GET_CAMERA_PARAM_RESP)[0]).vbright, 0);
+    // The device information answers nothing when a request fails.
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_DEVICE_VERSION, nullptr, 0), 0);
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 2, 8000));
+    EXPECT_TRUE(m_rec.of(VXP2P_MSG_GET_DEVICE_VERSION_RESP).empty());
+}
+
+TEST(NpInterface, NullHandlesVersionAndCount)
+{
+    char buf[256];
+    memset(buf, 'z', sizeof buf);
+    EXPECT_EQ(NP_GetSDKVersion(buf, 219), 17);
+    EXPECT_EQ(buf[0], 'z');
+    EXPECT_EQ(NP_GetSDKVersion(buf, 256), 17);
+    EXPECT_EQ(std::string(buf).rfind("64Bit, BuildTime:2017-06-30, fingerprint:", 0), 0u);
+    EXPECT_EQ(strlen(buf), strlen("64Bit, BuildTime:2017-06-30, fingerprint:") + 44);
+    EXPECT_EQ(NP_SendMsg(nullptr, 288, nullptr, 0), NP_ERR_BAD_ARGUMENT);
+    EXPECT_EQ(NP_Connect(nullptr, nullptr), NP_ERR_BAD_ARGUMENT);
+    EXPECT_EQ(NP_Disconnect(nullptr), NP_ERR_BAD_ARGUMENT);
+    EXPECT_EQ(NP_GetAVParameterSupported(nullptr, nullptr), NP_ERR_BAD_ARGUMENT);
+    EXPECT_EQ(NP_SendTalkData(nullptr, "x", 1, 0), NP_ERR_BAD_ARGUMENT);
+    EXPECT_EQ(NP_SetRecvMsgCallback(nullptr, nullptr, nullptr), NP_ERR_BAD_ARGUMENT);
+    NP_RTSP* a = nullptr;
+    NP_RTSP* b = nullptr;
+    ASSERT_EQ(NP_Create(&a), 0);
+    ASSERT_EQ(NP_Create(&b), 0);
+    const int live = NP_Destroy(&a);
+    EXPECT_EQ(NP_Destroy(&b), live - 1);
+    EXPECT_EQ(NP_SendMsg(nullptr, 288, nullptr, 0), NP_ERR_BAD_ARGUMENT);
+}
+
+// lighttpd as the camera's web server: the HTTP layer under the library is a real server's peer.
+TEST(NpLighttpd, ConnectsAndReadsTheCapability)
+{
+    TestHttpServer server(TestHttpServer::Kind::Lighttpd, kUser, kPassword, "IPCamera");
+    std::string why;
+    ASSERT_TRUE(server.start(&why)) << why;
+    NP_RTSP* np = nullptr;
+    ASSERT_EQ(NP_Create(&np), 0);
+    Recorder rec;
+    NP_SetRecvMsgCallback(np, onMsg, &rec);
+    const np_stConnectInfo info = connectInfo(server.port());
+    ASSERT_EQ(NP_Connect(np, &info), 0);
+    ASSERT_TRUE(rec.sawCount(VXP2P_MSG_SNAPSHOT_RESP, 1, 8000)) << chtest::statusText(rec.statuses());
+    EXPECT_EQ(chtest::statusText(rec.statuses()), "0 11 ");
+    const std::vector<uint8_t> jpeg = server.jpeg();
+    EXPECT_EQ(rec.of(VXP2P_MSG_SNAPSHOT_RESP)[0].data, std::string(jpeg.begin(), jpeg.end()));
+    np_stAVParameter av;
+    ASSERT_EQ(NP_GetAVParameterSupported(np, &av), 0);
+    EXPECT_EQ(av.audio_codec, 258u);
+    EXPECT_EQ(av.audio_format, 2);
+    EXPECT_EQ(av.reso[0], 2);
+    EXPECT_EQ(av.reso[1], 6);
+    NP_Destroy(&np);
+
+    // A wrong password against the real server is status 8.
+    ASSERT_EQ(NP_Create(&np), 0);
+    Recorder refused;
+    NP_SetRecvMsgCallback(np, onMsg, &refused);
+    const np_stConnectInfo bad = connectInfo(server.port(), "nope");
+    ASSERT_EQ(NP_Connect(np, &bad), 0);
+    EXPECT_TRUE(refused.sawStatus(CONNECT_STATUS_WRONG_USER_PWD, 8000)) << chtest::statusText(refused.statuses());
+    NP_Destroy(&np);
+}

@@ -1,0 +1,102 @@
+#include "AddressOptions.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+const char kAddressUsage[] =
+    "\n"
+    "usage: camsim [options] --address [ADDR:]PORT\n"
+    "Address mode: the camera as a device reached by IP address. One TCP port serves the CGI\n"
+    "requests under /zq-cgi/ and the snapshots under /mjpeg/ over HTTP with Digest authentication\n"
+    "(qop auth, MD5), and takes talk audio in ZQAU packets on the same port. Answers come from the\n"
+    "--settings file (the same store as the P2P mode; the accounts user1..user3 log in), requests\n"
+    "go to the --log file as \"GET <path>\" lines, challenges as \"AUTH 401 <path>\" (\"AUTH stale\n"
+    "<path>\" for an expired nonce), talk as \"TALK format=F rate=R bytes=N\" and \"TALK close\".\n"
+    "No DID is given in this mode.\n"
+    "\n"
+    "  --address [ADDR:]PORT  listen on ADDR (default 127.0.0.1) and PORT (0: any free port); camsim\n"
+    "                       prints \"camsim: address mode on ADDR:PORT\" on standard error when ready\n"
+    "  --realm TEXT         the Digest realm (default camsim)\n"
+    "  --nonce-life SECONDS a nonce older than this is answered 401 with stale=true (1..86400,\n"
+    "                       default 60)\n"
+    "  --snapshot FILE      the JPEG picture of snapshot answers (default a tiny stand-in)\n"
+    "  --talk-out FILE      append the payload of every talk packet to FILE\n"
+    "  --http-fault KIND    answer badly, to test the client's bounds:\n"
+    "                         truncated    half the announced body, then close\n"
+    "                         lying-length a Content-Length far above the body, connection held\n"
+    "                         endless      a body that never ends\n"
+    "                         huge-count   a videomode of 100 streams\n"
+    "                         long-value   600-character texts and 25-digit numbers\n"
+    "                         error        every CGI answer is var Error=-1;\n"
+    "  --fault-after N      serve N healthy answers before the fault starts (default 0)\n";
+
+namespace {
+
+int bad(const char* what)
+{
+    fprintf(stderr, "camsim: %s\n", what);
+    return 2;
+}
+
+bool parseNumber(const char* s, long lo, long hi, long* out)
+{
+    char* end = nullptr;
+    const long v = strtol(s, &end, 10);
+    if (!s[0] || *end || v < lo || v > hi)
+        return false;
+    *out = v;
+    return true;
+}
+
+}  // namespace
+
+int ParseAddressOption(int argc, char** argv, int* i, AddressOptions* o)
+{
+    const char* a = argv[*i];
+    const bool hasValue = *i + 1 < argc;
+    const bool known = strcmp(a, "--address") == 0 || strcmp(a, "--realm") == 0 || strcmp(a, "--nonce-life") == 0 ||
+                       strcmp(a, "--snapshot") == 0 || strcmp(a, "--talk-out") == 0 ||
+                       strcmp(a, "--http-fault") == 0 || strcmp(a, "--fault-after") == 0;
+    if (!known)
+        return -1;
+    if (!hasValue)
+        return bad("missing value");
+    const std::string v = argv[++*i];
+    long n = 0;
+    if (strcmp(a, "--address") == 0) {
+        const size_t colon = v.rfind(':');
+        const std::string portText = colon == std::string::npos ? v : v.substr(colon + 1);
+        if (!parseNumber(portText.c_str(), 0, 65535, &n))
+            return bad("--address takes [ADDR:]PORT");
+        if (colon != std::string::npos)
+            o->bindAddress = v.substr(0, colon);
+        o->port = uint16_t(n);
+        o->enabled = true;
+    } else if (strcmp(a, "--realm") == 0) {
+        if (v.empty() || v.find_first_of("\"\\\r\n") != std::string::npos)
+            return bad("--realm takes a text without quotes, backslashes or line breaks");
+        o->realm = v;
+    } else if (strcmp(a, "--nonce-life") == 0) {
+        if (!parseNumber(v.c_str(), 1, 86400, &n))
+            return bad("--nonce-life takes 1..86400 seconds");
+        o->nonceLifeSeconds = int(n);
+    } else if (strcmp(a, "--snapshot") == 0) {
+        o->snapshotPath = v;
+    } else if (strcmp(a, "--talk-out") == 0) {
+        o->talkOutPath = v;
+    } else if (strcmp(a, "--http-fault") == 0) {
+        if (v == "truncated") o->fault = HttpFault::Truncated;
+        else if (v == "lying-length") o->fault = HttpFault::LyingLength;
+        else if (v == "endless") o->fault = HttpFault::Endless;
+        else if (v == "huge-count") o->fault = HttpFault::HugeCount;
+        else if (v == "long-value") o->fault = HttpFault::LongValue;
+        else if (v == "error") o->fault = HttpFault::Error;
+        else return bad("unknown --http-fault kind");
+    } else if (strcmp(a, "--fault-after") == 0) {
+        if (!parseNumber(v.c_str(), 0, 1000000, &n))
+            return bad("--fault-after takes a number");
+        o->faultAfter = int(n);
+    }
+    return 0;
+}

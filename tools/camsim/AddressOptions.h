@@ -1,0 +1,35 @@
+#pragma once
+// The options of camsim's address mode (one TCP port for HTTP CGI, snapshots and talk). Part of
+// camsim's one option set: ParseCamOptions hands every option it does not know to
+// ParseAddressOption, and `camsim --help` prints kAddressUsage after the P2P options.
+#include <cstdint>
+#include <string>
+
+// Bad answers the address mode can give, to test the client's bounds.
+enum class HttpFault {
+    None,
+    Truncated,    // a Content-Length, half the body, then the connection closes
+    LyingLength,  // a Content-Length far above the body; the connection stays open
+    Endless,      // an answer without length whose body never ends
+    HugeCount,    // a "videomode" of 100 streams
+    LongValue,    // every text value 600 characters long, every number 25 digits
+    Error,        // every CGI answer is var Error=-1;
+};
+
+struct AddressOptions {
+    bool enabled = false;
+    std::string bindAddress = "127.0.0.1";
+    uint16_t port = 0;              // 0: the system picks one; camsim prints it
+    std::string realm = "camsim";
+    int nonceLifeSeconds = 60;      // after this a nonce is stale
+    std::string snapshotPath;       // JPEG served for snapshots; empty: a tiny stand-in
+    std::string talkOutPath;        // talk payloads are appended here
+    HttpFault fault = HttpFault::None;
+    int faultAfter = 0;             // healthy answers before the fault starts
+};
+
+extern const char kAddressUsage[];
+
+// Looks at argv[*i]. -1: not an address-mode option (nothing consumed); 0: consumed (with its
+// value: *i advanced); 2: an address-mode option with a bad or missing value (message printed).
+int ParseAddressOption(int argc, char** argv, int* i, AddressOptions* o);
