@@ -50,7 +50,8 @@ const char kUsage[] =
     "                       0100 adpcm, 58xx aac, others g711a), a 440 Hz tone\n"
     "  --sd-dir DIR         the SD card: playback.cgi plays DIR/NAME (the file name of fpath) as\n"
     "                       SD-card frames (source 1) followed by an end marker\n"
-    "  --talk-out FILE      append the talk frames received on data channel 3 to FILE\n"
+    "  --talk-out FILE      append the talk frames received on data channel 3 to FILE (the same\n"
+    "                       option records talk in address mode too, see below)\n"
     "  --talk-result N      result of the answer to a talk opening request (default 0, open)\n"
     "  --video-fault KIND   spoil the live video once, at frame 30: oversize (a 448 KiB frame before\n"
     "                       it), short-length / long-length (its head announces 100 bytes too few /\n"
@@ -161,8 +162,6 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             else return bad("unknown --audio codec");
         } else if (strcmp(a, "--sd-dir") == 0 && hasValue) {
             o->sdDir = argv[++i];
-        } else if (strcmp(a, "--talk-out") == 0 && hasValue) {
-            o->talkOut = argv[++i];
         } else if (strcmp(a, "--talk-result") == 0 && hasValue) {
             if (!parseLong(argv[++i], 0, 255, &v))
                 return bad("--talk-result takes 0..255");

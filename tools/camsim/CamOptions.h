@@ -28,7 +28,6 @@ struct CamOptions {
     int videoKbps = 0;             // 0: the encoder's default quality
     uint8_t audioCodec = 0;        // device codec number; 0: the family's
     std::string sdDir;             // the SD card's files
-    std::string talkOut;           // talk frames received are appended here
     int talkResult = 0;            // the result of the talk opening answer
     int alarmType = 1;             // alarm type of an event on SIGUSR1
     std::string videoFault;        // once, before live frame 30: oversize, short-length, long-length, garbage

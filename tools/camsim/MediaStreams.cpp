@@ -400,7 +400,7 @@ void MediaStreams::alarmLoop()
 
 void MediaStreams::talkLoop()
 {
-    FILE* f = m_opt.talkOut.empty() ? nullptr : fopen(m_opt.talkOut.c_str(), "ab");
+    FILE* f = m_opt.address.talkOutPath.empty() ? nullptr : fopen(m_opt.address.talkOutPath.c_str(), "ab");
     std::vector<char> buf(8192);
     while (m_talkRun && !m_end) {
         int len = int(buf.size());
