@@ -1,6 +1,6 @@
 #pragma once
 // Real web servers as camera peers for the HTTP client tests: lighttpd (mod_auth Digest, CGI) and
-// Apache httpd (mod_auth_digest with one-second nonces, CGI), each started in the foreground on
+// Apache httpd (mod_auth_digest with four-second nonces, CGI), each started in the foreground on
 // 127.0.0.1 and a free port, from the configurations beside this file, in a temp folder that is
 // removed afterwards.
 #include <sys/types.h>

@@ -124,8 +124,9 @@ TEST_P(HttpPeer, StaleNonceIsRenewed)
     ASSERT_EQ(m_client.SendRequestToServer(path, 200, 1, 0, 1, 3, 0), 1);
     const std::string firstCnonce = m_client.GetCnonce();
     if (GetParam() == Kind::Apache) {
-        // Apache's nonces here live one second.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        // Apache's nonces here live four seconds (long enough that no other test's request pair
+        // outlives one on a busy machine).
+        std::this_thread::sleep_for(std::chrono::milliseconds(5100));
     } else {
         // lighttpd's nonces live minutes; its nonce starts with the hex time it was made, so the
         // same nonce dated 2021 is one it has long let expire.
@@ -180,12 +181,14 @@ TEST_P(HttpPeer, ExchangesDoNotWaitForEachOther)
     ASSERT_EQ(m_client.SendRequestToServer("/zq-cgi/device.cgi?cmd=getdeviceinfo", 200, 1, 0, 1, 3, 0), 1);
     int slowResult = 0;
     long slowMs = 0;
+    Clock::time_point slowEnd;
     std::thread slow([&] {
         CHttpSocket::Request req;
         req.path = "/zq-cgi/device.cgi?cmd=getdeviceinfo&sleep=1";
         HttpReply reply;
         const auto t0 = Clock::now();
         slowResult = m_client.Exchange(req, &reply);
+        slowEnd = Clock::now();
         slowMs = msSince(t0);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -194,11 +197,14 @@ TEST_P(HttpPeer, ExchangesDoNotWaitForEachOther)
     HttpReply reply;
     const auto t0 = Clock::now();
     EXPECT_EQ(m_client.Exchange(req, &reply), 1) << HttpErrorText(reply.error);
+    const auto fastEnd = Clock::now();
     const long fastMs = msSince(t0);
     slow.join();
     EXPECT_EQ(slowResult, 1);
     EXPECT_GE(slowMs, 900);
-    EXPECT_LT(fastMs, 600) << "the quick exchange waited for the slow one";
+    // Started 200 ms into the slow one's second of server time, the quick exchange ends first
+    // unless it waited for it.
+    EXPECT_LT(fastEnd, slowEnd) << "the quick exchange waited for the slow one (" << fastMs << " ms)";
 }
 
 // The longest password the device records hold gets through whole; one longer is refused before

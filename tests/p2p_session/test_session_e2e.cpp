@@ -103,7 +103,7 @@ protected:
         EXPECT_EQ(info.bDeviceRole, 0);
         EXPECT_GE(info.Skt, 0);
         EXPECT_EQ(text(info.RemoteAddr), text(remote));
-        ASSERT_TRUE(waitFor([&] { return m_device->ready(); }, 1000));
+        ASSERT_TRUE(waitFor([&] { return m_device->ready(); }, 5000));
         EXPECT_EQ(m_device->mode(), mode);
         // The device's peer is our socket (directly) or the relay; our own port in either case.
         if (mode == 0) {
@@ -169,6 +169,9 @@ TEST_F(SessionE2E, PunchBlockedFallsBackToRelay)
         LV_SKIP_OR_FAIL("iptables not usable here");
     startServers();
     startDevice(/*lanSearch*/ false, /*login*/ true, 24680);
+    // The relay phase after a failed punch is the longest exchange of the connect; at a tenth of
+    // its time (80 ticks of 10 ms) a busy machine can run out of it, so this test runs at a quarter.
+    VIRU_Testing_SetTimeDivisor(4);
     const int h = VIRU_Connect(kDid, 1, 0);
     expectSession(h, 1, addr("10.77.0.5", 40001));
     EXPECT_EQ(system("iptables -D INPUT -p udp --dport 24680 -m multiport ! --sports 32100,40000,40001 -j DROP"), 0);

@@ -1,0 +1,280 @@
+// The parts of the live view that need no OpenGL, on Qt's offscreen platform: the frame holder's
+// checks, the error texts, the video area's pages, the image page, the painter tile and the
+// conversion helper.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "LiveviewTestEnv.h"
+#include "TestSupport.h"
+#include "YuvTestUtil.h"
+#include "core/app/ZQ_AppManager.h"
+#include "liveview/ImageHelper.h"
+#include "liveview/ZQImage.h"
+#include "liveview/ZQVideoWidget.h"
+#include "liveview/ZQ_OpenglWidget.h"
+#include "liveview/ZQ_VideoMonitorWidget.h"
+
+using namespace lvtest;
+
+namespace {
+
+QImage solidImage(int w, int h, QColor c)
+{
+    QImage img(w, h, QImage::Format_RGB888);
+    img.fill(c);
+    return img;
+}
+
+}  // namespace
+
+TEST(GLErrorInfo, Table)
+{
+    struct Case {
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0x500, "GL Invalid Enum\n"},     {0x501, "GL Invalid Value\n"},    {0x502, "GL Invalid Operation\n"},
+        {0x503, "GL Stack Overflow\n"},   {0x504, "GL Stack Underflow\n"},  {0x505, "GL Out Of Memory\n"},
+        {0x506, "No Error"},              {0, "No Error"},                  {-1, "No Error"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(getGLErrorInfo(c.code), c.text) << std::hex << c.code;
+}
+
+TEST(YUVFrameHolder, SizesAndResults)
+{
+    EXPECT_EQ(ZQ_YUVFrameHolder::frameBytes(5, 3), 22);
+    EXPECT_EQ(ZQ_YUVFrameHolder::frameBytes(352, 288), 152064);
+    EXPECT_EQ(ZQ_YUVFrameHolder::frameBytes(8192, 8192), int64_t(8192) * 8192 * 3 / 2);
+    EXPECT_EQ(ZQ_YUVFrameHolder::frameBytes(8193, 1), -1);
+    EXPECT_EQ(ZQ_YUVFrameHolder::frameBytes(0, 1), -1);
+    EXPECT_EQ(ZQ_YUVFrameHolder::frameBytes(-2, -2), -1);
+
+    using R = ZQ_YUVFrameHolder::Result;
+    ZQ_YUVFrameHolder h;
+    const Yuv a = solidYuv(6, 4, 1, 2, 3);
+    struct Case {
+        const char* what;
+        const unsigned char* data;
+        int64_t len;
+        int w, h;
+        R want;
+        bool hasFrame;
+    };
+    const Case cases[] = {
+        {"first frame", a.bytes.data(), 36, 6, 4, R::Reallocated, true},
+        {"same size", a.bytes.data(), 36, 6, 4, R::Stored, true},
+        {"longer than needed", a.bytes.data(), 36, 6, 2, R::Reallocated, true},
+        {"short", a.bytes.data(), 35, 6, 4, R::Dropped, true},
+        {"whole frame vouched for", a.bytes.data(), -1, 6, 4, R::Reallocated, true},
+        {"negative side", a.bytes.data(), 36, -6, 4, R::Dropped, true},
+        {"too wide", a.bytes.data(), 36, 9000, 1, R::Dropped, true},
+        {"zero width", a.bytes.data(), 36, 0, 4, R::Released, false},
+        {"after release", a.bytes.data(), 36, 6, 4, R::Reallocated, true},
+        {"null", nullptr, 36, 6, 4, R::Released, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(h.store(c.data, c.len, c.w, c.h, "test"), c.want) << c.what;
+        EXPECT_EQ(h.hasFrame(), c.hasFrame) << c.what;
+    }
+}
+
+TEST(ImageHelper, ConvertsWithTheMediaLibrary)
+{
+    Yuv f = solidYuv(4, 4, 235, 128, 128);
+    QImage img(1, 1, QImage::Format_RGB888);
+    EXPECT_FALSE(ImageHelper::GetImageFromYUVData(f.bytes.data(), 23, 4, 4, &img));
+    EXPECT_EQ(img.size(), QSize(1, 1));  // untouched on failure
+    EXPECT_FALSE(ImageHelper::GetImageFromYUVData(f.bytes.data(), 24, 0, 4, &img));
+    ASSERT_TRUE(ImageHelper::GetImageFromYUVData(f.bytes.data(), 24, 4, 4, &img));
+    EXPECT_EQ(img.size(), QSize(4, 4));
+    EXPECT_EQ(img.format(), QImage::Format_RGB888);
+    EXPECT_TRUE(near(img.pixelColor(2, 2), QColor(255, 255, 255), 2));  // studio-range white
+}
+
+TEST(VideoArea, FormAndStyle)
+{
+    ZQVideoWidget area;
+    EXPECT_EQ(area.objectName(), "ZQVideoWidget");
+    EXPECT_EQ(area.size(), QSize(717, 485));
+    EXPECT_EQ(area.windowTitle(), "Form");
+    EXPECT_EQ(area.pageType(), 1);
+    EXPECT_EQ(area.currentIndex(), 1);
+    auto* stack = area.findChild<QStackedWidget*>("stackedWidget");
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->widget(0)->objectName(), "page_rgb");
+    EXPECT_EQ(stack->widget(1)->objectName(), "page_yuv");
+    EXPECT_EQ(area.imagePage()->objectName(), "widget_rgb");
+    EXPECT_EQ(area.renderer()->objectName(), "widget_yuv");
+    EXPECT_TRUE(area.styleSheet().contains("#stackedWidget")) << area.styleSheet().toStdString();
+}
+
+TEST(VideoArea, PageTypesDropFramesForTheOtherPage)
+{
+    ZQVideoWidget area;
+    const Yuv f = gradient(16, 8);
+    QImage picture = solidImage(8, 8, Qt::red);
+
+    area.ShowPageType(0);
+    EXPECT_EQ(area.pageType(), 0);
+    EXPECT_EQ(area.currentIndex(), 0);
+    area.OnReadDataYUV(f.bytes.data(), 16, 8);
+    area.OnReadDataYUV(f.bytes.data(), qint64(f.bytes.size()), 16, 8);
+    EXPECT_EQ(area.renderer()->frame().bufferAddress(), nullptr);  // dropped before any copy
+    area.ShowImage(picture);
+    EXPECT_EQ(area.imagePage()->keptImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_TRUE(area.GetOneImage().isNull());  // the image page hands out nothing
+
+    area.ShowPageType(2);  // changes nothing
+    EXPECT_EQ(area.pageType(), 0);
+    EXPECT_EQ(area.currentIndex(), 0);
+
+    area.ShowPageType(1);
+    EXPECT_EQ(area.pageType(), 1);
+    EXPECT_EQ(area.currentIndex(), 1);
+    QImage blue = solidImage(8, 8, Qt::blue);
+    area.ShowImage(blue);
+    EXPECT_EQ(area.imagePage()->keptImage().pixelColor(0, 0), QColor(Qt::red));  // ignored
+    area.OnReadDataYUV(f.bytes.data(), qint64(f.bytes.size()), 16, 8);
+    EXPECT_TRUE(area.renderer()->frame().hasFrame());
+    EXPECT_EQ(area.GetOneImage().size(), QSize(16, 8));
+
+    area.ShowPageType(-1);
+    EXPECT_EQ(area.pageType(), 1);
+    EXPECT_EQ(area.currentIndex(), 1);
+}
+
+TEST(VideoArea, SnapshotsPerPage)
+{
+    TempDir dir("lv-area");
+    auto path = [&](const char* name) { return QString::fromStdString(dir.file(name)); };
+    ZQVideoWidget area;
+
+    // OpenGL page without a frame, then with one, then after video stopped (frame cleared).
+    EXPECT_FALSE(area.SaveOneImage(path("gl0.png")));
+    const Yuv f = gradient(16, 8);
+    area.OnReadDataYUV(f.bytes.data(), qint64(f.bytes.size()), 16, 8);
+    ASSERT_TRUE(area.SaveOneImage(path("gl1.png")));
+    EXPECT_EQ(QImage(path("gl1.png")).size(), QSize(16, 8));
+    area.OnReadDataYUV(nullptr, 0, 0);
+    EXPECT_FALSE(area.SaveOneImage(path("gl2.png")));
+
+    // Image page: nothing shown yet, then a picture, which survives the end of video.
+    area.ShowPageType(0);
+    EXPECT_FALSE(area.SaveOneImage(path("rgb0.png")));
+    EXPECT_FALSE(QFile::exists(path("rgb0.png")));
+    QImage picture = solidImage(20, 10, QColor(10, 200, 30));
+    area.ShowImage(picture);
+    picture.fill(Qt::black);  // the caller reuses its buffer: the page kept its own copy
+    ASSERT_TRUE(area.SaveOneImage(path("rgb1.png")));
+    QImage saved(path("rgb1.png"));
+    EXPECT_EQ(saved.size(), QSize(20, 10));
+    EXPECT_EQ(saved.pixelColor(5, 5), QColor(10, 200, 30));
+}
+
+TEST(ImagePage, FormStretchAndResize)
+{
+    ZQImage page;
+    EXPECT_EQ(page.objectName(), "ZQImage");
+    EXPECT_EQ(page.size(), QSize(400, 300));
+    EXPECT_TRUE(page.imageLabel()->text().isEmpty());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.resize(200, 100);  // never shown a picture: an empty pixmap
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.imageLabel()->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_TRUE(page.keptImage().isNull());
+
+    QImage picture = solidImage(16, 9, Qt::green);
+    page.slot_showImage(picture);
+    ASSERT_FALSE(page.imageLabel()->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(page.imageLabel()->pixmap(Qt::ReturnByValue).size(), page.imageLabel()->size());  // stretched
+    page.resize(320, 90);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.imageLabel()->size(), QSize(320, 90));
+    EXPECT_EQ(page.imageLabel()->pixmap(Qt::ReturnByValue).size(), QSize(320, 90));  // follows the new size
+    EXPECT_EQ(page.size(), QSize(320, 90));                          // the pixmap does not grow it
+}
+
+namespace {
+
+// The tile's picture with a frame of frameSize (red inside a blue rim) at tileSize.
+QImage tileShot(QSize frameSize, QSize tileSize, int state, bool selected, bool setFrame = true)
+{
+    ZQ_VideoMonitorWidget tile;
+    tile.resize(tileSize);
+    if (setFrame) {
+        QImage frame(frameSize, QImage::Format_RGB888);
+        frame.fill(Qt::red);
+        tile.setFrameImage(frame);
+    }
+    tile.setState(state);
+    tile.setSelected(selected);
+    return tile.grab().toImage();
+}
+
+// The bounding box of the red pixels.
+QRect redBox(const QImage& shot)
+{
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == QColor(Qt::red))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+TEST(PainterTile, LetterboxAndBorder)
+{
+    ZQ_AppManager::Instance()->setVideoDisplayMode(1);  // frames are painted in RGB mode only
+    ASSERT_TRUE(ZQ_AppManager::Instance()->isAllowRGB());
+    struct Case {
+        QSize frame, tile;
+        QRect drawn;  // inside the border, which covers the outermost pixels
+    };
+    const Case cases[] = {
+        {{1280, 720}, {400, 400}, {0, 87, 400, 225}},
+        {{640, 480}, {800, 300}, {200, 0, 400, 300}},
+        {{100, 100}, {100, 100}, {0, 0, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        const QImage shot = tileShot(c.frame, c.tile, 1, false);
+        const QRect want = c.drawn & QRect(1, 1, c.tile.width() - 2, c.tile.height() - 2);
+        EXPECT_EQ(redBox(shot), want) << c.frame.width() << "x" << c.frame.height();
+        if (c.drawn.top() > 1) {
+            EXPECT_EQ(shot.pixelColor(c.tile.width() / 2, c.drawn.top() - 1), QColor(Qt::black));
+            EXPECT_EQ(shot.pixelColor(c.tile.width() / 2, c.drawn.bottom() + 1), QColor(Qt::black));
+        }
+        if (c.drawn.left() > 1) {
+            EXPECT_EQ(shot.pixelColor(c.drawn.left() - 1, c.tile.height() / 2), QColor(Qt::black));
+            EXPECT_EQ(shot.pixelColor(c.drawn.right() + 1, c.tile.height() / 2), QColor(Qt::black));
+        }
+        EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::darkGray));
+        EXPECT_EQ(shot.pixelColor(c.tile.width() - 1, c.tile.height() - 1), QColor(Qt::darkGray));
+    }
+    keepArtifact(tileShot({1280, 720}, {400, 400}, 1, true), "painter_tile_selected.png");
+
+    // An empty frame with the state 1: black with its border; selected: a yellow border.
+    const QImage empty = tileShot({}, {120, 80}, 1, true, false);
+    EXPECT_EQ(empty.pixelColor(60, 40), QColor(Qt::black));
+    EXPECT_EQ(empty.pixelColor(0, 40), QColor(Qt::yellow));
+    EXPECT_EQ(empty.pixelColor(119, 79), QColor(Qt::yellow));
+    EXPECT_EQ(empty.pixelColor(60, 0), QColor(Qt::yellow));
+    // State 0 paints black whatever the frame.
+    const QImage idle = tileShot({64, 64}, {120, 80}, 0, false);
+    EXPECT_FALSE(redBox(idle).isValid());
+    EXPECT_EQ(idle.pixelColor(60, 40), QColor(Qt::black));
+    EXPECT_EQ(idle.pixelColor(0, 0), QColor(Qt::darkGray));
+
+    // GPU mode: nothing is painted below the border.
+    ZQ_AppManager::Instance()->setVideoDisplayMode(0);
+    EXPECT_FALSE(redBox(tileShot({64, 64}, {120, 80}, 1, false)).isValid());
+    ZQ_AppManager::Instance()->setVideoDisplayMode(1);
+}
