@@ -93,6 +93,70 @@ int userMessage(const char* did, int id, const char* payload, unsigned length)
     return rc == -5 ? VXP2P_ERR_BAD_ARGUMENT : queued(rc);
 }
 
+// The live video, audio and talk switches (the channel byte of a payload, 0 without one).
+int mediaRequest(const char* did, int id, const char* payload, unsigned length)
+{
+    VX_CP2PChannelManagement& t = *g_pObjChnMgr_VXP2P;
+    const bool has = payload && length >= 16;
+    switch (id) {
+    case VXP2P_MSG_START_VIDEO: {
+        int firmware = 0;
+        const uint16_t product = t.GetProductType(did, &firmware, nullptr, nullptr, nullptr);
+        int resolution = -1, channel = 0;
+        if (has) {
+            tag_MSG_START_VIDEO_REQ r;
+            memcpy(&r, payload, sizeof(r));
+            if (vxcmd::IsFamily4D(product) || vxcmd::IsFamily58(product)) {
+                if (r.video_kind != 2)
+                    return VXP2P_ERR_NOT_SUPPORTED;
+                if (r.reso > 254)
+                    return VXP2P_ERR_RESOLUTION;
+            } else if (vxcmd::IsFamily0100(product)) {
+                if (r.video_kind != 1)
+                    return VXP2P_ERR_NOT_SUPPORTED;
+                if (r.reso > 3)
+                    return VXP2P_ERR_RESOLUTION;
+            }
+            resolution = int(r.reso);
+            channel = r.channel;
+        }
+        if (vxcmd::IsFamily4D(product) && firmware <= 0x10011)
+            t.StopVIRULivestream(did, channel);
+        return t.StartVIRULivestream(did, 10, resolution, channel) > 0 ? VXP2P_OK : VXP2P_ERR_NOT_QUEUED;
+    }
+    case VXP2P_MSG_STOP_VIDEO:
+        return queued(t.StopVIRULivestream(did, has ? uint8_t(payload[0]) : 0));
+    case VXP2P_MSG_START_AUDIO: {
+        int channel = 0;
+        if (has) {
+            tag_MSG_START_AUDIO_REQ r;
+            memcpy(&r, payload, sizeof(r));
+            const uint16_t product = t.GetProductType(did, nullptr, nullptr, nullptr, nullptr);
+            bool ok = true;
+            if (vxcmd::IsFamily4D(product))
+                ok = r.audio_codec == 257 || r.audio_codec == 258;
+            else if (vxcmd::IsFamily58(product))
+                ok = r.audio_codec == 258 || r.audio_codec == 259;
+            else if (vxcmd::IsFamily0100(product))
+                ok = r.audio_codec == 256;
+            if (!ok)
+                return VXP2P_ERR_NOT_SUPPORTED;
+            channel = r.channel;
+        }
+        const int rc = t.StartVIRUAudio(did, channel);
+        return rc == 2 ? VXP2P_ERR_NO_LIVE_VIDEO : queued(rc);
+    }
+    case VXP2P_MSG_STOP_AUDIO:
+        return queued(t.StopVIRUAudio(did, has ? uint8_t(payload[0]) : 0));
+    case VXP2P_MSG_START_TALK: {
+        const int rc = t.StartVIRUTalk(did, has ? uint8_t(payload[0]) : 0);
+        return rc == 2 ? VXP2P_ERR_NO_LIVE_VIDEO : queued(rc);
+    }
+    default:
+        return queued(t.StopVIRUTalk(did, has ? uint8_t(payload[0]) : 0));
+    }
+}
+
 int sendRequest(const char* did, int id, char* payload, unsigned length)
 {
     switch (id) {
@@ -102,9 +166,7 @@ int sendRequest(const char* did, int id, char* payload, unsigned length)
     case VXP2P_MSG_STOP_AUDIO:
     case VXP2P_MSG_START_TALK:
     case VXP2P_MSG_STOP_TALK:
-        // The media requests belong to the media channels of the library; until they exist
-        // nothing is sent.
-        return VXP2P_ERR_NOT_QUEUED;
+        return mediaRequest(did, id, payload, length);
     case VXP2P_MSG_SET_FTP_INFO: {
         // On purpose in the caller's record: the settings page shows what was sent.
         int32_t port;
@@ -342,4 +404,21 @@ void VXP2P_Testing_SetAnswerTimeout(int ms) { VX_CP2PChannel::SetAnswerTimeoutMs
 int VXP2P_Testing_LingeringChannels(void)
 {
     return g_pObjChnMgr_VXP2P ? int(g_pObjChnMgr_VXP2P->orphanCount()) : 0;
+}
+
+int VXP2P_SendTalkData(char* did, const char* data, int length, uint64_t timestampMs)
+{
+    if (!initialised())
+        return VXP2P_ERR_NOT_INITIALIZED;
+    if (!did)
+        return VXP2P_ERR_BAD_ARGUMENT;
+    switch (g_pObjChnMgr_VXP2P->TalkAudioData(did, data, length, timestampMs)) {
+    case 1: return VXP2P_OK;
+    case 2: return VXP2P_ERR_TALK_TOO_LONG;
+    case 3: return VXP2P_ERR_BAD_ARGUMENT;
+    case 4: return VXP2P_ERR_TALK_NOT_STARTED;
+    // The device takes no talk audio in its format: nothing is sent, and the caller must know.
+    case 5: return VXP2P_ERR_NOT_SUPPORTED;
+    default: return VXP2P_ERR_NOT_QUEUED;
+    }
 }

@@ -39,6 +39,11 @@ LV_API int VXP2P_SetStreamCallback(char* did, VXP2P_StreamCallback cb, void* use
 LV_API int VXP2P_SetRecvMsgCallback(char* did, VXP2P_RecvMsgCallback cb, void* user);
 LV_API int VXP2P_SetEventCallback(char* did, VXP2P_EventCallback cb, void* user);
 
+// Hands one block of encoded talk audio to the talk path. 0; -5 (null DID, length below 1 or not
+// a multiple the talk codec takes); -207 over 1024 bytes; -208 talk not started; -204 the device
+// takes no talk audio in its format; -203 unknown DID.
+LV_API int VXP2P_SendTalkData(char* did, const char* data, int length, uint64_t timestampMs);
+
 // For tests only: an observer of every device answer handed to the reply processing (null
 // removes it), and the number of stopped channels whose threads have not ended yet.
 typedef void (*VXP2P_AnswerHook)(const char* did, int command, const char* data, int length);

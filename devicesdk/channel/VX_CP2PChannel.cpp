@@ -116,6 +116,10 @@ void VX_CP2PChannel::SetStop()
     m_bStopping = 1;
     m_bCommandThreadRuning = 0;
     m_bRecvThreadRuning = 0;
+    m_bVideoThreadRuning = 0;
+    m_bAudioThreadRuning = 0;
+    m_bAlarmThreadRuning = 0;
+    m_bTalkThreadRuning = 0;
 }
 
 int VX_CP2PChannel::Stop()
@@ -127,7 +131,12 @@ int VX_CP2PChannel::Stop()
     VIRUClose(true);
     const auto deadline = Clock::now() + std::chrono::milliseconds(kStopBoundMs);
     const bool commandEnded = m_commandThread.joinUntil(deadline);
-    const bool recvEnded = m_recvThread.joinUntil(deadline);
+    bool recvEnded = m_recvThread.joinUntil(deadline);
+    bool mediaEnded = true;
+    stopMediaThreads(deadline, &mediaEnded);
+    recvEnded = m_talkThread.joinUntil(deadline) && mediaEnded && recvEnded;
+    m_bTalkOn = 0;
+    m_bAudioStarted = 0;
     // A connect that was still being set up when the close ran has ended by now.
     VIRUClose(false);
     m_bOnline = 0;
@@ -138,7 +147,11 @@ int VX_CP2PChannel::Stop()
     return 0;
 }
 
-bool VX_CP2PChannel::ThreadsEnded() const { return !m_commandThread.running() && !m_recvThread.running(); }
+bool VX_CP2PChannel::ThreadsEnded() const
+{
+    return !m_commandThread.running() && !m_recvThread.running() && !m_videoThread.running()
+        && !m_audioThread.running() && !m_alarmThread.running() && !m_talkThread.running();
+}
 
 void VX_CP2PChannel::VIRUClose(bool breakConnect)
 {
@@ -381,7 +394,15 @@ bool VX_CP2PChannel::pauseSteps(int steps)
 void VX_CP2PChannel::StopOtherThread()
 {
     m_bRecvThreadRuning = 0;
+    m_bVideoThreadRuning = 0;
+    m_bAudioThreadRuning = 0;
+    m_bAlarmThreadRuning = 0;
     VIRUClose(false);
+    // The media threads read with 100 ms steps; a delivery in progress finishes first.
+    for (VX_Worker* w : {&m_videoThread, &m_audioThread, &m_alarmThread})
+        while (!w->joinUntil(Clock::now() + std::chrono::milliseconds(100)))
+            if (!m_bCommandThreadRuning)
+                return;
     // The reply thread may be inside the application's callback; wait for it in short steps so
     // that a Stop meanwhile is noticed.
     while (!m_recvThread.joinUntil(Clock::now() + std::chrono::milliseconds(100))) {
@@ -490,6 +511,7 @@ void VX_CP2PChannel::CommandProcess()
             return finishCommandThread();
         m_bRecvThreadRuning = 1;
         m_recvThread.start([this] { CommandRecvProcess(); });
+        startMediaThreads();
         m_nTimesINVALID_REQ = 0;
         queueLogin(m_cmdVersion != vxcmd::kVersionUnknown);
 

@@ -11,12 +11,14 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "devicesdk/channel/VX_CommandCodec.h"
+#include "devicesdk/channel/VX_MediaFrames.h"
 #include "devicesdk/channel/VX_P2PCallbacks.h"
 #include "devicesdk/channel/VX_Replies.h"
 #include "devicesdk/channel/VX_Requests.h"
@@ -119,6 +121,25 @@ public:
 
     const char* did() const { return m_did; }
 
+    // --- Media (VX_CP2PChannelMedia.cpp).
+    // Live video on (start 1: the live ring gets 1 MiB and the live start state restarts) or off.
+    // The queue result; 0 offline.
+    int cgi_livestream(int start, int streamId, int resolution, int channel);
+    // Live audio switch. 1.
+    int StartAudio(int channel);
+    int StopAudio(int channel);
+    // Talk: start/stop the talk thread and path. 1.
+    int StartTalk(int channel);
+    int StopTalk(int channel);
+    // Packs talk audio: 1 taken; 2 longer than 1024 bytes; 3 length not suiting the format; 4 talk
+    // not started; 5 the device takes no talk in its format.
+    int TalkAudioData(const char* data, int length, uint64_t timestampMs);
+    // An SD-card playback start restarts the playback start state (live video keeps its own).
+    void RestartPlaybackStream();
+
+    // Frames dropped by the reading threads (oversize, a length that lies, a failed read).
+    long droppedFrames() const { return m_nDroppedFrames.load(); }
+
     // The answer handling of the reply thread: one answer (command, data with a NUL after length
     // bytes, length). The login and the few answers this library handles itself are dealt with
     // here; everything else goes to the reply processor.
@@ -157,6 +178,18 @@ private:
     void VIRUClose(bool breakConnect);
     void finishCommandThread();
     int VIRU_IndeedRead(uint8_t channel, uint8_t* buf, int n, const std::atomic<int>& running);
+    // --- Media threads (VX_CP2PChannelMedia.cpp).
+    void startMediaThreads();
+    void stopMediaThreads(std::chrono::steady_clock::time_point deadline, bool* allEnded);
+    void VideoProcess();
+    void AudioProcess();
+    void AlarmProcess();
+    void TalkProcess();
+    bool skipBytes(uint8_t channel, uint32_t n, const std::atomic<int>& running);
+    bool resyncToStartCode(uint8_t channel, uint8_t* head, const std::atomic<int>& running);
+    int talkStatus();
+    void setTalkStatus(int v);
+    void reportTalkStatus(uint8_t status);
     class ReplySink;
 
     template <typename Callback, typename... Args>
@@ -190,6 +223,21 @@ private:
     std::atomic<int> m_bRecvThreadRuning{0};
     std::atomic<int> m_bStopping{0};
     std::atomic<int> m_bReconnectNow{0};
+    std::atomic<int> m_bVideoThreadRuning{0};
+    std::atomic<int> m_bTalkThreadRuning{0};
+    std::atomic<int> m_bAlarmThreadRuning{0};
+    std::atomic<int> m_bAudioThreadRuning{0};
+    // --- Media state.
+    std::atomic<int> m_bAudioStarted{0};
+    std::atomic<int> m_bTalkOn{0};
+    std::atomic<int> m_liveRestarts{0};      // bumped by each live-stream start
+    std::atomic<int> m_playbackRestarts{0};  // bumped by each SD-card playback start
+    std::atomic<long> m_nDroppedFrames{0};
+    uint8_t m_talkStartChn = 0, m_talkStopChn = 0;  // caller's thread under the table lock
+    std::mutex m_talkLock;                          // the packer: caller's thread
+    std::unique_ptr<vxmedia::TalkPacker> m_talkPacker;
+    VX_CCircleBuf m_talkRing;
+    VX_CCircleBuf m_audioRing;
     // --- Learnt from answers on the reply thread, read anywhere.
     std::atomic<uint16_t> m_cmdVersion{vxcmd::kVersionUnknown};
     std::atomic<int> m_nTimesINVALID_REQ{0};
@@ -255,4 +303,8 @@ private:
 
     VX_Worker m_commandThread;
     VX_Worker m_recvThread;
+    VX_Worker m_videoThread;
+    VX_Worker m_audioThread;
+    VX_Worker m_alarmThread;
+    VX_Worker m_talkThread;
 };

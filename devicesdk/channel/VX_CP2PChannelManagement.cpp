@@ -202,6 +202,9 @@ int VX_CP2PChannelManagement::VIRURequest(const char* did, int msgId, const char
     if (i < 0)
         return 0;
     const int rc = m_slots[i].channel->Request(msgId, payload, len);
+    // An SD-card playback start restarts the playback stream's start state, not the live one.
+    if (rc == 1 && msgId == VXP2P_MSG_START_PLAY_REC_FILE)
+        m_slots[i].channel->RestartPlaybackStream();
     return rc == -5 ? -5 : (rc == 1 ? 1 : 0);
 }
 
@@ -212,4 +215,66 @@ bool VX_CP2PChannelManagement::LiveVideoOn(const char* did)
     SdkMutexLocker g(m_lock);
     const int i = find(did);
     return i >= 0 && m_liveVideo[i] != 0;
+}
+
+int VX_CP2PChannelManagement::StartVIRULivestream(const char* did, int streamId, int resolution, int channel)
+{
+    SdkMutexLocker g(m_lock);
+    const int i = find(did);
+    if (i < 0)
+        return 0;
+    const int rc = m_slots[i].channel->cgi_livestream(1, streamId, resolution, channel);
+    if (rc > 0)
+        m_liveVideo[i] = 1;
+    return rc;
+}
+
+int VX_CP2PChannelManagement::StopVIRULivestream(const char* did, int channel)
+{
+    SdkMutexLocker g(m_lock);
+    const int i = find(did);
+    if (i < 0)
+        return 0;
+    m_slots[i].channel->cgi_livestream(0, 16, -1, channel);
+    m_liveVideo[i] = 0;
+    return 1;
+}
+
+int VX_CP2PChannelManagement::StartVIRUAudio(const char* did, int channel)
+{
+    SdkMutexLocker g(m_lock);
+    const int i = find(did);
+    if (i < 0)
+        return 0;
+    return m_liveVideo[i] ? m_slots[i].channel->StartAudio(channel) : 2;
+}
+
+int VX_CP2PChannelManagement::StopVIRUAudio(const char* did, int channel)
+{
+    SdkMutexLocker g(m_lock);
+    const int i = find(did);
+    return i < 0 ? 0 : m_slots[i].channel->StopAudio(channel);
+}
+
+int VX_CP2PChannelManagement::StartVIRUTalk(const char* did, int channel)
+{
+    SdkMutexLocker g(m_lock);
+    const int i = find(did);
+    if (i < 0)
+        return 0;
+    return m_liveVideo[i] ? m_slots[i].channel->StartTalk(channel) : 2;
+}
+
+int VX_CP2PChannelManagement::StopVIRUTalk(const char* did, int channel)
+{
+    SdkMutexLocker g(m_lock);
+    const int i = find(did);
+    return i < 0 ? 0 : m_slots[i].channel->StopTalk(channel);
+}
+
+int VX_CP2PChannelManagement::TalkAudioData(const char* did, const char* data, int length, uint64_t timestampMs)
+{
+    SdkMutexLocker g(m_lock);
+    const int i = find(did);
+    return i < 0 ? 0 : m_slots[i].channel->TalkAudioData(data, length, timestampMs);
 }

@@ -36,6 +36,18 @@ public:
     // The request of one application message: 1 queued, -5 refused, else 0.
     int VIRURequest(const char* did, int msgId, const char* payload, int len);
     int FormatSDCard(const char* did);
+    // Live video: the channel's result (the live-video flag is set when above 0) / 1, the flag
+    // cleared whatever the channel returned.
+    int StartVIRULivestream(const char* did, int streamId, int resolution, int channel);
+    int StopVIRULivestream(const char* did, int channel);
+    // Audio and talk: 2 without the live-video flag (nothing called), else the channel's result;
+    // 0 for an unknown DID.
+    int StartVIRUAudio(const char* did, int channel);
+    int StopVIRUAudio(const char* did, int channel);
+    int StartVIRUTalk(const char* did, int channel);
+    int StopVIRUTalk(const char* did, int channel);
+    // The channel's TalkAudioData result; 0 for an unknown DID.
+    int TalkAudioData(const char* did, const char* data, int length, uint64_t timestampMs);
     // The live-video gate: whether a live-stream start was queued for the DID.
     bool LiveVideoOn(const char* did);
 

@@ -70,6 +70,7 @@ public:
         return ended && WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     }
     std::string err() const { return readText(m_err); }
+    pid_t pid() const { return m_pid; }
     bool said(const std::string& what, int ms) const
     {
         return waitFor([&] { return err().find(what) != std::string::npos; }, ms);

@@ -39,10 +39,29 @@ const char kUsage[] =
     "                       scan_count/scanI, recdays_YYYYMM, recfiles_YYYYMMDD, penc=1, capability=\n"
     "  --log FILE           the request log, one line per request (default standard error);\n"
     "                       passwords appear as ***\n"
+    "  --video FILE         live video from FILE: an H.264 elementary stream (.h264, .264) is sent\n"
+    "                       as it is, any other file is re-encoded; default an FFmpeg test card\n"
+    "                       (x264, no B-frames), made when live video is first asked for\n"
+    "  --video-size WxH     size of the test card (default 320x240)\n"
+    "  --fps N              frames per second of the live video and SD playback (1..120, default 25)\n"
+    "  --video-seconds N    length of the test card, sent in a loop (1..600, default 10)\n"
+    "  --video-kbps N       bit rate of the made video (default: the encoder's own quality)\n"
+    "  --audio CODEC        live audio codec: adpcm, g726, g711a or aac (default: the family's:\n"
+    "                       0100 adpcm, 58xx aac, others g711a), a 440 Hz tone\n"
+    "  --sd-dir DIR         the SD card: playback.cgi plays DIR/NAME (the file name of fpath) as\n"
+    "                       SD-card frames (source 1) followed by an end marker\n"
+    "  --talk-out FILE      append the talk frames received on data channel 3 to FILE (the same\n"
+    "                       option records talk in address mode too, see below)\n"
+    "  --talk-result N      result of the answer to a talk opening request (default 0, open)\n"
+    "  --video-fault KIND   spoil the live video once, at frame 30: oversize (a 448 KiB frame before\n"
+    "                       it), short-length / long-length (its head announces 100 bytes too few /\n"
+    "                       too many), garbage (50 bytes of no frame before it)\n"
+    "  --alarm-type N       alarm type of the event sent on SIGUSR1 (default 1)\n"
     "  -t SECONDS           how long each listen waits for a client (60..86400, default 86400)\n"
     "  --help               this text\n"
     "\n"
-    "The server login key is read from LV_P2P_LOGIN_KEY. SIGINT or SIGTERM ends camsim.\n";
+    "The server login key is read from LV_P2P_LOGIN_KEY. SIGINT or SIGTERM ends camsim; SIGUSR1\n"
+    "sends one alarm event on every session.\n";
 
 namespace {
 
@@ -113,6 +132,49 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
         } else if (strcmp(a, "-t") == 0 && hasValue) {
             if (!parseLong(argv[++i], 60, 86400, &o->listenSeconds))
                 return bad("-t takes 60..86400 seconds");
+        } else if (strcmp(a, "--video") == 0 && hasValue) {
+            o->videoFile = argv[++i];
+        } else if (strcmp(a, "--video-size") == 0 && hasValue) {
+            int w = 0, h = 0;
+            char tail = 0;
+            if (sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 4096 || h > 4096 || (w | h) & 1)
+                return bad("--video-size takes WxH (even, 16..4096)");
+            o->videoWidth = w;
+            o->videoHeight = h;
+        } else if (strcmp(a, "--fps") == 0 && hasValue) {
+            if (!parseLong(argv[++i], 1, 120, &v))
+                return bad("--fps takes 1..120");
+            o->fps = int(v);
+        } else if (strcmp(a, "--video-seconds") == 0 && hasValue) {
+            if (!parseLong(argv[++i], 1, 600, &v))
+                return bad("--video-seconds takes 1..600");
+            o->videoSeconds = int(v);
+        } else if (strcmp(a, "--video-kbps") == 0 && hasValue) {
+            if (!parseLong(argv[++i], 16, 100000, &v))
+                return bad("--video-kbps takes 16..100000");
+            o->videoKbps = int(v);
+        } else if (strcmp(a, "--audio") == 0 && hasValue) {
+            const std::string c = argv[++i];
+            if (c == "adpcm") o->audioCodec = 6;
+            else if (c == "g726") o->audioCodec = 10;
+            else if (c == "g711a") o->audioCodec = 11;
+            else if (c == "aac") o->audioCodec = 12;
+            else return bad("unknown --audio codec");
+        } else if (strcmp(a, "--sd-dir") == 0 && hasValue) {
+            o->sdDir = argv[++i];
+        } else if (strcmp(a, "--talk-result") == 0 && hasValue) {
+            if (!parseLong(argv[++i], 0, 255, &v))
+                return bad("--talk-result takes 0..255");
+            o->talkResult = int(v);
+        } else if (strcmp(a, "--video-fault") == 0 && hasValue) {
+            o->videoFault = argv[++i];
+            if (o->videoFault != "oversize" && o->videoFault != "short-length" && o->videoFault != "long-length"
+                && o->videoFault != "garbage")
+                return bad("unknown --video-fault kind");
+        } else if (strcmp(a, "--alarm-type") == 0 && hasValue) {
+            if (!parseLong(argv[++i], 0, 0x7FFFFFFF, &v))
+                return bad("--alarm-type takes a number");
+            o->alarmType = int(v);
         } else if (const int r = ParseAddressOption(argc, argv, &i, &o->address); r >= 0) {
             if (r != 0)
                 return bad("bad address-mode option");

@@ -20,6 +20,17 @@ struct CamOptions {
     std::string settingsPath = "camsim.conf";
     std::string logPath;           // empty: standard error
     long listenSeconds = 86400;
+    // Media (MediaStreams.h).
+    std::string videoFile;         // H.264 (.h264/.264 as it is, anything else re-encoded)
+    int videoWidth = 320, videoHeight = 240;
+    int fps = 25;
+    int videoSeconds = 10;         // length of the test card loop
+    int videoKbps = 0;             // 0: the encoder's default quality
+    uint8_t audioCodec = 0;        // device codec number; 0: the family's
+    std::string sdDir;             // the SD card's files
+    int talkResult = 0;            // the result of the talk opening answer
+    int alarmType = 1;             // alarm type of an event on SIGUSR1
+    std::string videoFault;        // once, before live frame 30: oversize, short-length, long-length, garbage
     AddressOptions address;        // address mode (--address); then no DID
 };
 

@@ -84,7 +84,8 @@ void P2PFrontEnd::inject(int handle)
     }
 }
 
-void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std::string payload, bool* close)
+void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std::string payload, bool* close,
+    MediaStreams* media)
 {
     // Requests of a compressing family arrive compressed once the client knows the family: their
     // head carries the product type.
@@ -114,6 +115,12 @@ void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std:
     CgiRequest req;
     if (!ParseCgiRequest(payload, &req))
         return;
+    std::vector<CgiReply> mediaReplies;
+    if (media->onRequest(req, &mediaReplies)) {
+        for (const CgiReply& r : mediaReplies)
+            sendAnswer(handle, r.command, r.text);
+        return;
+    }
     const CgiAnswer::Outcome o = m_answer.answer(req);
     if (o.closeSession) {
         *close = true;
@@ -123,10 +130,12 @@ void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std:
         sendAnswer(handle, r.command, r.text);
     if (o.loginAccepted)
         inject(handle);
+    media->afterAnswer();
 }
 
 void P2PFrontEnd::serve(int handle, const std::atomic<bool>& stop)
 {
+    MediaStreams media(m_opt, handle, m_log);
     std::string buf;
     std::vector<char> chunk(65536);
     while (!stop) {
@@ -148,7 +157,7 @@ void P2PFrontEnd::serve(int handle, const std::atomic<bool>& stop)
                 break;
             std::string payload = buf.substr(vxcmd::kHeadSize, h.length);
             buf.erase(0, size_t(vxcmd::kHeadSize) + h.length);
-            onCommand(handle, h.command, h.version, std::move(payload), &close);
+            onCommand(handle, h.command, h.version, std::move(payload), &close, &media);
             if (close)
                 break;
         }

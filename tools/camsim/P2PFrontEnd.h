@@ -8,6 +8,7 @@
 #include "CamOptions.h"
 #include "CamSettings.h"
 #include "CgiAnswer.h"
+#include "MediaStreams.h"
 #include "RequestLog.h"
 
 class P2PFrontEnd {
@@ -23,7 +24,8 @@ private:
     bool sendAnswer(int handle, uint16_t command, const std::string& body);
     bool sendRaw(int handle, const std::string& bytes);
     void inject(int handle);
-    void onCommand(int handle, uint16_t command, uint16_t version, std::string payload, bool* close);
+    void onCommand(int handle, uint16_t command, uint16_t version, std::string payload, bool* close,
+        MediaStreams* media);
 
     const CamOptions& m_opt;
     CamSettings& m_settings;

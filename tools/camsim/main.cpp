@@ -12,6 +12,7 @@
 #include "CamOptions.h"
 #include "CamSettings.h"
 #include "LanAnswer.h"
+#include "MediaStreams.h"
 #include "P2PFrontEnd.h"
 #include "RequestLog.h"
 #include "p2p/ViruApi.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    InstallAlarmSignal();
 
     if (o.address.enabled)
         return RunAddressMode(o.address, settings, log, gStop);
