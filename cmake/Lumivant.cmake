@@ -84,6 +84,21 @@ endfunction()
 # database and the Res folder, which the tests copy into a program folder of their own
 # (tests/WidgetTestEnv.h). Under AddressSanitizer the leak checker leaves out what Qt's platform
 # plugins and the libraries below them keep to the end (tests/lsan-qt-platform.supp).
+# lv_display_launcher(OUT): the command that runs a test program on a display of its own
+# (xvfb-run), for tests that open windows on X or an OpenGL context.
+function(lv_display_launcher out)
+    find_program(XVFB_RUN xvfb-run REQUIRED)
+    set(launcher ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+    if(LV_ASAN)
+        # Mesa's drivers are unloaded before the leak check runs, so the few blocks they keep to
+        # the end carry no library name that a suppression could match: leak checking is left out
+        # for programs on a display (every other AddressSanitizer check stays on).
+        set(launcher sh -c "ASAN_OPTIONS=\"\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0\" exec \"\$@\""
+            lv-display-test ${launcher})
+    endif()
+    set(${out} ${launcher} PARENT_SCOPE)
+endfunction()
+
 function(lv_add_widget_test name)
     cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
     find_package(Qt5 REQUIRED COMPONENTS Test Widgets)
@@ -91,17 +106,8 @@ function(lv_add_widget_test name)
         set(launcher)
         set(platform offscreen)
     else()
-        find_program(XVFB_RUN xvfb-run REQUIRED)
-        set(launcher ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+        lv_display_launcher(launcher)
         set(platform xcb)
-        if(LV_ASAN)
-            # Mesa's drivers are unloaded before the leak check runs, so the few blocks they keep
-            # to the end carry no library name that a suppression could match: leak checking is
-            # left out for programs with an OpenGL context (every other AddressSanitizer check
-            # stays on).
-            set(launcher sh -c "ASAN_OPTIONS=\"\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0\" exec \"\$@\""
-                lv-gl-test ${launcher})
-        endif()
     endif()
     lv_add_gtest(${name} LABEL ${T_LABEL} TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES}
         LIBS ${T_LIBS} Qt5::Test LAUNCHER ${launcher}
