@@ -58,13 +58,13 @@ inline bool sideMatches(const QString& want, int have)
     return want == QLatin1String("-") || want.toInt() == have;
 }
 
-inline QString checkSize(QWidget* w, const QString& spec)
+inline QString checkSize(QWidget* w, const QString& wanted)
 {
-    QStringList parts = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList parts = wanted.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QString kind = parts.size() == 2 ? parts[0] : QStringLiteral("size");
     const QStringList wh = parts.last().split(QLatin1Char('x'));
     if (wh.size() != 2)
-        return QStringLiteral("bad size spec '%1'").arg(spec);
+        return QStringLiteral("bad size text '%1'").arg(wanted);
     QSize have;
     if (kind == QLatin1String("size"))
         have = w->size();
@@ -78,17 +78,17 @@ inline QString checkSize(QWidget* w, const QString& spec)
                 .arg(w->minimumHeight()).arg(w->maximumWidth()).arg(w->maximumHeight());
         have = w->minimumSize();
     } else {
-        return QStringLiteral("bad size spec '%1'").arg(spec);
+        return QStringLiteral("bad size text '%1'").arg(wanted);
     }
     if (sideMatches(wh[0], have.width()) && sideMatches(wh[1], have.height()))
         return QString();
     return QStringLiteral("%1 is %2x%3, want %4").arg(kind).arg(have.width()).arg(have.height()).arg(parts.last());
 }
 
-inline QStringList checkLayoutText(QLayout* l, const QString& spec)
+inline QStringList checkLayoutText(QLayout* l, const QString& wanted)
 {
     QStringList out;
-    for (const QString& part : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& part : wanted.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
         const QString value = part.section(QLatin1Char('='), 1).trimmed();
         if (key == QLatin1String("spacing")) {
@@ -100,7 +100,7 @@ inline QStringList checkLayoutText(QLayout* l, const QString& spec)
             if (have != value)
                 out << QStringLiteral("margins are %1, want %2").arg(have, value);
         } else {
-            out << QStringLiteral("bad layout spec '%1'").arg(part);
+            out << QStringLiteral("bad layout text '%1'").arg(part);
         }
     }
     return out;

@@ -200,10 +200,10 @@ std::string uartText(const CamSettings& s)
 // bno..eno that exist.
 std::string fileList(const CamSettings& s, const CgiRequest& req)
 {
-    const std::string spec = s.get("recfiles_" + req.value("ymd"));
+    const std::string listText = s.get("recfiles_" + req.value("ymd"));
     std::vector<std::string> files;
-    if (!spec.empty())
-        files = split(spec, ';');
+    if (!listText.empty())
+        files = split(listText, ';');
     const int total = int(files.size());
     int bno = atoi(req.value("bno").c_str());
     int eno = atoi(req.value("eno").c_str());
