@@ -84,14 +84,15 @@ bool NP_RTSP::joinThread(pthread_t* t, bool* live)
 int NP_RTSP::Connect(const np_stConnectInfo& info)
 {
     std::lock_guard<std::mutex> life(m_lifeMutex);
-    // The record's texts need not be terminated: each is read up to its 32-byte field.
+    // Each text must end inside its 32-byte field: one that fills it is refused rather than cut,
+    // since a cut password would only come back as "refused" from the camera.
+    if (!memchr(info.host, 0, sizeof info.host) || !memchr(info.user, 0, sizeof info.user)
+        || !memchr(info.password, 0, sizeof info.password))
+        return NP_ERR_BAD_ARGUMENT;
     char hostText[32], user[32], pwd[32];
-    memcpy(hostText, info.host, 31);
-    hostText[31] = '\0';
-    memcpy(user, info.user, 31);
-    user[31] = '\0';
-    memcpy(pwd, info.password, 31);
-    pwd[31] = '\0';
+    memcpy(hostText, info.host, sizeof hostText);
+    memcpy(user, info.user, sizeof user);
+    memcpy(pwd, info.password, sizeof pwd);
     m_http.SetConnectInfo(hostText, info.port, user, pwd);
     memset(pwd, 0, sizeof pwd);
     if (info.onlyStore != 0 || m_bConnectTesting.load())

@@ -907,3 +907,26 @@ TEST(NpLighttpd, ConnectsAndReadsTheCapability)
     EXPECT_TRUE(refused.sawStatus(CONNECT_STATUS_WRONG_USER_PWD, 8000)) << chtest::statusText(refused.statuses());
     NP_Destroy(&np);
 }
+
+// A text that fills its whole 32-byte field of the connect record is refused, not cut: a cut
+// password would only come back from the camera as "refused".
+TEST(NpConnectRecord, TextsThatFillTheirFieldAreRefused)
+{
+    NP_RTSP* np = nullptr;
+    ASSERT_EQ(NP_Create(&np), 0);
+    struct Case { const char* what; size_t offset; };
+    const Case cases[] = {{"host", offsetof(np_stConnectInfo, host)},
+                          {"user", offsetof(np_stConnectInfo, user)},
+                          {"password", offsetof(np_stConnectInfo, password)}};
+    for (const auto& c : cases) {
+        np_stConnectInfo info{};
+        strcpy(info.host, "127.0.0.1");
+        strcpy(info.user, "admin");
+        strcpy(info.password, "pw");
+        info.onlyStore = 1;
+        EXPECT_EQ(NP_Connect(np, &info), 0) << c.what;
+        memset(reinterpret_cast<char*>(&info) + c.offset, 'x', 32);
+        EXPECT_EQ(NP_Connect(np, &info), NP_ERR_BAD_ARGUMENT) << c.what;
+    }
+    NP_Destroy(&np);
+}
