@@ -123,8 +123,12 @@ LV_API int VIRU__CheckValidDID(const char* did);
 LV_API int VIRU_Connect(const char* did, char mode, uint16_t udpPort);
 // The same through the servers of another init string.
 LV_API int VIRU_ConnectByServer(const char* did, char mode, uint16_t udpPort, const char* serverString);
-// Ends every connect in progress at its next tick with -19. 0 or -1.
+// Ends every connect in progress at its next tick with -19; connects started afterwards are not
+// affected. 0 or -1.
 LV_API int VIRU_Connect_Break(void);
+// Ends only the connects in progress to this device (the DID as VIRU_Connect takes it) at their
+// next tick with -19. 0; -4 for a DID that is not valid; -1.
+LV_API int VIRU_Connect_Break_DID(const char* did);
 
 // Network detection through the servers of the init string (their addresses are kept for later
 // connects) or of another init string. 0; -1; -5 null info; -18 no local port could be bound.
@@ -188,6 +192,7 @@ LV_API int Orvixnet_SetP2PPortRange(uint16_t firstPort, uint16_t lastPort);
 LV_API int Orvixnet_Connect(char* did, char mode, uint16_t udpPort);
 LV_API int Orvixnet_ConnectByServer(char* did, char mode, uint16_t udpPort, char* serverString);
 LV_API int Orvixnet_Connect_Break(void);
+LV_API int Orvixnet_Connect_Break_DID(char* did);
 LV_API int Orvixnet_Check(int handle, st_VIRU_SessionInfo* info);
 LV_API int Orvixnet_ForceClose(int handle);
 LV_API int Orvixnet_Close(int handle);

@@ -88,7 +88,7 @@ int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t tim
     if (bad != 0)
         return bad;
 
-    const int handle = claimSession(prefix, serial, check, true, ctx().userBreakListen);
+    const int handle = claimSession(prefix, serial, check, true, &ctx().userBreakListen);
     if (handle < 0)
         return VIRU_ERROR_MAX_SESSION;
     Session& s = ctx().sessions[handle];

@@ -204,10 +204,17 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
     if (strlen(prefix) >= 8 || strlen(check) >= 8 || serial < 0)
         return VIRU_ERROR_INVALID_ID;
 
-    const int handle = claimSession(prefix, serial, check, false, ctx().userBreakConnect);
+    const int handle = claimSession(prefix, serial, check, false, nullptr);
     if (handle < 0)
         return VIRU_ERROR_MAX_SESSION;
     Session& s = ctx().sessions[handle];
+    // This connect's own break record: a break made before it started, or aimed at another
+    // device, does not reach it, and its start clears nobody else's.
+    const uint64_t breakToken = ctx().connectBreaks.begin(s.DID);
+    struct BreakRecord {
+        uint64_t token;
+        ~BreakRecord() { ctx().connectBreaks.end(token); }
+    } breakRecord{breakToken};
 
     // Network detection, once a day (and again after one that no server answered).
     std::string own;
@@ -251,7 +258,7 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
         in.p2pResult = s.P2PReqResult;
         in.relayState = s.RLYReqResult;
         in.needRelay = s.bNeedRelayServer;
-        in.breakRequested = ctx().userBreakConnect;
+        in.breakRequested = ctx().connectBreaks.broken(breakToken);
         const ConnectPlan::Step st = plan.next(in);
         if (st.setNeedRelay)
             s.bNeedRelayServer = st.needRelay;
@@ -292,7 +299,7 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
         sleepMs(st.sleep ? scaledMs(kTickMs) : 1);
     }
 
-    int result = ConnectPlan::result(s.P2PReqResult, s.bSessionReady, ctx().userBreakConnect, handle);
+    int result = ConnectPlan::result(s.P2PReqResult, s.bSessionReady, ctx().connectBreaks.broken(breakToken), handle);
 
     s.bExit_recv_proto = true;
     if (s.recvProto.joinable())

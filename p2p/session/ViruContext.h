@@ -19,6 +19,7 @@
 
 #include "p2p/ViruApi.h"
 #include "p2p/data/DataPhase.h"
+#include "p2p/session/ViruConnectBreaks.h"
 #include "p2p/session/ViruPortRange.h"
 #include "p2p/session/ViruServerCache.h"
 #include "p2p/session/ViruSession.h"
@@ -46,7 +47,8 @@ struct Context {
     std::mutex sessionMutex;
     Session sessions[VIRU_MAX_SESSIONS];
     std::atomic<bool> initialized{false};
-    std::atomic<bool> userBreakConnect{false};
+    // The break requests of the connects in progress, one per connect.
+    ConnectBreaks connectBreaks;
 
     // --- Guarded by netMutex.
     std::mutex netMutex;

@@ -302,7 +302,22 @@ int VIRU_Connect_Break(void)
 {
     if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
-    ctx().userBreakConnect = true;
+    ctx().connectBreaks.breakAll();
+    return 0;
+}
+
+int VIRU_Connect_Break_DID(const char* did)
+{
+    char prefix[17] = {};
+    char check[17] = {};
+    int32_t serial = 0;
+    if (parseDid(did, prefix, &serial, check) != 0)
+        return VIRU_ERROR_INVALID_ID;
+    if (!ctx().initialized)
+        return VIRU_ERROR_NOT_INITIALIZED;
+    char text[64];
+    snprintf(text, sizeof(text), "%s-%06d-%s", prefix, serial, check);
+    ctx().connectBreaks.breakDid(text);
     return 0;
 }
 

@@ -102,9 +102,9 @@ int takeSlot();
 
 // ---- Setting a session up, the same for the connect and the listen (ViruSessionSetup.cpp).
 // Reserves a slot and, under ctx().sessionMutex, clears it, fills in the DID and the role and clears the
-// caller's break flag. The handle, or -1 when every slot is taken.
+// caller's break flag when one is given. The handle, or -1 when every slot is taken.
 int claimSession(const char* prefix, int32_t serial, const char* check, bool deviceRole,
-    std::atomic<bool>& userBreak);
+    std::atomic<bool>* userBreak);
 // Detects the network through the library's own servers when the last detection is older than a
 // day or no server answered it; the library's server string into ownServers. 0, or the detection's
 // error.

@@ -27,7 +27,7 @@ int takeSlot()
 }
 
 int claimSession(const char* prefix, int32_t serial, const char* check, bool deviceRole,
-    std::atomic<bool>& userBreak)
+    std::atomic<bool>* userBreak)
 {
     const int handle = takeSlot();
     if (handle < 0)
@@ -35,7 +35,8 @@ int claimSession(const char* prefix, int32_t serial, const char* check, bool dev
     Session& s = ctx().sessions[handle];
     std::lock_guard<std::mutex> lk(ctx().sessionMutex);
     s.reset();
-    userBreak = false;
+    if (userBreak)
+        *userBreak = false;
     strncpy(s.Prefix, prefix, 7);
     strncpy(s.CheckCode, check, 7);
     s.SN = uint32_t(serial);

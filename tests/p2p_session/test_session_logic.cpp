@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "p2p/ViruApi.h"
+#include "p2p/session/ViruConnectBreaks.h"
 #include "p2p/session/ViruConnectPlan.h"
 #include "p2p/session/ViruPortRange.h"
 #include "p2p/session/ViruServerCache.h"
@@ -386,4 +387,85 @@ TEST(SessionApi, ArgumentsAndStates)
     EXPECT_EQ(VIRU_Connect_Break(), 0);
     EXPECT_EQ(VIRU_DeInitialize(), 0);
     EXPECT_EQ(VIRU_Check(0, &info), VIRU_ERROR_NOT_INITIALIZED);
+}
+
+// Thirty-six connects to thirty-six devices run tick by tick in virtual time; a break aimed at one
+// device ends that connect at its next tick and no other, and connects that start later are not
+// touched by breaks made before them.
+TEST(ConnectBreaks, ABreakStopsOnlyItsOwnConnect)
+{
+    constexpr int kConnects = 36;
+    viru::ConnectBreaks breaks;
+    struct Running {
+        std::string did;
+        uint64_t token;
+        ConnectPlan plan{1};
+        ConnectPlan::Inputs in;  // what its receive thread recorded: nothing ever answers
+        int result = 1;
+        int endTick = -1;
+    };
+    std::vector<Running> all(kConnects);
+    for (int i = 0; i < kConnects; ++i) {
+        all[i].did = "VXL-" + std::to_string(100000 + i) + "-ABCDE";
+        all[i].token = breaks.begin(all[i].did);
+    }
+    ASSERT_EQ(breaks.running(), size_t(kConnects));
+    const int target = 17, breakTick = 30;
+    for (int tick = 0; tick < 400; ++tick) {
+        if (tick == breakTick) {
+            EXPECT_EQ(breaks.breakDid(all[target].did), 1);
+            // A connect that starts now clears nobody's break.
+            const uint64_t late = breaks.begin("VXL-999999-LATE");
+            EXPECT_FALSE(breaks.broken(late));
+            breaks.end(late);
+        }
+        for (int i = 0; i < kConnects; ++i) {
+            Running& r = all[i];
+            if (r.endTick >= 0)
+                continue;
+            ConnectPlan::Inputs& in = r.in;
+            in.breakRequested = breaks.broken(r.token);
+            // Each step without a tick only looks again; steps are taken until one sleeps.
+            for (;;) {
+                const ConnectPlan::Step st = r.plan.next(in);
+                if (st.finished) {
+                    r.result = ConnectPlan::result(in.p2pResult, false, breaks.broken(r.token), i);
+                    r.endTick = tick;
+                    breaks.end(r.token);
+                    break;
+                }
+                if (st.setRelayState)
+                    in.relayState = st.relayState;
+                if (st.setNeedRelay)
+                    in.needRelay = st.needRelay;
+                if (st.sleep)
+                    break;
+            }
+        }
+    }
+    for (int i = 0; i < kConnects; ++i) {
+        SCOPED_TRACE(i);
+        if (i == target) {
+            EXPECT_EQ(all[i].result, VIRU_ERROR_USER_CONNECT_BREAK);
+            EXPECT_EQ(all[i].endTick, breakTick);
+        } else {
+            EXPECT_EQ(all[i].result, VIRU_ERROR_TIME_OUT);
+            EXPECT_GT(all[i].endTick, breakTick + 50);
+        }
+    }
+    EXPECT_EQ(breaks.running(), 0u);
+
+    // A break of every connect reaches those running, not those that start after it.
+    const uint64_t a = breaks.begin("VXL-000001-AAAAA"), b = breaks.begin("VXL-000002-BBBBB");
+    EXPECT_EQ(breaks.breakAll(), 2);
+    const uint64_t c = breaks.begin("VXL-000003-CCCCC");
+    EXPECT_TRUE(breaks.broken(a));
+    EXPECT_TRUE(breaks.broken(b));
+    EXPECT_FALSE(breaks.broken(c));
+    // A break for a device with no connect running reaches nobody and is not kept for later.
+    EXPECT_EQ(breaks.breakDid("VXL-000004-DDDDD"), 0);
+    const uint64_t d = breaks.begin("VXL-000004-DDDDD");
+    EXPECT_FALSE(breaks.broken(d));
+    for (uint64_t t : {a, b, c, d})
+        breaks.end(t);
 }
