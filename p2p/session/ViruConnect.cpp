@@ -96,13 +96,15 @@ int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::stri
         close(skt);
         return VIRU_ERROR_UDP_PORT_BIND_FAILED;
     }
+    int greeted = 0;
     for (int k = 0; k < 3; ++k)
-        if (addrs[k].sin_addr.s_addr != 0)
-            VIRU_Proto_Send_Hello(skt, &addrs[k]);
+        if (addrs[k].sin_addr.s_addr != 0 && VIRU_Proto_Send_Hello(skt, &addrs[k]) > 0)
+            ++greeted;
 
-    // At most the first wait and two more: answers that are not ours do not prolong it.
-    const int64_t deadline = sdkutil::GetTickCount() + scaledMs(kDetectFirstWaitMs) + 2 * scaledMs(kDetectNextWaitMs);
-    int remaining = 3;
+    // At most the first wait and two more: answers that are not ours do not prolong it. With no
+    // greeting sent (no server resolved, no route) there is nothing to wait for.
+    const int64_t deadline = int64_t(monoMs()) + scaledMs(kDetectFirstWaitMs) + 2 * scaledMs(kDetectNextWaitMs);
+    int remaining = greeted > 0 ? 3 : 0;
     bool otherPort = false;
     sockaddr_in lastFrom{};
     uint8_t payload[VIRU_MAX_PACKET_SIZE];
@@ -151,15 +153,14 @@ int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::stri
     {
         std::lock_guard<std::mutex> lk(ctx().netMutex);
         ctx().netInfo.NATType = info->NATType;
-        // Only a detection that a server answered counts: one without an answer is tried again by
-        // the next connect rather than standing for a day.
+        // Only a detection that a server answered stands for a day; one without an answer is
+        // remembered for a minute only (DetectGate).
         if (info->bServerHelloAck) {
             memcpy(ctx().netInfo.MyLanIP, info->MyLanIP, sizeof(ctx().netInfo.MyLanIP));
             memcpy(ctx().netInfo.MyWanIP, info->MyWanIP, sizeof(ctx().netInfo.MyWanIP));
             ctx().netInfo.bServerReached = info->bServerReached;
             ctx().netInfo.bServerHelloAck = info->bServerHelloAck;
             ctx().netInfo.bNamesResolved = info->bNamesResolved;
-            ctx().lastNetDetectTime = time(nullptr);
         }
     }
     close(skt);
@@ -385,7 +386,10 @@ int VIRU_NetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort)
         own = ctx().serverString;
     }
     sockaddr_in servers[3];
-    return doNetworkDetect(info, udpPort, own, servers);
+    const int rc = doNetworkDetect(info, udpPort, own, servers);
+    if (rc == 0)
+        ctx().detectGate.record(info->bServerHelloAck != 0);
+    return rc;
 }
 
 int VIRU_NetworkDetectByServer(st_Orvixnet_NetInfo* info, uint16_t udpPort, const char* serverString)

@@ -20,6 +20,7 @@
 #include "p2p/ViruApi.h"
 #include "p2p/data/DataPhase.h"
 #include "p2p/session/ViruConnectBreaks.h"
+#include "p2p/session/ViruDetectGate.h"
 #include "p2p/session/ViruPortRange.h"
 #include "p2p/session/ViruServerCache.h"
 #include "p2p/session/ViruSession.h"
@@ -56,9 +57,12 @@ struct Context {
     std::string serverNames[3];
     sockaddr_in serverAddrs[3] = {};
     st_Orvixnet_NetInfo netInfo = {};
-    int64_t lastNetDetectTime = 0;
     ServerCache serverCache;
     std::string loginKey;  // the device role's login scrambling key; empty on the client side
+
+    // When the network must be detected again, shared by the connects and listens (its own lock,
+    // innermost; the detection runs outside it).
+    DetectGate detectGate{[] { return int64_t(monoMs()); }};
 
     // --- Guarded by portMutex: the configured local port range and its cursor.
     std::mutex portMutex;

@@ -79,6 +79,8 @@ void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t siz
         sockaddr_in wan{};
         if (!fromServer(s, from) || VIRU_Proto_Read_Addr(p, size, &wan) != 0)
             return;
+        // A server answers again: a remembered unanswered detection no longer holds connects back.
+        ctx().detectGate.serverAnswered();
         sockaddr_in bound{};
         socklen_t len = sizeof(bound);
         getsockname(skt, reinterpret_cast<sockaddr*>(&bound), &len);

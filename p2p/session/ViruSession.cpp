@@ -257,7 +257,6 @@ int VIRU_Initialize(const char* initString)
     resetDeviceRole();
     {
         std::lock_guard<std::mutex> lk(ctx().netMutex);
-        ctx().lastNetDetectTime = 0;
         ctx().serverCache.clear();
         ctx().serverString = initString ? std::string(initString).substr(0, VIRU_INIT_STRING_MAX) : std::string();
         const std::vector<std::string> names = splitServerNames(ctx().serverString);
@@ -269,6 +268,7 @@ int VIRU_Initialize(const char* initString)
         setDotted(ctx().netInfo.MyLanIP, "0.0.0.0");
         setDotted(ctx().netInfo.MyWanIP, "0.0.0.0");
     }
+    ctx().detectGate.reset();
     std::lock_guard<std::mutex> lk(ctx().sessionMutex);
     for (Session& s : ctx().sessions) {
         // A slot still reserved by a connect that outlived the last stop is released by it.
@@ -363,4 +363,8 @@ int VIRU_Close(int handle) { return closeSession(handle, false); }
 
 int VIRU_ForceClose(int handle) { return closeSession(handle, true); }
 
-void VIRU_Testing_SetTimeDivisor(unsigned divisor) { ctx().timeDivisor = divisor == 0 ? 1 : divisor; }
+void VIRU_Testing_SetTimeDivisor(unsigned divisor)
+{
+    ctx().timeDivisor = divisor == 0 ? 1 : divisor;
+    ctx().detectGate.setUnansweredRememberMs(DetectGate::kUnansweredRememberMs / ctx().timeDivisor);
+}

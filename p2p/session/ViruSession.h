@@ -34,6 +34,7 @@ enum : uint32_t {
     kDataStartDelayMs = 110,     // between the end of the setup and the data threads
     kCloseStepMs = 10,
     kCloseMaxWaitMs = 10000,     // the longest VIRU_Close waits for the peer's acknowledgements
+    kDetectResolveSlackMs = 2000, // a detection's name lookups, beyond its waits
 };
 enum : int { kNetDetectValidSeconds = 86400 };
 enum : int { kMaxRelays = 79 };
@@ -105,9 +106,9 @@ int takeSlot();
 // caller's break flag when one is given. The handle, or -1 when every slot is taken.
 int claimSession(const char* prefix, int32_t serial, const char* check, bool deviceRole,
     std::atomic<bool>* userBreak);
-// Detects the network through the library's own servers when the last detection is older than a
-// day or no server answered it; the library's server string into ownServers. 0, or the detection's
-// error.
+// Detects the network through the library's own servers when no detection stands (an answered one
+// stands for a day, an unanswered one for a minute), sharing a detection already running; the
+// library's server string into ownServers. 0, or the detection's error.
 int detectNetworkIfDue(uint16_t udpPort, std::string* ownServers);
 // A broadcast socket bound as bindSessionPort binds, its port into *port; or -1.
 int openSessionSocket(uint16_t udpPort, int* port);

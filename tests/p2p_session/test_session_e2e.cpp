@@ -431,7 +431,7 @@ TEST_F(SessionE2E, NatTypeFromTheGreetings)
     }
 }
 
-TEST_F(SessionE2E, UnansweredDetectionIsTriedAgain)
+TEST_F(SessionE2E, UnansweredDetectionIsRememberedForAMinute)
 {
     startServers(P2PServerOptions::Answer::Normal, false, /*silent*/ true);
     st_Orvixnet_NetInfo info;
@@ -441,11 +441,17 @@ TEST_F(SessionE2E, UnansweredDetectionIsTriedAgain)
     EXPECT_EQ(info.bServerReached, 0);
     EXPECT_EQ(info.NATType, 0);
     EXPECT_STREQ(info.MyLanIP, "0.0.0.0");
-    // Each connect detects again (three greetings) before its own greetings (three more).
+    // Within the minute (a tenth of it here) connects do not detect again: only their own
+    // greetings go out, and the LAN search starts at once.
+    startDevice(true, false);
+    const auto t1 = Clock::now();
+    const int h = VIRU_Connect(kDid, 1, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_LT(secondsSince(t1), 0.5);
+    EXPECT_EQ(m_sim->count(MSG_HELLO), 3 + 3);
+    VIRU_ForceClose(h);
     EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_TIME_OUT);
-    EXPECT_EQ(m_sim->count(MSG_HELLO), 3 + 6);
-    EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_TIME_OUT);
-    EXPECT_EQ(m_sim->count(MSG_HELLO), 3 + 6 + 6);
+    EXPECT_EQ(m_sim->count(MSG_HELLO), 3 + 3 + 3);
 }
 
 // Answers that do not come from the servers, the greeted relay or with the wanted DID change

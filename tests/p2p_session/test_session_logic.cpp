@@ -5,13 +5,17 @@
 #include <string.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "p2p/ViruApi.h"
 #include "p2p/session/ViruConnectBreaks.h"
 #include "p2p/session/ViruConnectPlan.h"
+#include "p2p/session/ViruDetectGate.h"
 #include "p2p/session/ViruPortRange.h"
 #include "p2p/session/ViruServerCache.h"
 
@@ -468,4 +472,90 @@ TEST(ConnectBreaks, ABreakStopsOnlyItsOwnConnect)
     EXPECT_FALSE(breaks.broken(d));
     for (uint64_t t : {a, b, c, d})
         breaks.end(t);
+}
+
+// The network detection gate in virtual time: an unanswered detection is remembered for a minute,
+// so a LAN-only user's next connect starts its LAN search at once; an answered one stands for a
+// day; a server heard from later makes the next connect detect again.
+TEST(DetectGate, UnansweredDetectionIsRememberedAndAnswersAreUsedAgain)
+{
+    int64_t now = 1000;
+    viru::DetectGate gate([&] { return now; });
+    int detections = 0;
+    bool answer = false;
+    // A detection that nobody answers takes its full five seconds of virtual time.
+    const viru::DetectGate::Detect detect = [&](bool* answered) {
+        ++detections;
+        now += answer ? 30 : 5000;
+        *answered = answer;
+        return 0;
+    };
+    // The connect's time to its LAN search: the gate's detection, if any.
+    const auto connectStart = [&] {
+        const int64_t t0 = now;
+        EXPECT_EQ(gate.detectIfDue(detect, 0), 0);
+        return now - t0;
+    };
+    EXPECT_EQ(connectStart(), 5000);  // the first connect detects
+    EXPECT_EQ(detections, 1);
+    now += 100;
+    EXPECT_LT(connectStart(), 500);   // the next ones go straight on
+    now += 30000;
+    EXPECT_LT(connectStart(), 500);
+    EXPECT_EQ(detections, 1);
+    now += 30000;                     // a minute after the unanswered detection
+    EXPECT_EQ(connectStart(), 5000);
+    EXPECT_EQ(detections, 2);
+
+    // A server answers a session's greeting later: the next connect detects and uses it.
+    gate.serverAnswered();
+    answer = true;
+    EXPECT_EQ(connectStart(), 30);
+    EXPECT_EQ(detections, 3);
+    now += 23LL * 3600 * 1000;        // an answered detection stands for a day
+    EXPECT_EQ(connectStart(), 0);
+    now += 3600LL * 1000 + 1;
+    EXPECT_EQ(connectStart(), 30);
+    EXPECT_EQ(detections, 4);
+
+    // A detection that fails (no local port) is not remembered.
+    viru::DetectGate failing([&] { return now; });
+    EXPECT_EQ(failing.detectIfDue([](bool*) { return VIRU_ERROR_UDP_PORT_BIND_FAILED; }, 0),
+        VIRU_ERROR_UDP_PORT_BIND_FAILED);
+    EXPECT_TRUE(failing.due());
+}
+
+// Concurrent connects that find a detection due share the one that runs.
+TEST(DetectGate, ConcurrentConnectsShareOneDetection)
+{
+    std::atomic<int64_t> now{0};
+    viru::DetectGate gate([&] { return now.load(); });
+    std::atomic<bool> release{false};
+    std::atomic<int> started{0};
+    const viru::DetectGate::Detect detect = [&](bool* answered) {
+        ++started;
+        while (!release)
+            std::this_thread::yield();
+        *answered = false;
+        return 0;
+    };
+    constexpr int kConnects = 36;
+    std::atomic<int> ran{0}, finished{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kConnects; ++i)
+        threads.emplace_back([&] {
+            bool mine = false;
+            EXPECT_EQ(gate.detectIfDue(detect, 60000, &mine), 0);
+            if (mine)
+                ++ran;
+            ++finished;
+        });
+    ASSERT_TRUE(lvtest::waitFor([&] { return started.load() == 1; }, 5000));
+    // The others wait for it rather than detecting on their own.
+    EXPECT_EQ(finished.load(), 0);
+    release = true;
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(ran.load(), 1);
+    EXPECT_EQ(gate.runs(), 1);
 }
