@@ -20,6 +20,8 @@ uint64_t monoMs()
     return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+int64_t monoSeconds() { return int64_t(monoMs() / 1000) + 1; }
+
 namespace {
 
 enum : uint32_t {

@@ -89,5 +89,7 @@ private:
 
 // Milliseconds of the monotonic clock.
 uint64_t monoMs();
+// Whole seconds of the monotonic clock, from 1 (0 stays free to mean "never").
+int64_t monoSeconds();
 
 }  // namespace viru

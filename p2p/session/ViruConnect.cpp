@@ -109,7 +109,7 @@ int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::stri
     sockaddr_in lastFrom{};
     uint8_t payload[VIRU_MAX_PACKET_SIZE];
     while (remaining > 0) {
-        const int64_t left = deadline - sdkutil::GetTickCount();
+        const int64_t left = deadline - int64_t(monoMs());
         if (left <= 0)
             break;
         uint32_t wait = scaledMs(remaining == 3 ? kDetectFirstWaitMs : kDetectNextWaitMs);
@@ -177,7 +177,9 @@ void serversFromCache(const std::string& serverString, sockaddr_in out[3])
         out[k] = unresolvedServer();
     const std::string first = names.empty() ? std::string() : names[0];
     int freeEntry = -1;
-    const int64_t now = time(nullptr);
+    // The cache's hour is measured on the monotonic clock: a step of the wall clock neither
+    // keeps stale addresses nor throws fresh ones away.
+    const int64_t now = monoSeconds();
     {
         std::lock_guard<std::mutex> lk(ctx().netMutex);
         if (ctx().serverCache.lookup(first, now, out, &freeEntry))

@@ -62,7 +62,7 @@ void handleLoginAnswer(Session& s, int8_t result)
 {
     s.LoginResult = result;
     if (result == 0)
-        ctx().lastLoginTime = int64_t(time(nullptr));
+        ctx().lastLoginTime = monoSeconds();
 }
 
 }  // namespace
