@@ -2,6 +2,7 @@
 // and the helpers that the connect and its receive thread share.
 #include "p2p/session/ViruContext.h"
 
+#include <stdio.h>
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
@@ -63,6 +64,7 @@ void Session::reset()
     ConnectionMode = 0;
     bClosedByCaller = false;
     relays.clear();
+    punched.clear();
     rlyPktAddr = sockaddr_in{};
 }
 

@@ -80,6 +80,7 @@ struct Session {
 
     // --- Receive thread only.
     std::vector<sockaddr_in> relays;  // the relays greeted from the last relay list
+    std::vector<sockaddr_in> punched; // the addresses this connect sent punch packets to
     sockaddr_in rlyPktAddr = {};      // the relay the relay packets went to
 
     // --- The connecting or listening thread only.
