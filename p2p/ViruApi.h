@@ -32,6 +32,11 @@ enum {
     VIRU_ERROR_USER_CONNECT_BREAK = -19,
     VIRU_ERROR_SESSION_CLOSED_INSUFFICIENT_MEMORY = -20,
     VIRU_ERROR_THREAD_START_FAILED = -22,  // listen only
+    // VIRU_Write only: this write does not fit beside what the channel holds unacknowledged
+    // (at most 4 MB per channel; a write above 4 MB never fits). Nothing of this write is queued,
+    // nothing queued before is lost and the session stays open: write again once
+    // VIRU_Check_Buffer reports room.
+    VIRU_ERROR_WRITE_QUEUE_FULL = -23,
 };
 
 enum {
@@ -95,7 +100,8 @@ LV_API int VIRU_ForceClose(int handle);
 // One reader and one writer per channel at a time; the library does not order two of either.
 
 // Queues len bytes on the channel (sent within 10 ms). Returns len, or -1; -5 channel above 7,
-// null data or len below 1; -11; -14, -20, -13, -12 (the close marks, first set wins); -20 when a
+// null data or len below 1; -11; -14, -20, -13, -12 (the close marks, first set wins); -23 when the
+// channel's queue is full (VIRU_ERROR_WRITE_QUEUE_FULL; nothing of this write is taken); -20 when a
 // packet could not be made (the session is then closed for lack of memory).
 LV_API int VIRU_Write(int handle, uint8_t channel, const char* data, int len);
 // Reads up to *len bytes of the channel in order, waiting at most timeoutMs (at least one 10 ms

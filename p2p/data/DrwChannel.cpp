@@ -39,6 +39,12 @@ bool DrwChannel::queueBlock(const uint8_t* data, size_t len)
     return true;
 }
 
+bool DrwChannel::writeFits(size_t len) const
+{
+    const size_t queued = m_inFlightBytes + m_writeFill;
+    return queued <= kWriteQueueLimitBytes && len <= kWriteQueueLimitBytes - queued;
+}
+
 bool DrwChannel::write(const uint8_t* data, size_t len)
 {
     try {

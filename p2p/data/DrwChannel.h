@@ -42,6 +42,10 @@ public:
     static constexpr size_t kAckListSize = 82;        // pending acknowledgement entries
     static constexpr size_t kMustAck = 79;            // pending entries that force an ack at once
     static constexpr size_t kRecvLimitBytes = 131072; // received bytes above which packets ahead wait
+    // Bytes a writer may have queued, in sending or unacknowledged (the write block included). A
+    // peer that answers keep-alives but never acknowledges would otherwise let the queue grow
+    // without end; well above what the device channel's own throttling (1 MB) lets pile up.
+    static constexpr size_t kWriteQueueLimitBytes = 4 * 1024 * 1024;
     static constexpr uint16_t kMaxWindow = 100;
     static constexpr uint16_t kWindowSlack = 10;      // unacknowledged packets allowed beyond the window
     // Packets further ahead of the next index to read than a third of the ring are never ours.
@@ -65,6 +69,8 @@ public:
     DrwChannel& operator=(const DrwChannel&) = delete;
 
     // --- Writer side.
+    // True when len more bytes fit within kWriteQueueLimitBytes.
+    bool writeFits(size_t len) const;
     // Queues len bytes: whole blocks become packets at once, the rest waits in the write block for
     // the next tick. False when a packet could not be allocated (packets made before stay queued).
     bool write(const uint8_t* data, size_t len);

@@ -49,6 +49,8 @@ int DrwLink::write(int ch, const uint8_t* data, int len)
         return kErrInvalidArg;
     if (const int code = closeCode())
         return code;
+    if (!m_channels[ch]->writeFits(static_cast<size_t>(len)))
+        return kErrWriteQueueFull;
     if (!m_channels[ch]->write(data, static_cast<size_t>(len))) {
         setNoMemory();
         return kErrNoMemory;

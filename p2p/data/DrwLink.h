@@ -32,6 +32,7 @@ public:
     static constexpr int kErrClosedByTimeOut = -13;
     static constexpr int kErrClosedByCaller = -14;
     static constexpr int kErrNoMemory = -20;
+    static constexpr int kErrWriteQueueFull = -23;
 
     DrwLink();
 
@@ -39,8 +40,10 @@ public:
     const DrwChannel& channel(int ch) const { return *m_channels[ch]; }
 
     // --- Caller side. A channel outside 0..7, a null buffer or a length below 1 answers -5.
-    // Queues len bytes. Returns len, a close code (-14, -20, -13, -12), or -20 when a packet could
-    // not be made (the session is then closed for lack of memory).
+    // Queues len bytes. Returns len, a close code (-14, -20, -13, -12), -23 when the channel's
+    // queue cannot take len more bytes (nothing of them is taken, nothing queued before is
+    // dropped; the session stays open), or -20 when a packet could not be made (the session is
+    // then closed for lack of memory).
     int write(int ch, const uint8_t* data, int len);
     // Bytes still to send or unacknowledged (the partly filled write block not counted) and bytes
     // waiting to be read. Either pointer may be null. Returns 0 or a close code.

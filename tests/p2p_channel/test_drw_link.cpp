@@ -372,3 +372,23 @@ TEST(DrwLinkArgs, BadArgumentsAreRefused)
     EXPECT_EQ(link.readOpenCode(9), DrwLink::kErrInvalidArg);
     EXPECT_EQ(link.read(8, b, 4), 0u);
 }
+
+TEST(DrwLinkWriteQueue, AWriteThatDoesNotFitIsRefusedWhole)
+{
+    DrwLink link;
+    const size_t limit = DrwChannel::kWriteQueueLimitBytes;
+    std::vector<uint8_t> big(limit - 100);
+    ASSERT_EQ(link.write(2, big.data(), static_cast<int>(big.size())), static_cast<int>(big.size()));
+    uint32_t w = 0;
+    auto b = bytes(200);
+    EXPECT_EQ(link.write(2, b.data(), 101), DrwLink::kErrWriteQueueFull);
+    EXPECT_EQ(link.write(2, b.data(), 100), 100);  // exactly full
+    EXPECT_EQ(link.write(2, b.data(), 1), DrwLink::kErrWriteQueueFull);
+    ASSERT_EQ(link.checkBuffer(2, &w, nullptr), 0);
+    EXPECT_EQ(w + link.channel(2).writeFill(), limit);
+    // Other channels have queues of their own; a write larger than the bound never fits.
+    EXPECT_EQ(link.write(3, b.data(), 200), 200);
+    std::vector<uint8_t> huge(limit + 1);
+    EXPECT_EQ(link.write(4, huge.data(), static_cast<int>(huge.size())), DrwLink::kErrWriteQueueFull);
+    EXPECT_EQ(link.closeCode(), 0);
+}

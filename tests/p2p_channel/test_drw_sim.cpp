@@ -69,6 +69,8 @@ public:
     bool fixedWrite = false;  // every write exactly maxWrite bytes
     // Writers write only on this side (-1: both).
     int writerSide = -1;
+    // Acknowledgements this side sends are lost (a peer that answers keep-alives, never acks).
+    bool dropAcksFrom[2] = {false, false};
 
     bool delivered() const
     {
@@ -114,6 +116,8 @@ private:
                 m.payload.push_back(static_cast<uint8_t>(d.indexes[k]));
             }
         }
+        if (d.kind == DrwDatagram::Ack && dropAcksFrom[from])
+            return;
         if (uniform() < m_imp.loss)
             return;
         const int copies = uniform() < m_imp.dup ? 2 : 1;
@@ -366,4 +370,46 @@ TEST(DrwSim, ForgedPacketsMidTransferDoNotStallIt)
     EXPECT_TRUE(sim.side(1).faults.empty());
     EXPECT_EQ(sim.side(1).readCount[0], 2000000u);
     EXPECT_EQ(sim.side(1).link.channel(0).recvCount(), 0u);
+}
+
+TEST(DrwSim, PeerThatNeverAcksFillsTheQueueWithoutLosingAByte)
+{
+    // The peer answers every keep-alive but its acknowledgements never arrive: the writer's queue
+    // reaches its bound, the write that does not fit is refused whole, and once acknowledgements
+    // come through again every accepted byte arrives in order.
+    Sim sim(41, {0, 0, 0, 20, 0}, 1, 0);
+    sim.writerSide = 0;
+    sim.dropAcksFrom[1] = true;
+    DrwLink& a = sim.side(0).link;
+    std::vector<uint8_t> chunk(60000);
+    uint64_t accepted = 0;
+    int rc = 0;
+    // 20 virtual seconds of writing, far more than the bound, while the peer stays alive.
+    for (int round = 0; round < 2000 && rc >= 0; ++round) {
+        for (size_t i = 0; i < chunk.size(); ++i)
+            chunk[i] = streamByte(1, accepted + i);
+        rc = a.write(0, chunk.data(), static_cast<int>(chunk.size()));
+        if (rc > 0)
+            accepted += static_cast<uint64_t>(rc);
+        sim.runUntil([] { return false; }, 10);
+    }
+    ASSERT_EQ(rc, DrwLink::kErrWriteQueueFull);
+    EXPECT_EQ(a.closeCode(), 0);  // the session stays open
+    EXPECT_LE(accepted, DrwChannel::kWriteQueueLimitBytes);
+    EXPECT_GT(accepted, DrwChannel::kWriteQueueLimitBytes - chunk.size());
+    uint32_t queued = 0;
+    ASSERT_EQ(a.checkBuffer(0, &queued, nullptr), 0);
+    EXPECT_EQ(queued + a.channel(0).writeFill(), accepted);  // nothing accepted was dropped
+    // Still full a minute later: the peer keeps the session alive, nothing is dropped.
+    sim.runUntil([] { return false; }, 60 * 1000);
+    EXPECT_FALSE(a.exiting());
+    EXPECT_EQ(a.write(0, chunk.data(), static_cast<int>(chunk.size())), DrwLink::kErrWriteQueueFull);
+
+    // Acknowledgements come through again: the peer reads every accepted byte, in order (its
+    // reader checks each byte against the stream written).
+    sim.dropAcksFrom[1] = false;
+    ASSERT_TRUE(sim.runUntil([&] { return sim.side(1).readCount[0] == accepted; }, 600 * 1000));
+    EXPECT_TRUE(sim.side(1).faults.empty()) << sim.side(1).faults.front();
+    EXPECT_TRUE(sim.runUntil([&] { return a.drained(); }, 60 * 1000));
+    EXPECT_EQ(a.write(0, chunk.data(), static_cast<int>(chunk.size())), static_cast<int>(chunk.size()));
 }
