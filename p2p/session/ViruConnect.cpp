@@ -267,11 +267,8 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
             s.bNeedRelayServer = st.needRelay;
         if (st.setRelayState)
             s.RLYReqResult = st.relayState;
-        if (st.lanSearch) {
-            // The local address list behind the broadcast is process-wide.
-            std::lock_guard<std::mutex> lk(ctx().sessionMutex);
+        if (st.lanSearch)
             VIRU_Proto_Send_LanSerch(skt, VIRU_LAN_SEARCH_PORT);
-        }
         if (st.p2pRequest) {
             sockaddr_in local;
             {
