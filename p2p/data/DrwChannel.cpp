@@ -82,7 +82,7 @@ uint64_t DrwChannel::oldestInFlight() const
     return std::min(m_sent.begin()->first, m_toSend.begin()->first);
 }
 
-bool DrwChannel::tick(const DrwOut& out)
+bool DrwChannel::tick(uint64_t /*now*/, const DrwOut& out)
 {
     bool ok = true;
     try {
@@ -189,7 +189,7 @@ void DrwChannel::pushAck(uint16_t index, const DrwOut& out)
         sendAcks(out);
 }
 
-DrwChannel::RecvResult DrwChannel::onData(uint16_t index, const uint8_t* data, size_t len, const DrwOut& out)
+DrwChannel::RecvResult DrwChannel::onData(uint64_t /*now*/, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out)
 {
     if (len == 0)
         return RecvResult::Empty;

@@ -77,14 +77,14 @@ public:
     // One send-thread pass: flush the write block, admit packets to sending, send one run within
     // the window, then send the pending acknowledgements. False when the flush found no memory
     // (the write block is kept).
-    bool tick(const DrwOut& out);
+    bool tick(uint64_t now, const DrwOut& out);
     // The peer acknowledged these indexes (host order, count already checked by the owner).
     void onAck(const uint16_t* indexes, size_t count);
     // The peer's keep-alive: resend the two oldest unacknowledged packets.
     void onAlive();
 
     // --- Reader side.
-    RecvResult onData(uint16_t index, const uint8_t* data, size_t len, const DrwOut& out);
+    RecvResult onData(uint64_t now, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out);
     // Copies up to capacity bytes that are next in order; returns how many.
     size_t read(uint8_t* into, size_t capacity);
     // True when read() would deliver at least one byte now.

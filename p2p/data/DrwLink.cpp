@@ -26,12 +26,30 @@ void DrwLink::setNoMemory()
 {
     m_closedNoMemory = true;
     m_exit = true;
+    m_wake = true;
 }
 
 void DrwLink::setRemoteClosed()
 {
     m_closedByRemote = true;
     m_exit = true;
+    m_wake = true;
+}
+
+void DrwLink::startClock(uint64_t now)
+{
+    if (m_clockStarted)
+        return;
+    m_clockStarted = true;
+    m_nextSendAliveAt = now;
+    m_nextSilentAliveAt = now + m_silenceUnitMs;
+}
+
+void DrwLink::heard(uint64_t now)
+{
+    startClock(now);
+    m_nextSilentAliveAt = now + m_silenceUnitMs;
+    m_aliveSent = 0;
 }
 
 namespace {
@@ -113,102 +131,99 @@ int DrwLink::blockingRead(int ch, uint8_t* buf, int* len, uint32_t timeoutMs, co
     if (!validChannel(ch) || !buf || !len || *len <= 0)
         return kErrInvalidArg;
     const size_t want = static_cast<size_t>(*len);
-    const uint64_t start = w.nowMs();
+    // A short wait still looks once more after one step.
+    const uint64_t deadline = w.nowMs() + (timeoutMs < 10 ? 10 : timeoutMs);
     w.lock();
     int rc = readOpenCode(ch);
-    size_t delivered = 0;
-    if (rc == 0)
-        delivered = read(ch, buf, want);
-    w.unlock();
     if (rc != 0) {
+        w.unlock();
         *len = 0;
         return rc;
     }
-    // A short wait still looks once more after one step.
-    int64_t budget = delivered < want && timeoutMs < 10 ? 10 : timeoutMs;
+    size_t delivered = read(ch, buf, want);
     bool ranOut = false;
-    while (delivered < want) {
-        if (budget < 10) {
+    while (delivered < want && !readEnded(ch)) {
+        const uint64_t now = w.nowMs();
+        if (now >= deadline) {
             ranOut = true;
             break;
         }
-        w.lock();
+        // Woken by new data or a close mark; the deadline is measured on the clock, so waits
+        // that overrun (a loaded machine) never stretch the read.
+        w.wait(static_cast<uint32_t>(deadline - now));
         delivered += read(ch, buf + delivered, want - delivered);
-        const bool ended = readEnded(ch);
-        w.unlock();
-        if (delivered == want || ended)
-            break;
-        w.sleepMs(10);
-        budget -= 10;
-        // Sleeps that overrun (a loaded machine) must not stretch the wait without end.
-        if (w.nowMs() - start > (uint64_t(timeoutMs) / 1000 + 1) * 1000)
-            budget = 0;
     }
     *len = static_cast<int>(delivered);
-    w.lock();
     rc = readResult(ch, want, delivered, ranOut);
     w.unlock();
     return rc;
 }
 
-void DrwLink::sendTick(const DrwOut& out)
+void DrwLink::sendTick(uint64_t now, const DrwOut& out)
 {
+    startClock(now);
     if (m_exit.load())
         return;
-    if (m_tick % kAliveEveryTicks == 0) {
+    if (now >= m_nextSendAliveAt) {
         DrwDatagram d;
         d.kind = DrwDatagram::Alive;
         out(d);
+        // After a stall the rhythm restarts rather than bursting to catch up.
+        m_nextSendAliveAt += kAliveEveryMs;
+        if (m_nextSendAliveAt <= now)
+            m_nextSendAliveAt = now + kAliveEveryMs;
     }
-    ++m_tick;
     for (auto& c : m_channels) {
-        if (!c->tick(out))
+        if (!c->tick(now, out))
             setNoMemory();
     }
 }
 
-void DrwLink::onIdle(const DrwOut& out)
+void DrwLink::poll(uint64_t now, const DrwOut& out)
 {
-    if (m_exit.load())
+    startClock(now);
+    if (m_exit.load() || now < m_nextSilentAliveAt)
         return;
-    if (m_silentWaits % kAliveEveryWaits == 0) {
-        DrwDatagram d;
-        d.kind = DrwDatagram::Alive;
-        out(d);
-        if (++m_aliveSent >= kAliveLimit) {
-            m_closedByTimeOut = true;
-            m_exit = true;
-        }
+    DrwDatagram d;
+    d.kind = DrwDatagram::Alive;
+    out(d);
+    if (++m_aliveSent >= kAliveLimit) {
+        m_closedByTimeOut = true;
+        m_exit = true;
+        m_wake = true;
     }
-    ++m_silentWaits;
+    const uint64_t every = uint64_t(m_silenceUnitMs) * kAliveEveryUnits;
+    m_nextSilentAliveAt += every;
+    if (m_nextSilentAliveAt <= now)
+        m_nextSilentAliveAt = now + every;
 }
 
-void DrwLink::onHeard()
+void DrwLink::onHeard(uint64_t now)
 {
-    m_silentWaits = 0;
-    m_aliveSent = 0;
+    heard(now);
 }
 
-void DrwLink::onDrw(uint8_t ch, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out)
+void DrwLink::onDrw(uint64_t now, uint8_t ch, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out)
 {
     if (m_exit.load())
         return;
-    m_silentWaits = 0;
-    m_aliveSent = 0;
+    heard(now);
     if (ch >= kChannels) {
         setRemoteClosed();
         return;
     }
-    if (m_channels[ch]->onData(index, data, len, out) == DrwChannel::RecvResult::NoMemory)
+    const DrwChannel::RecvResult r = m_channels[ch]->onData(now, index, data, len, out);
+    if (r == DrwChannel::RecvResult::NoMemory)
         setNoMemory();
+    else if (r == DrwChannel::RecvResult::Stored && m_channels[ch]->readable())
+        m_wake = true;
 }
 
-void DrwLink::onDrwAck(uint8_t ch, uint16_t count, const uint8_t* wireIndexes, size_t wireLen)
+void DrwLink::onDrwAck(uint64_t now, uint8_t ch, uint16_t count, const uint8_t* wireIndexes, size_t wireLen)
 {
     if (m_exit.load())
         return;
-    m_silentWaits = 0;
-    m_aliveSent = 0;
+    heard(now);
     // The count must describe exactly the indexes that follow.
     if (wireLen != 2u * count || (count > 0 && !wireIndexes))
         return;
@@ -251,6 +266,7 @@ void DrwLink::onClose()
 void DrwLink::beginClose()
 {
     m_closedByCaller = true;
+    m_wake = true;
 }
 
 bool DrwLink::drained() const
@@ -268,12 +284,14 @@ void DrwLink::finishClose(const DrwOut& out)
     d.kind = DrwDatagram::Close;
     out(d);
     m_exit = true;
+    m_wake = true;
 }
 
 void DrwLink::forceClose()
 {
     m_closedByCaller = true;
     m_exit = true;
+    m_wake = true;
 }
 
 void DrwLink::clear()

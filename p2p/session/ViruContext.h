@@ -7,8 +7,10 @@
 //   1. superDevice.threadMutex  the super device's thread handle (a start reads the server list)
 //   2. netMutex                 the server list, the detection, the resolution cache, the login key
 //   3. Session::addrMutex       one session's learned addresses
-// sessionMutex, portMutex and Session::lanMutex are innermost: nothing else is taken while one of
-// them is held. Nobody waits for another thread while holding any of them.
+// sessionMutex, portMutex, Session::lanMutex, DataLink::lock (one per ready session), the detection
+// gate's and the connect breaks' locks are innermost: nothing else is taken while one of them is
+// held. Nobody waits for another thread while holding any of them, and no datagram is sent under
+// any of them.
 #include <netinet/in.h>
 
 #include <atomic>
@@ -43,8 +45,8 @@ struct SuperDeviceState {
 
 struct Context {
     // --- The session table. sessionMutex guards slot selection and release (Skt), the socket
-    // handed to a ready session, the close marks, and every data-phase link; every flag that
-    // another thread polls is an atomic.
+    // handed to a ready session, the close marks, and which data-phase link a slot holds (each
+    // link has a lock of its own); every flag that another thread polls is an atomic.
     std::mutex sessionMutex;
     Session sessions[VIRU_MAX_SESSIONS];
     std::atomic<bool> initialized{false};

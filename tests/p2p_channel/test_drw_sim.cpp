@@ -1,6 +1,6 @@
 // Two ends of a session over a simulated link, in one process and in virtual milliseconds: each
 // end's send thread ticks every 10 ms, its receive thread handles each datagram as it arrives and
-// counts a silent wait after 40 ms without one. The link loses, delays, reorders and duplicates
+// polls the link's silence check when the link asks for it. The link loses, delays, reorders and duplicates
 // datagrams from a seeded generator, so every run is the same.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,6 @@ class Sim {
 public:
     struct Side {
         DrwLink link;
-        uint64_t idleAt = 40;
         std::vector<uint64_t> written, readCount;
         bool silent = false;  // stops handling anything (a peer that vanished)
         std::vector<std::string> faults;
@@ -137,13 +136,12 @@ private:
         ++m_datagrams;
         const DrwOut out = outOf(to);
         switch (m.kind) {
-        case DrwDatagram::Data: s.link.onDrw(m.channel, m.index, m.payload.data(), m.payload.size(), out); break;
-        case DrwDatagram::Ack: s.link.onDrwAck(m.channel, m.count, m.payload.data(), m.payload.size()); break;
+        case DrwDatagram::Data: s.link.onDrw(m_now, m.channel, m.index, m.payload.data(), m.payload.size(), out); break;
+        case DrwDatagram::Ack: s.link.onDrwAck(m_now, m.channel, m.count, m.payload.data(), m.payload.size()); break;
         case DrwDatagram::Alive: s.link.onAlive(out); break;
         case DrwDatagram::AliveAck: s.link.onAliveAck(); break;
         case DrwDatagram::Close: s.link.onClose(); break;
         }
-        s.idleAt = m_now + 40;
     }
 
     void app(int si)
@@ -195,13 +193,11 @@ private:
             Side& s = m_side[si];
             if (s.silent)
                 continue;
-            if (m_now >= s.idleAt) {
-                s.link.onIdle(outOf(si));
-                s.idleAt = m_now + 40;
-            }
+            if (m_now >= s.link.nextPollAt())
+                s.link.poll(m_now, outOf(si));
             if ((m_now + si * 3) % 10 == 0) {  // the two ends tick out of phase
                 app(si);
-                s.link.sendTick(outOf(si));
+                s.link.sendTick(m_now, outOf(si));
             }
         }
     }
@@ -359,7 +355,7 @@ TEST(DrwSim, ForgedPacketsMidTransferDoNotStallIt)
             if (sim.now() % 10 == 0) {
                 DrwChannel& c = sim.side(1).link.channel(0);
                 const uint16_t ahead = static_cast<uint16_t>(c.nextReadIndex() + 21846 + injected % 10000);
-                sim.side(1).link.onDrw(0, ahead, junk.data(), junk.size(), [](const DrwDatagram&) {});
+                sim.side(1).link.onDrw(sim.now(), 0, ahead, junk.data(), junk.size(), [](const DrwDatagram&) {});
                 ++injected;
             }
             return sim.delivered();

@@ -31,7 +31,7 @@ public:
     void beginClose(int) override { ++gBegun; }
     void finish(int) override { ++gFinished; }
     void forceClose(int) override { ++gForced; }
-    std::shared_ptr<DrwLink> linkLocked(int) const override { return nullptr; }
+    std::shared_ptr<viru::DataLink> linkLocked(int) const override { return nullptr; }
 };
 FakeDataPhase gFakeData;
 
