@@ -559,3 +559,16 @@ TEST(DetectGate, ConcurrentConnectsShareOneDetection)
     EXPECT_EQ(ran.load(), 1);
     EXPECT_EQ(gate.runs(), 1);
 }
+
+TEST(SessionApi, BreakOfOneDeviceChecksItsArguments)
+{
+    EXPECT_EQ(VIRU_Connect_Break_DID("VXL-123456-ABCDE"), VIRU_ERROR_NOT_INITIALIZED);
+    char init[64];
+    ASSERT_GT(VIRU_EncodeString("127.0.0.1", init, sizeof(init)), 0);
+    ASSERT_EQ(VIRU_Initialize(init), 0);
+    EXPECT_EQ(VIRU_Connect_Break_DID(nullptr), VIRU_ERROR_INVALID_ID);
+    EXPECT_EQ(VIRU_Connect_Break_DID("not a did"), VIRU_ERROR_INVALID_ID);
+    EXPECT_EQ(VIRU_Connect_Break_DID("vxl123456abcde"), 0);  // normalised as the connect does
+    EXPECT_EQ(Orvixnet_Connect_Break_DID(const_cast<char*>("VXL-123456-ABCDE")), 0);
+    EXPECT_EQ(VIRU_DeInitialize(), 0);
+}
