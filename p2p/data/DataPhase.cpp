@@ -193,7 +193,7 @@ void recvThread(Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DataLi
                     link.onAlive(out);
                     break;
                 case MSG_ALIVE_ACK:
-                    link.onAliveAck();
+                    link.onAliveAck(monoMs());
                     break;
                 case MSG_CLOSE:
                     link.onClose();

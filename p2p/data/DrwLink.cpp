@@ -1,5 +1,7 @@
 #include "p2p/data/DrwLink.h"
 
+#include <algorithm>
+
 DrwLink::DrwLink()
 {
     for (int ch = 0; ch < kChannels; ++ch)
@@ -168,6 +170,8 @@ void DrwLink::sendTick(uint64_t now, const DrwOut& out)
         DrwDatagram d;
         d.kind = DrwDatagram::Alive;
         out(d);
+        m_aliveOutAt = now;
+        m_aliveOut = true;
         // After a stall the rhythm restarts rather than bursting to catch up.
         m_nextSendAliveAt += kAliveEveryMs;
         if (m_nextSendAliveAt <= now)
@@ -187,6 +191,10 @@ void DrwLink::poll(uint64_t now, const DrwOut& out)
     DrwDatagram d;
     d.kind = DrwDatagram::Alive;
     out(d);
+    // An answer is matched with the latest keep-alive of either side's rhythm: a lost one must
+    // not let a later answer measure from its time.
+    m_aliveOutAt = now;
+    m_aliveOut = true;
     if (++m_aliveSent >= kAliveLimit) {
         m_closedByTimeOut = true;
         m_exit = true;
@@ -249,11 +257,36 @@ void DrwLink::onAlive(const DrwOut& out)
         c->onAlive();
 }
 
-void DrwLink::onAliveAck()
+void DrwLink::onAliveAck(uint64_t now)
 {
     if (m_exit.load())
         return;
     m_aliveSent = 0;
+    if (!m_aliveOut || now < m_aliveOutAt)
+        return;
+    m_aliveOut = false;
+    const uint64_t sample = now - m_aliveOutAt;
+    const uint32_t rtt = static_cast<uint32_t>(sample > 60000 ? 60000 : sample);
+    m_srttMs = m_srttMs == 0 ? rtt : (7 * m_srttMs + rtt) / 8;
+    applyAckHold();
+}
+
+void DrwLink::setAckPolicy(AckPolicy p)
+{
+    m_ackPolicy = p;
+    applyAckHold();
+}
+
+void DrwLink::applyAckHold()
+{
+    // The tick that acknowledges comes up to one tick after the hold ends, so the hold is one
+    // tick shorter than the round trip; below two ticks it is nothing at all.
+    constexpr uint32_t kTick = 10;
+    uint32_t hold = 0;
+    if (m_ackPolicy == AckPolicy::RoundTrip && m_srttMs >= 2 * kTick)
+        hold = std::min<uint32_t>(m_srttMs - kTick, kMaxAckHoldMs);
+    for (auto& c : m_channels)
+        c->setAckHoldMs(hold);
 }
 
 void DrwLink::onClose()

@@ -99,7 +99,21 @@ public:
     // wireIndexes: the bytes after the acknowledgement head, `count` big-endian 16-bit indexes.
     void onDrwAck(uint64_t now, uint8_t ch, uint16_t count, const uint8_t* wireIndexes, size_t wireLen);
     void onAlive(const DrwOut& out);
-    void onAliveAck();
+    // The answer to our keep-alive; it also measures the round trip.
+    void onAliveAck(uint64_t now);
+
+    // --- Acknowledgement policy of the receiving side. The peer's sender widens its window only
+    // when one acknowledgement carries more than 0.7 x (window + 10) indexes; acknowledging every
+    // 10 ms tick splits its packets over many small acknowledgements once the round trip is longer
+    // than a tick, and its window never opens. RoundTrip holds received indexes for about one
+    // round trip (measured by the keep-alives), so one acknowledgement covers what the sender sent
+    // in one round trip; below two ticks of round trip it acknowledges every tick as before.
+    enum class AckPolicy { EveryTick, RoundTrip };
+    static constexpr uint32_t kMaxAckHoldMs = 400;
+    void setAckPolicy(AckPolicy p);
+    AckPolicy ackPolicy() const { return m_ackPolicy; }
+    // The smoothed round trip in milliseconds, 0 before the first measurement.
+    uint32_t roundTripMs() const { return m_srttMs; }
     void onClose();
 
     // --- Closing.
@@ -135,6 +149,7 @@ public:
 
 private:
     void startClock(uint64_t now);
+    void applyAckHold();
     void heard(uint64_t now);
     void setNoMemory();
     void setRemoteClosed();
@@ -157,6 +172,12 @@ private:
     uint64_t m_nextSilentAliveAt = 0;
     uint16_t m_aliveSent = 0;
     bool m_wake = false;
+    // --- Round trip: when our last keep-alive went out (0: none outstanding), the smoothed
+    // measurement, and the acknowledgement policy built on it.
+    uint64_t m_aliveOutAt = 0;
+    bool m_aliveOut = false;
+    uint32_t m_srttMs = 0;
+    AckPolicy m_ackPolicy = AckPolicy::RoundTrip;
 
     // --- Written under the session mutex, read anywhere.
     std::atomic<bool> m_exit{false};

@@ -100,7 +100,7 @@ TEST(DrwLinkKeepAlive, AnswersKeepTheSessionAlive)
             link.poll(now, c.fn());
             if (k.answerEvery && w % k.answerEvery == 0) {
                 if (k.answerEvery == 25)
-                    link.onAliveAck();
+                    link.onAliveAck(now);
                 else if (k.answerEvery == 50)
                     link.onHeard(now);
                 else

@@ -139,7 +139,7 @@ private:
         case DrwDatagram::Data: s.link.onDrw(m_now, m.channel, m.index, m.payload.data(), m.payload.size(), out); break;
         case DrwDatagram::Ack: s.link.onDrwAck(m_now, m.channel, m.count, m.payload.data(), m.payload.size()); break;
         case DrwDatagram::Alive: s.link.onAlive(out); break;
-        case DrwDatagram::AliveAck: s.link.onAliveAck(); break;
+        case DrwDatagram::AliveAck: s.link.onAliveAck(m_now); break;
         case DrwDatagram::Close: s.link.onClose(); break;
         }
     }
@@ -408,4 +408,95 @@ TEST(DrwSim, PeerThatNeverAcksFillsTheQueueWithoutLosingAByte)
     EXPECT_TRUE(sim.side(1).faults.empty()) << sim.side(1).faults.front();
     EXPECT_TRUE(sim.runUntil([&] { return a.drained(); }, 60 * 1000));
     EXPECT_EQ(a.write(0, chunk.data(), static_cast<int>(chunk.size())), static_cast<int>(chunk.size()));
+}
+
+namespace {
+
+struct PolicyFigures {
+    double bulkMBs = 0;      // goodput of a bulk transfer, after 5 s of warm-up
+    double streamP99Ms = 0;  // 2 Mbit/s at 25 frames a second: write of a frame to its last byte read
+};
+
+PolicyFigures measurePolicy(DrwLink::AckPolicy policy, int delayMs, double loss)
+{
+    PolicyFigures f;
+    {
+        Sim sim(7, {loss, 0, 0, delayMs, 0}, 1, 1ull << 40);
+        sim.writerSide = 0;
+        sim.maxWrite = 8192;
+        sim.writesPerTick = 64;
+        sim.writeBacklog = 1 << 20;
+        sim.maxRead = 1 << 20;
+        for (int s = 0; s < 2; ++s)
+            sim.side(s).link.setAckPolicy(policy);
+        sim.runUntil([] { return false; }, 5000);
+        const uint64_t before = sim.side(1).readCount[0];
+        sim.runUntil([] { return false; }, 20000);
+        f.bulkMBs = double(sim.side(1).readCount[0] - before) / 20.0 / (1 << 20);
+    }
+    {
+        // The stream is written by hand (the simulation's own writer is idle: nothing to send),
+        // in the bytes its reader checks.
+        constexpr size_t kFrame = 10000;
+        constexpr int kFrames = 500;
+        Sim sim(8, {loss, 0, 0, delayMs, 0}, 1, 0);
+        sim.writerSide = 0;
+        sim.maxRead = 1 << 20;
+        for (int s = 0; s < 2; ++s)
+            sim.side(s).link.setAckPolicy(policy);
+        std::vector<uint8_t> frame(kFrame);
+        std::vector<uint64_t> latency;
+        for (int k = 0; k < kFrames; ++k) {
+            for (size_t i = 0; i < kFrame; ++i)
+                frame[i] = streamByte(1, uint64_t(k) * kFrame + i);
+            EXPECT_EQ(sim.side(0).link.write(0, frame.data(), int(kFrame)), int(kFrame));
+            const uint64_t at = sim.now();
+            const uint64_t need = uint64_t(k + 1) * kFrame;
+            sim.runUntil([&] { return sim.side(1).readCount[0] >= need; }, 10000);
+            latency.push_back(sim.now() - at);
+            // The next frame 40 ms after this one was written.
+            if (sim.now() < at + 40)
+                sim.runUntil([] { return false; }, at + 40 - sim.now());
+        }
+        EXPECT_TRUE(sim.side(1).faults.empty());
+        std::sort(latency.begin(), latency.end());
+        f.streamP99Ms = double(latency[latency.size() * 99 / 100]);
+    }
+    return f;
+}
+
+}  // namespace
+
+// The receiver's acknowledgement policy against an unchanged sender, in virtual time: acknowledging
+// every tick keeps the sender's window shut once the round trip passes two ticks (one packet per
+// tick, about 0.1 MB/s); holding acknowledgements for a round trip while the window looks shut
+// lets it open. Prints the table; asserts the 2 Mbit/s at 100 ms round trip and 1 % loss, and no
+// added latency at short round trips.
+TEST(DrwSimStudy, AcknowledgementPolicy)
+{
+    struct Row { int delay; double loss; PolicyFigures tick, trip; };
+    std::vector<Row> rows;
+    for (int delay : {1, 5, 25, 50, 100})
+        for (double loss : {0.0, 0.01, 0.05})
+            rows.push_back(Row{delay, loss, measurePolicy(DrwLink::AckPolicy::EveryTick, delay, loss),
+                measurePolicy(DrwLink::AckPolicy::RoundTrip, delay, loss)});
+    printf("\n%-9s %-5s | %-22s | %-22s\n", "one-way", "loss", "every tick", "round-trip hold");
+    printf("%-9s %-5s | %9s %12s | %9s %12s\n", "ms", "%", "bulk MB/s", "stream p99", "bulk MB/s", "stream p99");
+    for (const Row& r : rows)
+        printf("%-9d %-5g | %9.3f %9.0f ms | %9.3f %9.0f ms\n", r.delay, r.loss * 100, r.tick.bulkMBs,
+            r.tick.streamP99Ms, r.trip.bulkMBs, r.trip.streamP99Ms);
+    for (const Row& r : rows) {
+        SCOPED_TRACE("one-way " + std::to_string(r.delay) + " ms, loss " + std::to_string(r.loss));
+        // 100 ms round trip and 1 % loss: 2 Mbit/s (0.25 MB/s) and more, where every tick stays
+        // near one packet per tick.
+        if (r.delay == 50 && r.loss == 0.01) {
+            EXPECT_GE(r.trip.bulkMBs, 0.25);
+            EXPECT_LT(r.tick.bulkMBs, 0.25);
+        }
+        // Short round trips (below two ticks): nothing changes.
+        if (r.delay <= 5) {
+            EXPECT_LE(r.trip.streamP99Ms, r.tick.streamP99Ms + 10);
+            EXPECT_NEAR(r.trip.bulkMBs, r.tick.bulkMBs, r.tick.bulkMBs * 0.05);
+        }
+    }
 }
