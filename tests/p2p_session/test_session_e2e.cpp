@@ -301,6 +301,9 @@ TEST_F(SessionE2E, BreakEndsTheConnectAndFreesTheSlot)
 
 TEST_F(SessionE2E, AllSlotsInUse)
 {
+    // Full-length waits here: the connects share one unanswered detection (5 s) and then search
+    // for 9.4 s, long enough for a loaded machine to start all of them.
+    VIRU_Testing_SetTimeDivisor(1);
     startServers(P2PServerOptions::Answer::Normal, false, /*silent*/ true);
     std::vector<std::thread> threads;
     std::atomic<int> broken{0};
@@ -329,7 +332,7 @@ TEST_F(SessionE2E, AllSlotsInUse)
     const auto t0 = Clock::now();
     EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_MAX_SESSION);
     EXPECT_LT(secondsSince(t0), 0.1);
-    // Every connect is still in its network detection; a break ends them all at their next tick.
+    // Every connect is still waiting (the shared detection, or its search); a break ends them all.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(VIRU_Connect_Break(), 0);
     for (auto& t : threads)
