@@ -219,7 +219,7 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
         ~BreakRecord() { ctx().connectBreaks.end(token); }
     } breakRecord{breakToken};
 
-    // Network detection, once a day (and again after one that no server answered).
+    // Network detection when none stands, shared with the connects that need it at the same time.
     std::string own;
     const int rc = detectNetworkIfDue(udpPort, &own);
     if (rc != 0) {

@@ -36,7 +36,6 @@ enum : uint32_t {
     kCloseMaxWaitMs = 10000,     // the longest VIRU_Close waits for the peer's acknowledgements
     kDetectResolveSlackMs = 2000, // a detection's name lookups, beyond its waits
 };
-enum : int { kNetDetectValidSeconds = 86400 };
 enum : int { kMaxRelays = 79 };
 void sleepMs(uint32_t ms);  // real milliseconds
 
