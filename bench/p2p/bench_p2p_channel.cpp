@@ -4,7 +4,7 @@
 // iptables' random match (this kernel has no delay queue, so those rows have no added delay), and
 // prints one table.
 //
-//   bench_p2p_channel [--quick] [--netns-only]      (run as root for the TCP rows; LV_BINARY_DIR locates udp-impair)
+//   bench_p2p_channel [--quick] [--netns-only | --fleet-only]      (run as root for the TCP rows; LV_BINARY_DIR locates udp-impair)
 //
 // Workloads: bulk (50 MB, or what arrives within the time cap), one 64 KB message (median of 5),
 // 200-byte request/response (p50, p99), a 2 Mbit/s 25 fps frame stream (frame latency p99, gaps
@@ -611,6 +611,13 @@ int main(int argc, char** argv)
         lim.rrSamples = 100;
         lim.rrCapS = 3;
         lim.streamS = 3;
+    }
+    if (strcmp(argv[argc - 1], "--fleet-only") == 0) {
+        const FleetFigures f = fleetStreams(lim.streamS);
+        printf("Fleet: %d sessions x 2 Mbit/s on loopback: %.2f%% of a core per stream (both ends), "
+               "frame latency p99 %.1f ms over %d frames.\n",
+            f.streams, f.cpuPctPerStream, f.p99Ms, f.frames);
+        return 0;
     }
     std::vector<Row> rows;
     const double losses[] = {0, 0.01, 0.05};
