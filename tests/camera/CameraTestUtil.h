@@ -70,6 +70,7 @@ public:
     {
         connect(cam, &ZQ_Camera::sig_recevieMsgCallBack, this,
                 [this](const QString& id, int msgId, const char* data, int size, void* user) {
+                    note(user);
                     std::string bytes(data ? data : "", data && size > 0 ? size_t(size) : 0);
                     if (m_slowMs > 0)
                         QThread::msleep(unsigned(m_slowMs));
@@ -79,16 +80,19 @@ public:
                 msgConnection);
         connect(cam, &ZQ_Camera::sig_deviceStatusChange, this,
                 [this](const QString& id, int type, int value, void* user) {
+                    note(user);
                     std::lock_guard<std::mutex> g(m_mutex);
                     m_statuses.push_back({id, type, value, user, QThread::currentThread() == qApp->thread()});
                 });
         connect(cam, &ZQ_Camera::sig_cameraConnectStatusChanged, this,
                 [this](const QString& id, int value, void* user) {
+                    note(user);
                     std::lock_guard<std::mutex> g(m_mutex);
                     m_connectStatuses.push_back({id, 10, value, user, QThread::currentThread() == qApp->thread()});
                 });
         connect(cam, &ZQ_Camera::sig_recevieEventCallBack, this,
                 [this](const QString& id, int type, const char* data, int size, void* user) {
+                    note(user);
                     std::lock_guard<std::mutex> g(m_mutex);
                     m_events.push_back({id, type, std::string(data, size_t(size)), user});
                 });
@@ -172,10 +176,21 @@ public:
             ms);
     }
 
+    // A camera that is gone: any signal carrying it counts in m_afterDeath.
+    void markDead(void* cam) { m_dead = cam; }
+    int afterDeath() const { return m_afterDeath.load(); }
+
     std::atomic<int> m_slowMs{0};
     std::atomic<int> m_connectedOk{0};
 
 private:
+    void note(void* user)
+    {
+        if (user && user == m_dead.load())
+            ++m_afterDeath;
+    }
+    std::atomic<void*> m_dead{nullptr};
+    std::atomic<int> m_afterDeath{0};
     std::mutex m_mutex;
     std::vector<Msg> m_msgs;
     std::vector<Status> m_statuses;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "CameraTestUtil.h"
+#include "TestSupport.h"
 #include "core_app/AppTestEnv.h"
 
 using namespace camtest;
@@ -269,26 +270,47 @@ TEST_F(CameraObject, EventsCarryAnOwnedCopy)
     EXPECT_EQ(m_rx->events()[0].msgId, 3);
 }
 
-// Signals queued for a camera that is destroyed before they are delivered are dropped with it,
-// and a callback after the destruction finds the gate closed.
-TEST_F(CameraObject, NothingArrivesForADestroyedCamera)
+// A camera destroyed while a library thread waits in a blocking delivery of it: the destructor
+// serves that delivery and returns within its bound; signals queued from the library thread are
+// dropped, a callback after the destruction finds the gate closed, and nothing arrives later.
+TEST(CameraDestroy, WhileABlockingDeliveryIsPending)
 {
-    std::shared_ptr<ZQ_CallbackGate> keep;
-    void* gate = m_cam->gate();
+    auto cam = std::make_unique<TestCamera>(p2pDevice(kDid));
+    std::atomic<bool> inside{false};
+    QObject::connect(cam.get(), &ZQ_Camera::sig_recevieMsgCallBack, cam.get(),
+                     [&](const QString&, int, const char*, int, void*) { inside = true; }, Qt::DirectConnection);
+    Receiver rx(cam.get());
+    rx.m_slowMs = 300;
+    void* gate = cam->gate();
+    std::atomic<bool> libDone{false};
     std::thread lib([&] {
         tag_MSG_CONNECT_STATUS rec;
         memset(&rec, 0, sizeof rec);
         rec.status = 2;
-        deliver(256, recordBytes(rec));
+        std::string bytes = recordBytes(rec);
+        ZQ_Camera::register_sdk_callback_callback2(kDid, 256, &bytes[0], unsigned(bytes.size()), gate);
         char buf[4] = "ev";
         ZQ_Camera::register_sdk_callback_callback3(kDid, 1, buf, 4, gate);
+        ZQ_Camera::register_sdk_callback_callback2(kDid, 289, buf, 4, gate);
+        libDone = true;
     });
+    // The library thread is inside the camera's callback, about to wait for this thread.
+    ASSERT_TRUE(lvtest::waitFor([&] { return inside.load(); }, 5000));
+    void* dead = cam.get();
+    const auto t0 = std::chrono::steady_clock::now();
+    cam.reset();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(ms, ZQ_Camera::kSessionBoundMs);
+    rx.markDead(dead);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return libDone.load(); }, 5000));
     lib.join();
-    void* dead = m_cam.get();
-    m_cam.reset();
-    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(m_rx->anyFrom(dead));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rx.afterDeath(), 0);
+    EXPECT_EQ(rx.msgs(256).size(), 1u);  // served while the camera still stood
+    EXPECT_TRUE(rx.msgs(289).empty());
+    EXPECT_TRUE(rx.events().empty());
+    EXPECT_TRUE(rx.statuses().empty());
 }
 
 }  // namespace
