@@ -101,18 +101,27 @@ protected:
             f << "user3_name=admin\nuser3_pwd=" << kPassword << "\nwifi_ssid=home\nftp_svr=ftp.example\n"
               << "mail_svr=smtp.example\nrecord_timer=10\nrecdays_202603=0000100000000000000000000000001\n";
         }
-        m_camsim = std::make_unique<Child>(
-            std::vector<std::string>{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
-                                     "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family",
-                                     "4D05", kDid},
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
-                                     std::string("CAMSIM_PASSWORD=") + kPassword},
-            m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_camsim->said("listening as", 3000)) << m_camsim->err();
+        startCamsim("4D05");
+        if (HasFatalFailure())
+            return;
         // camsim's LAN-search socket is bound once it said so; the connect searches again anyway.
         m_cam = std::make_unique<TestCamera>(p2pDevice(kDid, "admin", kPassword));
         m_cam->setRepeatTimerFactory([this] { return std::unique_ptr<ZQ_RepeatTimer>(new ManualTimer(&m_timers)); });
         m_rx = std::make_unique<Receiver>(m_cam.get());
+    }
+    // camsim as a camera of the given product family.
+    void startCamsim(const std::string& family)
+    {
+        if (m_camsim)
+            m_camsim->stop(SIGTERM, 3000);
+        m_camsim = std::make_unique<Child>(
+            std::vector<std::string>{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
+                                     "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family",
+                                     family, kDid},
+            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
+                                     std::string("CAMSIM_PASSWORD=") + kPassword},
+            m_dir.file("camsim-" + family + ".err"));
+        ASSERT_TRUE(m_camsim->said("listening as", 3000)) << m_camsim->err();
     }
     void TearDown() override
     {
@@ -366,6 +375,21 @@ TEST_F(CameraP2PE2E, PTZRepeatRunsOnItsClock)
     EXPECT_EQ(m_cam->setPresetBit(2), 1);
     EXPECT_EQ(m_cam->callPresetBit(2), 1);
     ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 11)) << readText(m_dir.file("requests.log"));
+}
+
+// A series-5 camera never repeats a move: one command, no timer.
+TEST_F(CameraP2PE2E, PTZOnSeriesFiveSendsOnce)
+{
+    startCamsim("5803");
+    ASSERT_FALSE(HasFatalFailure());
+    connectCamera();
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_DEVICE_VERSION_RESP, 1, 10000));
+    ASSERT_EQ(m_cam->cameraSeriesType(), 5);
+    const size_t before = countLog("decoder_control.cgi");
+    EXPECT_EQ(m_cam->startPTZ(1, true), 1);
+    EXPECT_TRUE(m_timers.empty());
+    EXPECT_FALSE(m_cam->isPTZRepeating());
+    ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 1));
 }
 
 // The message receiver is slow while the library's reply thread waits for it in a blocking
