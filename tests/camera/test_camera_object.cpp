@@ -137,8 +137,9 @@ TEST_F(CameraObject, TalkStatusLoginRoleAndSeries)
         memcpy(&rec[224], m.model, strlen(m.model));
         deliver(417, rec);
         EXPECT_EQ(m_cam->cameraSeriesType(), m.series) << m.model;
-        if (*m.model)  // an empty model leaves the record's series alone
+        if (*m.model) {  // an empty model leaves the record's series alone
             EXPECT_EQ(m_cam->getDeviceInfo().reserve2, m.series) << m.model;
+        }
     }
 }
 
