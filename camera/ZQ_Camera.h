@@ -165,7 +165,7 @@ public:
     static QString getSDKVersion_NP();
     static QString getMP4SDKVersion();
 
-    // ---- Session (Part of the camera object)
+    // ---- Session
     int connectToDevice();
     int disconnectToDevice();
     int handleDisconnect();
