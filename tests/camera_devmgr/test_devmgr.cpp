@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <mutex>
@@ -358,6 +359,8 @@ TEST_F(DeviceManagerTest, DeletingADeviceRemovesItsRowAndItsCamera)
 TEST_F(DeviceManagerTest, FirstStartSetsTheRecordFolderOnce)
 {
     QFile::remove(AppEnv::iniFile());
+    // The default folder is made one level below the documents folder, which a desktop has.
+    ASSERT_TRUE(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     ASSERT_EQ(cli("update tab_sys_setting set set_value='' where set_key='PlanRecord_RecordDir';"), "");
     start();
     const QString byDefault = ZQ_AppManager::getSystemDefaultDocumentDir();

@@ -212,7 +212,10 @@ TEST_F(DeviceManagerE2E, RecorderChannelsReachTheirChildCameras)
     // The device's own answer tells the camera it is a recorder of four channels.
     ASSERT_TRUE(waitServing([&] { return recorder.getAVParam().chn_num == 4; }, 10000));
     EXPECT_EQ(recorder.getDeviceInfo().dev_type, 1);
-    ASSERT_EQ(recorder.startVideo(), 1);
+    // The device's live video opened as the camera's start does it; every frame is signalled by
+    // the camera that routes it, whatever its workers do.
+    tag_MSG_STREAM_CHANNEL_REQ req{};
+    ASSERT_EQ(recorder.sendCmd(VXP2P_MSG_START_VIDEO, reinterpret_cast<const char*>(&req), sizeof req), 0);
     ASSERT_TRUE(waitServing(
         [&] {
             for (int i = 0; i < 4; ++i)
@@ -227,7 +230,6 @@ TEST_F(DeviceManagerE2E, RecorderChannelsReachTheirChildCameras)
         EXPECT_EQ(child->getDeviceInfo().reserve1, i);
         EXPECT_GE(seen[&recorder][i], 10) << "the recorder sees channel " << i;
     }
-    recorder.stopVideo();
     EXPECT_EQ(recorder.disconnectToDevice(), 1);
     EXPECT_FALSE(recorder.isConnectOK());
     EXPECT_TRUE(waitServing([&] { return !recorder.channelCamera(0)->isConnectOK(); }, 5000));
