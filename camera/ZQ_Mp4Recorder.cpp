@@ -71,12 +71,26 @@ void ZQ_Mp4Recorder::setFailureHandler(std::function<void(int)> handler)
     m_onFailure = std::move(handler);
 }
 
-void ZQ_Mp4Recorder::finish(void*& writer)
+void ZQ_Mp4Recorder::setFileClosedHandler(std::function<void(const QString&)> handler)
 {
-    if (!writer)
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_onClosed = std::move(handler);
+}
+
+void ZQ_Mp4Recorder::finish(File& f)
+{
+    if (!f.writer)
         return;
-    VXMP4_CloseMp4File(writer);
-    VXMP4_Destroy(&writer);
+    VXMP4_CloseMp4File(f.writer);
+    VXMP4_Destroy(&f.writer);
+    std::function<void(const QString&)> onClosed;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        onClosed = m_onClosed;
+    }
+    if (onClosed)
+        onClosed(f.path);
+    f = File();
 }
 
 int ZQ_Mp4Recorder::makeFile(const QString& path, const Params& p, File* out)
@@ -105,11 +119,11 @@ int ZQ_Mp4Recorder::open(const QString& path, const Params& params, int64_t maxF
     const int r = makeFile(path, params, &f);
     if (r != 1)
         return r;
-    void* stale = nullptr;
+    bool stale = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_current.writer) {  // another open won the race
-            stale = f.writer;
+            stale = true;
         } else {
             m_current = f;
             m_maxFileMs = maxFileMs > 0 ? maxFileMs : 1800000;
@@ -119,7 +133,7 @@ int ZQ_Mp4Recorder::open(const QString& path, const Params& params, int64_t maxF
         }
     }
     if (stale) {
-        finish(stale);
+        finish(f);
         return 0;
     }
     m_nFilesStarted.fetch_add(1);
@@ -134,14 +148,14 @@ int ZQ_Mp4Recorder::prepareNext(const QString& path, const Params& params)
     const int r = makeFile(path, params, &f);
     if (r != 1)
         return r;
-    void* unused = nullptr;
+    File unused;
     bool taken = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_current.writer) {  // closed or failed meanwhile
-            unused = f.writer;
+            unused = f;
         } else {
-            unused = m_next.writer;  // a second preparation replaces the first
+            unused = m_next;  // a second preparation replaces the first
             m_next = f;
             taken = true;
         }
@@ -152,19 +166,18 @@ int ZQ_Mp4Recorder::prepareNext(const QString& path, const Params& params)
 
 int ZQ_Mp4Recorder::close()
 {
-    void* current = nullptr;
-    void* next = nullptr;
+    File current, next;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        current = m_current.writer;
-        next = m_next.writer;
+        current = m_current;
+        next = m_next;
         m_current = File();
         m_next = File();
         m_bStopped = true;
         m_bRecording.store(false);
     }
     finish(next);
-    if (!current)
+    if (!current.writer)
         return 0;
     finish(current);
     return 1;
@@ -180,7 +193,7 @@ int ZQ_Mp4Recorder::addVideo(const uint8_t* data, int len, uint32_t ts, bool isK
 {
     // Writers to close once the lock is released: the file a rotation left, a failed file and the
     // prepared file that never got a frame.
-    void* done[3] = {nullptr, nullptr, nullptr};
+    File done[3];
     int failure = 0;
     QString failedPath;
     int answer = ADD_WRITTEN;
@@ -196,7 +209,7 @@ int ZQ_Mp4Recorder::addVideo(const uint8_t* data, int len, uint32_t ts, bool isK
             return ADD_ZERO_TIME;
         // A prepared next file takes over at a key frame.
         if (isKey && m_next.writer) {
-            done[0] = m_current.writer;
+            done[0] = m_current;
             m_current = m_next;
             m_current.openedAt = m_clock();  // its length counts from its first frame
             m_next = File();
@@ -219,8 +232,8 @@ int ZQ_Mp4Recorder::addVideo(const uint8_t* data, int len, uint32_t ts, bool isK
             // The file cannot be written: the recording ends with the fragments it has.
             failure = r;
             failedPath = m_current.path;
-            done[1] = m_current.writer;
-            done[2] = m_next.writer;
+            done[1] = m_current;
+            done[2] = m_next;
             m_current = File();
             m_next = File();
             m_bStopped = true;
@@ -230,8 +243,8 @@ int ZQ_Mp4Recorder::addVideo(const uint8_t* data, int len, uint32_t ts, bool isK
             answer = ADD_FAILED;
         }
     }
-    for (void*& w : done)
-        finish(w);
+    for (File& f : done)
+        finish(f);
     if (failure) {
         qWarning() << "recording ended: the file could not be written, error" << failure;
         trimToWholeFragments(failedPath);

@@ -57,6 +57,10 @@ public:
     // the argument is the writer's result.
     void setFailureHandler(std::function<void(int error)> handler);
 
+    // Called without the lock, on the thread that closed it, for every file that was prepared or
+    // opened once its writer is finished (whether or not anything reached the disk).
+    void setFileClosedHandler(std::function<void(const QString& path)> handler);
+
     // Opens the first file. 1 opened; 0 already recording; -2 no writer could be made; -5 the
     // file was refused (bad size or audio parameters, empty path).
     int open(const QString& path, const Params& params, int64_t maxFileMs);
@@ -86,12 +90,13 @@ private:
         int64_t openedAt = 0;
         int64_t firstTs = 0;  // 0 until the first frame is written
     };
-    static void finish(void*& writer);
+    void finish(File& f);
     int makeFile(const QString& path, const Params& params, File* out);
 
     Clock m_clock;
     std::function<void()> m_onRotate;
     std::function<void(int)> m_onFailure;
+    std::function<void(const QString&)> m_onClosed;
     std::atomic<bool> m_bRecording{false};
     std::atomic<int> m_nFilesStarted{0};
 
