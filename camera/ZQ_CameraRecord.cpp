@@ -57,7 +57,8 @@ int ZQ_Camera::startRecord(int type)
     const bool rewrite = ZQ_AppManager::isCoverRecordWhenLessMinSpace();
     const int rewriteLimit = ZQ_AppManager::getMinSpaceForCoverRecord();
     const int stopLimit = ZQ_AppManager::getMinSpaceForStopRecord();
-    const int64_t freeMiB = ZQ_Utils::GetDiskFreeSpaceMB(ZQ_AppManager::getRecordDir());
+    // Measured where the files go (made first: a folder not there yet gives no answer).
+    const int64_t freeMiB = ZQ_Utils::GetDiskFreeSpaceMB(getRecordDir());
     qDebug() << "record start of" << did() << "type" << type << "limits" << rewriteLimit << stopLimit << "GB, free"
              << freeMiB << "MiB, rewrite" << rewrite;
     switch (ZQ_RecordPolicy::lowDiskAction(rewrite, rewriteLimit, stopLimit, freeMiB)) {
@@ -181,7 +182,7 @@ void ZQ_Camera::slot_recordTimeout()
         return;
     qDebug() << "record file of" << did() << "is full: next file";
     const bool rewrite = ZQ_AppManager::isCoverRecordWhenLessMinSpace();
-    const int64_t freeMiB = ZQ_Utils::GetDiskFreeSpaceMB(ZQ_AppManager::getRecordDir());
+    const int64_t freeMiB = ZQ_Utils::GetDiskFreeSpaceMB(getRecordDir());
     switch (ZQ_RecordPolicy::lowDiskAction(rewrite, ZQ_AppManager::getMinSpaceForCoverRecord(),
                                            ZQ_AppManager::getMinSpaceForStopRecord(), freeMiB)) {
     case ZQ_RecordPolicy::LOWDISK_CLEAN_THEN_RECORD:
