@@ -1,17 +1,14 @@
 #include "camera/ZQ_AudioRecorder.h"
 
+#include "camera/ZQ_AudioPlayer.h"
+
 #include <QAudioInput>
 #include <QCoreApplication>
 #include <QDebug>
 
 ZQ_AudioRecorder::ZQ_AudioRecorder(int sampleRate, QObject* parent) : QObject(parent), m_nSampleRate(sampleRate)
 {
-    m_requested.setSampleRate(sampleRate);
-    m_requested.setChannelCount(1);
-    m_requested.setSampleSize(16);
-    m_requested.setCodec(QStringLiteral("audio/pcm"));
-    m_requested.setByteOrder(QAudioFormat::LittleEndian);
-    m_requested.setSampleType(QAudioFormat::SignedInt);
+    m_requested = ZQ_AudioPlayer::pcmFormat(sampleRate);  // the camera's sound format
     m_format = m_requested;
 
     m_inputDevice = QAudioDeviceInfo::defaultInputDevice();

@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/VX_StreamHead.h"
 #include "camera/ZQ_Mp4Recorder.h"
@@ -537,6 +538,9 @@ protected:
     void postVideoFrame(int kind, const char* data, int len, int width, int height, uint32_t ts, int clients,
                         int viewers, int fps);
     void postJpegImage(const char* data, int len, uint32_t ts, int clients, int viewers, int fps);
+    void postH264Frame(void* decoder, const char* frame, int len, std::vector<uint8_t>& yuv, std::vector<uint8_t>& rgb,
+                       int rawKind, uint32_t ts, int clients, int viewers, int fps);
+    void runAudioWorker(bool sdCard);
     void stopWorker(Worker& w, int statusType);
     int openTalkPath();
     ZQ_Mp4Recorder::Params recordParams();

@@ -294,6 +294,33 @@ void ZQ_Camera::postJpegImage(const char* data, int len, uint32_t ts, int client
 
 // ---- Live and SD-card video workers ---------------------------------------------------------------
 
+// One H.264 frame out: the raw frame (kind rawKind), its YUV picture (rawKind + 1) and, when the
+// display mode asks for it, the RGB24 picture (rawKind + 2). A frame that does not decode gives
+// the raw frame only.
+void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, std::vector<uint8_t>& yuv,
+                              std::vector<uint8_t>& rgb, int rawKind, uint32_t ts, int clients, int viewers, int fps)
+{
+    postVideoFrame(rawKind, frame, len, 0, 0, ts, clients, viewers, fps);
+    unsigned long yuvLen = kYuvBufferSize;
+    int w = 0, h = 0;
+    if (!decoder || len <= 0 ||
+        VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame), unsigned(len), yuv.data(), &yuvLen, &w,
+                           &h) <= 0)
+        return;
+    postVideoFrame(rawKind + 1, reinterpret_cast<const char*>(yuv.data()), int(yuvLen), w, h, ts, clients, viewers,
+                   fps);
+    if (!ZQ_AppManager::Instance()->isAllowRGB())
+        return;
+    unsigned long rgbLen = static_cast<unsigned long>(w) * static_cast<unsigned long>(h) * 3;
+    if (rgbLen > kRgbBufferSize)
+        return;
+    if (rgb.size() < rgbLen)
+        rgb.resize(kRgbBufferSize);
+    if (VXVideo_YUV420toRGB24(yuv.data(), yuvLen, rgb.data(), &rgbLen, w, h) == 1)
+        postVideoFrame(rawKind + 2, reinterpret_cast<const char*>(rgb.data()), int(rgbLen), w, h, ts, clients, viewers,
+                       fps);
+}
+
 void ZQ_Camera::videoProcess()
 {
     {
@@ -362,25 +389,7 @@ void ZQ_Camera::videoProcess()
             postVideoFrame(4, frame, len, 0, 0, ts, clients, viewers, fps);
             postJpegImage(frame, len, ts, clients, viewers, fps);
         } else if (h264) {
-            postVideoFrame(1, frame, len, 0, 0, ts, clients, viewers, fps);
-            unsigned long yuvLen = kYuvBufferSize;
-            int w = 0, h = 0;
-            if (decoder && len > 0 &&
-                VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame), unsigned(len), yuv.data(), &yuvLen,
-                                   &w, &h) > 0) {
-                postVideoFrame(2, reinterpret_cast<const char*>(yuv.data()), int(yuvLen), w, h, ts, clients, viewers,
-                               fps);
-                if (ZQ_AppManager::Instance()->isAllowRGB()) {
-                    unsigned long rgbLen = static_cast<unsigned long>(w) * static_cast<unsigned long>(h) * 3;
-                    if (rgbLen <= kRgbBufferSize) {
-                        if (rgb.size() < rgbLen)
-                            rgb.resize(kRgbBufferSize);
-                        if (VXVideo_YUV420toRGB24(yuv.data(), yuvLen, rgb.data(), &rgbLen, w, h) == 1)
-                            postVideoFrame(3, reinterpret_cast<const char*>(rgb.data()), int(rgbLen), w, h, ts,
-                                           clients, viewers, fps);
-                    }
-                }
-            }
+            postH264Frame(decoder, frame, len, yuv, rgb, 1, ts, clients, viewers, fps);
         }
     }
     VXVideo_Destroy(&decoder);
@@ -438,25 +447,7 @@ void ZQ_Camera::sdVideoProcess()
         if (head.nCodecID == STREAM_KIND_MJPEG) {
             postVideoFrame(12, frame, len, 0, 0, ts, clients, viewers, 15);
         } else if (head.nCodecID == STREAM_KIND_H264) {
-            postVideoFrame(9, frame, len, 0, 0, ts, clients, viewers, 15);
-            unsigned long yuvLen = kYuvBufferSize;
-            int w = 0, h = 0;
-            if (decoder && len > 0 &&
-                VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame), unsigned(len), yuv.data(), &yuvLen,
-                                   &w, &h) > 0) {
-                postVideoFrame(10, reinterpret_cast<const char*>(yuv.data()), int(yuvLen), w, h, ts, clients, viewers,
-                               15);
-                if (ZQ_AppManager::Instance()->isAllowRGB()) {
-                    unsigned long rgbLen = static_cast<unsigned long>(w) * static_cast<unsigned long>(h) * 3;
-                    if (rgbLen <= kRgbBufferSize) {
-                        if (rgb.size() < rgbLen)
-                            rgb.resize(kRgbBufferSize);
-                        if (VXVideo_YUV420toRGB24(yuv.data(), yuvLen, rgb.data(), &rgbLen, w, h) == 1)
-                            postVideoFrame(11, reinterpret_cast<const char*>(rgb.data()), int(rgbLen), w, h, ts,
-                                           clients, viewers, 15);
-                    }
-                }
-            }
+            postH264Frame(decoder, frame, len, yuv, rgb, 9, ts, clients, viewers, 15);
         }
     }
     VXVideo_Destroy(&decoder);
@@ -496,43 +487,53 @@ static int decodeAudio(void* const (&codecs)[4], const tag_stStreamHead& head, c
     return r >= 1 && pcmLen > 0 && pcmLen <= need ? int(pcmLen) : 0;
 }
 
-void ZQ_Camera::audioProcess()
+// The live and SD-card audio workers: decode each frame with the stream's own codec set and play
+// it. A sound output that cannot start ends the worker at once (status 0, sound unavailable); the
+// start operation can start it again. SD-card sound never runs ahead of the picture: a frame
+// stamped after the picture shown last is dropped (frames before the first picture too).
+void ZQ_Camera::runAudioWorker(bool sdCard)
 {
-    std::atomic<int>& run = m_workLiveAudio.nRun;
+    Worker& worker = sdCard ? m_workSDAudio : m_workLiveAudio;
+    QMutex& mutex = sdCard ? m_mutexSDAudio : m_mutexLiveAudio;
+    ZQ_StreamBufTool*& ring = sdCard ? m_pSDAudioBuf : m_pLiveAudioBuf;
+    std::atomic<bool>& ended = sdCard ? m_bSDAudioEnded : m_bLiveAudioEnded;
+    void* const(&codecs)[4] = sdCard ? m_hSDAudioCodec : m_hLiveAudioCodec;
+    const int statusType = sdCard ? CAMERA_STATUS_SD_AUDIO : CAMERA_STATUS_LIVE_AUDIO;
+    std::atomic<int>& run = worker.nRun;
     {
-        QMutexLocker lock(&m_mutexLiveAudio);
-        if (!m_pLiveAudioBuf) {
-            m_bLiveAudioEnded = true;
+        QMutexLocker lock(&mutex);
+        if (!ring) {
+            qDebug() << "audio worker of" << did() << "has no ring";
+            ended = true;
             return;
         }
     }
     ZQ_AudioPlayer player;
     if (!player.open(pcmRateForFormat(getAVParam().audio_format))) {
-        // No sound here: the stream goes on without it, and live audio can be started again.
         m_bSoundAvailable = false;
-        emitStatusChange(CAMERA_STATUS_LIVE_AUDIO, 0);
-        m_bLiveAudioEnded = true;
+        emitStatusChange(statusType, 0);
+        ended = true;
         return;
     }
     m_bSoundAvailable = true;
     if (!enterRun(run)) {
-        m_bLiveAudioEnded = true;
+        ended = true;
         return;
     }
-    emitStatusChange(CAMERA_STATUS_LIVE_AUDIO, 1);
+    emitStatusChange(statusType, 1);
     std::vector<uint8_t> pcm;
     while (run.load() == 1) {
         tag_stStreamHead head{};
         int len = 0;
         char* frame = nullptr;
         {
-            QMutexLocker lock(&m_mutexLiveAudio);
-            if (!m_pLiveAudioBuf) {
+            QMutexLocker lock(&mutex);
+            if (!ring) {
                 if (leaveRun(run))
-                    emitStatusChange(CAMERA_STATUS_LIVE_AUDIO, 0);
+                    emitStatusChange(statusType, 0);
                 break;
             }
-            frame = m_pLiveAudioBuf->getRemoveOneFrame(len, head);
+            frame = ring->getRemoveOneFrame(len, head);
         }
         player.serviceEvents();
         if (!frame) {
@@ -540,72 +541,27 @@ void ZQ_Camera::audioProcess()
             continue;
         }
         std::unique_ptr<char[]> owned(frame);
-        head.nPayloadLen = unsigned(len);
-        const int n = decodeAudio(m_hLiveAudioCodec, head, reinterpret_cast<const uint8_t*>(frame), pcm, false);
-        if (n > 0)
-            player.write(reinterpret_cast<const char*>(pcm.data()), n);
-    }
-    player.close();
-    m_bLiveAudioEnded = true;
-}
-
-void ZQ_Camera::sdAudioProcess()
-{
-    std::atomic<int>& run = m_workSDAudio.nRun;
-    {
-        QMutexLocker lock(&m_mutexSDAudio);
-        if (!m_pSDAudioBuf) {
-            qDebug() << "SD-card audio of" << did() << "has no ring";
-            m_bSDAudioEnded = true;
-            return;
-        }
-    }
-    ZQ_AudioPlayer player;
-    if (!player.open(pcmRateForFormat(getAVParam().audio_format))) {
-        m_bSoundAvailable = false;
-        emitStatusChange(CAMERA_STATUS_SD_AUDIO, 0);
-        m_bSDAudioEnded = true;
-        return;
-    }
-    m_bSoundAvailable = true;
-    if (!enterRun(run)) {
-        m_bSDAudioEnded = true;
-        return;
-    }
-    emitStatusChange(CAMERA_STATUS_SD_AUDIO, 1);
-    std::vector<uint8_t> pcm;
-    while (run.load() == 1) {
-        tag_stStreamHead head{};
-        int len = 0;
-        char* frame = nullptr;
-        {
-            QMutexLocker lock(&m_mutexSDAudio);
-            if (!m_pSDAudioBuf) {
-                if (leaveRun(run))
-                    emitStatusChange(CAMERA_STATUS_SD_AUDIO, 0);
-                break;
-            }
-            frame = m_pSDAudioBuf->getRemoveOneFrame(len, head);
-        }
-        player.serviceEvents();
-        if (!frame) {
-            sleepWhileRunning(run, 10, 10);
-            continue;
-        }
-        std::unique_ptr<char[]> owned(frame);
-        // Sound never runs ahead of the picture: a frame stamped after the picture shown last is
-        // dropped (frames before the first picture too).
-        if (head.nTimeStamp > m_nSDVideoTimeStamp.load()) {
+        if (sdCard && head.nTimeStamp > m_nSDVideoTimeStamp.load()) {
             sleepWhileRunning(run, 2, 2);
             continue;
         }
         head.nPayloadLen = unsigned(len);
-        const int n = decodeAudio(m_hSDAudioCodec, head, reinterpret_cast<const uint8_t*>(frame), pcm, true);
+        const int n = decodeAudio(codecs, head, reinterpret_cast<const uint8_t*>(frame), pcm, sdCard);
         if (n > 0)
             player.write(reinterpret_cast<const char*>(pcm.data()), n);
     }
     player.close();
-    m_bSDAudioEnded = true;
+    ended = true;
+}
+
+void ZQ_Camera::audioProcess()
+{
+    runAudioWorker(false);
+}
+
+void ZQ_Camera::sdAudioProcess()
+{
+    runAudioWorker(true);
 }
 
 // ---- Talk -------------------------------------------------------------------------------------------
