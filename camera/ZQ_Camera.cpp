@@ -151,7 +151,6 @@ ZQ_Camera::~ZQ_Camera()
     const bool p2p = isP2P();
     QByteArray didBytes = getDeviceInfo().did.toUtf8();
     NP_RTSP* np = m_hNPSession;
-    m_hNPSession = nullptr;
     // The library calls run on the session thread in order; the last one frees the address
     // session once nothing else can use it.
     m_pSession->post([p2p, didBytes, np]() mutable {
@@ -176,6 +175,8 @@ ZQ_Camera::~ZQ_Camera()
         qCritical() << "ZQ_Camera: a callback is still inside at destruction of" << did();
         new std::shared_ptr<ZQ_CallbackGate>(m_pGate);
     }
+    // The session thread frees the address session (now, or once its earlier calls ended).
+    m_hNPSession = nullptr;
     clearResource();
 }
 
