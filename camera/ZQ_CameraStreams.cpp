@@ -583,7 +583,8 @@ void ZQ_Camera::talkProcess()
         chunk = 960;
     else if (codec == int(STREAM_KIND_G711A))
         chunk = 320;
-    std::vector<char> in(1025), out(1025);
+    // The AAC encoder writes up to 1031 bytes of one frame: the output has room for that.
+    std::vector<char> in(1025), out(2048);
     const bool p2p = isP2P();
     QByteArray didBytes = getDeviceInfo().did.toUtf8();
     if (!enterRun(run))

@@ -136,7 +136,8 @@ protected:
         m_camsim = std::make_unique<Child>(
             std::vector<std::string>{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
                                      "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family",
-                                     "4D05", "--video", s_clip, "--fps", "25", kDid},
+                                     "4D05", "--video", s_clip, "--fps", "25", "--talk-out", m_dir.file("talk.raw"),
+                                     kDid},
             std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
                                      std::string("CAMSIM_PASSWORD=") + kPassword},
             m_dir.file("camsim.err"));
@@ -282,10 +283,20 @@ TEST_F(CameraStreamsE2E, SoundWithoutADeviceAndTalkWithoutVideo)
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= before + 10; }, 10000));
     EXPECT_EQ(m_cam->stopAudio(), 0);
 
-    // With live video, talk opens (the microphone is missing here: it sends nothing).
+    // With live video, talk opens (the microphone is missing here: it sends nothing by itself).
     EXPECT_EQ(m_cam->startTalk(), 1);
     EXPECT_TRUE(waitStatus(CAMERA_STATUS_TALK, 1));
     EXPECT_EQ(m_cam->startTalk(), 0);
+    // Samples handed in as the microphone would, once the device confirmed talk, reach camsim
+    // encoded (the library's framing of talk is tested with the library).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_cam->getTalkStatus() == 0; }, 8000)) << m_cam->getTalkStatus();
+    std::vector<char> pcm(3200);
+    for (size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = char(i * 7);
+    m_cam->slot_AudioRecordReadyReadAudioData(pcm.data(), qint64(pcm.size()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(QString::fromStdString(m_dir.file("talk.raw"))).size() > 0; },
+                                8000))
+        << QFileInfo(QString::fromStdString(m_dir.file("talk.raw"))).size();
     EXPECT_EQ(m_cam->stopTalk(), 1);
     EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_TALK), 0);
     EXPECT_EQ(m_cam->stopVideo(), 1);
