@@ -60,6 +60,8 @@ protected:
         ASSERT_TRUE(fleet::makeClip(m_fleet.file("live.h264")));
         m_fleet.setVideo(m_fleet.file("live.h264"));
         m_recordDir = QString::fromStdString(m_fleet.file("records"));
+        // The first start is over, so the manager keeps the record folder set here.
+        ZQ_AppManager::Instance()->setDefaultRecordDirOnFirstStart();
         ASSERT_TRUE(ZQ_AppManager::Db()->UpdateSysSettingValue(QStringLiteral("PlanRecord_RecordDir"), m_recordDir));
     }
     void TearDown() override
@@ -212,10 +214,7 @@ TEST_F(DeviceManagerE2E, RecorderChannelsReachTheirChildCameras)
     // The device's own answer tells the camera it is a recorder of four channels.
     ASSERT_TRUE(waitServing([&] { return recorder.getAVParam().chn_num == 4; }, 10000));
     EXPECT_EQ(recorder.getDeviceInfo().dev_type, 1);
-    // The device's live video opened as the camera's start does it; every frame is signalled by
-    // the camera that routes it, whatever its workers do.
-    tag_MSG_STREAM_CHANNEL_REQ req{};
-    ASSERT_EQ(recorder.sendCmd(VXP2P_MSG_START_VIDEO, reinterpret_cast<const char*>(&req), sizeof req), 0);
+    ASSERT_EQ(recorder.startVideo(), 1);
     ASSERT_TRUE(waitServing(
         [&] {
             for (int i = 0; i < 4; ++i)
@@ -230,6 +229,7 @@ TEST_F(DeviceManagerE2E, RecorderChannelsReachTheirChildCameras)
         EXPECT_EQ(child->getDeviceInfo().reserve1, i);
         EXPECT_GE(seen[&recorder][i], 10) << "the recorder sees channel " << i;
     }
+    recorder.stopVideo();
     EXPECT_EQ(recorder.disconnectToDevice(), 1);
     EXPECT_FALSE(recorder.isConnectOK());
     EXPECT_TRUE(waitServing([&] { return !recorder.channelCamera(0)->isConnectOK(); }, 5000));

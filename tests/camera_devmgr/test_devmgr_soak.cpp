@@ -145,6 +145,8 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
     ASSERT_TRUE(fleet::makeClip(fleet.file("live.h264")));
     fleet.setVideo(fleet.file("live.h264"));
     const QString recordDir = QString::fromStdString(fleet.file("records"));
+    // The first start is over, so the manager keeps the record folder set here.
+    ZQ_AppManager::Instance()->setDefaultRecordDirOnFirstStart();
     ASSERT_TRUE(ZQ_AppManager::Db()->UpdateSysSettingValue(QStringLiteral("PlanRecord_RecordDir"), recordDir));
     // Files of one minute: a long run rotates them.
     ASSERT_TRUE(ZQ_AppManager::Db()->UpdateSysSettingValue(QStringLiteral("nPlanRecord_RecordFileTimeLength"),
