@@ -187,4 +187,23 @@ inline bool makeClip(const std::string& path)
     return system(cmd.c_str()) == 0;
 }
 
+// Reads a recording with ffprobe: its number of video frames (-1 when it does not read) and, when
+// asked, the video codec's name.
+inline int videoFrames(const std::string& path, std::string* codec = nullptr)
+{
+    const std::string cmd = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                            "stream=codec_name,nb_read_frames -of csv=p=0 '" + path + "' 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+    char line[256] = {0};
+    if (!pipe || fgets(line, sizeof line, pipe.get()) == nullptr)
+        return -1;
+    char name[32] = {0};
+    int frames = -1;
+    if (sscanf(line, "%31[^,],%d", name, &frames) != 2)
+        return -1;
+    if (codec != nullptr)
+        *codec = name;
+    return frames;
+}
+
 }  // namespace fleet

@@ -170,17 +170,9 @@ TEST_F(DeviceManagerE2E, DeletingARecordingDeviceKeepsItsFinishedFile)
     EXPECT_EQ(camera->getStatus(CAMERA_STATUS_LIVE_VIDEO), 0);
     const QFileInfoList files = QDir(deviceDir).entryInfoList({QStringLiteral("*.mp4")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
-    const std::string cmd = "ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=codec_name,nb_read_frames "
-                            "-of csv=p=0 '" + files.first().absoluteFilePath().toStdString() + "' 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe);
-    char line[256] = {0};
-    ASSERT_NE(fgets(line, sizeof line, pipe.get()), nullptr);
-    int frames = 0;
-    char codec[32] = {0};
-    ASSERT_EQ(sscanf(line, "%31[^,],%d", codec, &frames), 2) << line;
-    EXPECT_STREQ(codec, "h264");
-    EXPECT_GE(frames, 10) << line;
+    std::string codec;
+    EXPECT_GE(fleet::videoFrames(files.first().absoluteFilePath().toStdString(), &codec), 10);
+    EXPECT_EQ(codec, "h264");
 }
 
 // camsim as a recorder of four channels: the recorder camera hands each channel's frames to the

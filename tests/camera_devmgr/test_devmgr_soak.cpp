@@ -119,18 +119,6 @@ struct Figures {
     double rssBaseline = -1, rssEnd = -1, rssMax = 0;
 };
 
-// Reads one recording with ffprobe: the number of video frames, -1 when it does not read.
-int videoFrames(const QString& path)
-{
-    const std::string cmd = "ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames "
-                            "-of csv=p=0 '" + path.toStdString() + "' 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    char line[64] = {0};
-    if (!pipe || fgets(line, sizeof line, pipe.get()) == nullptr)
-        return -1;
-    return atoi(line);
-}
-
 TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
 {
     if (!gInNamespace)
@@ -269,7 +257,7 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
     for (QDirIterator it(recordDir, {QStringLiteral("*.mp4")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
         ++files;
-        if (QFileInfo(path).size() > 0 && videoFrames(path) <= 0) {
+        if (QFileInfo(path).size() > 0 && fleet::videoFrames(path.toStdString()) <= 0) {
             ++unreadable;
             ADD_FAILURE() << "recording does not read back: " << path.toStdString();
         }
