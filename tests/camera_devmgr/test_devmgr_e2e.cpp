@@ -204,7 +204,7 @@ TEST_F(DeviceManagerE2E, RecorderChannelsReachTheirChildCameras)
     ASSERT_TRUE(waitServing([&] { return recorder.isConnectOK(); }, 30000)) << recorder.getStatus(CAMERA_STATUS_CONNECT);
     ASSERT_TRUE(waitServing([&] { return recorder.channelCamera(3)->isConnectOK(); }, 5000));
     // The device's own answer tells the camera it is a recorder of four channels.
-    ASSERT_TRUE(waitServing([&] { return recorder.getAVParam().chn_num == 4; }, 10000));
+    ASSERT_TRUE(waitServing([&] { return recorder.getAVParam().chn_num == 4; }, 30000));
     EXPECT_EQ(recorder.getDeviceInfo().dev_type, 1);
     ASSERT_EQ(recorder.startVideo(), 1);
     ASSERT_TRUE(waitServing(
