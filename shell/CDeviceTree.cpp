@@ -178,12 +178,12 @@ bool CDeviceTree::removeDeviceUnder(QTreeWidgetItem* top, const std::function<bo
 
 void CDeviceTree::onDeviceRemoved(ZQ_Camera* camera)
 {
-    if (camera == nullptr || camera->m_deviceInfo.did.isEmpty())
+    if (camera == nullptr || camera->getDeviceInfo().did.isEmpty())
         return;
-    if (camera->m_deviceInfo.isp2p != 0)
-        onDeviceRemovedByDID(camera->m_deviceInfo.did);
+    if (camera->getDeviceInfo().isp2p != 0)
+        onDeviceRemovedByDID(camera->getDeviceInfo().did);
     else
-        onDeviceRemovedByIPPort(camera->m_deviceInfo.did, camera->m_deviceInfo.port);
+        onDeviceRemovedByIPPort(camera->getDeviceInfo().did, camera->getDeviceInfo().port);
 }
 
 void CDeviceTree::onDeviceRemovedByDID(const QString& did)
@@ -193,7 +193,7 @@ void CDeviceTree::onDeviceRemovedByDID(const QString& did)
     QTreeWidgetItem* top = topLevelGroupItem(kP2PGroupId);
     if (top == nullptr)
         return;
-    removeDeviceUnder(top, [&](ZQ_Camera* c) { return c != nullptr && c->m_deviceInfo.did == did; });
+    removeDeviceUnder(top, [&](ZQ_Camera* c) { return c != nullptr && c->getDeviceInfo().did == did; });
 }
 
 void CDeviceTree::onDeviceRemovedByIPPort(const QString& host, int port)
@@ -204,7 +204,7 @@ void CDeviceTree::onDeviceRemovedByIPPort(const QString& host, int port)
     if (top == nullptr)
         return;
     removeDeviceUnder(top, [&](ZQ_Camera* c) {
-        return c != nullptr && c->m_deviceInfo.did == host && c->m_deviceInfo.port == port;
+        return c != nullptr && c->getDeviceInfo().did == host && c->getDeviceInfo().port == port;
     });
 }
 
@@ -212,7 +212,7 @@ void CDeviceTree::onUpdateDevice(ZQ_Camera* camera)
 {
     if (camera == nullptr)
         return;
-    const int groupId = camera->m_deviceInfo.dev_group_id;
+    const int groupId = camera->getDeviceInfo().dev_group_id;
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem* top = topLevelItem(i);
         for (int j = 0; j < top->childCount(); ++j) {
@@ -304,7 +304,7 @@ QTreeWidgetItem* CDeviceTree::getDeviceItem(const QString& did) const
     collectDeviceItems(invisibleRootItem(), &items);
     for (QTreeWidgetItem* item : items) {
         ZQ_Camera* camera = getCameraByItem(item);
-        if (camera != nullptr && camera->m_deviceInfo.did == did)
+        if (camera != nullptr && camera->getDeviceInfo().did == did)
             return item;
     }
     return nullptr;
@@ -318,7 +318,7 @@ QTreeWidgetItem* CDeviceTree::getDeviceItem(const QString& host, int port) const
     for (QTreeWidgetItem* item : items) {
         ZQ_Camera* camera = getCameraByItem(item);
         if (camera != nullptr
-            && QStringLiteral("%1:%2").arg(camera->m_deviceInfo.did).arg(camera->m_deviceInfo.port) == key)
+            && QStringLiteral("%1:%2").arg(camera->getDeviceInfo().did).arg(camera->getDeviceInfo().port) == key)
             return item;
     }
     return nullptr;
@@ -338,7 +338,7 @@ CDeviceTreeRow* CDeviceTree::onDeviceAdded(ZQ_Camera* camera)
 {
     if (camera == nullptr)
         return nullptr;
-    QTreeWidgetItem* top = topLevelGroupItem(camera->m_deviceInfo.dev_group_id);
+    QTreeWidgetItem* top = topLevelGroupItem(camera->getDeviceInfo().dev_group_id);
     if (top == nullptr)
         return nullptr;
     auto* item = new QTreeWidgetItem(DeviceItemType);
@@ -482,7 +482,7 @@ void CDeviceTree::performDrag(QMouseEvent* event)
     if (camera == nullptr)
         return;
     m_pCurDragCamera = camera;
-    const QPixmap pixmap = QPixmap::fromImage(camera->m_imageDevice).scaled(80, 80);
+    const QPixmap pixmap = QPixmap::fromImage(camera->getDeviceImage()).scaled(80, 80);
     auto* mime = new QMimeData;
     // The payload names no camera (0): the reader answers "no camera" for it.
     mime->setData(QLatin1String(ZQ_DragPayload::kMimeType),
@@ -497,7 +497,7 @@ void CDeviceTree::performDragToPlay(QMouseEvent* event)
     if (camera == nullptr)
         return;
     m_pCurDragCamera = camera;
-    const QPixmap pixmap = QPixmap::fromImage(camera->m_imageDevice).scaled(90, 90);
+    const QPixmap pixmap = QPixmap::fromImage(camera->getDeviceImage()).scaled(90, 90);
     auto* mime = new TreeItemMimeData;
     mime->setDragData(QLatin1String(TreeItemMimeData::kFormat), currentItem(), camera);
     startDrag(m_bCtrlPressed ? Qt::CopyAction : Qt::MoveAction, mime, pixmap, currentItem());

@@ -20,7 +20,7 @@ CDeviceTreeRow::CDeviceTreeRow(ZQ_Camera* camera, QWidget* parent)
 {
     m_pUi->setupUi(this);
     if (m_pCamera != nullptr)
-        m_pUi->label_name->setText(m_pCamera->m_deviceInfo.name);
+        m_pUi->label_name->setText(m_pCamera->getDeviceInfo().name);
     setFixedHeight(kRowHeight);
     connect(this, &CDeviceTreeRow::sig_update, this, &CDeviceTreeRow::updateTheUI, Qt::QueuedConnection);
     reloadData();
@@ -54,10 +54,10 @@ void CDeviceTreeRow::reloadData()
 {
     if (m_pCamera == nullptr)
         return;
-    m_sName = m_pCamera->m_deviceInfo.name;
-    m_sDetail = m_pCamera->m_deviceInfo.did;
+    m_sName = m_pCamera->getDeviceInfo().name;
+    m_sDetail = m_pCamera->getDeviceInfo().did;
     m_nConnectStatus = m_pCamera->getStatus(kConnectionStatusType);
-    m_thumbnail = QPixmap::fromImage(m_pCamera->m_imageDevice);
+    m_thumbnail = QPixmap::fromImage(m_pCamera->getDeviceImage());
     if (m_pDragIcon != nullptr)
         m_pDragIcon->m_pCamera = m_pCamera;
 }

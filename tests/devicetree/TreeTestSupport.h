@@ -52,7 +52,7 @@ inline QString picture(const CDeviceTree* tree, QTreeWidgetItem* item)
 {
     if (item->type() == CDeviceTree::DeviceItemType) {
         CDeviceTreeRow* row = tree->deviceRowOf(item);
-        return row != nullptr && row->getCamera() != nullptr ? row->getCamera()->m_deviceInfo.name : "?";
+        return row != nullptr && row->getCamera() != nullptr ? row->getCamera()->getDeviceInfo().name : "?";
     }
     CGroupRowWgt* row = tree->groupRowOf(item);
     if (row == nullptr)

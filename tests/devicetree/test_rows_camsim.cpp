@@ -12,8 +12,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <atomic>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TreeTestSupport.h"
@@ -34,14 +36,15 @@ const QString kRed = "color:rgb(255,0,0);font-size:10px;";
 
 class Camsim {
 public:
-    explicit Camsim(const std::string& dir, int n)
+    Camsim(const std::string& dir, int n, const std::string& snapshot = std::string())
     {
         const char* bin = getenv("LV_BINARY_DIR");
         const std::string exe = std::string(bin ? bin : ".") + "/bin/camsim";
         const std::string tag = std::to_string(n);
         m_child = std::make_unique<chtest::Child>(
             std::vector<std::string>{exe, "--address", "127.0.0.1:0", "--settings", dir + "/cam" + tag + ".conf", "--log",
-                                     dir + "/requests" + tag + ".log", "--talk-out", dir + "/talk" + tag + ".raw"},
+                                     dir + "/requests" + tag + ".log", "--talk-out", dir + "/talk" + tag + ".raw",
+                                     "--snapshot", snapshot.empty() ? dir + "/none.jpg" : snapshot},
             std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword}, dir + "/camsim" + tag + ".err");
         if (m_child->said("address mode on", 5000)) {
             std::smatch m;
@@ -72,6 +75,12 @@ QColor centreOf(const QPixmap& pm)
     return pm.isNull() ? QColor() : QColor(pm.toImage().pixel(pm.width() / 4, pm.height() / 2));
 }
 
+// JPEG shifts colours a little.
+bool isBlue(const QColor& c)
+{
+    return c.isValid() && c.blue() > 200 && c.red() < 40 && c.green() < 40;
+}
+
 struct Statuses {
     QString text;
     QString style;
@@ -87,7 +96,11 @@ Statuses shown(CDeviceTreeRow* row)
 TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
 {
     const std::string dir = widgettest::Env::dir().toStdString();
-    Camsim camA(dir, 1), camB(dir, 2);
+    // camsim A answers snapshots with a blue picture: the thumbnail the camera takes when asked.
+    const std::string bluePath = dir + "/blue.jpg";
+    ASSERT_TRUE(marker(Qt::blue).save(QString::fromStdString(bluePath), "JPEG", 95));
+    ASSERT_TRUE(marker(Qt::darkGray).save(QString::fromStdString(dir + "/none.jpg"), "JPEG", 95));
+    Camsim camA(dir, 1, bluePath), camB(dir, 2);
     ASSERT_GT(camA.port, 0) << camA.err();
     ASSERT_GT(camB.port, 0) << camB.err();
 
@@ -113,8 +126,6 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     ZQ_Camera* attic = add("Attic", "LVSIM-000002-ROWAB", 0, true, 3);
     for (ZQ_Camera* c : {gate, shed, stairs, attic})
         ASSERT_NE(c, nullptr);
-    // What the camera would put there on connecting: a new picture, read by the row at status 11.
-    gate->m_imageDevice = marker(Qt::blue);
 
     CDeviceTree live;
     ZQ_PlayBackWnd::fillDeviceTree(&live);
@@ -149,7 +160,19 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
             << shown(r).text.toStdString();
         EXPECT_EQ(shown(r).style, kRed);
     }
-    EXPECT_EQ(centreOf(gateRow->dragIcon()->pixmap(Qt::ReturnByValue)), QColor(Qt::blue));
+    // The camera refreshes its thumbnail from a snapshot; the next connected message, raised on
+    // another thread as the device SDK does, makes the row read it again.
+    // The picture is announced on the camera's own thread: counted directly, read here.
+    std::atomic<int> pictures{0};
+    QObject::connect(gate, QOverload<const QString&, const QImage*, void*>::of(&ZQ_Camera::sig_getOneImage),
+                     [&](const QString&, const QImage*, void*) { ++pictures; }, Qt::DirectConnection);
+    ASSERT_EQ(gate->startAction(ZQ_Camera::ACTION_GET_SNAPSHOT, nullptr), 1);
+    ASSERT_TRUE(widgettest::waitFor([&] { return pictures.load() > 0; }, 10000));
+    EXPECT_FALSE(isBlue(centreOf(gateRow->dragIcon()->pixmap(Qt::ReturnByValue))));
+    std::thread sdk([&] { emit gate->sig_cameraConnectStatusChanged(gate->did(), 11, gate); });
+    sdk.join();
+    ASSERT_TRUE(widgettest::waitFor(
+        [&] { return isBlue(centreOf(gateRow->dragIcon()->pixmap(Qt::ReturnByValue))); }, 5000));
     // The P2P devices have no camsim behind them: never connected, olive.
     EXPECT_NE(shown(stairsRow).text, connected);
     EXPECT_EQ(shown(stairsRow).style, kOlive);
