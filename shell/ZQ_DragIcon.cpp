@@ -4,26 +4,10 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "camera/ZQ_DeviceManger.h"
-#include "core/records/ZQ_GroupInfo.h"
 #include "widgets/ZQ_DragPayload.h"
-
-namespace {
-
-// Every camera the device manager files under a group: the only cameras a row can show, and so
-// the only ones a drop may name.
-QList<ZQ_Camera*> knownCameras()
-{
-    QList<ZQ_Camera*> all;
-    for (ZQ_GroupInfo* group : ZQ_DeviceManger::instance()->getAllGroup()) {
-        if (group != nullptr)
-            all += group->cameras;
-    }
-    return all;
-}
-
-}  // namespace
 
 ZQ_DragIcon::ZQ_DragIcon(const QPixmap& pixmap, QWidget* parent) : QLabel(parent)
 {
@@ -33,7 +17,7 @@ ZQ_DragIcon::ZQ_DragIcon(const QPixmap& pixmap, QWidget* parent) : QLabel(parent
 
 ZQ_Camera* ZQ_DragIcon::cameraOfDrop(const QMimeData* data, const QObject* dragSource)
 {
-    return ZQ_DragPayload::findCamera(data, dragSource, knownCameras());
+    return ZQ_DragPayload::findCamera(data, dragSource, ZQ_DeviceManger::instance()->getAllCamera());
 }
 
 void ZQ_DragIcon::mousePressEvent(QMouseEvent* event)
@@ -59,7 +43,11 @@ void ZQ_DragIcon::mouseMoveEvent(QMouseEvent* event)
     if (!shown.isNull())
         drag->setPixmap(shown.scaled(size(), Qt::KeepAspectRatio, Qt::FastTransformation));
     hide();
+    // The drag's event loop may see the row go (a page refilling its tree).
+    QPointer<ZQ_DragIcon> alive(this);
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    if (alive.isNull())
+        return;
     // However the drag ended, the thumbnail comes back: it is the row's only drag handle, and a
     // cell that took the camera does not own the row's picture.
     show();

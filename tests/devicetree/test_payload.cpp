@@ -55,10 +55,7 @@ ZQ_Camera* managedCamera()
 
 QList<ZQ_Camera*> managerCameras()
 {
-    QList<ZQ_Camera*> all;
-    for (ZQ_GroupInfo* g : ZQ_DeviceManger::instance()->getAllGroup())
-        all += g->cameras;
-    return all;
+    return ZQ_DeviceManger::instance()->getAllCamera();
 }
 
 }  // namespace
