@@ -80,6 +80,22 @@ int SdkCircleBuf::Read(void* dest, int len)
     return Read1(dest, len);
 }
 
+int SdkCircleBuf::Peek(void* dest, int len)
+{
+    SdkMutexLocker lock(m_mutex);
+    if (len <= 0 || !dest || !m_pBuf || len > m_nStock)
+        return 0;
+    char* out = static_cast<char*>(dest);
+    const int toEnd = m_nSize - m_nReadPos;
+    if (len <= toEnd) {
+        memcpy(out, m_pBuf + m_nReadPos, len);
+    } else {
+        memcpy(out, m_pBuf + m_nReadPos, toEnd);
+        memcpy(out + toEnd, m_pBuf, len - toEnd);
+    }
+    return len;
+}
+
 int SdkCircleBuf::GetStock()
 {
     SdkMutexLocker lock(m_mutex);

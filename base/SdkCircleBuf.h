@@ -36,6 +36,9 @@ public:
     int Read(void* dest, int len);
     // Read without taking the lock; only for callers that already hold it.
     int Read1(void* dest, int len);
+    // Copies exactly len bytes from the read position without taking them, or nothing when fewer
+    // are held. Returns len, or 0.
+    int Peek(void* dest, int len);
     int GetStock();
     int GetSize();
     // Empties the ring; the storage stays.

@@ -1,0 +1,838 @@
+#include "camera/ZQ_Camera.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QMetaType>
+#include <QThread>
+#include <QTimer>
+
+#include <cstring>
+#include <ctime>
+
+#include "camera/ZQ_CameraSession.h"
+#include "camera/ZQ_StreamBufTool.h"
+#include "camera/ZQ_Thread.h"
+#include "core/app/ZQ_AppManager.h"
+#include "core/utils/ZQ_Utils.h"
+#include "devicesdk/channel/VXP2P_API.h"
+#include "devicesdk/np/NP_API.h"
+#include "media/VX_AudioCodec/VXAudio.h"
+#include "media/VX_MP4/VXMP4.h"
+
+ZQ_Camera::RecordStore ZQ_Camera::s_recordStore = nullptr;
+
+namespace {
+
+void registerMetaTypes()
+{
+    static const bool once = [] {
+        qRegisterMetaType<const char*>("const char*");
+        qRegisterMetaType<ZQ_DeviceInfo>("ZQ_DeviceInfo");
+        qRegisterMetaType<QImage>("QImage");
+        return true;
+    }();
+    (void)once;
+}
+
+QString versionText(uint32_t v)
+{
+    return QStringLiteral("%1.%2.%3.%4").arg((v >> 24) & 0xFF).arg((v >> 16) & 0xFF).arg((v >> 8) & 0xFF).arg(v & 0xFF);
+}
+
+// Copies text as UTF-8 into a fixed field, cut at a character boundary so the field keeps its
+// terminator and never ends inside a character.
+void copyField(char* field, size_t size, const QString& text)
+{
+    memset(field, 0, size);
+    QByteArray bytes = text.toUtf8();
+    int n = int(std::min(size - 1, size_t(bytes.size())));
+    while (n > 0 && n < bytes.size() && (uint8_t(bytes[n]) & 0xC0) == 0x80)
+        --n;
+    memcpy(field, bytes.constData(), size_t(n));
+}
+
+}  // namespace
+
+// ---- Construction ---------------------------------------------------------------------------
+
+ZQ_Camera::ZQ_Camera(const ZQ_DeviceInfo& info, QObject* parent)
+    : QObject(parent), m_pGate(std::make_shared<ZQ_CallbackGate>(this)), m_pSession(new ZQ_CameraSession)
+{
+    registerMetaTypes();
+    setDeviceInfo(info);
+    initData();
+    connectAllSlots();
+}
+
+void ZQ_Camera::initData()
+{
+    {
+        QMutexLocker lock(&m_replyMutex);
+        m_stAVParam = np_stAVParameter{};
+        m_stCameraParam = {};
+        m_stCustomParam = {};
+        m_stWifiInfo = {};
+        m_stUserInfo = {};
+        m_stUserInfo2 = {};
+        m_stDatetime = {};
+        m_stFtpInfo = {};
+        m_stEmailInfo = {};
+        m_stAlarmInfo = {};
+        m_stSDCardInfo = {};
+        m_stVersionInfo = {};
+        m_stStartPlayResp = {};
+        m_stStopPlayResp = {};
+        m_listRecordDays.clear();
+    }
+    m_nConnectStatus = CAMERA_CONNECT_FAILED;
+    m_nLinkMode = 0;
+    m_nSeriesType = 5;
+    m_nLoginUserRole = 1;
+    m_nTalkStatus = -1;
+    m_nTalkCodec = 0;
+    m_bWaitLiveKeyFrame = true;
+    m_bWaitSDKeyFrame = true;
+    m_nLastLiveTimeStamp = 0;
+    m_nSDVideoTimeStamp = 0;
+    m_nRecordType = 3;
+    m_nFirstRecordTimeStamp = 0;
+    m_nMaxRecordFileTimeLength = 0;
+
+    const QString recordDir = ZQ_AppManager::getRecordDir();
+    m_sDeviceDirPath = recordDir;
+    m_sLastRecordPath = recordDir;
+    m_sSnapPath = recordDir;
+
+    QImage image;
+    if (!did().isEmpty() && !image.load(thumbnailPath()))
+        image = QImage();
+    if (image.isNull())
+        image.load(ZQ_AppManager::getImageDir() + QStringLiteral("/icon_default_device.png"));
+    {
+        QMutexLocker lock(&m_imageMutex);
+        m_imageDevice = image;
+    }
+
+    static const uint8_t kOrder[4] = {2, 1, 3, 4};
+    for (uint8_t codec : kOrder) {
+        VXAudio_Create(codec, &m_hLiveAudioCodec[codec - 1]);
+        VXAudio_Create(codec, &m_hTalkAudioCodec[codec - 1]);
+        VXAudio_Create(codec, &m_hSDAudioCodec[codec - 1]);
+    }
+
+    if (NP_Create(&m_hNPSession) == 0 && m_hNPSession)
+        getSDKVersion_NP();
+    else
+        m_hNPSession = nullptr;
+}
+
+void ZQ_Camera::connectAllSlots()
+{
+    connect(this, &ZQ_Camera::sig_getCameraAVParam, this, &ZQ_Camera::slot_getCameraAVParam, Qt::QueuedConnection);
+    connect(this, &ZQ_Camera::sig_recordTimeout, this, &ZQ_Camera::slot_recordTimeout);
+    connect(this, &ZQ_Camera::sig_reconnectToDevice, this, &ZQ_Camera::slot_reConnectToDeviceAfterDisconnect,
+            Qt::QueuedConnection);
+    connect(this, &ZQ_Camera::sig_openTalkStreamSucceed, this, &ZQ_Camera::slot_openTalkStreamSucceed);
+}
+
+ZQ_Camera::~ZQ_Camera()
+{
+    // Workers first (each joined with a bound), then the recording, then the session. The gate
+    // closes before the session ends: a callback already inside finishes (its blocking delivery
+    // is served while this waits), and none starts afterwards.
+    stopVideo();
+    stopAudio();
+    closeTalkStream();
+    stopSDVideo();
+    stopSDAudio();
+    stopRecord();
+    m_pGate->closeAndDrain(0);
+    const bool p2p = isP2P();
+    QByteArray didBytes = getDeviceInfo().did.toUtf8();
+    NP_RTSP* np = m_hNPSession;
+    m_hNPSession = nullptr;
+    // The library calls run on the session thread in order; the last one frees the address
+    // session once nothing else can use it.
+    m_pSession->post([p2p, didBytes, np]() mutable {
+        if (p2p && !didBytes.isEmpty()) {
+            VXP2P_SetStreamCallback(didBytes.data(), nullptr, nullptr);
+            VXP2P_SetRecvMsgCallback(didBytes.data(), nullptr, nullptr);
+            VXP2P_SetEventCallback(didBytes.data(), nullptr, nullptr);
+            VXP2P_Disconnect(didBytes.data());
+        }
+        if (np) {
+            NP_SetStreamCallback(np, nullptr, nullptr);
+            NP_SetRecvMsgCallback(np, nullptr, nullptr);
+            NP_SetEventCallback(np, nullptr, nullptr);
+            NP_Destroy(&np);
+        }
+        return 0;
+    });
+    m_pSession->drain(kSessionBoundMs);
+    if (!m_pGate->closeAndDrain(kSessionBoundMs)) {
+        // A receiver kept a delivery past the bound: the gate stays alive for that callback,
+        // which finds it closed when it comes back.
+        qCritical() << "ZQ_Camera: a callback is still inside at destruction of" << did();
+        new std::shared_ptr<ZQ_CallbackGate>(m_pGate);
+    }
+    clearResource();
+}
+
+void ZQ_Camera::clearResource()
+{
+    for (int i = 0; i < 4; ++i) {
+        VXAudio_Destroy(&m_hLiveAudioCodec[i]);
+        VXAudio_Destroy(&m_hTalkAudioCodec[i]);
+        VXAudio_Destroy(&m_hSDAudioCodec[i]);
+    }
+    if (m_hNPSession) {
+        NP_Destroy(&m_hNPSession);
+        m_hNPSession = nullptr;
+    }
+    {
+        QMutexLocker lock(&m_mutexMp4);
+        if (m_hMp4Writer)
+            VXMP4_Destroy(&m_hMp4Writer);
+        m_hMp4Writer = nullptr;
+    }
+    struct RingSlot {
+        QMutex* mutex;
+        ZQ_StreamBufTool** ring;
+    } rings[] = {{&m_mutexLiveVideo, &m_pLiveVideoBuf}, {&m_mutexLiveAudio, &m_pLiveAudioBuf},
+                 {&m_mutexTalk, &m_pTalkBuf}, {&m_mutexSDVideo, &m_pSDVideoBuf}, {&m_mutexSDAudio, &m_pSDAudioBuf}};
+    for (RingSlot& r : rings) {
+        QMutexLocker lock(r.mutex);
+        delete *r.ring;
+        *r.ring = nullptr;
+    }
+    for (Worker* w : {&m_workLiveVideo, &m_workLiveAudio, &m_workTalk, &m_workSDVideo, &m_workSDAudio})
+        w->nRun = 0;
+}
+
+// ---- SDK start ------------------------------------------------------------------------------
+
+int ZQ_Camera::initSDK()
+{
+    // The init strings are the deployment's: they come from the environment of the installation.
+    static const char* const kPrefixes[3] = {"QUOR", "CAMERA", "TBX"};
+    static const char* const kVars[3] = {"LUMIVANT_P2P_INIT_QUOR", "LUMIVANT_P2P_INIT_CAMERA",
+                                         "LUMIVANT_P2P_INIT_TBX"};
+    VXP2P_INIT_STR records[3];
+    memset(records, 0, sizeof records);
+    for (int i = 0; i < 3; ++i) {
+        strncpy(records[i].prefix, kPrefixes[i], sizeof(records[i].prefix) - 1);
+        const QByteArray value = qgetenv(kVars[i]);
+        strncpy(records[i].initString, value.constData(), sizeof(records[i].initString) - 1);
+    }
+    const int result = VXP2P_Initialize(records, 2);
+    getSDKVersion();
+    getSDKVersion_NP();
+    return result;
+}
+
+int ZQ_Camera::deInitSDK()
+{
+    return VXP2P_DeInitialize();
+}
+
+QString ZQ_Camera::getSDKVersion()
+{
+    char buf[256] = {0};
+    const uint32_t v = VXP2P_GetSDKVersion(buf, sizeof buf);
+    const QString text = versionText(v);
+    printf("VXP2P_API ver=%d.%d.%d.%d, %s\n", (v >> 24) & 0xFF, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF, buf);
+    ZQ_AppManager::Instance()->setNOP2PSDKVer(text);
+    return text;
+}
+
+QString ZQ_Camera::getSDKVersion_NP()
+{
+    char buf[256] = {0};
+    const uint32_t v = uint32_t(NP_GetSDKVersion(buf, sizeof buf));
+    const QString text = versionText(v);
+    ZQ_AppManager::Instance()->setP2PSDKVer(text);
+    return text;
+}
+
+QString ZQ_Camera::getMP4SDKVersion()
+{
+    char buf[256] = {0};
+    const uint32_t v = VXMP4_GetSdkVer(buf, sizeof buf);
+    const QString text = versionText(v);
+    printf("VXMP4_GetSdkVer ver=%d.%d.%d.%d, %s\n", (v >> 24) & 0xFF, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF, buf);
+    ZQ_AppManager::Instance()->setNOP2PSDKVer(text);
+    return text;
+}
+
+// ---- Record and names -----------------------------------------------------------------------
+
+ZQ_DeviceInfo ZQ_Camera::getDeviceInfo() const
+{
+    QMutexLocker lock(&m_infoMutex);
+    return m_deviceInfo;
+}
+
+QString ZQ_Camera::did() const
+{
+    QMutexLocker lock(&m_infoMutex);
+    return m_sDID;
+}
+
+QString ZQ_Camera::signalIdentity() const
+{
+    QMutexLocker lock(&m_infoMutex);
+    return m_sIdentity;
+}
+
+bool ZQ_Camera::isP2P() const
+{
+    QMutexLocker lock(&m_infoMutex);
+    return m_bIsP2P;
+}
+
+QString ZQ_Camera::thumbnailPath() const
+{
+    // The folder name of the device is its ID made safe for a file name, so an ID cannot point
+    // the thumbnail outside the files folder.
+    ZQ_DeviceInfo info = getDeviceInfo();
+    return ZQ_Utils::GetFileFolderPath() + QLatin1Char('/') + info.getFileFolderName() + QStringLiteral(".jpg");
+}
+
+int ZQ_Camera::setDeviceInfo(const ZQ_DeviceInfo& info)
+{
+    {
+        QMutexLocker lock(&m_infoMutex);
+        m_deviceInfo = info;
+        m_sDID = info.did;
+        m_bIsP2P = info.isp2p != 0;
+        m_sIdentity = m_bIsP2P ? info.did : info.did + QLatin1Char(':') + QString::number(info.port);
+        m_baDIDUtf8 = info.did.toUtf8();
+    }
+    emit sig_updateCameraInfo(this);
+    return 1;
+}
+
+int ZQ_Camera::updateDeviceInfo(const QString& user, const QString& password)
+{
+    ZQ_DeviceInfo copy;
+    {
+        QMutexLocker lock(&m_infoMutex);
+        m_deviceInfo.user = user;
+        m_deviceInfo.pwd = password;
+        copy = m_deviceInfo;
+    }
+    const bool saved = ZQ_AppManager::Db()->UpdateDevice(&copy);
+    emit sig_updateCameraInfo(this);
+    return saved ? 1 : 0;
+}
+
+void ZQ_Camera::setRecordStore(RecordStore store)
+{
+    s_recordStore = store;
+}
+
+int ZQ_Camera::updateDeviceInfoToDB()
+{
+    const ZQ_DeviceInfo copy = getDeviceInfo();
+    if (s_recordStore)
+        return s_recordStore(this, copy.dev_group_id);
+    return ZQ_AppManager::Db()->UpdateDevice(&copy) ? 1 : 0;
+}
+
+int ZQ_Camera::getLoginUserRole() const
+{
+    const int role = m_nLoginUserRole.load();
+    return role == 2 || role == 3 ? role : 1;
+}
+
+np_stAVParameter ZQ_Camera::getAVParam() const
+{
+    QMutexLocker lock(&m_replyMutex);
+    return m_stAVParam;
+}
+
+QList<int> ZQ_Camera::getSupportReso() const
+{
+    const np_stAVParameter av = getAVParam();
+    QList<int> list;
+    for (uint8_t code : av.reso) {
+        const int value = int(int8_t(code));
+        if (value > 0)
+            list.append(value);
+    }
+    return list;
+}
+
+// ---- Status ---------------------------------------------------------------------------------
+
+int ZQ_Camera::getStatus(int type) const
+{
+    switch (type) {
+    case CAMERA_STATUS_CONNECT:
+        return m_nConnectStatus.load();
+    case CAMERA_STATUS_LINK_MODE:
+        return m_nLinkMode.load();
+    case CAMERA_STATUS_LIVE_VIDEO:
+        return m_workLiveVideo.nRun.load();
+    case CAMERA_STATUS_LIVE_AUDIO:
+        return m_workLiveAudio.nRun.load();
+    case CAMERA_STATUS_TALK:
+        return m_workTalk.nRun.load();
+    case CAMERA_STATUS_RECORD:
+        return m_bRecording.load();
+    case CAMERA_STATUS_SD_VIDEO:
+        return m_workSDVideo.nRun.load();
+    case CAMERA_STATUS_SD_AUDIO:
+        return m_workSDAudio.nRun.load();
+    default:
+        return 0;
+    }
+}
+
+int ZQ_Camera::getStatusBeforeDisconnect(int type) const
+{
+    switch (type) {
+    case CAMERA_STATUS_LIVE_VIDEO:
+        return m_savedStates[0];
+    case CAMERA_STATUS_LIVE_AUDIO:
+        return m_savedStates[1];
+    case CAMERA_STATUS_TALK:
+        return m_savedStates[2];
+    case CAMERA_STATUS_RECORD:
+        return m_savedStates[3];
+    default:
+        return 0;
+    }
+}
+
+void ZQ_Camera::saveActionStatusWhenDisconnect()
+{
+    m_savedStates[0] = getStatus(CAMERA_STATUS_LIVE_VIDEO);
+    m_savedStates[1] = getStatus(CAMERA_STATUS_LIVE_AUDIO);
+    m_savedStates[2] = getStatus(CAMERA_STATUS_TALK);
+    m_savedStates[3] = getStatus(CAMERA_STATUS_RECORD);
+}
+
+void ZQ_Camera::runOnCameraThread(std::function<void()> fn)
+{
+    if (QThread::currentThread() == thread()) {
+        fn();
+        return;
+    }
+    // Posted to this object: if the camera is destroyed first, Qt drops the call with it.
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+void ZQ_Camera::emitStatusChange(int type, int value)
+{
+    runOnCameraThread([this, type, value] { emit sig_deviceStatusChange(did(), type, value, this); });
+}
+
+void ZQ_Camera::setConnectStatus(int status)
+{
+    m_nConnectStatus = status;
+    emitStatusChange(CAMERA_STATUS_CONNECT, status);
+}
+
+// ---- Session --------------------------------------------------------------------------------
+
+int ZQ_Camera::runSessionCall(std::function<int()> call)
+{
+    int result = 0;
+    if (!m_pSession->run(std::move(call), kSessionBoundMs, &result)) {
+        qWarning() << "ZQ_Camera: a session call of" << did() << "ran past its bound; it completes later";
+        return -3;
+    }
+    return result;
+}
+
+void ZQ_Camera::registerSDKCallback()
+{
+    void* user = m_pGate.get();
+    if (isP2P()) {
+        QByteArray id = getDeviceInfo().did.toUtf8();
+        VXP2P_SetStreamCallback(id.data(), &ZQ_Camera::register_sdk_callback_callback, user);
+        VXP2P_SetRecvMsgCallback(id.data(), &ZQ_Camera::register_sdk_callback_callback2, user);
+        VXP2P_SetEventCallback(id.data(), &ZQ_Camera::register_sdk_callback_callback3, user);
+    } else if (m_hNPSession) {
+        NP_SetStreamCallback(m_hNPSession, &ZQ_Camera::onStreamCallback_NP, user);
+        NP_SetRecvMsgCallback(m_hNPSession, &ZQ_Camera::onRecvMsgCallback_NP, user);
+        NP_SetEventCallback(m_hNPSession, &ZQ_Camera::onEventCallback_NP, user);
+    }
+}
+
+int ZQ_Camera::connectToDevice()
+{
+    const ZQ_DeviceInfo info = getDeviceInfo();
+    if (info.did.isEmpty())
+        return -1;
+    int result = 0;
+    if (info.isp2p != 0) {
+        QByteArray id = info.did.toUtf8();
+        QByteArray user = info.user.toUtf8();
+        QByteArray pwd = info.pwd.toUtf8();
+        result = runSessionCall([id, user, pwd]() mutable {
+            return VXP2P_Connect(id.data(), user.data(), pwd.data());
+        });
+    } else {
+        if (!m_hNPSession)
+            return -2;
+        np_stConnectInfo rec;
+        memset(&rec, 0, sizeof rec);
+        copyField(rec.host, sizeof rec.host, info.did);
+        rec.port = uint16_t(info.port);
+        copyField(rec.user, sizeof rec.user, info.user);
+        copyField(rec.password, sizeof rec.password, info.pwd);
+        NP_RTSP* np = m_hNPSession;
+        result = runSessionCall([np, rec] { return NP_Connect(np, &rec); });
+        memset(&rec, 0, sizeof rec);  // the password does not stay on the stack
+    }
+    if (result != 0)
+        return result;
+    setConnectStatus(CAMERA_CONNECT_UNKNOWN);
+    registerSDKCallback();
+    return 1;
+}
+
+int ZQ_Camera::sdkDisconnect()
+{
+    if (isP2P()) {
+        QByteArray id = getDeviceInfo().did.toUtf8();
+        return runSessionCall([id]() mutable { return VXP2P_Disconnect(id.data()); });
+    }
+    NP_RTSP* np = m_hNPSession;
+    if (!np)
+        return -2;
+    return runSessionCall([np] { return NP_Disconnect(np); });
+}
+
+int ZQ_Camera::disconnectToDevice()
+{
+    const int result = sdkDisconnect();
+    int answer = result;
+    if (result == 0) {
+        m_nConnectStatus = CAMERA_CONNECT_FAILED;
+        answer = 1;
+    }
+    emitStatusChange(CAMERA_STATUS_CONNECT, m_nConnectStatus.load());
+    return answer;
+}
+
+int ZQ_Camera::handleDisconnect()
+{
+    saveActionStatusWhenDisconnect();
+    return disconnectToDevice();
+}
+
+int ZQ_Camera::slot_relayConnect()
+{
+    return connectToDevice();
+}
+
+int ZQ_Camera::slot_relayDisConnect()
+{
+    return disconnectToDevice();
+}
+
+int ZQ_Camera::slot_relayConnectDevice()
+{
+    disconnectToDevice();
+    setConnectStatus(CAMERA_CONNECT_UNKNOWN);
+    return connectToDevice();
+}
+
+int ZQ_Camera::slot_reConnectDeviceForBrindleReboot()
+{
+    setConnectStatus(CAMERA_CONNECT_UNKNOWN);
+    QTimer::singleShot(kRebootReconnectMs, this, [this] { slot_relayConnectDevice(); });
+    return 1;
+}
+
+void ZQ_Camera::slot_cameraDisconnected()
+{
+    emit sig_deviceDisconnected(getDeviceInfo(), this);
+    emit sig_reconnectToDevice();
+}
+
+void ZQ_Camera::slot_reConnectToDeviceAfterDisconnect() {}
+
+void ZQ_Camera::slot_getCameraAVParam()
+{
+    getTheAVCodeParams();
+}
+
+int ZQ_Camera::getTheAVCodeParams()
+{
+    np_stAVParameter rec{};
+    int result;
+    if (isP2P()) {
+        QByteArray id = getDeviceInfo().did.toUtf8();
+        // Keep the bytes the library leaves untouched as they were.
+        rec = getAVParam();
+        result = VXP2P_GetAVParameterSupported(id.data(), &rec);
+    } else {
+        if (!m_hNPSession)
+            return -1;
+        result = NP_GetAVParameterSupported(m_hNPSession, &rec);
+    }
+    if (result != 0)
+        return 0;
+    {
+        QMutexLocker lock(&m_replyMutex);
+        m_stAVParam = rec;
+    }
+    {
+        QMutexLocker lock(&m_infoMutex);
+        m_deviceInfo.dev_type = rec.dev_type;
+        m_deviceInfo.dev_max_chan_num = rec.chn_num;
+    }
+    return 1;
+}
+
+void ZQ_Camera::sendConnectedRequests()
+{
+    m_nConnectClients = 1;
+    sendCmd(VXP2P_MSG_GET_DEVICE_VERSION, nullptr, 0);
+    sendCmd(VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0);
+    emit sig_getCameraAVParam();
+    const ZQ_DeviceInfo info = getDeviceInfo();
+    runOnCameraThread([this, info] { emit sig_deviceConnectedOK(info, this); });
+}
+
+void ZQ_Camera::slot_cameraConnectOK()
+{
+    sendConnectedRequests();
+}
+
+void ZQ_Camera::listenCameraStatusChange(int status)
+{
+    if (status == CAMERA_CONNECT_OK)
+        sendConnectedRequests();
+}
+
+void ZQ_Camera::dealDeviceChangeChange(const char* data, unsigned len)
+{
+    if (!data || len < 8)
+        return;  // a status record without its two words carries nothing to act on
+    tag_MSG_CONNECT_STATUS rec;
+    memset(&rec, 0, sizeof rec);
+    memcpy(&rec, data, std::min<size_t>(len, sizeof rec));
+    const int status = rec.status;
+    if (status == CAMERA_CONNECT_OK)
+        m_nLinkMode = rec.p2p_mode;
+    qCritical("ZQ_Camera::%s,did=%s, nStatus=%d", __func__, did().toUtf8().constData(), status);
+    setConnectStatus(status);
+    if (status == CAMERA_CONNECT_OK)
+        sendConnectedRequests();
+    runOnCameraThread([this, status] { emit sig_cameraConnectStatusChanged(did(), status, this); });
+}
+
+// ---- Callback entries -----------------------------------------------------------------------
+
+// A recorder record routes to the recorder handlers; every other device type is an ordinary
+// camera. The type byte a device reports overwrites dev_type, so an unexpected value there must
+// not make the camera deaf to its own device.
+static bool routesToRecorder(int devType)
+{
+    return devType == 1;
+}
+
+int ZQ_Camera::register_sdk_callback_callback(char* did, char* data, unsigned len, void* user)
+{
+    ZQ_GateGuard guard(user);
+    ZQ_Camera* cam = guard.camera();
+    if (!cam || !did)
+        return 0;
+    ZQ_DeviceInfo info;
+    {
+        QMutexLocker lock(&cam->m_infoMutex);
+        if (strcmp(did, cam->m_baDIDUtf8.constData()) != 0)
+            return 0;
+        info.dev_type = cam->m_deviceInfo.dev_type;
+    }
+    if (routesToRecorder(info.dev_type))
+        cam->dealStreamCallback_NVR(data, len);
+    else
+        cam->dealStreamCallback(data, len);
+    return 0;
+}
+
+int ZQ_Camera::register_sdk_callback_callback2(char* did, unsigned msgId, char* data, unsigned len, void* user)
+{
+    ZQ_GateGuard guard(user);
+    ZQ_Camera* cam = guard.camera();
+    if (!cam || !did)
+        return 0;
+    int devType;
+    {
+        QMutexLocker lock(&cam->m_infoMutex);
+        if (strcmp(did, cam->m_baDIDUtf8.constData()) != 0)
+            return 0;
+        devType = cam->m_deviceInfo.dev_type;
+    }
+    if (routesToRecorder(devType))
+        cam->dealMsgCallback_NVR(msgId, data, len);
+    else
+        cam->dealMsgCallback(msgId, data, len);
+    return 0;
+}
+
+int ZQ_Camera::register_sdk_callback_callback3(char* did, unsigned eventType, char* data, unsigned len, void* user)
+{
+    ZQ_GateGuard guard(user);
+    ZQ_Camera* cam = guard.camera();
+    if (!cam || !did)
+        return 0;
+    int devType;
+    {
+        QMutexLocker lock(&cam->m_infoMutex);
+        if (strcmp(did, cam->m_baDIDUtf8.constData()) != 0)
+            return 0;
+        devType = cam->m_deviceInfo.dev_type;
+    }
+    if (routesToRecorder(devType))
+        cam->dealEventCallback_NVR(eventType, data, len);
+    else
+        cam->dealEventCallback(eventType, data, len);
+    return 0;
+}
+
+int ZQ_Camera::onStreamCallback_NP(unsigned char* handle, unsigned char* data, unsigned len, void* user)
+{
+    ZQ_GateGuard guard(user);
+    ZQ_Camera* cam = guard.camera();
+    if (!cam || reinterpret_cast<NP_RTSP*>(handle) != cam->m_hNPSession)
+        return 0;
+    const int devType = cam->getDeviceInfo().dev_type;
+    char* bytes = reinterpret_cast<char*>(data);
+    if (routesToRecorder(devType))
+        cam->dealStreamCallback_NVR_NP(bytes, len);
+    else
+        cam->dealStreamCallback_NP(bytes, len);
+    return 0;
+}
+
+int ZQ_Camera::onRecvMsgCallback_NP(unsigned char* handle, unsigned msgId, char* data, unsigned len, void* user)
+{
+    ZQ_GateGuard guard(user);
+    ZQ_Camera* cam = guard.camera();
+    if (!cam || reinterpret_cast<NP_RTSP*>(handle) != cam->m_hNPSession)
+        return 0;
+    if (routesToRecorder(cam->getDeviceInfo().dev_type))
+        cam->dealMsgCallback_NVR_NP(msgId, data, len);
+    else
+        cam->dealMsgCallback_NP(msgId, data, len);
+    return 0;
+}
+
+int ZQ_Camera::onEventCallback_NP(unsigned char* handle, unsigned eventBits, char* data, unsigned len, void* user)
+{
+    ZQ_GateGuard guard(user);
+    ZQ_Camera* cam = guard.camera();
+    if (!cam || reinterpret_cast<NP_RTSP*>(handle) != cam->m_hNPSession)
+        return 0;
+    if (routesToRecorder(cam->getDeviceInfo().dev_type))
+        cam->dealEventCallback_NVR_NP(eventBits, data, len);
+    else
+        cam->dealEventCallback_NP(eventBits, data, len);
+    return 0;
+}
+
+// ---- Recorder handlers (base versions) ------------------------------------------------------
+
+static bool isChannelZeroFrame(const char* data, unsigned len)
+{
+    tag_stStreamHead head;
+    return StreamHead_Read(reinterpret_cast<const uint8_t*>(data), len, &head) && head.nChannel == 0;
+}
+
+int ZQ_Camera::dealStreamCallback_NVR(char* data, unsigned len)
+{
+    if (!isChannelZeroFrame(data, len))
+        return 0;
+    dealStreamCallback(data, len);
+    return 1;
+}
+
+int ZQ_Camera::dealMsgCallback_NVR(unsigned msgId, char* data, unsigned len)
+{
+    dealMsgCallback(msgId, data, len);
+    return 1;
+}
+
+int ZQ_Camera::dealEventCallback_NVR(unsigned eventType, char* data, unsigned len)
+{
+    dealEventCallback(eventType, data, len);
+    return 1;
+}
+
+int ZQ_Camera::dealStreamCallback_NVR_NP(char* data, unsigned len)
+{
+    if (!isChannelZeroFrame(data, len))
+        return 0;
+    dealStreamCallback_NP(data, len);
+    return 1;
+}
+
+int ZQ_Camera::dealMsgCallback_NVR_NP(unsigned msgId, char* data, unsigned len)
+{
+    dealMsgCallback_NP(msgId, data, len);
+    return 1;
+}
+
+int ZQ_Camera::dealEventCallback_NVR_NP(unsigned eventType, char* data, unsigned len)
+{
+    dealEventCallback_NP(eventType, data, len);
+    return 1;
+}
+
+// ---- Events ---------------------------------------------------------------------------------
+
+int ZQ_Camera::dealEventCallback(unsigned eventType, char* data, unsigned len)
+{
+    // The library's buffer lives only during this call: receivers get an owned copy, raised on
+    // the camera's thread.
+    const QByteArray copy(data ? data : "", data ? int(len) : 0);
+    const QString identity = signalIdentity();
+    runOnCameraThread([this, identity, eventType, copy] {
+        emit sig_recevieEventCallBack(identity, int(eventType), copy.constData(), copy.size(), this);
+    });
+    return 1;
+}
+
+int ZQ_Camera::dealEventCallback_NP(unsigned eventType, char* data, unsigned len)
+{
+    return dealEventCallback(eventType, data, len);
+}
+
+// ---- Workers --------------------------------------------------------------------------------
+
+int ZQ_Camera::startWorker(Worker& w, void* (*routine)(void*))
+{
+    uint64_t id = 0;
+    if (pmb_pub_CreateThread(routine, this, 0, false, &id, &w.hThread) != 0)
+        return -1;
+    w.bStarted = true;
+    w.nThreadId = id;
+    return 0;
+}
+
+bool ZQ_Camera::joinWorker(Worker& w, int boundMs)
+{
+    if (!w.bStarted)
+        return true;
+    w.bStarted = false;
+    timespec deadline;
+    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += boundMs / 1000;
+    deadline.tv_nsec += long(boundMs % 1000) * 1000000L;
+    if (deadline.tv_nsec >= 1000000000L) {
+        deadline.tv_sec += 1;
+        deadline.tv_nsec -= 1000000000L;
+    }
+    if (pthread_clockjoin_np(w.hThread, nullptr, CLOCK_MONOTONIC, &deadline) == 0)
+        return true;
+    qCritical() << "ZQ_Camera: a worker of" << did() << "did not end within" << boundMs << "ms; detached";
+    pthread_detach(w.hThread);
+    return false;
+}
