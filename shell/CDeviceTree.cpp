@@ -18,9 +18,6 @@ namespace {
 constexpr int kP2PGroupId = 1;
 constexpr int kIPGroupId = 2;
 constexpr int kMinDidLength = 10;
-constexpr int kStatusConnection = 10;
-constexpr int kStatusLiveVideo = 12;
-constexpr int kConnected = 11;
 }  // namespace
 
 CDeviceTree::CDeviceTree(QWidget* parent) : QTreeWidget(parent)
@@ -468,8 +465,8 @@ namespace {
 ZQ_Camera* draggableCamera(const CDeviceTree* tree)
 {
     ZQ_Camera* camera = tree->getCameraByItem(tree->currentItem());
-    if (camera == nullptr || camera->getStatus(kStatusConnection) != kConnected
-        || camera->getStatus(kStatusLiveVideo) != 0)
+    if (camera == nullptr || camera->getStatus(CAMERA_STATUS_CONNECT) != CAMERA_CONNECT_OK
+        || camera->getStatus(CAMERA_STATUS_LIVE_VIDEO) != 0)
         return nullptr;
     return camera;
 }

@@ -10,11 +10,6 @@
 #include "shell/ZQ_DragIcon.h"
 #include "ui_CDeviceTreeRow.h"
 
-namespace {
-constexpr int kConnected = 11;
-constexpr int kConnectionStatusType = 10;
-}  // namespace
-
 CDeviceTreeRow::CDeviceTreeRow(ZQ_Camera* camera, QWidget* parent)
     : QWidget(parent), m_pUi(new Ui::CDeviceTreeRow), m_pCamera(camera)
 {
@@ -56,7 +51,7 @@ void CDeviceTreeRow::reloadData()
         return;
     m_sName = m_pCamera->getDeviceInfo().name;
     m_sDetail = m_pCamera->getDeviceInfo().did;
-    m_nConnectStatus = m_pCamera->getStatus(kConnectionStatusType);
+    m_nConnectStatus = m_pCamera->getStatus(CAMERA_STATUS_CONNECT);
     m_thumbnail = QPixmap::fromImage(m_pCamera->getDeviceImage());
     if (m_pDragIcon != nullptr)
         m_pDragIcon->m_pCamera = m_pCamera;
@@ -67,7 +62,7 @@ void CDeviceTreeRow::updateTheUI()
     m_pUi->label_name->setText(m_sName);
     m_pUi->label_status->setText(ZQ_AppManager::GetDeviceStatusStringByValue(m_nConnectStatus));
     m_pUi->label_detail->setText(m_sDetail);
-    m_pUi->label_status->setStyleSheet(m_nConnectStatus == kConnected
+    m_pUi->label_status->setStyleSheet(m_nConnectStatus == CAMERA_CONNECT_OK
                                            ? QStringLiteral("color:rgb(255,0,0);font-size:10px;")
                                            : QStringLiteral("color:rgb(139,139,76);font-size:10px;"));
     if (m_pDragIcon != nullptr)
@@ -79,7 +74,7 @@ void CDeviceTreeRow::slot_cameraConnectStatusChanged(const QString& sDID, int nC
     if (m_pCamera == nullptr || pUser != static_cast<void*>(m_pCamera))
         return;
     m_nConnectStatus = nConnectStatus;
-    if (nConnectStatus == kConnected)
+    if (nConnectStatus == CAMERA_CONNECT_OK)
         reloadData();  // name, address and a thumbnail the camera refreshed on connecting
     emit sig_update();
 }

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <map>
 #include <regex>
 #include <string>
 #include <thread>
@@ -155,10 +156,28 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
 
     // Before camsim answers: not connected, olive. Then connected, red, with the new thumbnail.
     const QString connected = ZQ_AppManager::GetDeviceStatusStringByValue(11);
+    // Every state a row passes through on its way, in order of appearance.
+    std::map<CDeviceTreeRow*, std::vector<Statuses>> seen;
+    auto note = [&](CDeviceTreeRow* r) {
+        const Statuses now = shown(r);
+        std::vector<Statuses>& v = seen[r];
+        if (v.empty() || v.back().text != now.text || v.back().style != now.style)
+            v.push_back(now);
+        return now;
+    };
+    for (CDeviceTreeRow* r : {gateRow, shedRow})
+        note(r);
+    ASSERT_TRUE(widgettest::waitFor(
+        [&] { return note(gateRow).text == connected && note(shedRow).text == connected; }, 15000))
+        << shown(gateRow).text.toStdString() << " / " << shown(shedRow).text.toStdString();
     for (CDeviceTreeRow* r : {gateRow, shedRow}) {
-        ASSERT_TRUE(widgettest::waitFor([&] { return shown(r).text == connected; }, 15000))
-            << shown(r).text.toStdString();
-        EXPECT_EQ(shown(r).style, kRed);
+        const std::vector<Statuses>& v = seen[r];
+        ASSERT_GE(v.size(), 2u) << "no state before connected";
+        for (size_t i = 0; i + 1 < v.size(); ++i) {
+            EXPECT_NE(v[i].text, connected);
+            EXPECT_EQ(v[i].style, kOlive) << v[i].text.toStdString();
+        }
+        EXPECT_EQ(v.back().style, kRed);
     }
     // The camera refreshes its thumbnail from a snapshot; the next connected message, raised on
     // another thread as the device SDK does, makes the row read it again.
