@@ -57,6 +57,9 @@ const char kUsage[] =
     "                       it), short-length / long-length (its head announces 100 bytes too few /\n"
     "                       too many), garbage (50 bytes of no frame before it)\n"
     "  --alarm-type N       alarm type of the event sent on SIGUSR1 (default 1)\n"
+    "  --channels N         act as a network video recorder with N channels (1..16): the login's\n"
+    "                       capability answer adds dev_type=1 and max_chn=N, and every live video\n"
+    "                       frame is sent once per channel with the channel number in its head\n"
     "  -t SECONDS           how long each listen waits for a client (60..86400, default 86400)\n"
     "  --help               this text\n"
     "\n"
@@ -175,6 +178,10 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             if (!parseLong(argv[++i], 0, 0x7FFFFFFF, &v))
                 return bad("--alarm-type takes a number");
             o->alarmType = int(v);
+        } else if (strcmp(a, "--channels") == 0 && hasValue) {
+            if (!parseLong(argv[++i], 1, 16, &v))
+                return bad("--channels takes 1..16");
+            o->channels = int(v);
         } else if (const int r = ParseAddressOption(argc, argv, &i, &o->address); r >= 0) {
             if (r != 0)
                 return bad("bad address-mode option");

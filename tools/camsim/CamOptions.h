@@ -31,6 +31,7 @@ struct CamOptions {
     int talkResult = 0;            // the result of the talk opening answer
     int alarmType = 1;             // alarm type of an event on SIGUSR1
     std::string videoFault;        // once, before live frame 30: oversize, short-length, long-length, garbage
+    int channels = 0;              // > 0: a recorder with this many channels (P2P mode)
     AddressOptions address;        // address mode (--address); then no DID
 };
 

@@ -163,7 +163,9 @@ CgiAnswer::Outcome CgiAnswer::login(const CgiRequest& req) const
         }
         o.loginAccepted = true;
         o.replies.push_back(r);
-        const std::string capability = CapabilityText(m_settings);
+        std::string capability = CapabilityText(m_settings);
+        if (m_opt.channels > 0)
+            capability += "dev_type=1;max_chn=" + std::to_string(m_opt.channels) + ";";
         if (!capability.empty())
             o.replies.push_back({0x6103, capability});
         return o;

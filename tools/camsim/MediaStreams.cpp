@@ -106,7 +106,8 @@ std::vector<Nal> findNals(const std::string& es)
     return nals;
 }
 
-std::string makeAvHead(uint8_t type, uint32_t len, uint8_t source, uint32_t number, uint8_t audioFormat)
+std::string makeAvHead(uint8_t type, uint32_t len, uint8_t source, uint32_t number, uint8_t audioFormat,
+    uint8_t channel = kByte27)
 {
     AvHead h;
     h.startCode = vxmedia::kStartCode;
@@ -122,7 +123,7 @@ std::string makeAvHead(uint8_t type, uint32_t len, uint8_t source, uint32_t numb
     h.connected = 1;
     h.live = 1;
     h.audioFormat = audioFormat;
-    h.byte27 = kByte27;
+    h.byte27 = channel;
     std::string out(vxmedia::kAvHeadSize, '\0');
     vxmedia::WriteAvHead(h, reinterpret_cast<uint8_t*>(&out[0]));
     return out;
@@ -343,9 +344,19 @@ void MediaStreams::videoLoop()
                 announced += 100;
             m_log.line("VIDEO FAULT " + k);
         }
-        const std::string head = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, announced, 0, n, 0);
-        if (!writeAll(1, before + head + f.bytes, m_videoRun))
-            return;
+        if (m_opt.channels > 0) {
+            // A recorder: the same picture on each of its channels, the channel in the head.
+            for (int c = 0; c < m_opt.channels; ++c) {
+                const std::string head
+                    = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, announced, 0, n, 0, uint8_t(c));
+                if (!writeAll(1, (c == 0 ? before : std::string()) + head + f.bytes, m_videoRun))
+                    return;
+            }
+        } else {
+            const std::string head = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, announced, 0, n, 0);
+            if (!writeAll(1, before + head + f.bytes, m_videoRun))
+                return;
+        }
         next += step;
         while (m_videoRun && !m_end && std::chrono::steady_clock::now() < next)
             std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
