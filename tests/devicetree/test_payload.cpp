@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDataStream>
+#include <QDrag>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>

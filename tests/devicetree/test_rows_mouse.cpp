@@ -149,8 +149,9 @@ TEST(GroupRow, RenameWritesTheTableEmptyAndTakenNamesKeepTheOldOne)
         EXPECT_EQ(porch->group_name, c.shown) << c.typed;
         EXPECT_EQ(sqlite(idQuery), c.shown) << c.typed;
         EXPECT_EQ(finished.count(), c.finishedSignal ? 1 : 0) << c.typed;
-        if (c.finishedSignal)
+        if (c.finishedSignal) {
             EXPECT_EQ(finished.at(0).at(0).value<CGroupRowWgt*>(), row);
+        }
         EXPECT_EQ(row->isEditing(), *c.typed == '\0') << c.typed;  // an empty name stays on the rename page
     }
     EXPECT_EQ(sqlite(QString("SELECT group_name FROM tab_group WHERE group_id = %1;").arg(yard->group_id)), "Yard");
@@ -217,8 +218,9 @@ TEST(DeviceRowMouse, DoubleClickReachesTheRowAndTheTreeInOrder)
     ASSERT_TRUE(widgettest::waitFor([&] { return row->isVisible() && row->width() > 100; }));
 
     DeviceSignals seen(row, &tree);
-    QSignalSpy pressed(&tree, &QTreeWidget::itemPressed);
-    QSignalSpy doubled(&tree, &QTreeWidget::itemDoubleClicked);
+    std::vector<QTreeWidgetItem*> pressed, doubled;
+    QObject::connect(&tree, &QTreeWidget::itemPressed, [&](QTreeWidgetItem* i, int) { pressed.push_back(i); });
+    QObject::connect(&tree, &QTreeWidget::itemDoubleClicked, [&](QTreeWidgetItem* i, int) { doubled.push_back(i); });
     QSignalSpy deviceClicked(&tree, &CDeviceTree::signalDeviceItemClicked);
     QSignalSpy deviceDoubled(&tree, &CDeviceTree::signalDeviceItemDoubleClicked);
 
@@ -235,10 +237,11 @@ TEST(DeviceRowMouse, DoubleClickReachesTheRowAndTheTreeInOrder)
         EXPECT_EQ(args.second, static_cast<void*>(row));
     }
     QTreeWidgetItem* item = tree.getDeviceItem(cam);
-    EXPECT_GE(pressed.count(), 1);
-    ASSERT_EQ(doubled.count(), 1);
-    EXPECT_EQ(doubled.at(0).at(0).value<QTreeWidgetItem*>(), item);
-    EXPECT_EQ(deviceClicked.count(), pressed.count());
+    ASSERT_GE(pressed.size(), 1u);
+    EXPECT_EQ(pressed.front(), item);
+    ASSERT_EQ(doubled.size(), 1u);
+    EXPECT_EQ(doubled.front(), item);
+    EXPECT_EQ(deviceClicked.count(), int(pressed.size()));
     ASSERT_EQ(deviceDoubled.count(), 1);
     EXPECT_EQ(deviceDoubled.at(0).at(0).value<CDeviceTreeRow*>(), row);
 }

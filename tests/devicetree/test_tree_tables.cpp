@@ -121,7 +121,7 @@ TEST(DeviceTreeOrder, NewestChildFirstAndTotalsFollowEveryChange)
          "1(2)[6(1)[cam3] 5(1)[cam2]] 2(1)[7(2)[other ip80]]"},
         {"remove sub-group B with its device", [&] { tree.onGroupRemoved(b); },
          "1(1)[5(1)[cam2]] 2(1)[7(2)[other ip80]]"},
-        {"remove a group that has no item", [&] { tree.onGroupRemoved(b); tree.onGroupRemoved(nullptr); },
+        {"remove a group that has no item", [&] { tree.onGroupRemoved(b); tree.onGroupRemoved(static_cast<ZQ_GroupInfo*>(nullptr)); },
          "1(1)[5(1)[cam2]] 2(1)[7(2)[other ip80]]"},
         {"sub-group D after removal goes first", [&] { tree.onGroupAddedToFatherGroup(fleet.group(9, 1, "D"), 1); },
          "1(2)[9(0)[] 5(1)[cam2]] 2(1)[7(2)[other ip80]]"},
