@@ -146,6 +146,20 @@ CDeviceTreeRow* CDeviceTree::onAddedRowToGroup(ZQ_Camera* camera, ZQ_GroupInfo* 
     return row;
 }
 
+void CDeviceTree::releaseRows(QTreeWidgetItem* item)
+{
+    for (int i = 0; i < item->childCount(); ++i)
+        releaseRows(item->child(i));
+    if (itemWidget(item, 0) != nullptr)
+        removeItemWidget(item, 0);
+}
+
+void CDeviceTree::deleteChild(QTreeWidgetItem* parent, int index)
+{
+    releaseRows(parent->child(index));
+    delete parent->takeChild(index);
+}
+
 bool CDeviceTree::removeDeviceUnder(QTreeWidgetItem* top, const std::function<bool(ZQ_Camera*)>& matches)
 {
     for (int i = 0; i < top->childCount(); ++i) {
@@ -153,7 +167,7 @@ bool CDeviceTree::removeDeviceUnder(QTreeWidgetItem* top, const std::function<bo
         if (child->type() == DeviceItemType) {
             CDeviceTreeRow* row = deviceRowOf(child);
             if (row != nullptr && matches(row->getCamera())) {
-                delete top->takeChild(i);
+                deleteChild(top, i);
                 if (CGroupRowWgt* topRow = groupRowOf(top))
                     topRow->setTotal(top->childCount());
                 return true;
@@ -163,7 +177,7 @@ bool CDeviceTree::removeDeviceUnder(QTreeWidgetItem* top, const std::function<bo
         for (int j = 0; j < child->childCount(); ++j) {
             CDeviceTreeRow* row = deviceRowOf(child->child(j));
             if (row != nullptr && matches(row->getCamera())) {
-                delete child->takeChild(j);
+                deleteChild(child, j);
                 if (CGroupRowWgt* subRow = groupRowOf(child))
                     subRow->setTotal(child->childCount());
                 return true;
@@ -233,7 +247,7 @@ void CDeviceTree::onGroupRemoved(ZQ_GroupInfo* group)
         for (int j = 0; j < top->childCount(); ++j) {
             CGroupRowWgt* sub = groupRowOf(top->child(j));
             if (sub != nullptr && sub->getGroupId() == group->group_id) {
-                delete top->takeChild(j);
+                deleteChild(top, j);
                 if (CGroupRowWgt* topRow = groupRowOf(top))
                     topRow->setTotal(top->childCount());
                 return;
@@ -393,10 +407,27 @@ void CDeviceTree::onGroupRemoved(QTreeWidgetItem* item)
     const int index = indexOfTopLevelItem(item);
     if (index < 0)
         return;
-    takeTopLevelItem(index);
-    if (topLevelItemCount() > 0)
-        moveItem(item, topLevelItem(0));
-    delete item;
+    // The cameras are read while their rows are still in the tree.
+    QList<QTreeWidgetItem*> devices;
+    collectDeviceItems(item, &devices);
+    QList<ZQ_Camera*> cameras;
+    for (QTreeWidgetItem* device : devices)
+        cameras.append(getCameraByItem(device));
+    releaseRows(item);
+    delete takeTopLevelItem(index);
+    if (topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* to = topLevelItem(0);
+    for (ZQ_Camera* camera : cameras) {
+        if (camera == nullptr)
+            continue;
+        auto* moved = new QTreeWidgetItem(DeviceItemType);
+        CDeviceTreeRow* row = makeDeviceRow(camera, moved);
+        to->insertChild(0, moved);
+        setItemWidget(moved, 0, row);
+    }
+    if (CGroupRowWgt* toRow = groupRowOf(to))
+        toRow->setTotal(to->childCount());
 }
 
 void CDeviceTree::removeAllP2PGroup()

@@ -118,6 +118,12 @@ private:
     // Takes the first device item under `top` (directly or one sub-group down) whose camera
     // matches, and deletes it; true when one was found.
     bool removeDeviceUnder(QTreeWidgetItem* top, const std::function<bool(ZQ_Camera*)>& matches);
+    // Hands the row widgets of an item still in the tree, and of every item below it, to deletion.
+    // Deleting the item alone would leave the rows of its grandchildren with the view, still
+    // following their cameras, until its next layout.
+    void releaseRows(QTreeWidgetItem* item);
+    // Takes child `index` out of `parent` and deletes it with its rows.
+    void deleteChild(QTreeWidgetItem* parent, int index);
     bool startDrag(Qt::DropActions actions, QMimeData* mime, const QPixmap& pixmap, QTreeWidgetItem* item);
 
     bool m_bCtrlPressed = false;

@@ -18,6 +18,9 @@
 
 namespace treetest {
 
+// Signal spies read the rows out of their signals' arguments.
+inline const bool kRowTypesRegistered = (qRegisterMetaType<CGroupRowWgt*>(), qRegisterMetaType<CDeviceTreeRow*>(), true);
+
 // Groups and cameras that live as long as the object; cameras are never connected.
 class Fleet {
 public:

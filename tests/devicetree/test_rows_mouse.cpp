@@ -88,10 +88,13 @@ TEST(GroupRow, BuiltInGroupsShowTheirNamesInTheCurrentLanguageWhateverTheDatabas
     {
         PseudoLanguage pseudo;
         ASSERT_TRUE(pseudo.ok());
+        // The language change reaches the rows on the next pass of the event loop.
+        ASSERT_TRUE(widgettest::waitFor([&] { return rows[0]->nameLabel()->text() != english[0]; }));
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(rows[i]->nameLabel()->text(), "[" + english[i] + "~]");
         EXPECT_EQ(rows[4]->nameLabel()->text(), "Garage");
     }
+    ASSERT_TRUE(widgettest::waitFor([&] { return rows[0]->nameLabel()->text() == english[0]; }));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(rows[i]->nameLabel()->text(), english[i]);
 }
@@ -155,6 +158,8 @@ TEST(GroupRow, RenameWritesTheTableEmptyAndTakenNamesKeepTheOldOne)
         EXPECT_EQ(row->isEditing(), *c.typed == '\0') << c.typed;  // an empty name stays on the rename page
     }
     EXPECT_EQ(sqlite(QString("SELECT group_name FROM tab_group WHERE group_id = %1;").arg(yard->group_id)), "Yard");
+    // The tip is modal: it would keep the mouse from the next tests' windows.
+    widgettest::Env::services()->hideTipDlg();
 }
 
 namespace {
