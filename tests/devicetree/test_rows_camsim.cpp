@@ -8,11 +8,16 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTest>
 
+#include <signal.h>
+
 #include <atomic>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <string>
@@ -55,6 +60,9 @@ public:
         }
     }
     void stop() { m_child->stop(SIGTERM, 3000); }
+    // A paused camsim holds its answers back (the kernel still takes the connection).
+    void pause() { kill(m_child->pid(), SIGSTOP); }
+    void resume() { kill(m_child->pid(), SIGCONT); }
     std::string err() const { return m_child->err(); }
     int port = 0;
 
@@ -105,6 +113,9 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     ASSERT_GT(camA.port, 0) << camA.err();
     ASSERT_GT(camB.port, 0) << camB.err();
 
+    // Held back until the tree shows the devices, so the rows start before "Connected".
+    camA.pause();
+    camB.pause();
     ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
     ZQ_GroupInfo* garden = manager->addGroup("Garden", 2);
     ZQ_GroupInfo* hall = manager->addGroup("Hall", 1);
@@ -167,12 +178,19 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     };
     for (CDeviceTreeRow* r : {gateRow, shedRow})
         note(r);
+    widgettest::waitFor([&] { note(gateRow); note(shedRow); return false; }, 300);
+    camA.resume();
+    camB.resume();
     ASSERT_TRUE(widgettest::waitFor(
         [&] { return note(gateRow).text == connected && note(shedRow).text == connected; }, 15000))
         << shown(gateRow).text.toStdString() << " / " << shown(shedRow).text.toStdString();
     for (CDeviceTreeRow* r : {gateRow, shedRow}) {
         const std::vector<Statuses>& v = seen[r];
         ASSERT_GE(v.size(), 2u) << "no state before connected";
+        std::string states;
+        for (const Statuses& st : v)
+            states += st.text.toStdString() + "; ";
+        std::cout << "row " << r->getCamera()->getDeviceInfo().name.toStdString() << ": " << states << std::endl;
         for (size_t i = 0; i + 1 < v.size(); ++i) {
             EXPECT_NE(v[i].text, connected);
             EXPECT_EQ(v[i].style, kOlive) << v[i].text.toStdString();
@@ -184,8 +202,8 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     // The picture is announced on the camera's own thread: counted directly, read here.
     std::atomic<int> pictures{0};
     QObject::connect(gate, QOverload<const QString&, const QImage*, void*>::of(&ZQ_Camera::sig_getOneImage),
-                     [&](const QString&, const QImage*, void*) { ++pictures; }, Qt::DirectConnection);
-    ASSERT_EQ(gate->startAction(ZQ_Camera::ACTION_GET_SNAPSHOT, nullptr), 1);
+                     gate, [&](const QString&, const QImage*, void*) { ++pictures; }, Qt::DirectConnection);
+    ASSERT_EQ(gate->startAction(ACTION_GET_SNAPSHOT, nullptr), 1);
     ASSERT_TRUE(widgettest::waitFor([&] { return pictures.load() > 0; }, 10000));
     EXPECT_FALSE(isBlue(centreOf(gateRow->dragIcon()->pixmap(Qt::ReturnByValue))));
     std::thread sdk([&] { emit gate->sig_cameraConnectStatusChanged(gate->did(), 11, gate); });
