@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 
@@ -12,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "FormCheck.h"
 #include "TreeTestSupport.h"
 #include "WidgetTestEnv.h"
+#include "shell/ZQ_DragIcon.h"
 #include "ui_CDeviceTreeRow.h"
 
 using treetest::Fleet;
@@ -273,4 +277,62 @@ TEST(DeviceTreeOrder, RowsHaveTheirSizeHintsAndNoDragFlagsOnParents)
     EXPECT_FALSE(tree.dragEnabled());
     EXPECT_TRUE(tree.isHeaderHidden());
     EXPECT_EQ(tree.selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST(DeviceRowForm, BuiltAsDescribed)
+{
+    QWidget plain;
+    Ui::CDeviceTreeRow form;
+    form.setupUi(&plain);
+    const std::vector<formcheck::Row> rows = {
+        {"CDeviceTreeRow", "QWidget", "", "min -x40", "", "Form"},
+        {"horizontalLayout_2", "QHBoxLayout", "CDeviceTreeRow", "", "", "spacing=0;margins=0,0,0,0"},
+        {"horizontalLayout", "QHBoxLayout", "horizontalLayout_2", "", "horizontalLayout_2", "spacing=1"},
+        {"frame", "QFrame", "CDeviceTreeRow", "max 40x-", "horizontalLayout", ""},
+        {"horizontalLayout_3", "QHBoxLayout", "frame", "", "", "spacing=1;margins=0,0,0,0"},
+        {"label_Icon", "QLabel", "frame", "fixed 40x40", "horizontalLayout_3", "(empty)"},
+        {"verticalLayout", "QVBoxLayout", "horizontalLayout", "", "horizontalLayout", ""},
+        {"label_name", "QLabel", "CDeviceTreeRow", "", "verticalLayout", ""},
+        {"label_status", "QLabel", "CDeviceTreeRow", "", "verticalLayout", ""},
+        {"label_detail", "QLabel", "CDeviceTreeRow", "", "verticalLayout", ""},
+    };
+    EXPECT_EQ(formcheck::check(&plain, rows).join("\n"), "");
+    EXPECT_EQ(plain.size(), QSize(365, 94));
+    EXPECT_TRUE(plain.styleSheet().isEmpty());
+    auto* frame = plain.findChild<QFrame*>("frame");
+    EXPECT_EQ(frame->frameShape(), QFrame::StyledPanel);
+    EXPECT_EQ(frame->frameShadow(), QFrame::Raised);
+
+    // The row replaces the placeholder texts at once and lays its thumbnail over the icon label.
+    Fleet fleet;
+    ZQ_Camera* cam = fleet.camera(fleet.group(3, 1), "Porch", "ABCD-000081-XYZAB");
+    CDeviceTreeRow row(cam);
+    QApplication::processEvents();
+    EXPECT_EQ(row.form()->label_name->text(), "Porch");
+    EXPECT_EQ(row.form()->label_detail->text(), "ABCD-000081-XYZAB");
+    EXPECT_EQ(row.form()->label_status->text(), ZQ_AppManager::GetDeviceStatusStringByValue(row.connectStatus()));
+    EXPECT_EQ(row.form()->label_status->styleSheet(), "color:rgb(139,139,76);font-size:10px;");
+    EXPECT_EQ(row.height(), 50);
+    EXPECT_EQ(row.dragIcon()->geometry(), QRect(0, 5, 40, 40));
+    // The thumbnail learns its camera from the tree's setCamera right after construction.
+    EXPECT_EQ(row.dragIcon()->m_pCamera, nullptr);
+    row.setCamera(cam);
+    EXPECT_EQ(row.dragIcon()->m_pCamera, cam);
+    EXPECT_TRUE(row.styleSheet().contains("label_detail")) << "device_row_item.css not applied";
+
+    CGroupRowWgt group(fleet.group(12, 1, "Shed"), nullptr);
+    EXPECT_EQ(group.height(), 40);
+    EXPECT_EQ(group.objectName(), "CGroupRowWgt");
+    EXPECT_TRUE(group.styleSheet().contains("m_pTextEdit")) << "group_row_item.css not applied";
+    EXPECT_TRUE(group.saveButton()->styleSheet().startsWith("border-image: url(")) << group.saveButton()->styleSheet().toStdString();
+    EXPECT_TRUE(group.saveButton()->styleSheet().contains("icon_ok.png"));
+    group.setSaveButtonSelected(true);
+    EXPECT_TRUE(group.saveButton()->styleSheet().contains("icon_checked_pressed.png"));
+    {
+        // Without the image folder the pictures come from the built-in resources.
+        widgettest::ResRemoved away;
+        ASSERT_TRUE(away.ok());
+        group.setSaveButtonSelected(false);
+        EXPECT_EQ(group.saveButton()->styleSheet(), "border-image: url(:/html/images/icon_ok.png); ");
+    }
 }
