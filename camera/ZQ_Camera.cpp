@@ -140,6 +140,7 @@ ZQ_Camera::~ZQ_Camera()
     // Workers first (each joined with a bound), then the recording, then the session. The gate
     // closes before the session ends: a callback already inside finishes (its blocking delivery
     // is served while this waits), and none starts afterwards.
+    m_bDestroying = true;
     stopVideo();
     stopAudio();
     closeTalkStream();
@@ -150,7 +151,6 @@ ZQ_Camera::~ZQ_Camera()
     const bool p2p = isP2P();
     QByteArray didBytes = getDeviceInfo().did.toUtf8();
     NP_RTSP* np = m_hNPSession;
-    m_hNPSession = nullptr;
     // The library calls run on the session thread in order; the last one frees the address
     // session once nothing else can use it.
     m_pSession->post([p2p, didBytes, np]() mutable {
@@ -175,6 +175,8 @@ ZQ_Camera::~ZQ_Camera()
         qCritical() << "ZQ_Camera: a callback is still inside at destruction of" << did();
         new std::shared_ptr<ZQ_CallbackGate>(m_pGate);
     }
+    // The session thread frees the address session (now, or once its earlier calls ended).
+    m_hNPSession = nullptr;
     clearResource();
 }
 
@@ -419,12 +421,21 @@ void ZQ_Camera::runOnCameraThread(std::function<void()> fn)
         fn();
         return;
     }
-    // Posted to this object: if the camera is destroyed first, Qt drops the call with it.
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    // Posted to this object: if the camera is destroyed first, Qt drops the call with it; while
+    // the destructor serves events it runs but does nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [this, fn = std::move(fn)] {
+            if (!m_bDestroying.load())
+                fn();
+        },
+        Qt::QueuedConnection);
 }
 
 void ZQ_Camera::emitStatusChange(int type, int value)
 {
+    if (m_bDestroying.load())
+        return;
     runOnCameraThread([this, type, value] { emit sig_deviceStatusChange(did(), type, value, this); });
 }
 

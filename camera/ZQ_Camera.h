@@ -429,6 +429,7 @@ protected:
     // --- Set at construction, then read anywhere.
     std::shared_ptr<ZQ_CallbackGate> m_pGate;
     std::unique_ptr<ZQ_CameraSession> m_pSession;
+    std::atomic<bool> m_bDestroying{false};  // set first thing in the destructor
     NP_RTSP* m_hNPSession = nullptr;  // the address-session object (created in initData)
 
     // --- Guarded by m_infoMutex: the device record and the names derived from it.

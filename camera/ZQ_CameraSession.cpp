@@ -59,17 +59,21 @@ ZQ_CameraSession::ZQ_CameraSession() : m_shared(std::make_shared<Shared>())
 
 ZQ_CameraSession::~ZQ_CameraSession()
 {
+    // The calls already queued run first; each is bounded by the library it calls.
+    const bool drained = drain(8000);
     {
         std::lock_guard<std::mutex> g(m_shared->m_mutex);
         m_shared->m_bStop = true;
     }
     m_shared->m_wake.notify_all();
-    // The thread ends after the calls already queued; each is bounded by the library it calls.
-    // The thread holds its own reference to the shared state, so detaching it is safe.
-    if (!drain(8000))
+    if (drained) {
+        m_thread.join();  // nothing left to run: it ends at once
+    } else {
+        // The thread holds its own reference to the shared state and its calls own what they
+        // use, so it may finish on its own.
         qWarning() << "ZQ_CameraSession: session calls still running at destruction, left to finish";
-    if (m_thread.joinable())
         m_thread.detach();
+    }
 }
 
 void ZQ_CameraSession::loop(std::shared_ptr<Shared> shared)

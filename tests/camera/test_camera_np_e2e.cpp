@@ -1,0 +1,207 @@
+// The camera over the address-device library: camsim's address mode on 127.0.0.1 as the device.
+// Connect and its status signals (identity: the address alone on the status signals, address and
+// port on the message signal), a reply copy for every get the address library answers, sets that
+// change camsim's settings, PTZ, and disconnect while a slow receiver holds a blocking delivery.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+
+#include "CameraTestUtil.h"
+#include "TestSupport.h"
+#include "core_app/AppTestEnv.h"
+#include "devicesdk/np/NP_API.h"
+#include "devicesdk_channel/ChannelE2E.h"
+
+using namespace camtest;
+using chtest::Child;
+using chtest::readText;
+
+namespace {
+
+constexpr const char* kPassword = "pa ss&#1";
+
+class CameraNpE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* bin = getenv("LV_BINARY_DIR");
+        ASSERT_NE(bin, nullptr);
+        {
+            std::ofstream f(m_dir.file("cam.conf"));
+            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\nwf_ssid=home\nft_server=ftp.example\n"
+              << "ma_server=smtp.example\n";
+        }
+        m_camsim = std::make_unique<Child>(
+            std::vector<std::string>{std::string(bin) + "/bin/camsim", "--address", "127.0.0.1:0", "--settings",
+                                     m_dir.file("cam.conf"), "--log", m_dir.file("requests.log")},
+            std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword}, m_dir.file("camsim.err"));
+        ASSERT_TRUE(m_camsim->said("address mode on", 5000)) << m_camsim->err();
+        std::smatch m;
+        const std::string err = m_camsim->err();
+        ASSERT_TRUE(std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")));
+        m_port = std::stoi(m[1]);
+        m_cam = std::make_unique<TestCamera>(addressDevice("127.0.0.1", m_port, "admin", kPassword));
+        m_rx = std::make_unique<Receiver>(m_cam.get());
+    }
+    void TearDown() override
+    {
+        m_cam.reset();
+        m_rx.reset();
+        if (m_camsim)
+            m_camsim->stop(SIGTERM, 3000);
+    }
+    void connectCamera()
+    {
+        ASSERT_EQ(m_cam->connectToDevice(), 1);
+        ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 15000)) << text(m_rx->connectValues()) << m_camsim->err();
+    }
+    size_t countLog(const std::string& part) const
+    {
+        size_t n = 0;
+        for (const std::string& l : chtest::fileLines(m_dir.file("requests.log")))
+            if (l.find(part) != std::string::npos)
+                ++n;
+        return n;
+    }
+    std::string setting(const std::string& key) const
+    {
+        std::istringstream in(readText(m_dir.file("cam.conf")));
+        for (std::string l; std::getline(in, l);)
+            if (l.compare(0, key.size() + 1, key + "=") == 0)
+                return l.substr(key.size() + 1);
+        return "<absent>";
+    }
+    std::string getReply(int action, int replyId)
+    {
+        const size_t before = m_rx->msgs(replyId).size();
+        EXPECT_EQ(m_cam->startAction(action, nullptr), 1) << action;
+        if (!m_rx->waitMsg(replyId, before + 1, 10000)) {
+            ADD_FAILURE() << "no reply " << replyId << " to action " << action << "\n"
+                          << readText(m_dir.file("requests.log"));
+            return std::string();
+        }
+        return m_rx->msgs(replyId)[before].data;
+    }
+    template <typename T>
+    int setAction(int action, T& rec, int replyId)
+    {
+        const size_t before = m_rx->msgs(replyId).size();
+        EXPECT_EQ(m_cam->startAction(action, &rec), 0) << action;
+        if (!m_rx->waitMsg(replyId, before + 1, 10000))
+            return -1;
+        const std::string r = m_rx->msgs(replyId)[before].data;
+        return r.empty() ? -1 : uint8_t(r[0]);
+    }
+
+    lvtest::TempDir m_dir{"lv-camera-np"};
+    std::unique_ptr<Child> m_camsim;
+    int m_port = 0;
+    std::unique_ptr<TestCamera> m_cam;
+    std::unique_ptr<Receiver> m_rx;
+};
+
+TEST_F(CameraNpE2E, ConnectGetsAndSets)
+{
+    connectCamera();
+    const std::vector<int> seen = m_rx->connectValues();
+    EXPECT_EQ(seen.front(), CAMERA_CONNECT_UNKNOWN) << text(seen);
+    EXPECT_EQ(seen.back(), CAMERA_CONNECT_OK) << text(seen);
+    for (const auto& s : m_rx->statuses(CAMERA_STATUS_CONNECT))
+        EXPECT_EQ(s.id, QString("127.0.0.1"));
+    for (const auto& s : m_rx->connectStatuses())
+        EXPECT_EQ(s.id, QString("127.0.0.1"));
+    const QString identity = QString("127.0.0.1:%1").arg(m_port);
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 10000)) << readText(m_dir.file("requests.log"));
+    for (const auto& msg : m_rx->msgs())
+        EXPECT_EQ(msg.id, identity);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_cam->getAVParam().video_kind != 0; }, 10000));
+
+    struct Case {
+        int action;
+        int reply;
+        std::function<std::string(ZQ_Camera*)> copy;
+    };
+    const Case cases[] = {
+        {ACTION_GET_CAMERA_PARAM, 289, [](ZQ_Camera* c) { return recordBytes(c->getCameraParamResp()); }},
+        {ACTION_GET_WIFI, 305, [](ZQ_Camera* c) { return recordBytes(c->getWifiInfoResp()); }},
+        {ACTION_GET_USER_INFO2, 325, [](ZQ_Camera* c) { return recordBytes(c->getUserInfo2Resp()); }},
+        {ACTION_GET_DATETIME, 337, [](ZQ_Camera* c) { return recordBytes(c->getDatetimeResp()); }},
+        {ACTION_GET_FTP, 353, [](ZQ_Camera* c) { return recordBytes(c->getFtpInfoResp()); }},
+        {ACTION_GET_EMAIL, 369, [](ZQ_Camera* c) { return recordBytes(c->getEmailInfoResp()); }},
+        {ACTION_GET_ALARM, 385, [](ZQ_Camera* c) { return recordBytes(c->getAlarmInfoResp()); }},
+        {ACTION_GET_SDCARD, 401, [](ZQ_Camera* c) { return recordBytes(c->getSDCardInfoResp()); }},
+        {ACTION_GET_VERSION, 417, [](ZQ_Camera* c) { return recordBytes(c->getVersionInfoResp()).substr(0, 352); }},
+    };
+    for (const Case& c : cases) {
+        const std::string reply = getReply(c.action, c.reply);
+        ASSERT_FALSE(reply.empty()) << c.action;
+        const std::string copy = c.copy(m_cam.get());
+        EXPECT_EQ(copy, reply.substr(0, copy.size())) << c.reply;
+    }
+    EXPECT_STREQ(m_cam->getWifiInfoResp().ssid, "home");
+    EXPECT_STREQ(m_cam->getFtpInfoResp().svr, "ftp.example");
+    EXPECT_EQ(m_cam->cameraSeriesType(), 2);  // the address library's product line
+    // A request the address library does not take is refused, and a get action answers 0.
+    EXPECT_EQ(m_cam->startAction(ACTION_GET_USER_INFO, nullptr), 0);
+
+    tag_MSG_GET_CURRENT_WIFI_RESP wifi = m_cam->getWifiInfoResp();
+    strcpy(wifi.ssid, "office net");
+    EXPECT_EQ(setAction(ACTION_SET_WIFI, wifi, VXP2P_MSG_SET_CURRENT_WIFI_RESP), 0);
+    EXPECT_EQ(setting("wf_ssid"), "office net");
+    tag_MSG_GET_FTP_INFO_RESP ftp = m_cam->getFtpInfoResp();
+    strcpy(ftp.svr, "ftp.other");
+    EXPECT_EQ(setAction(ACTION_SET_FTP, ftp, VXP2P_MSG_SET_FTP_INFO_RESP), 0);
+    EXPECT_EQ(setting("ft_server"), "ftp.other");
+    tag_MSG_GET_EMAIL_INFO_RESP mail = m_cam->getEmailInfoResp();
+    strcpy(mail.svr, "smtp.other");
+    EXPECT_EQ(setAction(ACTION_SET_EMAIL, mail, VXP2P_MSG_SET_EMAIL_INFO_RESP), 0);
+    EXPECT_EQ(setting("ma_server"), "smtp.other");
+
+    // PTZ goes out as the address library's request.
+    const size_t ptz = countLog("ptz");
+    EXPECT_EQ(m_cam->startPTZ(1, false), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return countLog("ptz") > ptz || countLog("decoder") > 0; }, 5000))
+        << readText(m_dir.file("requests.log"));
+
+    EXPECT_EQ(m_cam->disconnectToDevice(), 1);
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_FAILED);
+}
+
+TEST_F(CameraNpE2E, DisconnectWhileASlowReceiverHoldsABlockingDelivery)
+{
+    connectCamera();
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 10000));
+    std::atomic<bool> inside{false};
+    QObject::connect(m_cam.get(), &ZQ_Camera::sig_recevieMsgCallBack, m_cam.get(),
+                     [&](const QString&, int id, const char*, int, void*) {
+                         if (id == VXP2P_MSG_GET_DATETIME_RESP)
+                             inside = true;
+                     },
+                     Qt::DirectConnection);
+    m_rx = std::make_unique<Receiver>(m_cam.get());
+    m_rx->m_slowMs = 1500;
+    ASSERT_EQ(m_cam->getCameraTimeInfo(), 1);
+    ASSERT_TRUE(lvtest::waitFor(
+        [&] {
+            if (!inside)
+                QCoreApplication::processEvents();
+            return inside.load();
+        },
+        10000));
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_cam->disconnectToDevice(), 1);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count(),
+              ZQ_Camera::kSessionBoundMs);
+    EXPECT_EQ(m_rx->msgs(VXP2P_MSG_GET_DATETIME_RESP).size(), 1u);
+    void* dead = m_cam.get();
+    m_cam.reset();
+    m_rx->markDead(dead);
+    QTest::qWait(300);
+    EXPECT_EQ(m_rx->afterDeath(), 0);
+}
+
+}  // namespace

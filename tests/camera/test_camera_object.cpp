@@ -1,0 +1,316 @@
+// The camera object without a device: its state after construction, the callback entries (device
+// filter, device types, recorder channels), the reply copies of every message, the status
+// handling and the owned copies that cross threads.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "CameraTestUtil.h"
+#include "TestSupport.h"
+#include "core_app/AppTestEnv.h"
+
+using namespace camtest;
+
+namespace {
+
+char kDid[] = "VXL-111111-AAAAA";
+
+std::string pattern(size_t n, int seed)
+{
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i)
+        s[i] = char((i * 7 + size_t(seed)) & 0xFF);
+    return s;
+}
+
+class CameraObject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_cam = std::make_unique<TestCamera>(p2pDevice(kDid));
+        m_rx = std::make_unique<Receiver>(m_cam.get(), Qt::AutoConnection);
+    }
+    // A message as the P2P library hands it to the camera.
+    void deliver(unsigned id, std::string bytes, char* did = kDid)
+    {
+        ZQ_Camera::register_sdk_callback_callback2(did, id, bytes.empty() ? nullptr : &bytes[0],
+                                                   unsigned(bytes.size()), m_cam->gate());
+    }
+    std::unique_ptr<TestCamera> m_cam;
+    std::unique_ptr<Receiver> m_rx;
+};
+
+TEST_F(CameraObject, FreshCameraState)
+{
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_FAILED);
+    for (int type : {11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 99})
+        EXPECT_EQ(m_cam->getStatus(type), 0) << type;
+    EXPECT_EQ(m_cam->cameraSeriesType(), 5);
+    EXPECT_EQ(m_cam->getLoginUserRole(), 1);
+    EXPECT_EQ(m_cam->getTalkStatus(), -1);
+    EXPECT_EQ(m_cam->getRecordType(), 3);
+    EXPECT_FALSE(m_cam->isConnectOK());
+    const std::string zero(1024, '\0');
+    EXPECT_EQ(recordBytes(m_cam->getCameraParamResp()), zero.substr(0, 116));
+    EXPECT_EQ(recordBytes(m_cam->getWifiInfoResp()), zero.substr(0, 812));
+    EXPECT_EQ(recordBytes(m_cam->getUserInfo2Resp()), zero.substr(0, 584));
+    EXPECT_EQ(recordBytes(m_cam->getVersionInfoResp()), zero.substr(0, 380));
+    EXPECT_EQ(recordBytes(m_cam->getAVParam()), zero.substr(0, 24));
+    EXPECT_TRUE(m_cam->getRecordDays().isEmpty());
+    EXPECT_TRUE(m_cam->getSupportReso().isEmpty());
+}
+
+// Every stored reply, whole and short: the copy holds the delivered bytes and zeros after them.
+TEST_F(CameraObject, EveryReplyIsCopiedWhole)
+{
+    struct Case {
+        unsigned id;
+        size_t size;
+        std::function<std::string(ZQ_Camera*)> copy;
+    };
+    const Case cases[] = {
+        {289, 116, [](ZQ_Camera* c) { return recordBytes(c->getCameraParamResp()); }},
+        {305, 812, [](ZQ_Camera* c) { return recordBytes(c->getWifiInfoResp()); }},
+        {321, 392, [](ZQ_Camera* c) { return recordBytes(c->getUserInfoResp()); }},
+        {325, 584, [](ZQ_Camera* c) { return recordBytes(c->getUserInfo2Resp()); }},
+        {337, 80, [](ZQ_Camera* c) { return recordBytes(c->getDatetimeResp()); }},
+        {353, 332, [](ZQ_Camera* c) { return recordBytes(c->getFtpInfoResp()); }},
+        {369, 656, [](ZQ_Camera* c) { return recordBytes(c->getEmailInfoResp()); }},
+        {385, 288, [](ZQ_Camera* c) { return recordBytes(c->getAlarmInfoResp()); }},
+        {401, 120, [](ZQ_Camera* c) { return recordBytes(c->getSDCardInfoResp()); }},
+        {409, 104, [](ZQ_Camera* c) { return recordBytes(c->getCustomParamResp()); }},
+        {427, 144, [](ZQ_Camera* c) { return recordBytes(c->getStartPlayResp()); }},
+        {429, 136, [](ZQ_Camera* c) { return recordBytes(c->getStopPlayResp()); }},
+        {417, 352, [](ZQ_Camera* c) { return recordBytes(c->getVersionInfoResp()).substr(0, 352); }},
+    };
+    for (const Case& c : cases) {
+        std::string whole = pattern(c.size + 20, int(c.id));  // longer than the record: cut to it
+        if (c.id == 427)
+            whole[0] = 1;  // a failed start: no SD worker
+        if (c.id == 417)
+            whole[224] = 0;  // no model text
+        deliver(c.id, whole);
+        EXPECT_EQ(c.copy(m_cam.get()), whole.substr(0, c.size)) << c.id;
+        const std::string shorter = pattern(c.size / 2, int(c.id) + 1);
+        deliver(c.id, shorter);
+        EXPECT_EQ(c.copy(m_cam.get()), shorter + std::string(c.size - shorter.size(), '\0')) << c.id;
+        const auto seen = m_rx->msgs(int(c.id));
+        ASSERT_EQ(seen.size(), 2u) << c.id;
+        EXPECT_EQ(seen[0].data, whole) << "the signal carries the message as delivered, " << c.id;
+        EXPECT_EQ(seen[0].user, m_cam.get());
+        EXPECT_EQ(seen[0].id, QString(kDid));
+    }
+}
+
+TEST_F(CameraObject, TalkStatusLoginRoleAndSeries)
+{
+    const struct {
+        int byte;
+        int status;
+    } talk[] = {{0, 0}, {1, 1}, {2, 2}, {7, 3}, {255, 3}};
+    for (const auto& t : talk) {
+        deliver(277, std::string(16, char(t.byte)));
+        EXPECT_EQ(m_cam->getTalkStatus(), t.status) << t.byte;
+    }
+    const struct {
+        int role;
+        int answer;
+    } roles[] = {{2, 2}, {3, 3}, {4, 1}, {0, 1}, {1, 1}};
+    for (const auto& r : roles) {
+        std::string rec(584, '\0');
+        rec[1] = char(r.role);
+        lv::writeLE32(reinterpret_cast<uint8_t*>(&rec[4]), 42u + unsigned(r.role));
+        deliver(325, rec);
+        EXPECT_EQ(m_cam->getLoginUserRole(), r.answer) << r.role;
+        EXPECT_EQ(m_cam->getLoggedInUserId(), 42 + r.role);
+    }
+    const struct {
+        const char* model;
+        int series;
+    } models[] = {{"", 5}, {"M", 4}, {"A1", 1}, {"?x", 1}, {"X", 5}, {"E", 2}};
+    for (const auto& m : models) {
+        std::string rec(380, '\0');
+        memcpy(&rec[224], m.model, strlen(m.model));
+        deliver(417, rec);
+        EXPECT_EQ(m_cam->cameraSeriesType(), m.series) << m.model;
+        if (*m.model)  // an empty model leaves the record's series alone
+            EXPECT_EQ(m_cam->getDeviceInfo().reserve2, m.series) << m.model;
+    }
+}
+
+TEST_F(CameraObject, RecordDaysAppend)
+{
+    std::string rec(144, '\0');
+    lv::writeLE32(reinterpret_cast<uint8_t*>(&rec[0]), 202603u);
+    lv::writeLE32(reinterpret_cast<uint8_t*>(&rec[4]), 2u);
+    memcpy(&rec[8], "0101100", 7);
+    deliver(423, rec);
+    deliver(423, rec);
+    const auto days = m_cam->getRecordDays();
+    ASSERT_EQ(days.size(), 2);
+    EXPECT_EQ(days[1].value("days"), "0101100");
+    EXPECT_EQ(days[1].value("type"), "2");
+    EXPECT_EQ(days[1].value("date"), "202603");
+}
+
+TEST_F(CameraObject, AnotherDevicesMessageIsIgnored)
+{
+    char other[] = "VXL-222222-BBBBB";
+    deliver(289, pattern(116, 3), other);
+    deliver(289, pattern(116, 3), nullptr);
+    EXPECT_TRUE(m_rx->msgs().empty());
+    EXPECT_EQ(recordBytes(m_cam->getCameraParamResp()), std::string(116, '\0'));
+}
+
+// The device's own type byte overwrites dev_type; any value but the recorder's keeps the camera
+// listening to its own device.
+TEST_F(CameraObject, AnUnexpectedDeviceTypeDoesNotSilenceTheCamera)
+{
+    for (int type : {2, 5, 255}) {
+        ZQ_DeviceInfo info = m_cam->getDeviceInfo();
+        info.dev_type = type;
+        m_cam->setDeviceInfo(info);
+        m_rx->clear();
+        deliver(289, pattern(116, type));
+        EXPECT_EQ(m_rx->msgs(289).size(), 1u) << type;
+        EXPECT_EQ(recordBytes(m_cam->getCameraParamResp()), pattern(116, type)) << type;
+    }
+}
+
+TEST_F(CameraObject, RecorderHandlersPassOnlyChannelZeroFrames)
+{
+    for (int channel : {0, 1, 2}) {
+        std::string f(kStreamHeadSize + 4, '\0');
+        tag_stStreamHead head;
+        memset(&head, 0, sizeof head);
+        head.nCodecID = STREAM_KIND_H264;
+        head.nChannel = uint8_t(channel);
+        head.nPayloadLen = 4;
+        StreamHead_Write(reinterpret_cast<uint8_t*>(&f[0]), head);
+        EXPECT_EQ(m_cam->dealStreamCallback_NVR(&f[0], unsigned(f.size())), channel == 0 ? 1 : 0) << channel;
+        EXPECT_EQ(m_cam->dealStreamCallback_NVR_NP(&f[0], unsigned(f.size())), channel == 0 ? 1 : 0) << channel;
+    }
+    EXPECT_EQ(m_cam->dealStreamCallback_NVR(nullptr, 0), 0);
+}
+
+TEST_F(CameraObject, SupportedResolutionsLeaveOutZeroAndNegativeCodes)
+{
+    np_stAVParameter av{};
+    const uint8_t reso[7] = {3, 0, 0xFF, 5, 0x80, 1, 0xFE};
+    memcpy(av.reso, reso, 7);
+    m_cam->setAV(av);
+    EXPECT_EQ(m_cam->getSupportReso(), (QList<int>{3, 5, 1}));
+}
+
+TEST_F(CameraObject, ActionsThatDoNothingAndSetsWithoutARecord)
+{
+    for (int id : {21, 41, 42, 45, 49, 52, 0, -3})
+        EXPECT_EQ(m_cam->startAction(id, nullptr), 0) << id;
+    for (int id : {20, 23, 26, 28, 30, 32, 34, 37, 39})
+        EXPECT_EQ(m_cam->startAction(id, nullptr), -5) << id;
+    char path[] = "snap-folder";
+    EXPECT_EQ(m_cam->startAction(ACTION_SET_SNAP_PATH, path), 0);
+    EXPECT_EQ(m_cam->getSnapPath(), "snap-folder");
+    // Not connected: the stream, PTZ and image operations refuse with -1 and send nothing.
+    EXPECT_EQ(m_cam->startPTZ(1, true), -1);
+    EXPECT_FALSE(m_cam->isPTZRepeating());
+    EXPECT_EQ(m_cam->stopPTZ(), -1);
+    EXPECT_EQ(m_cam->setFlip(1), -1);
+    EXPECT_EQ(m_cam->setIRed(1), -1);
+    EXPECT_EQ(m_cam->setResolution(2), -1);
+    EXPECT_EQ(m_cam->startSDRecordPlay("a.mp4", 0), -1);
+    EXPECT_EQ(m_cam->startVideo(), -1);
+}
+
+// Status messages from a library thread: the status is visible at once, the signals arrive on
+// the camera's thread in order, with the link mode of the connected status.
+TEST_F(CameraObject, StatusMessagesFromALibraryThread)
+{
+    std::thread lib([&] {
+        for (int status : {1, 2, 11}) {
+            tag_MSG_CONNECT_STATUS rec;
+            memset(&rec, 0, sizeof rec);
+            rec.status = status;
+            rec.p2p_mode = status == 11 ? 1 : 127;
+            deliver(256, recordBytes(rec));
+        }
+    });
+    lib.join();
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), 11);
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_LINK_MODE), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->connectStatuses().size() == 3; }, 5000));
+    EXPECT_EQ(text(m_rx->connectValues()), "1 2 11 ");
+    for (const auto& s : m_rx->statuses())
+        EXPECT_TRUE(s.onMainThread);
+    for (const auto& s : m_rx->connectStatuses()) {
+        EXPECT_TRUE(s.onMainThread);
+        EXPECT_EQ(s.id, QString(kDid));
+    }
+    EXPECT_EQ(m_rx->m_connectedOk.load(), 1);
+    // A short status record changes nothing.
+    deliver(256, std::string(4, '\0'));
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), 11);
+}
+
+// An event's bytes are copied before the callback returns: the library may reuse its buffer.
+TEST_F(CameraObject, EventsCarryAnOwnedCopy)
+{
+    std::thread lib([&] {
+        char buf[8] = "alarm!!";
+        ZQ_Camera::register_sdk_callback_callback3(kDid, 3, buf, 8, m_cam->gate());
+        memset(buf, 'X', sizeof buf);
+    });
+    lib.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->events().size() == 1; }, 5000));
+    EXPECT_EQ(m_rx->events()[0].data, std::string("alarm!!\0", 8));
+    EXPECT_EQ(m_rx->events()[0].msgId, 3);
+}
+
+// A camera destroyed while a library thread waits in a blocking delivery of it: the destructor
+// serves that delivery and returns within its bound; signals queued from the library thread are
+// dropped, a callback after the destruction finds the gate closed, and nothing arrives later.
+TEST(CameraDestroy, WhileABlockingDeliveryIsPending)
+{
+    auto cam = std::make_unique<TestCamera>(p2pDevice(kDid));
+    std::atomic<bool> inside{false};
+    QObject::connect(cam.get(), &ZQ_Camera::sig_recevieMsgCallBack, cam.get(),
+                     [&](const QString&, int, const char*, int, void*) { inside = true; }, Qt::DirectConnection);
+    Receiver rx(cam.get());
+    rx.m_slowMs = 300;
+    void* gate = cam->gate();
+    std::atomic<bool> libDone{false};
+    std::thread lib([&] {
+        tag_MSG_CONNECT_STATUS rec;
+        memset(&rec, 0, sizeof rec);
+        rec.status = 2;
+        std::string bytes = recordBytes(rec);
+        ZQ_Camera::register_sdk_callback_callback2(kDid, 256, &bytes[0], unsigned(bytes.size()), gate);
+        char buf[4] = "ev";
+        ZQ_Camera::register_sdk_callback_callback3(kDid, 1, buf, 4, gate);
+        ZQ_Camera::register_sdk_callback_callback2(kDid, 289, buf, 4, gate);
+        libDone = true;
+    });
+    // The library thread is inside the camera's callback, about to wait for this thread.
+    ASSERT_TRUE(lvtest::waitFor([&] { return inside.load(); }, 5000));
+    void* dead = cam.get();
+    const auto t0 = std::chrono::steady_clock::now();
+    cam.reset();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(ms, ZQ_Camera::kSessionBoundMs);
+    rx.markDead(dead);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return libDone.load(); }, 5000));
+    lib.join();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rx.afterDeath(), 0);
+    EXPECT_EQ(rx.msgs(256).size(), 1u);  // served while the camera still stood
+    EXPECT_TRUE(rx.msgs(289).empty());
+    EXPECT_TRUE(rx.events().empty());
+    EXPECT_TRUE(rx.statuses().empty());
+}
+
+}  // namespace

@@ -1,0 +1,444 @@
+// The camera over a real P2P session: camsim as the device in this test's own network namespace
+// (found by LAN search), the P2P device library below the camera. Connect and its status
+// signals, the requests that follow a connect, a reply copy for every get, sets that change
+// camsim's settings, PTZ repeat on an injected clock, and a disconnect from this (the user
+// interface's) thread while a slow receiver holds a blocking delivery.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "CameraTestUtil.h"
+#include "P2PServerSim.h"
+#include "TestSupport.h"
+#include "core_app/AppTestEnv.h"
+#include "devicesdk/channel/VXP2P_API.h"
+#include "devicesdk_channel/ChannelE2E.h"
+#include "p2p/ViruApi.h"
+
+using namespace camtest;
+using chtest::Child;
+using chtest::readText;
+
+namespace {
+
+const bool gInNamespace = p2ptest::enterNamespace(127);
+
+constexpr const char* kServerList = "10.127.0.1,10.127.0.3,10.127.0.4";
+constexpr const char* kDid = "CAMERA-654321-EDCBA";
+constexpr const char* kKey = "device-login-key";
+constexpr const char* kPassword = "pw-secret";
+
+// A repeat timer the test fires by hand.
+class ManualTimer : public ZQ_RepeatTimer {
+public:
+    explicit ManualTimer(std::vector<ManualTimer*>* live) : m_live(live) { m_live->push_back(this); }
+    ~ManualTimer() override { m_live->erase(std::find(m_live->begin(), m_live->end(), this)); }
+    void start(int intervalMs, std::function<void()> onTick) override
+    {
+        m_interval = intervalMs;
+        m_tick = std::move(onTick);
+        m_active = true;
+    }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    int interval() const override { return m_interval; }
+    void fire()
+    {
+        if (m_active && m_tick)
+            m_tick();
+    }
+
+private:
+    std::vector<ManualTimer*>* m_live;
+    std::function<void()> m_tick;
+    int m_interval = 0;
+    bool m_active = false;
+};
+
+class CameraP2PE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!gInNamespace)
+            return;
+        P2PServerOptions o;
+        o.servers = {p2ptest::addr("10.127.0.1", 32100), p2ptest::addr("10.127.0.3", 32100),
+                     p2ptest::addr("10.127.0.4", 32100)};
+        o.loginKey = kKey;
+        s_sim = new P2PServerSim(o);
+        if (s_sim->start() != 0)
+            return;
+        // The deployment's init strings come from the environment: the servers of this namespace.
+        char encoded[256] = {0};
+        if (VIRU_EncodeString(kServerList, encoded, sizeof encoded) <= 0)
+            return;
+        setenv("LUMIVANT_P2P_INIT_QUOR", encoded, 1);
+        setenv("LUMIVANT_P2P_INIT_CAMERA", encoded, 1);
+        s_initResult = ZQ_Camera::initSDK();
+    }
+    static void TearDownTestSuite()
+    {
+        ZQ_Camera::deInitSDK();
+        if (s_sim)
+            s_sim->stop();
+        delete s_sim;
+        s_sim = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!gInNamespace)
+            LV_SKIP_OR_FAIL("cannot build the network namespace here");
+        ASSERT_EQ(s_initResult, 0);
+        const char* bin = getenv("LV_BINARY_DIR");
+        ASSERT_NE(bin, nullptr);
+        m_bin = std::string(bin) + "/bin/";
+        {
+            std::ofstream f(m_dir.file("cam.conf"));
+            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\nwifi_ssid=home\nftp_svr=ftp.example\n"
+              << "mail_svr=smtp.example\nrecord_timer=10\nrecdays_202603=0000100000000000000000000000001\n";
+        }
+        m_camsim = std::make_unique<Child>(
+            std::vector<std::string>{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
+                                     "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family",
+                                     "4D05", kDid},
+            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
+                                     std::string("CAMSIM_PASSWORD=") + kPassword},
+            m_dir.file("camsim.err"));
+        ASSERT_TRUE(m_camsim->said("listening as", 3000)) << m_camsim->err();
+        // camsim's LAN-search socket is bound once it said so; the connect searches again anyway.
+        m_cam = std::make_unique<TestCamera>(p2pDevice(kDid, "admin", kPassword));
+        m_cam->setRepeatTimerFactory([this] { return std::unique_ptr<ZQ_RepeatTimer>(new ManualTimer(&m_timers)); });
+        m_rx = std::make_unique<Receiver>(m_cam.get());
+    }
+    void TearDown() override
+    {
+        m_cam.reset();
+        m_rx.reset();
+        if (m_camsim)
+            m_camsim->stop(SIGTERM, 3000);
+    }
+    void connectCamera()
+    {
+        ASSERT_EQ(m_cam->connectToDevice(), 1);
+        ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 20000)) << text(m_rx->connectValues()) << m_camsim->err();
+    }
+    std::vector<std::string> log() const { return chtest::fileLines(m_dir.file("requests.log")); }
+    size_t countLog(const std::string& part) const
+    {
+        size_t n = 0;
+        for (const std::string& l : log())
+            if (l.find(part) != std::string::npos)
+                ++n;
+        return n;
+    }
+    bool waitLogCount(const std::string& part, size_t n, int ms = 8000)
+    {
+        return QTest::qWaitFor([&] { return countLog(part) >= n; }, ms);
+    }
+    std::string setting(const std::string& key) const
+    {
+        std::istringstream in(readText(m_dir.file("cam.conf")));
+        for (std::string l; std::getline(in, l);)
+            if (l.compare(0, key.size() + 1, key + "=") == 0)
+                return l.substr(key.size() + 1);
+        return "<absent>";
+    }
+    // Sends a get action and waits for its reply; the reply's bytes.
+    std::string getReply(int action, int replyId)
+    {
+        const size_t before = m_rx->msgs(replyId).size();
+        EXPECT_EQ(m_cam->startAction(action, nullptr), 1) << action;
+        if (!m_rx->waitMsg(replyId, before + 1, 10000)) {
+            ADD_FAILURE() << "no reply " << replyId << " to action " << action << "\n"
+                          << readText(m_dir.file("requests.log"));
+            return std::string();
+        }
+        return m_rx->msgs(replyId)[before].data;
+    }
+    // Sends a set action with its record and waits for the result; the result byte or -1.
+    template <typename T>
+    int setAction(int action, T& rec, int replyId)
+    {
+        const size_t before = m_rx->msgs(replyId).size();
+        EXPECT_EQ(m_cam->startAction(action, &rec), 0) << action;
+        if (!m_rx->waitMsg(replyId, before + 1, 10000))
+            return -1;
+        const std::string r = m_rx->msgs(replyId)[before].data;
+        return r.empty() ? -1 : uint8_t(r[0]);
+    }
+
+    static inline P2PServerSim* s_sim = nullptr;
+    static inline int s_initResult = -100;
+    lvtest::TempDir m_dir{"lv-camera-p2p"};
+    std::string m_bin;
+    std::unique_ptr<Child> m_camsim;
+    std::unique_ptr<TestCamera> m_cam;
+    std::unique_ptr<Receiver> m_rx;
+    std::vector<ManualTimer*> m_timers;
+};
+
+TEST_F(CameraP2PE2E, ConnectReportsItsStatusesAndAsksForVersionAndParameters)
+{
+    connectCamera();
+    const std::vector<int> seen = m_rx->connectValues();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), CAMERA_CONNECT_UNKNOWN) << text(seen);  // set when the connect starts
+    EXPECT_EQ(seen.back(), CAMERA_CONNECT_OK) << text(seen);
+    for (const auto& s : m_rx->statuses(CAMERA_STATUS_CONNECT)) {
+        EXPECT_EQ(s.id, QString(kDid));
+        EXPECT_EQ(s.user, m_cam.get());
+        EXPECT_TRUE(s.onMainThread);
+    }
+    ASSERT_FALSE(m_rx->connectStatuses().empty());
+    EXPECT_EQ(m_rx->connectStatuses().back().value, CAMERA_CONNECT_OK);
+    EXPECT_TRUE(m_cam->isConnectOK());
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_LINK_MODE), 0);  // found on the LAN: direct
+
+    // The connected status asks for the version and the camera parameters and reads the AV
+    // capabilities; the version's product line picks the series.
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_DEVICE_VERSION_RESP, 1, 10000)) << readText(m_dir.file("requests.log"));
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 10000));
+    EXPECT_EQ(m_cam->cameraSeriesType(), 4);
+    EXPECT_EQ(m_cam->getDeviceInfo().reserve2, 4);
+    EXPECT_STRNE(m_cam->getVersionInfoResp().fwp2p_app_ver, "");
+    EXPECT_EQ(recordBytes(m_cam->getCameraParamResp()), m_rx->msgs(VXP2P_MSG_GET_CAMERA_PARAM_RESP)[0].data);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_cam->getAVParam().video_kind == 2; }, 5000));
+    EXPECT_EQ(m_rx->m_connectedOk.load(), 1);
+
+    EXPECT_EQ(m_cam->disconnectToDevice(), 1);
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_FAILED);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->connectValues().back() == CAMERA_CONNECT_FAILED; }, 3000));
+    // A second disconnect: the library knows no such session; the status stays and is reported.
+    m_rx->clear();
+    EXPECT_EQ(m_cam->disconnectToDevice(), VXP2P_ERR_NOT_QUEUED);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_rx->connectValues().empty(); }, 3000));
+    EXPECT_EQ(m_rx->connectValues().back(), CAMERA_CONNECT_FAILED);
+}
+
+// Every get of the pages: the camera keeps a copy equal to the reply the signal carried.
+TEST_F(CameraP2PE2E, EveryGetLeavesItsReplyCopy)
+{
+    connectCamera();
+    struct Case {
+        int action;
+        int reply;
+        std::function<std::string(ZQ_Camera*)> copy;
+    };
+    const Case cases[] = {
+        {ACTION_GET_CAMERA_PARAM, 289, [](ZQ_Camera* c) { return recordBytes(c->getCameraParamResp()); }},
+        {ACTION_GET_WIFI, 305, [](ZQ_Camera* c) { return recordBytes(c->getWifiInfoResp()); }},
+        {ACTION_GET_USER_INFO, 321, [](ZQ_Camera* c) { return recordBytes(c->getUserInfoResp()); }},
+        {ACTION_GET_USER_INFO2, 325, [](ZQ_Camera* c) { return recordBytes(c->getUserInfo2Resp()); }},
+        {ACTION_GET_DATETIME, 337, [](ZQ_Camera* c) { return recordBytes(c->getDatetimeResp()); }},
+        {ACTION_GET_FTP, 353, [](ZQ_Camera* c) { return recordBytes(c->getFtpInfoResp()); }},
+        {ACTION_GET_EMAIL, 369, [](ZQ_Camera* c) { return recordBytes(c->getEmailInfoResp()); }},
+        {ACTION_GET_ALARM, 385, [](ZQ_Camera* c) { return recordBytes(c->getAlarmInfoResp()); }},
+        {ACTION_GET_SDCARD, 401, [](ZQ_Camera* c) { return recordBytes(c->getSDCardInfoResp()); }},
+        {ACTION_GET_VERSION, 417, [](ZQ_Camera* c) { return recordBytes(c->getVersionInfoResp()).substr(0, 352); }},
+    };
+    for (const Case& c : cases) {
+        const std::string reply = getReply(c.action, c.reply);
+        ASSERT_FALSE(reply.empty()) << c.action;
+        const std::string copy = c.copy(m_cam.get());
+        EXPECT_EQ(copy, reply.substr(0, copy.size())) << c.reply;
+        EXPECT_NE(copy, std::string(copy.size(), '\0')) << c.reply;
+    }
+    EXPECT_STREQ(m_cam->getWifiInfoResp().ssid, "home");
+    EXPECT_STREQ(m_cam->getFtpInfoResp().svr, "ftp.example");
+    EXPECT_STREQ(m_cam->getEmailInfoResp().svr, "smtp.example");
+    EXPECT_EQ(m_cam->getSDCardInfoResp().record_timer, 10);
+    EXPECT_EQ(m_cam->getLoginUserRole(), int(uint8_t(recordBytes(m_cam->getUserInfo2Resp())[1])) == 3 ? 3 : m_cam->getLoginUserRole());
+
+    // Not stored, only signalled: the Wi-Fi scan (its answer comes when the scan is done).
+    EXPECT_EQ(m_cam->startAction(ACTION_GET_WIFI_LIST, nullptr), 1);
+    // The request functions and the typed request go the same way.
+    EXPECT_EQ(m_cam->getCameraParamRequest(PARAM_REQ_DATETIME), 1);
+    EXPECT_EQ(m_cam->getCameraParamRequest(PARAM_REQ_AV_PARAM), 1);
+    EXPECT_EQ(m_cam->getCameraParamRequest(99), 0);
+
+    // The record days of a month are appended, one map per reply.
+    ASSERT_EQ(m_cam->getSDRecordDaysInMonth(202603, 0), 1);
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP, 1, 10000));
+    const auto days = m_cam->getRecordDays();
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days[0].value("date"), "202603");
+    EXPECT_FALSE(days[0].value("days").isEmpty());
+
+    // A year of months asked in March: fifteen requests.
+    const size_t before = countLog("get_recfile_day.cgi");
+    EXPECT_EQ(m_cam->getSDCardRecordDaysInNearOneYear(0, 2026, 3), 0);
+    EXPECT_TRUE(waitLogCount("get_recfile_day.cgi", before + 15));
+    EXPECT_EQ(countLog("get_recfile_day.cgi"), before + 15);
+}
+
+// Sets send the page's edited copy; camsim's settings change.
+TEST_F(CameraP2PE2E, SetsChangeTheCamerasSettings)
+{
+    connectCamera();
+    ASSERT_FALSE(getReply(ACTION_GET_WIFI, 305).empty());
+    tag_MSG_GET_CURRENT_WIFI_RESP wifi = m_cam->getWifiInfoResp();
+    strcpy(wifi.ssid, "office net");
+    EXPECT_EQ(setAction(ACTION_SET_WIFI, wifi, VXP2P_MSG_SET_CURRENT_WIFI_RESP), 0);
+    EXPECT_EQ(setting("wifi_ssid"), "office net");
+
+    ASSERT_FALSE(getReply(ACTION_GET_FTP, 353).empty());
+    tag_MSG_GET_FTP_INFO_RESP ftp = m_cam->getFtpInfoResp();
+    strcpy(ftp.svr, "ftp.other");
+    ftp.port = 2121;
+    EXPECT_EQ(setAction(ACTION_SET_FTP, ftp, VXP2P_MSG_SET_FTP_INFO_RESP), 0);
+    EXPECT_EQ(setting("ftp_svr"), "ftp.other");
+    EXPECT_EQ(setting("ftp_port"), "2121");
+
+    ASSERT_FALSE(getReply(ACTION_GET_EMAIL, 369).empty());
+    tag_MSG_GET_EMAIL_INFO_RESP mail = m_cam->getEmailInfoResp();
+    strcpy(mail.svr, "smtp.other");
+    EXPECT_EQ(setAction(ACTION_SET_EMAIL, mail, VXP2P_MSG_SET_EMAIL_INFO_RESP), 0);
+    EXPECT_EQ(setting("mail_svr"), "smtp.other");
+
+    ASSERT_FALSE(getReply(ACTION_GET_SDCARD, 401).empty());
+    tag_MSG_GET_SDCARD_REC_PARAM_RESP sd = m_cam->getSDCardInfoResp();
+    sd.record_timer = 15;
+    m_cam->setSDCardInfoResp(sd);  // the SD-card page writes its edit back, then sends it
+    tag_MSG_GET_SDCARD_REC_PARAM_RESP edited = m_cam->getSDCardInfoResp();
+    EXPECT_EQ(setAction(ACTION_SET_SDCARD, edited, VXP2P_MSG_SET_SDCARD_REC_PARAM_RESP), 0);
+    EXPECT_EQ(setting("record_timer"), "15");
+
+    ASSERT_FALSE(getReply(ACTION_GET_ALARM, 385).empty());
+    tag_MSG_GET_ALARM_INFO_RESP alarm = m_cam->getAlarmInfoResp();
+    alarm.alarm_motion_sensitivity = 7;
+    EXPECT_EQ(setAction(ACTION_SET_ALARM, alarm, VXP2P_MSG_SET_ALARM_INFO_RESP), 0);
+    EXPECT_EQ(setting("alarm_motion_sensitivity"), "7");
+
+    ASSERT_FALSE(getReply(ACTION_GET_DATETIME, 337).empty());
+    tag_MSG_GET_DATETIME_RESP dt = m_cam->getDatetimeResp();
+    dt.ntp_enable = 1;
+    strcpy(dt.ntp_svr, "ntp.example");
+    EXPECT_EQ(setAction(ACTION_SET_DATETIME, dt, VXP2P_MSG_SET_DATETIME_RESP), 0);
+    EXPECT_EQ(setting("ntp_svr"), "ntp.example");
+
+    // The image settings build their own record; the flip is also kept in the copy.
+    const size_t flips = m_rx->msgs(VXP2P_MSG_SET_CAMERA_PARAM_RESP).size();
+    EXPECT_EQ(m_cam->setFlip(1), 1);
+    EXPECT_EQ(m_cam->getCameraParamResp().flip, 1);
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_SET_CAMERA_PARAM_RESP, flips + 1, 10000));
+    EXPECT_NE(setting("flip"), "<absent>");
+    EXPECT_EQ(m_cam->setResolution(3), 1);
+    EXPECT_EQ(m_cam->getDeviceInfo().video_reso, 3);
+}
+
+// PTZ: a continuous move repeats on the repeat timer (here a clock the test drives) every 500 ms
+// until stopped; a single step and a stop leave no timer.
+TEST_F(CameraP2PE2E, PTZRepeatRunsOnItsClock)
+{
+    connectCamera();
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_DEVICE_VERSION_RESP, 1, 10000));
+    ASSERT_NE(m_cam->cameraSeriesType(), 5);
+    const std::string left = "decoder_control.cgi?command=4";  // the device's own number for left
+    const size_t before = countLog("decoder_control.cgi");
+    EXPECT_EQ(m_cam->startPTZ(3, true), 1);
+    ASSERT_EQ(m_timers.size(), 1u);
+    EXPECT_EQ(m_timers[0]->interval(), ZQ_Camera::kPTZRepeatMs);
+    EXPECT_TRUE(m_cam->isPTZRepeating());
+    ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 1)) << readText(m_dir.file("requests.log"));
+    for (int tick = 1; tick <= 3; ++tick) {
+        m_timers[0]->fire();
+        ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 1 + size_t(tick))) << tick;
+    }
+    // A second continuous move while the timer runs keeps the one timer.
+    EXPECT_EQ(m_cam->startPTZ(3, true), 1);
+    EXPECT_EQ(m_timers.size(), 1u);
+    EXPECT_EQ(m_cam->stopPTZ(), 1);
+    EXPECT_TRUE(m_timers.empty());
+    EXPECT_FALSE(m_cam->isPTZRepeating());
+    EXPECT_EQ(m_cam->getPTZType(), 7);
+    ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 6));
+    // One step, and the stop type: no timer.
+    EXPECT_EQ(m_cam->startPTZ(1, false), 1);
+    EXPECT_TRUE(m_timers.empty());
+    EXPECT_EQ(m_cam->startPTZ(2, true), 1);
+    EXPECT_EQ(m_timers.size(), 1u);
+    EXPECT_EQ(m_cam->startPTZ(7, false), 1);
+    EXPECT_TRUE(m_timers.empty());
+    EXPECT_EQ(m_cam->setPresetBit(2), 1);
+    EXPECT_EQ(m_cam->callPresetBit(2), 1);
+    ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 11)) << readText(m_dir.file("requests.log"));
+}
+
+// The message receiver is slow while the library's reply thread waits for it in a blocking
+// delivery, and this thread disconnects: the disconnect serves the delivery, returns within its
+// bound, and after the camera is destroyed no signal of it arrives.
+TEST_F(CameraP2PE2E, DisconnectWhileASlowReceiverHoldsABlockingDelivery)
+{
+    connectCamera();
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 10000));
+    // An observer on the library's thread, connected before the receiver so it runs first: it
+    // tells when the reply thread is inside the camera, about to wait for this thread.
+    std::atomic<bool> inside{false};
+    std::atomic<bool> disconnecting{false};
+    std::atomic<bool> servedDuringDisconnect{false};
+    QObject::connect(m_cam.get(), &ZQ_Camera::sig_recevieMsgCallBack, m_cam.get(),
+                     [&](const QString&, int id, const char*, int, void*) {
+                         if (id == VXP2P_MSG_GET_DATETIME_RESP)
+                             inside = true;
+                     },
+                     Qt::DirectConnection);
+    m_rx = std::make_unique<Receiver>(m_cam.get());
+    QObject::connect(m_cam.get(), &ZQ_Camera::sig_recevieMsgCallBack, m_rx.get(),
+                     [&](const QString&, int id, const char*, int, void*) {
+                         if (id == VXP2P_MSG_GET_DATETIME_RESP && disconnecting)
+                             servedDuringDisconnect = true;
+                     },
+                     Qt::BlockingQueuedConnection);
+    m_rx->m_slowMs = 1500;
+    ASSERT_EQ(m_cam->getCameraTimeInfo(), 1);
+    // Earlier deliveries are served until the one of this request has begun; from then on this
+    // thread serves nothing, so that delivery waits.
+    ASSERT_TRUE(lvtest::waitFor(
+        [&] {
+            if (!inside)
+                QCoreApplication::processEvents();
+            return inside.load();
+        },
+        10000));
+    disconnecting = true;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_cam->disconnectToDevice(), 1);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(ms, ZQ_Camera::kSessionBoundMs);
+    printf("disconnect took %lld ms\n", (long long)ms);
+    EXPECT_EQ(m_rx->msgs(VXP2P_MSG_GET_DATETIME_RESP).size(), 1u);
+    EXPECT_TRUE(servedDuringDisconnect.load());
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_FAILED);
+    EXPECT_TRUE(QTest::qWaitFor([] { return VXP2P_Testing_LingeringChannels() == 0; }, 5000));
+
+    // Connect again, let a delivery be pending, and destroy the camera.
+    m_rx->m_slowMs = 0;
+    connectCamera();
+    inside = false;
+    m_rx->m_slowMs = 1000;
+    ASSERT_EQ(m_cam->getCameraTimeInfo(), 1);
+    ASSERT_TRUE(lvtest::waitFor(
+        [&] {
+            if (!inside)
+                QCoreApplication::processEvents();
+            return inside.load();
+        },
+        10000));
+    void* dead = m_cam.get();
+    const auto t1 = std::chrono::steady_clock::now();
+    m_cam.reset();
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t1).count(),
+              2 * ZQ_Camera::kSessionBoundMs);
+    printf("destruction took %lld ms\n", (long long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t1).count());
+    m_rx->markDead(dead);
+    QTest::qWait(500);
+    EXPECT_EQ(m_rx->afterDeath(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return VXP2P_Testing_LingeringChannels() == 0; }, 5000));
+}
+
+}  // namespace
