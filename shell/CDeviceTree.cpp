@@ -82,6 +82,18 @@ CDeviceTreeRow* CDeviceTree::makeDeviceRow(ZQ_Camera* camera, QTreeWidgetItem* i
     return row;
 }
 
+CDeviceTreeRow* CDeviceTree::insertDeviceRow(QTreeWidgetItem* parent, ZQ_Camera* camera)
+{
+    auto* item = new QTreeWidgetItem(DeviceItemType);
+    parent->setFlags(parent->flags() & ~Qt::ItemIsDragEnabled);
+    CDeviceTreeRow* row = makeDeviceRow(camera, item);
+    parent->insertChild(0, item);
+    setItemWidget(item, 0, row);
+    if (CGroupRowWgt* parentRow = groupRowOf(parent))
+        parentRow->setTotal(parent->childCount());
+    return row;
+}
+
 CGroupRowWgt* CDeviceTree::onGroupAdded(ZQ_GroupInfo* group)
 {
     if (group == nullptr)
@@ -136,14 +148,7 @@ CDeviceTreeRow* CDeviceTree::onAddedRowToGroup(ZQ_Camera* camera, ZQ_GroupInfo* 
     }
     if (sub == nullptr)
         return nullptr;
-    auto* item = new QTreeWidgetItem(DeviceItemType);
-    sub->setFlags(sub->flags() & ~Qt::ItemIsDragEnabled);
-    CDeviceTreeRow* row = makeDeviceRow(camera, item);
-    sub->insertChild(0, item);
-    setItemWidget(item, 0, row);
-    if (CGroupRowWgt* subRow = groupRowOf(sub))
-        subRow->setTotal(sub->childCount());
-    return row;
+    return insertDeviceRow(sub, camera);
 }
 
 void CDeviceTree::releaseRows(QTreeWidgetItem* item)
@@ -294,6 +299,16 @@ void collectDeviceItems(QTreeWidgetItem* parent, QList<QTreeWidgetItem*>* into)
 
 }  // namespace
 
+QList<ZQ_Camera*> CDeviceTree::camerasUnder(QTreeWidgetItem* item) const
+{
+    QList<QTreeWidgetItem*> items;
+    collectDeviceItems(item, &items);
+    QList<ZQ_Camera*> cameras;
+    for (QTreeWidgetItem* device : items)
+        cameras.append(getCameraByItem(device));
+    return cameras;
+}
+
 QTreeWidgetItem* CDeviceTree::getDeviceItem(ZQ_Camera* camera) const
 {
     if (camera == nullptr)
@@ -352,14 +367,7 @@ CDeviceTreeRow* CDeviceTree::onDeviceAdded(ZQ_Camera* camera)
     QTreeWidgetItem* top = topLevelGroupItem(camera->getDeviceInfo().dev_group_id);
     if (top == nullptr)
         return nullptr;
-    auto* item = new QTreeWidgetItem(DeviceItemType);
-    top->setFlags(top->flags() & ~Qt::ItemIsDragEnabled);
-    CDeviceTreeRow* row = makeDeviceRow(camera, item);
-    top->insertChild(0, item);
-    setItemWidget(item, 0, row);
-    if (CGroupRowWgt* topRow = groupRowOf(top))
-        topRow->setTotal(top->childCount());
-    return row;
+    return insertDeviceRow(top, camera);
 }
 
 int CDeviceTree::locate(QTreeWidgetItem* parent, int groupId) const
@@ -383,21 +391,10 @@ void CDeviceTree::moveItem(QTreeWidgetItem* from, QTreeWidgetItem* to)
 {
     if (from == nullptr || to == nullptr || from == to)
         return;
-    QList<QTreeWidgetItem*> items;
-    collectDeviceItems(from, &items);
-    QList<ZQ_Camera*> cameras;
-    for (QTreeWidgetItem* item : items)
-        cameras.append(getCameraByItem(item));
-    for (ZQ_Camera* camera : cameras) {
-        if (camera == nullptr)
-            continue;
-        auto* item = new QTreeWidgetItem(DeviceItemType);
-        CDeviceTreeRow* row = makeDeviceRow(camera, item);
-        to->insertChild(0, item);
-        setItemWidget(item, 0, row);
+    for (ZQ_Camera* camera : camerasUnder(from)) {
+        if (camera != nullptr)
+            insertDeviceRow(to, camera);
     }
-    if (CGroupRowWgt* toRow = groupRowOf(to))
-        toRow->setTotal(to->childCount());
 }
 
 void CDeviceTree::onGroupRemoved(QTreeWidgetItem* item)
@@ -408,26 +405,15 @@ void CDeviceTree::onGroupRemoved(QTreeWidgetItem* item)
     if (index < 0)
         return;
     // The cameras are read while their rows are still in the tree.
-    QList<QTreeWidgetItem*> devices;
-    collectDeviceItems(item, &devices);
-    QList<ZQ_Camera*> cameras;
-    for (QTreeWidgetItem* device : devices)
-        cameras.append(getCameraByItem(device));
+    const QList<ZQ_Camera*> cameras = camerasUnder(item);
     releaseRows(item);
     delete takeTopLevelItem(index);
     if (topLevelItemCount() == 0)
         return;
-    QTreeWidgetItem* to = topLevelItem(0);
     for (ZQ_Camera* camera : cameras) {
-        if (camera == nullptr)
-            continue;
-        auto* moved = new QTreeWidgetItem(DeviceItemType);
-        CDeviceTreeRow* row = makeDeviceRow(camera, moved);
-        to->insertChild(0, moved);
-        setItemWidget(moved, 0, row);
+        if (camera != nullptr)
+            insertDeviceRow(topLevelItem(0), camera);
     }
-    if (CGroupRowWgt* toRow = groupRowOf(to))
-        toRow->setTotal(to->childCount());
 }
 
 void CDeviceTree::removeAllP2PGroup()

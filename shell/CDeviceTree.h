@@ -114,7 +114,11 @@ protected:
 private:
     CGroupRowWgt* makeGroupRow(ZQ_GroupInfo* group, QTreeWidgetItem* item);
     CDeviceTreeRow* makeDeviceRow(ZQ_Camera* camera, QTreeWidgetItem* item);
+    // A device item for the camera at index 0 of `parent`; the parent's total follows.
+    CDeviceTreeRow* insertDeviceRow(QTreeWidgetItem* parent, ZQ_Camera* camera);
     QTreeWidgetItem* topLevelGroupItem(int groupId) const;
+    // The cameras of the device items at any depth below `item`, in tree order.
+    QList<ZQ_Camera*> camerasUnder(QTreeWidgetItem* item) const;
     // Takes the first device item under `top` (directly or one sub-group down) whose camera
     // matches, and deletes it; true when one was found.
     bool removeDeviceUnder(QTreeWidgetItem* top, const std::function<bool(ZQ_Camera*)>& matches);

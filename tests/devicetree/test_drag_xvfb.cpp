@@ -120,8 +120,9 @@ TEST(DragSourceXvfb, ThumbnailComesBackAfterMoveCopyAndRefusedDrops)
         QTest::mouseMove(handle, start + QPoint(QApplication::startDragDistance() + 4, 0));
         EXPECT_TRUE(widgettest::waitFor([&] { return icon->isVisible(); }, 5000)) << cases[i].what;
         EXPECT_TRUE(hiddenDuring) << cases[i].what << ": the drag did not start";
-        if (cases[i].mode != DropTarget::Refuse)
+        if (cases[i].mode != DropTarget::Refuse) {
             EXPECT_EQ(target->drops, 1) << cases[i].what;
+        }
         EXPECT_EQ(target->camera, cases[i].expected) << cases[i].what;
         EXPECT_TRUE(icon->isVisible()) << cases[i].what;
         QTest::qWait(50);

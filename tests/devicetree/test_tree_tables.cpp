@@ -336,3 +336,26 @@ TEST(DeviceRowForm, BuiltAsDescribed)
         EXPECT_EQ(group.saveButton()->styleSheet(), "border-image: url(:/html/images/icon_ok.png); ");
     }
 }
+
+TEST(DeviceTreeOrder, DirectDeviceRowsAndATopLevelGroupRemovedWithItsDevicesMoved)
+{
+    Fleet fleet;
+    CDeviceTree tree;
+    ZQ_GroupInfo* p2p = fleet.group(1, 0);
+    ZQ_GroupInfo* ip = fleet.group(2, 0);
+    ZQ_GroupInfo* sub = fleet.group(5, 2);
+    tree.onGroupAdded(p2p);
+    tree.onGroupAdded(ip);
+    tree.onGroupAddedToFatherGroup(sub, 2);
+    tree.onAddedRowToGroup(fleet.camera(sub, "i1", "10.0.0.1", 80), sub);
+    tree.onAddedRowToGroup(fleet.camera(sub, "i2", "10.0.0.2", 80), sub);
+    EXPECT_NE(tree.onDeviceAdded(fleet.camera(p2p, "p", "ABCD-000091-XYZAB")), nullptr);
+    EXPECT_EQ(tree.onDeviceAdded(fleet.camera(fleet.group(9, 0), "lost", "ABCD-000092-XYZAB")), nullptr);
+    EXPECT_EQ(picture(&tree), "1(1)[p] 2(1)[5(2)[i2 i1]]");
+
+    tree.onGroupRemoved(tree.topLevelItem(1));
+    settle();
+    EXPECT_EQ(picture(&tree), "1(3)[i1 i2 p]");
+    tree.onGroupRemoved(static_cast<QTreeWidgetItem*>(nullptr));
+    EXPECT_EQ(picture(&tree), "1(3)[i1 i2 p]");
+}
