@@ -176,7 +176,10 @@ ZQ_Camera::~ZQ_Camera()
         new std::shared_ptr<ZQ_CallbackGate>(m_pGate);
     }
     // The session thread frees the address session (now, or once its earlier calls ended).
-    m_hNPSession = nullptr;
+    {
+        QMutexLocker lock(&m_infoMutex);
+        m_hNPSession = nullptr;
+    }
     clearResource();
 }
 
@@ -640,31 +643,25 @@ void ZQ_Camera::dealDeviceChangeChange(const char* data, unsigned len)
 
 // ---- Callback entries -----------------------------------------------------------------------
 
-// A recorder record routes to the recorder handlers; every other device type is an ordinary
-// camera. The type byte a device reports overwrites dev_type, so an unexpected value there must
-// not make the camera deaf to its own device.
-static bool routesToRecorder(int devType)
+bool ZQ_Camera::ownsCallback(const char* did, const void* npHandle, bool* recorder) const
 {
-    return devType == 1;
+    QMutexLocker lock(&m_infoMutex);
+    if (npHandle ? npHandle != m_hNPSession : (!did || strcmp(did, m_baDIDUtf8.constData()) != 0))
+        return false;
+    // A recorder record routes to the recorder handlers; every other device type is an ordinary
+    // camera. The type byte a device reports overwrites dev_type, so an unexpected value there
+    // must not make the camera deaf to its own device.
+    *recorder = m_deviceInfo.dev_type == 1;
+    return true;
 }
 
 int ZQ_Camera::register_sdk_callback_callback(char* did, char* data, unsigned len, void* user)
 {
     ZQ_GateGuard guard(user);
     ZQ_Camera* cam = guard.camera();
-    if (!cam || !did)
-        return 0;
-    ZQ_DeviceInfo info;
-    {
-        QMutexLocker lock(&cam->m_infoMutex);
-        if (strcmp(did, cam->m_baDIDUtf8.constData()) != 0)
-            return 0;
-        info.dev_type = cam->m_deviceInfo.dev_type;
-    }
-    if (routesToRecorder(info.dev_type))
-        cam->dealStreamCallback_NVR(data, len);
-    else
-        cam->dealStreamCallback(data, len);
+    bool recorder = false;
+    if (cam && cam->ownsCallback(did, nullptr, &recorder))
+        recorder ? cam->dealStreamCallback_NVR(data, len) : cam->dealStreamCallback(data, len);
     return 0;
 }
 
@@ -672,19 +669,9 @@ int ZQ_Camera::register_sdk_callback_callback2(char* did, unsigned msgId, char* 
 {
     ZQ_GateGuard guard(user);
     ZQ_Camera* cam = guard.camera();
-    if (!cam || !did)
-        return 0;
-    int devType;
-    {
-        QMutexLocker lock(&cam->m_infoMutex);
-        if (strcmp(did, cam->m_baDIDUtf8.constData()) != 0)
-            return 0;
-        devType = cam->m_deviceInfo.dev_type;
-    }
-    if (routesToRecorder(devType))
-        cam->dealMsgCallback_NVR(msgId, data, len);
-    else
-        cam->dealMsgCallback(msgId, data, len);
+    bool recorder = false;
+    if (cam && cam->ownsCallback(did, nullptr, &recorder))
+        recorder ? cam->dealMsgCallback_NVR(msgId, data, len) : cam->dealMsgCallback(msgId, data, len);
     return 0;
 }
 
@@ -692,19 +679,9 @@ int ZQ_Camera::register_sdk_callback_callback3(char* did, unsigned eventType, ch
 {
     ZQ_GateGuard guard(user);
     ZQ_Camera* cam = guard.camera();
-    if (!cam || !did)
-        return 0;
-    int devType;
-    {
-        QMutexLocker lock(&cam->m_infoMutex);
-        if (strcmp(did, cam->m_baDIDUtf8.constData()) != 0)
-            return 0;
-        devType = cam->m_deviceInfo.dev_type;
-    }
-    if (routesToRecorder(devType))
-        cam->dealEventCallback_NVR(eventType, data, len);
-    else
-        cam->dealEventCallback(eventType, data, len);
+    bool recorder = false;
+    if (cam && cam->ownsCallback(did, nullptr, &recorder))
+        recorder ? cam->dealEventCallback_NVR(eventType, data, len) : cam->dealEventCallback(eventType, data, len);
     return 0;
 }
 
@@ -712,14 +689,10 @@ int ZQ_Camera::onStreamCallback_NP(unsigned char* handle, unsigned char* data, u
 {
     ZQ_GateGuard guard(user);
     ZQ_Camera* cam = guard.camera();
-    if (!cam || reinterpret_cast<NP_RTSP*>(handle) != cam->m_hNPSession)
-        return 0;
-    const int devType = cam->getDeviceInfo().dev_type;
+    bool recorder = false;
     char* bytes = reinterpret_cast<char*>(data);
-    if (routesToRecorder(devType))
-        cam->dealStreamCallback_NVR_NP(bytes, len);
-    else
-        cam->dealStreamCallback_NP(bytes, len);
+    if (cam && handle && cam->ownsCallback(nullptr, handle, &recorder))
+        recorder ? cam->dealStreamCallback_NVR_NP(bytes, len) : cam->dealStreamCallback_NP(bytes, len);
     return 0;
 }
 
@@ -727,12 +700,9 @@ int ZQ_Camera::onRecvMsgCallback_NP(unsigned char* handle, unsigned msgId, char*
 {
     ZQ_GateGuard guard(user);
     ZQ_Camera* cam = guard.camera();
-    if (!cam || reinterpret_cast<NP_RTSP*>(handle) != cam->m_hNPSession)
-        return 0;
-    if (routesToRecorder(cam->getDeviceInfo().dev_type))
-        cam->dealMsgCallback_NVR_NP(msgId, data, len);
-    else
-        cam->dealMsgCallback_NP(msgId, data, len);
+    bool recorder = false;
+    if (cam && handle && cam->ownsCallback(nullptr, handle, &recorder))
+        recorder ? cam->dealMsgCallback_NVR_NP(msgId, data, len) : cam->dealMsgCallback_NP(msgId, data, len);
     return 0;
 }
 
@@ -740,12 +710,9 @@ int ZQ_Camera::onEventCallback_NP(unsigned char* handle, unsigned eventBits, cha
 {
     ZQ_GateGuard guard(user);
     ZQ_Camera* cam = guard.camera();
-    if (!cam || reinterpret_cast<NP_RTSP*>(handle) != cam->m_hNPSession)
-        return 0;
-    if (routesToRecorder(cam->getDeviceInfo().dev_type))
-        cam->dealEventCallback_NVR_NP(eventBits, data, len);
-    else
-        cam->dealEventCallback_NP(eventBits, data, len);
+    bool recorder = false;
+    if (cam && handle && cam->ownsCallback(nullptr, handle, &recorder))
+        recorder ? cam->dealEventCallback_NVR_NP(eventBits, data, len) : cam->dealEventCallback_NP(eventBits, data, len);
     return 0;
 }
 

@@ -165,7 +165,7 @@ public:
     static QString getSDKVersion_NP();
     static QString getMP4SDKVersion();
 
-    // ---- Session (Part of the camera object)
+    // ---- Session
     int connectToDevice();
     int disconnectToDevice();
     int handleDisconnect();
@@ -400,6 +400,9 @@ protected:
     void connectAllSlots();
     void clearResource();
     void registerSDKCallback();
+    // Whether a callback is this camera's own: the device ID (P2P) or the address session
+    // (npHandle non-null). *recorder tells the recorder handlers apart.
+    bool ownsCallback(const char* did, const void* npHandle, bool* recorder) const;
     void dealDeviceChangeChange(const char* data, unsigned len);
     void sendConnectedRequests();
     int dealGetVersionInfoResp(const char* data, unsigned len);

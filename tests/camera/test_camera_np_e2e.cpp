@@ -10,6 +10,7 @@
 #include <memory>
 #include <regex>
 
+#include "CameraE2E.h"
 #include "CameraTestUtil.h"
 #include "TestSupport.h"
 #include "core_app/AppTestEnv.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr const char* kPassword = "pa ss&#1";
 
-class CameraNpE2E : public ::testing::Test {
+class CameraNpE2E : public CameraE2E {
 protected:
     void SetUp() override
     {
@@ -59,49 +60,8 @@ protected:
         ASSERT_EQ(m_cam->connectToDevice(), 1);
         ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 15000)) << text(m_rx->connectValues()) << m_camsim->err();
     }
-    size_t countLog(const std::string& part) const
-    {
-        size_t n = 0;
-        for (const std::string& l : chtest::fileLines(m_dir.file("requests.log")))
-            if (l.find(part) != std::string::npos)
-                ++n;
-        return n;
-    }
-    std::string setting(const std::string& key) const
-    {
-        std::istringstream in(readText(m_dir.file("cam.conf")));
-        for (std::string l; std::getline(in, l);)
-            if (l.compare(0, key.size() + 1, key + "=") == 0)
-                return l.substr(key.size() + 1);
-        return "<absent>";
-    }
-    std::string getReply(int action, int replyId)
-    {
-        const size_t before = m_rx->msgs(replyId).size();
-        EXPECT_EQ(m_cam->startAction(action, nullptr), 1) << action;
-        if (!m_rx->waitMsg(replyId, before + 1, 10000)) {
-            ADD_FAILURE() << "no reply " << replyId << " to action " << action << "\n"
-                          << readText(m_dir.file("requests.log"));
-            return std::string();
-        }
-        return m_rx->msgs(replyId)[before].data;
-    }
-    template <typename T>
-    int setAction(int action, T& rec, int replyId)
-    {
-        const size_t before = m_rx->msgs(replyId).size();
-        EXPECT_EQ(m_cam->startAction(action, &rec), 0) << action;
-        if (!m_rx->waitMsg(replyId, before + 1, 10000))
-            return -1;
-        const std::string r = m_rx->msgs(replyId)[before].data;
-        return r.empty() ? -1 : uint8_t(r[0]);
-    }
 
-    lvtest::TempDir m_dir{"lv-camera-np"};
-    std::unique_ptr<Child> m_camsim;
     int m_port = 0;
-    std::unique_ptr<TestCamera> m_cam;
-    std::unique_ptr<Receiver> m_rx;
 };
 
 TEST_F(CameraNpE2E, ConnectGetsAndSets)
@@ -115,7 +75,7 @@ TEST_F(CameraNpE2E, ConnectGetsAndSets)
     for (const auto& s : m_rx->connectStatuses())
         EXPECT_EQ(s.id, QString("127.0.0.1"));
     const QString identity = QString("127.0.0.1:%1").arg(m_port);
-    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 10000)) << readText(m_dir.file("requests.log"));
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 10000)) << requestLog();
     for (const auto& msg : m_rx->msgs())
         EXPECT_EQ(msg.id, identity);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_cam->getAVParam().video_kind != 0; }, 10000));
@@ -165,7 +125,7 @@ TEST_F(CameraNpE2E, ConnectGetsAndSets)
     const size_t ptz = countLog("ptz");
     EXPECT_EQ(m_cam->startPTZ(1, false), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return countLog("ptz") > ptz || countLog("decoder") > 0; }, 5000))
-        << readText(m_dir.file("requests.log"));
+        << requestLog();
 
     EXPECT_EQ(m_cam->disconnectToDevice(), 1);
     EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_FAILED);
@@ -185,13 +145,7 @@ TEST_F(CameraNpE2E, DisconnectWhileASlowReceiverHoldsABlockingDelivery)
     m_rx = std::make_unique<Receiver>(m_cam.get());
     m_rx->m_slowMs = 1500;
     ASSERT_EQ(m_cam->getCameraTimeInfo(), 1);
-    ASSERT_TRUE(lvtest::waitFor(
-        [&] {
-            if (!inside)
-                QCoreApplication::processEvents();
-            return inside.load();
-        },
-        10000));
+    ASSERT_TRUE(waitInside(inside));
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(m_cam->disconnectToDevice(), 1);
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count(),

@@ -137,8 +137,9 @@ TEST_F(CameraObject, TalkStatusLoginRoleAndSeries)
         memcpy(&rec[224], m.model, strlen(m.model));
         deliver(417, rec);
         EXPECT_EQ(m_cam->cameraSeriesType(), m.series) << m.model;
-        if (*m.model)  // an empty model leaves the record's series alone
+        if (*m.model) {  // an empty model leaves the record's series alone
             EXPECT_EQ(m_cam->getDeviceInfo().reserve2, m.series) << m.model;
+        }
     }
 }
 
@@ -230,6 +231,9 @@ TEST_F(CameraObject, ActionsThatDoNothingAndSetsWithoutARecord)
 // the camera's thread in order, with the link mode of the connected status.
 TEST_F(CameraObject, StatusMessagesFromALibraryThread)
 {
+    // Message receivers take the signal blocking-queued: the library thread waits for them.
+    m_rx = std::make_unique<Receiver>(m_cam.get());
+    std::atomic<bool> done{false};
     std::thread lib([&] {
         for (int status : {1, 2, 11}) {
             tag_MSG_CONNECT_STATUS rec;
@@ -238,8 +242,12 @@ TEST_F(CameraObject, StatusMessagesFromALibraryThread)
             rec.p2p_mode = status == 11 ? 1 : 127;
             deliver(256, recordBytes(rec));
         }
+        deliver(256, std::string(4, '\0'));  // a short status record changes nothing
+        done = true;
     });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 5000));
     lib.join();
+    EXPECT_EQ(m_rx->msgs(256).size(), 4u);
     EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), 11);
     EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_LINK_MODE), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->connectStatuses().size() == 3; }, 5000));
@@ -251,9 +259,6 @@ TEST_F(CameraObject, StatusMessagesFromALibraryThread)
         EXPECT_EQ(s.id, QString(kDid));
     }
     EXPECT_EQ(m_rx->m_connectedOk.load(), 1);
-    // A short status record changes nothing.
-    deliver(256, std::string(4, '\0'));
-    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), 11);
 }
 
 // An event's bytes are copied before the callback returns: the library may reuse its buffer.

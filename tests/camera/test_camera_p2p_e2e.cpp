@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "CameraE2E.h"
 #include "CameraTestUtil.h"
 #include "P2PServerSim.h"
 #include "TestSupport.h"
@@ -59,7 +60,7 @@ private:
     bool m_active = false;
 };
 
-class CameraP2PE2E : public ::testing::Test {
+class CameraP2PE2E : public CameraE2E {
 protected:
     static void SetUpTestSuite()
     {
@@ -101,18 +102,27 @@ protected:
             f << "user3_name=admin\nuser3_pwd=" << kPassword << "\nwifi_ssid=home\nftp_svr=ftp.example\n"
               << "mail_svr=smtp.example\nrecord_timer=10\nrecdays_202603=0000100000000000000000000000001\n";
         }
-        m_camsim = std::make_unique<Child>(
-            std::vector<std::string>{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
-                                     "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family",
-                                     "4D05", kDid},
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
-                                     std::string("CAMSIM_PASSWORD=") + kPassword},
-            m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_camsim->said("listening as", 3000)) << m_camsim->err();
+        startCamsim("4D05");
+        if (HasFatalFailure())
+            return;
         // camsim's LAN-search socket is bound once it said so; the connect searches again anyway.
         m_cam = std::make_unique<TestCamera>(p2pDevice(kDid, "admin", kPassword));
         m_cam->setRepeatTimerFactory([this] { return std::unique_ptr<ZQ_RepeatTimer>(new ManualTimer(&m_timers)); });
         m_rx = std::make_unique<Receiver>(m_cam.get());
+    }
+    // camsim as a camera of the given product family.
+    void startCamsim(const std::string& family)
+    {
+        if (m_camsim)
+            m_camsim->stop(SIGTERM, 3000);
+        m_camsim = std::make_unique<Child>(
+            std::vector<std::string>{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
+                                     "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family",
+                                     family, kDid},
+            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
+                                     std::string("CAMSIM_PASSWORD=") + kPassword},
+            m_dir.file("camsim-" + family + ".err"));
+        ASSERT_TRUE(m_camsim->said("listening as", 3000)) << m_camsim->err();
     }
     void TearDown() override
     {
@@ -126,58 +136,10 @@ protected:
         ASSERT_EQ(m_cam->connectToDevice(), 1);
         ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 20000)) << text(m_rx->connectValues()) << m_camsim->err();
     }
-    std::vector<std::string> log() const { return chtest::fileLines(m_dir.file("requests.log")); }
-    size_t countLog(const std::string& part) const
-    {
-        size_t n = 0;
-        for (const std::string& l : log())
-            if (l.find(part) != std::string::npos)
-                ++n;
-        return n;
-    }
-    bool waitLogCount(const std::string& part, size_t n, int ms = 8000)
-    {
-        return QTest::qWaitFor([&] { return countLog(part) >= n; }, ms);
-    }
-    std::string setting(const std::string& key) const
-    {
-        std::istringstream in(readText(m_dir.file("cam.conf")));
-        for (std::string l; std::getline(in, l);)
-            if (l.compare(0, key.size() + 1, key + "=") == 0)
-                return l.substr(key.size() + 1);
-        return "<absent>";
-    }
-    // Sends a get action and waits for its reply; the reply's bytes.
-    std::string getReply(int action, int replyId)
-    {
-        const size_t before = m_rx->msgs(replyId).size();
-        EXPECT_EQ(m_cam->startAction(action, nullptr), 1) << action;
-        if (!m_rx->waitMsg(replyId, before + 1, 10000)) {
-            ADD_FAILURE() << "no reply " << replyId << " to action " << action << "\n"
-                          << readText(m_dir.file("requests.log"));
-            return std::string();
-        }
-        return m_rx->msgs(replyId)[before].data;
-    }
-    // Sends a set action with its record and waits for the result; the result byte or -1.
-    template <typename T>
-    int setAction(int action, T& rec, int replyId)
-    {
-        const size_t before = m_rx->msgs(replyId).size();
-        EXPECT_EQ(m_cam->startAction(action, &rec), 0) << action;
-        if (!m_rx->waitMsg(replyId, before + 1, 10000))
-            return -1;
-        const std::string r = m_rx->msgs(replyId)[before].data;
-        return r.empty() ? -1 : uint8_t(r[0]);
-    }
 
     static inline P2PServerSim* s_sim = nullptr;
     static inline int s_initResult = -100;
-    lvtest::TempDir m_dir{"lv-camera-p2p"};
     std::string m_bin;
-    std::unique_ptr<Child> m_camsim;
-    std::unique_ptr<TestCamera> m_cam;
-    std::unique_ptr<Receiver> m_rx;
     std::vector<ManualTimer*> m_timers;
 };
 
@@ -200,7 +162,7 @@ TEST_F(CameraP2PE2E, ConnectReportsItsStatusesAndAsksForVersionAndParameters)
 
     // The connected status asks for the version and the camera parameters and reads the AV
     // capabilities; the version's product line picks the series.
-    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_DEVICE_VERSION_RESP, 1, 10000)) << readText(m_dir.file("requests.log"));
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_DEVICE_VERSION_RESP, 1, 10000)) << requestLog();
     ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 10000));
     EXPECT_EQ(m_cam->cameraSeriesType(), 4);
     EXPECT_EQ(m_cam->getDeviceInfo().reserve2, 4);
@@ -343,7 +305,7 @@ TEST_F(CameraP2PE2E, PTZRepeatRunsOnItsClock)
     ASSERT_EQ(m_timers.size(), 1u);
     EXPECT_EQ(m_timers[0]->interval(), ZQ_Camera::kPTZRepeatMs);
     EXPECT_TRUE(m_cam->isPTZRepeating());
-    ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 1)) << readText(m_dir.file("requests.log"));
+    ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 1)) << requestLog();
     for (int tick = 1; tick <= 3; ++tick) {
         m_timers[0]->fire();
         ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 1 + size_t(tick))) << tick;
@@ -365,7 +327,22 @@ TEST_F(CameraP2PE2E, PTZRepeatRunsOnItsClock)
     EXPECT_TRUE(m_timers.empty());
     EXPECT_EQ(m_cam->setPresetBit(2), 1);
     EXPECT_EQ(m_cam->callPresetBit(2), 1);
-    ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 11)) << readText(m_dir.file("requests.log"));
+    ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 11)) << requestLog();
+}
+
+// A series-5 camera never repeats a move: one command, no timer.
+TEST_F(CameraP2PE2E, PTZOnSeriesFiveSendsOnce)
+{
+    startCamsim("5803");
+    ASSERT_FALSE(HasFatalFailure());
+    connectCamera();
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_DEVICE_VERSION_RESP, 1, 10000));
+    ASSERT_EQ(m_cam->cameraSeriesType(), 5);
+    const size_t before = countLog("decoder_control.cgi");
+    EXPECT_EQ(m_cam->startPTZ(1, true), 1);
+    EXPECT_TRUE(m_timers.empty());
+    EXPECT_FALSE(m_cam->isPTZRepeating());
+    ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 1));
 }
 
 // The message receiver is slow while the library's reply thread waits for it in a blocking
@@ -397,13 +374,7 @@ TEST_F(CameraP2PE2E, DisconnectWhileASlowReceiverHoldsABlockingDelivery)
     ASSERT_EQ(m_cam->getCameraTimeInfo(), 1);
     // Earlier deliveries are served until the one of this request has begun; from then on this
     // thread serves nothing, so that delivery waits.
-    ASSERT_TRUE(lvtest::waitFor(
-        [&] {
-            if (!inside)
-                QCoreApplication::processEvents();
-            return inside.load();
-        },
-        10000));
+    ASSERT_TRUE(waitInside(inside));
     disconnecting = true;
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(m_cam->disconnectToDevice(), 1);
@@ -422,13 +393,7 @@ TEST_F(CameraP2PE2E, DisconnectWhileASlowReceiverHoldsABlockingDelivery)
     inside = false;
     m_rx->m_slowMs = 1000;
     ASSERT_EQ(m_cam->getCameraTimeInfo(), 1);
-    ASSERT_TRUE(lvtest::waitFor(
-        [&] {
-            if (!inside)
-                QCoreApplication::processEvents();
-            return inside.load();
-        },
-        10000));
+    ASSERT_TRUE(waitInside(inside));
     void* dead = m_cam.get();
     const auto t1 = std::chrono::steady_clock::now();
     m_cam.reset();
