@@ -35,8 +35,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/VX_StreamHead.h"
+#include "camera/ZQ_Mp4Recorder.h"
 #include "camera/ZQ_RepeatTimer.h"
 #include "core/records/ZQ_DeviceInfo.h"
 #include "devicesdk/records/MsgRecords.h"
@@ -272,6 +274,10 @@ public:
     int stopSDVideo();
     int startSDAudio();
     int stopSDAudio();
+    // False after a sound output (live or SD-card audio) or the talk microphone could not start
+    // on this machine; streaming goes on without sound.
+    bool isSoundAvailable() const { return m_bSoundAvailable.load(); }
+    bool isMicrophoneAvailable() const { return m_bMicrophoneAvailable.load(); }
 
     // ---- Recording and snapshots (ZQ_CameraRecord.cpp)
     int startRecord(int type);
@@ -528,6 +534,31 @@ protected:
     bool m_bRecordTimeoutRaised = false;
     QString m_sLastRecordPath;
     QString m_sDeviceDirPath;
+
+    // --- Streams and recording work (ZQ_CameraStreams.cpp, ZQ_CameraRecord.cpp).
+    // Frame signals waiting for the camera's thread, beyond which a worker drops a frame's pictures.
+    static constexpr int kMaxPendingFrames = 8;
+    void postVideoFrame(int kind, const char* data, int len, int width, int height, uint32_t ts, int clients,
+                        int viewers, int fps);
+    void postJpegImage(const char* data, int len, uint32_t ts, int clients, int viewers, int fps);
+    void postH264Frame(void* decoder, const char* frame, int len, std::vector<uint8_t>& yuv, std::vector<uint8_t>& rgb,
+                       int rawKind, uint32_t ts, int clients, int viewers, int fps);
+    void runAudioWorker(bool sdCard);
+    void stopWorker(Worker& w, int statusType);
+    int openTalkPath();
+    ZQ_Mp4Recorder::Params recordParams();
+    void hookRecorder();
+    // The recorder keeps its writers and file state under its own lock (a leaf); it replaces the
+    // raw writer fields above, which stay unused.
+    ZQ_Mp4Recorder m_recorder;
+    bool m_bRecorderHooked = false;                 // camera's thread only
+    std::atomic<int> m_nLiveAudioRate{0};           // the live audio's rate as its frames say; 0 none yet
+    std::atomic<int> m_nPendingFrames{0};           // frame signals queued to the camera's thread
+    std::atomic<int> m_nDroppedFrames{0};           // frames whose pictures were dropped for that
+    std::atomic<bool> m_bLiveAudioEnded{false};     // the live-audio worker left its loop
+    std::atomic<bool> m_bSDAudioEnded{false};
+    std::atomic<bool> m_bSoundAvailable{true};
+    std::atomic<bool> m_bMicrophoneAvailable{true};
 
 private:
     static RecordStore s_recordStore;

@@ -1,13 +1,97 @@
 // The camera's streams: routing of the frames the device libraries deliver, admission into the
 // frame rings, and the five workers (live video, live audio, talk, SD-card video and audio).
-// The admission and worker bodies here are placeholders that keep every stream off; the
-// streams work fills them in.
+//
+// Frames reach the user interface as signals raised on the camera's thread from owned copies
+// (postVideoFrame): a worker never hands out a buffer it reuses, and a receiver reads its frame
+// during its handler. At most kMaxPendingFrames frames of one camera wait for the camera's thread;
+// a worker that gets further ahead drops the pictures of a frame rather than pile up copies.
+#include <QDebug>
 #include <QMetaMethod>
 
+#include <chrono>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
 
+#include "camera/ZQ_AudioPlayer.h"
+#include "camera/ZQ_AudioRecorder.h"
 #include "camera/ZQ_Camera.h"
+#include "camera/ZQ_FramePacer.h"
+#include "camera/ZQ_RecordPolicy.h"
 #include "camera/ZQ_StreamBufTool.h"
+#include "core/app/ZQ_AppManager.h"
+#include "core/utils/ZQ_Utils.h"
+#include "devicesdk/channel/VXP2P_API.h"
+#include "devicesdk/np/NP_API.h"
+#include "media/VX_AudioCodec/VXAudio.h"
+#include "media/VX_VideoCodec/VXVideoCodec.h"
+
+namespace {
+
+// The decode buffers of a video worker: a 2304 x 1296 picture in YUV 4:2:0 and in RGB24.
+constexpr unsigned long kYuvBufferSize = 4478976;
+constexpr unsigned long kRgbBufferSize = 8957952;
+
+int64_t monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Sleeps ms milliseconds of the monotonic clock in steps of at most stepMs, ending early when run
+// leaves 1. Whether the stream still runs.
+bool sleepWhileRunning(const std::atomic<int>& run, int64_t ms, int64_t stepMs)
+{
+    const int64_t end = monotonicMs() + ms;
+    for (;;) {
+        if (run.load() != 1)
+            return false;
+        const int64_t left = end - monotonicMs();
+        if (left <= 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(left < stepMs ? left : stepMs));
+    }
+}
+
+// The sample rate of the camera's decoded sound and of its microphone: 8000 Hz for an audio format
+// code below 4, else 16000 Hz.
+int pcmRateForFormat(int formatCode)
+{
+    return formatCode < 4 ? 8000 : 16000;
+}
+
+// Appends a frame to a ring under its mutex; a ring that refuses it is emptied. The append result.
+int appendOrReset(QMutex& mutex, ZQ_StreamBufTool* const& ring, const char* data, unsigned len, bool* reset)
+{
+    QMutexLocker lock(&mutex);
+    if (!ring)
+        return -2;
+    const int r = ring->addOneFrame(data, int(len));
+    if (r <= 0) {
+        ring->resetBuf();
+        if (reset)
+            *reset = true;
+    }
+    return r;
+}
+
+// A worker's run flag: 0 off, 1 running, -1 told to stop. A worker enters only from 0, so a stop
+// that comes before the worker reached its loop is never lost.
+bool enterRun(std::atomic<int>& run)
+{
+    int off = 0;
+    return run.compare_exchange_strong(off, 1);
+}
+
+// The worker ending by itself: true when it was running (and now is off).
+bool leaveRun(std::atomic<int>& run)
+{
+    int on = 1;
+    return run.compare_exchange_strong(on, 0);
+}
+
+}  // namespace
 
 void ZQ_Camera::emitStreamCopy(const char* data, unsigned len)
 {
@@ -81,53 +165,722 @@ int ZQ_Camera::liveVideoRingSize() const
     }
 }
 
-// ---- Admission (placeholders: no stream runs yet, so every frame is refused) ----------------
+// ---- Admission --------------------------------------------------------------------------------
 
-int ZQ_Camera::dealLiveVideoStream(char*, unsigned)
+// The shared admission of live and SD-card video: JPEG pictures always; H.264 only from a key
+// frame on, and again from the next key frame after the ring had to be emptied.
+static int admitVideo(QMutex& mutex, ZQ_StreamBufTool* const& ring, std::atomic<bool>& waitKey, char* data,
+                      unsigned len)
+{
+    tag_stStreamHead head;
+    if (!StreamHead_Read(reinterpret_cast<const uint8_t*>(data), len, &head))
+        return -2;
+    if (head.nCodecID == STREAM_KIND_MJPEG) {
+        appendOrReset(mutex, ring, data, len, nullptr);
+        return 0;
+    }
+    if (head.nCodecID != STREAM_KIND_H264)
+        return 0;
+    QMutexLocker lock(&mutex);
+    if (!ring)
+        return -2;
+    if (waitKey.load()) {
+        if (head.nFrameType != STREAM_FRAME_KEY)
+            return -3;
+        waitKey = false;
+    }
+    const int r = ring->addOneFrame(data, int(len));
+    if (r <= 0) {
+        ring->resetBuf();
+        waitKey = true;
+    }
+    return r;
+}
+
+int ZQ_Camera::dealLiveVideoStream(char* data, unsigned len)
 {
     if (!isConnectOK())
         return -10;
-    return m_workLiveVideo.nRun.load() ? -2 : -1;
+    if (m_workLiveVideo.nRun.load() != 1)
+        return -1;
+    {
+        QMutexLocker lock(&m_mutexLiveVideo);
+        if (!m_pLiveVideoBuf)
+            return -2;
+    }
+    return admitVideo(m_mutexLiveVideo, m_pLiveVideoBuf, m_bWaitLiveKeyFrame, data, len);
 }
 
-int ZQ_Camera::dealLiveAudioStream(char*, unsigned)
+int ZQ_Camera::dealSDVideoStream(char* data, unsigned len)
 {
     if (!isConnectOK())
         return -10;
-    return -1;
+    if (m_workSDVideo.nRun.load() != 1)
+        return -1;
+    {
+        QMutexLocker lock(&m_mutexSDVideo);
+        if (!m_pSDVideoBuf)
+            return -2;
+    }
+    return admitVideo(m_mutexSDVideo, m_pSDVideoBuf, m_bWaitSDKeyFrame, data, len);
 }
 
-int ZQ_Camera::dealSDVideoStream(char*, unsigned)
+int ZQ_Camera::dealLiveAudioStream(char* data, unsigned len)
 {
     if (!isConnectOK())
         return -10;
-    return -1;
+    tag_stStreamHead head;
+    if (!StreamHead_Read(reinterpret_cast<const uint8_t*>(data), len, &head))
+        return -2;
+    const uint8_t* payload = reinterpret_cast<const uint8_t*>(data) + kStreamHeadSize;
+    // The rate the stream carries: the AAC frame's own header, else the head's format code (0
+    // stands for 2). Recording declares it.
+    int rate = head.nCodecID == STREAM_KIND_AAC ? ZQ_RecordPolicy::sampleRateFromAdts(payload, int(head.nPayloadLen)) : 0;
+    if (rate == 0)
+        rate = ZQ_RecordPolicy::sampleRateForFormatCode(head.nFrameType ? int(head.nFrameType) : int(STREAM_AUDIO_FORMAT));
+    m_nLiveAudioRate = rate;
+    if (ZQ_RecordPolicy::audioTypeForCodec(int(head.nCodecID)) != 0 && head.nPayloadLen >= 2 && head.nTimeStamp > 0 &&
+        m_recorder.isRecording())
+        m_recorder.addAudio(payload, int(head.nPayloadLen), head.nTimeStamp);
+    if (m_workLiveAudio.nRun.load() != 1)
+        return -1;
+    const int r = appendOrReset(m_mutexLiveAudio, m_pLiveAudioBuf, data, len, nullptr);
+    return r == -2 ? -3 : r;
 }
 
-int ZQ_Camera::dealSDAudioStream(char*, unsigned)
+int ZQ_Camera::dealSDAudioStream(char* data, unsigned len)
 {
-    return -1;
+    if (m_workSDAudio.nRun.load() != 1)
+        return -1;
+    return appendOrReset(m_mutexSDAudio, m_pSDAudioBuf, data, len, nullptr);
 }
 
-// ---- Stream operations (placeholders) -------------------------------------------------------
+// ---- Frame signals -------------------------------------------------------------------------------
 
-int ZQ_Camera::startVideo() { return isConnectOK() ? 0 : -1; }
-int ZQ_Camera::stopVideo() { return 0; }
-int ZQ_Camera::startAudio() { return isConnectOK() ? 0 : -1; }
-int ZQ_Camera::stopAudio() { return 0; }
-int ZQ_Camera::startTalk() { return isConnectOK() ? 0 : -1; }
-int ZQ_Camera::stopTalk() { return 0; }
-int ZQ_Camera::openTalkStream() { return isConnectOK() ? 0 : -1; }
-int ZQ_Camera::closeTalkStream() { return 0; }
-int ZQ_Camera::startSDVideo() { return isConnectOK() ? 0 : -1; }
-int ZQ_Camera::stopSDVideo() { return 0; }
-int ZQ_Camera::startSDAudio() { return isConnectOK() ? 0 : -1; }
-int ZQ_Camera::stopSDAudio() { return 0; }
-void ZQ_Camera::slot_openTalkStreamSucceed() {}
-int ZQ_Camera::slot_startAudioRecord() { return 0; }
-int ZQ_Camera::slot_stopAudioRecord() { return 0; }
-void ZQ_Camera::slot_AudioRecordReadyReadAudioData(const char*, qint64) {}
-void ZQ_Camera::slot_startSDVideoThread() {}
+void ZQ_Camera::postVideoFrame(int kind, const char* data, int len, int width, int height, uint32_t ts, int clients,
+                               int viewers, int fps)
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&ZQ_Camera::sig_receiveOneVideoFrame);
+    if (!isSignalConnected(signal))
+        return;
+    if (m_nPendingFrames.load() >= kMaxPendingFrames) {
+        ++m_nDroppedFrames;
+        return;
+    }
+    ++m_nPendingFrames;
+    const QByteArray copy(data, len);
+    const QString id = did();
+    runOnCameraThread([=] {
+        --m_nPendingFrames;
+        emit sig_receiveOneVideoFrame(id, kind, copy.constData(), copy.size(), width, height, int(ts), clients, viewers,
+                                      fps, this);
+    });
+}
+
+void ZQ_Camera::postJpegImage(const char* data, int len, uint32_t ts, int clients, int viewers, int fps)
+{
+    QImage image;
+    image.loadFromData(reinterpret_cast<const uchar*>(data), len, "JPEG");
+    {
+        QMutexLocker lock(&m_imageMutex);
+        m_imageLastJpeg = image;
+    }
+    const QByteArray copy(data, len);
+    const QString id = did();
+    runOnCameraThread([=] {
+        emit sig_getOneImage(id, image, 4, copy.constData(), copy.size(), 0, 0, int(ts), clients, viewers, fps, this);
+    });
+}
+
+// ---- Live and SD-card video workers ---------------------------------------------------------------
+
+// One H.264 frame out: the raw frame (kind rawKind), its YUV picture (rawKind + 1) and, when the
+// display mode asks for it, the RGB24 picture (rawKind + 2). A frame that does not decode gives
+// the raw frame only.
+void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, std::vector<uint8_t>& yuv,
+                              std::vector<uint8_t>& rgb, int rawKind, uint32_t ts, int clients, int viewers, int fps)
+{
+    postVideoFrame(rawKind, frame, len, 0, 0, ts, clients, viewers, fps);
+    unsigned long yuvLen = kYuvBufferSize;
+    int w = 0, h = 0;
+    if (!decoder || len <= 0 ||
+        VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame), unsigned(len), yuv.data(), &yuvLen, &w,
+                           &h) <= 0)
+        return;
+    postVideoFrame(rawKind + 1, reinterpret_cast<const char*>(yuv.data()), int(yuvLen), w, h, ts, clients, viewers,
+                   fps);
+    if (!ZQ_AppManager::Instance()->isAllowRGB())
+        return;
+    unsigned long rgbLen = static_cast<unsigned long>(w) * static_cast<unsigned long>(h) * 3;
+    if (rgbLen > kRgbBufferSize)
+        return;
+    if (rgb.size() < rgbLen)
+        rgb.resize(kRgbBufferSize);
+    if (VXVideo_YUV420toRGB24(yuv.data(), yuvLen, rgb.data(), &rgbLen, w, h) == 1)
+        postVideoFrame(rawKind + 2, reinterpret_cast<const char*>(rgb.data()), int(rgbLen), w, h, ts, clients, viewers,
+                       fps);
+}
+
+void ZQ_Camera::videoProcess()
+{
+    {
+        QMutexLocker lock(&m_mutexLiveVideo);
+        if (!m_pLiveVideoBuf)
+            return;
+    }
+    void* decoder = nullptr;
+    VXVideo_Create(1, &decoder);
+    std::vector<uint8_t> yuv(kYuvBufferSize);
+    std::vector<uint8_t> rgb;
+    std::atomic<int>& run = m_workLiveVideo.nRun;
+    if (!enterRun(run)) {
+        VXVideo_Destroy(&decoder);
+        return;
+    }
+    emitStatusChange(CAMERA_STATUS_LIVE_VIDEO, 1);
+
+    ZQ_FramePacer pacer;
+    ZQ_FpsMeter meter;
+    m_nLastLiveTimeStamp = 0;
+    while (run.load() == 1) {
+        tag_stStreamHead head{};
+        int len = 0;
+        char* frame = nullptr;
+        bool backlog = false;
+        {
+            QMutexLocker lock(&m_mutexLiveVideo);
+            if (!m_pLiveVideoBuf) {
+                if (leaveRun(run))
+                    emitStatusChange(CAMERA_STATUS_LIVE_VIDEO, 0);
+                break;
+            }
+            frame = m_pLiveVideoBuf->getRemoveOneFrame(len, head);
+            backlog = frame && m_pLiveVideoBuf->getValidByteLength() > 0;
+        }
+        if (!frame) {
+            sleepWhileRunning(run, 10, 10);
+            continue;
+        }
+        std::unique_ptr<char[]> owned(frame);
+        const uint32_t ts = head.nTimeStamp;
+        const int64_t wait = pacer.delayFor(ts, monotonicMs(), backlog);
+        if (wait > 0 && !sleepWhileRunning(run, wait, 10))
+            break;
+
+        // The recorder starts each file at a key frame itself; it gets rising time stamps.
+        const bool h264 = head.nCodecID == STREAM_KIND_H264;
+        if (m_recorder.isRecording())
+            addOneVideoFrameForRecording(frame, len, recordTimeStamp(ts, m_nLastLiveTimeStamp), 0,
+                                         !h264 || head.nFrameType == STREAM_FRAME_KEY);
+        m_nLastLiveTimeStamp = ts;
+
+        const int closing = meter.onFrame(ts);
+        const int fps = closing < 0 ? 0 : closing;
+        if (closing >= 0) {
+            const QString id = did();
+            const int kind = h264 ? 1 : 4;
+            runOnCameraThread([this, id, kind, fps] { emit sig_receiveFPSValue(id, kind, fps, this); });
+        }
+        m_nConnectClients = head.nConnectClients;
+        m_nLiveViewers = head.nLiveClients;
+        const int clients = head.nConnectClients, viewers = head.nLiveClients;
+
+        if (head.nCodecID == STREAM_KIND_MJPEG) {
+            postVideoFrame(4, frame, len, 0, 0, ts, clients, viewers, fps);
+            postJpegImage(frame, len, ts, clients, viewers, fps);
+        } else if (h264) {
+            postH264Frame(decoder, frame, len, yuv, rgb, 1, ts, clients, viewers, fps);
+        }
+    }
+    VXVideo_Destroy(&decoder);
+    qDebug() << "live video worker of" << did() << "ended";
+}
+
+void ZQ_Camera::sdVideoProcess()
+{
+    std::atomic<int>& run = m_workSDVideo.nRun;
+    {
+        QMutexLocker lock(&m_mutexSDVideo);
+        if (!m_pSDVideoBuf) {
+            if (leaveRun(run))
+                emitStatusChange(CAMERA_STATUS_SD_VIDEO, 0);
+            return;
+        }
+    }
+    void* decoder = nullptr;
+    VXVideo_Create(1, &decoder);
+    std::vector<uint8_t> yuv(kYuvBufferSize);
+    std::vector<uint8_t> rgb;
+    // SD-card video counts as running from its start operation on (the SD-card audio worker and
+    // the admission look at it at once).
+    emitStatusChange(CAMERA_STATUS_SD_VIDEO, 1);
+    // Playback arrives faster than it is shown: it is paced by its stamps alone.
+    ZQ_FramePacer pacer;
+    while (run.load() == 1) {
+        tag_stStreamHead head{};
+        int len = 0;
+        char* frame = nullptr;
+        {
+            QMutexLocker lock(&m_mutexSDVideo);
+            if (!m_pSDVideoBuf) {
+                if (leaveRun(run))
+                    emitStatusChange(CAMERA_STATUS_SD_VIDEO, 0);
+                break;
+            }
+            frame = m_pSDVideoBuf->getRemoveOneFrame(len, head);
+        }
+        if (!frame) {
+            sleepWhileRunning(run, 1, 1);
+            continue;
+        }
+        std::unique_ptr<char[]> owned(frame);
+        const uint32_t ts = head.nTimeStamp;
+        m_nSDVideoTimeStamp = ts;
+        const int64_t wait = pacer.delayFor(ts, monotonicMs(), false);
+        if (wait > 0 && !sleepWhileRunning(run, wait, 1))
+            break;
+        if (len == 0) {
+            qDebug() << "SD-card file of" << did() << "ended";
+            emitStatusChange(CAMERA_STATUS_SD_FILE_END, 0);
+        }
+        const int clients = head.nConnectClients, viewers = head.nLiveClients;
+        if (head.nCodecID == STREAM_KIND_MJPEG) {
+            postVideoFrame(12, frame, len, 0, 0, ts, clients, viewers, 15);
+        } else if (head.nCodecID == STREAM_KIND_H264) {
+            postH264Frame(decoder, frame, len, yuv, rgb, 9, ts, clients, viewers, 15);
+        }
+    }
+    VXVideo_Destroy(&decoder);
+    qDebug() << "SD-card video worker of" << did() << "ended";
+}
+
+// ---- Audio workers --------------------------------------------------------------------------------
+
+// Decodes one audio frame with the codec set given; the PCM bytes, or 0 (frame dropped).
+static int decodeAudio(void* const (&codecs)[4], const tag_stStreamHead& head, const uint8_t* payload,
+                       std::vector<uint8_t>& pcm, bool sdCard)
+{
+    const unsigned L = head.nPayloadLen;
+    if (L == 0 || head.nCodecID < STREAM_KIND_ADPCM || head.nCodecID > STREAM_KIND_AAC)
+        return 0;
+    size_t need;
+    switch (head.nCodecID) {
+    case STREAM_KIND_ADPCM:
+        need = 4 * size_t(L);
+        break;
+    case STREAM_KIND_G726:
+        need = 8 * size_t(L);
+        break;
+    case STREAM_KIND_G711A:
+        need = 2 * size_t(L);
+        break;
+    default:  // AAC
+        need = sdCard ? (100 * size_t(L) < 4100 ? 4097 : 100 * size_t(L))
+                      : std::max<size_t>(100 * size_t(L), 4096);
+        break;
+    }
+    if (pcm.size() < need)
+        pcm.resize(need);
+    void* codec = codecs[head.nCodecID - STREAM_KIND_ADPCM];
+    unsigned pcmLen = unsigned(need);
+    const int r = VXAudio_Decode(codec, payload, L, pcm.data(), &pcmLen);
+    return r >= 1 && pcmLen > 0 && pcmLen <= need ? int(pcmLen) : 0;
+}
+
+// The live and SD-card audio workers: decode each frame with the stream's own codec set and play
+// it. A sound output that cannot start ends the worker at once (status 0, sound unavailable); the
+// start operation can start it again. SD-card sound never runs ahead of the picture: a frame
+// stamped after the picture shown last is dropped (frames before the first picture too).
+void ZQ_Camera::runAudioWorker(bool sdCard)
+{
+    Worker& worker = sdCard ? m_workSDAudio : m_workLiveAudio;
+    QMutex& mutex = sdCard ? m_mutexSDAudio : m_mutexLiveAudio;
+    ZQ_StreamBufTool*& ring = sdCard ? m_pSDAudioBuf : m_pLiveAudioBuf;
+    std::atomic<bool>& ended = sdCard ? m_bSDAudioEnded : m_bLiveAudioEnded;
+    void* const(&codecs)[4] = sdCard ? m_hSDAudioCodec : m_hLiveAudioCodec;
+    const int statusType = sdCard ? CAMERA_STATUS_SD_AUDIO : CAMERA_STATUS_LIVE_AUDIO;
+    std::atomic<int>& run = worker.nRun;
+    {
+        QMutexLocker lock(&mutex);
+        if (!ring) {
+            qDebug() << "audio worker of" << did() << "has no ring";
+            ended = true;
+            return;
+        }
+    }
+    ZQ_AudioPlayer player;
+    if (!player.open(pcmRateForFormat(getAVParam().audio_format))) {
+        m_bSoundAvailable = false;
+        emitStatusChange(statusType, 0);
+        ended = true;
+        return;
+    }
+    m_bSoundAvailable = true;
+    if (!enterRun(run)) {
+        ended = true;
+        return;
+    }
+    emitStatusChange(statusType, 1);
+    std::vector<uint8_t> pcm;
+    while (run.load() == 1) {
+        tag_stStreamHead head{};
+        int len = 0;
+        char* frame = nullptr;
+        {
+            QMutexLocker lock(&mutex);
+            if (!ring) {
+                if (leaveRun(run))
+                    emitStatusChange(statusType, 0);
+                break;
+            }
+            frame = ring->getRemoveOneFrame(len, head);
+        }
+        player.serviceEvents();
+        if (!frame) {
+            sleepWhileRunning(run, 10, 10);
+            continue;
+        }
+        std::unique_ptr<char[]> owned(frame);
+        if (sdCard && head.nTimeStamp > m_nSDVideoTimeStamp.load()) {
+            sleepWhileRunning(run, 2, 2);
+            continue;
+        }
+        head.nPayloadLen = unsigned(len);
+        const int n = decodeAudio(codecs, head, reinterpret_cast<const uint8_t*>(frame), pcm, sdCard);
+        if (n > 0)
+            player.write(reinterpret_cast<const char*>(pcm.data()), n);
+    }
+    player.close();
+    ended = true;
+}
+
+void ZQ_Camera::audioProcess()
+{
+    runAudioWorker(false);
+}
+
+void ZQ_Camera::sdAudioProcess()
+{
+    runAudioWorker(true);
+}
+
+// ---- Talk -------------------------------------------------------------------------------------------
+
+void ZQ_Camera::talkProcess()
+{
+    std::atomic<int>& run = m_workTalk.nRun;
+    {
+        QMutexLocker lock(&m_mutexTalk);
+        if (!m_pTalkBuf)
+            return;
+    }
+    const int codec = int(getAVParam().audio_codec);
+    void* encoder = codec >= int(STREAM_KIND_ADPCM) && codec <= int(STREAM_KIND_AAC) ? m_hTalkAudioCodec[codec - STREAM_KIND_ADPCM]
+                                                                          : nullptr;
+    m_nTalkCodec = encoder ? codec : 0;
+    int chunk = 1024;
+    if (codec == int(STREAM_KIND_G726))
+        chunk = 960;
+    else if (codec == int(STREAM_KIND_G711A))
+        chunk = 320;
+    // The AAC encoder writes up to 1031 bytes of one frame: the output has room for that.
+    std::vector<char> in(1025), out(2048);
+    const bool p2p = isP2P();
+    QByteArray didBytes = getDeviceInfo().did.toUtf8();
+    if (!enterRun(run))
+        return;
+    emitStatusChange(CAMERA_STATUS_TALK, 1);
+    while (run.load() == 1) {
+        ZQ_StreamBufTool* ring = nullptr;
+        {
+            QMutexLocker lock(&m_mutexTalk);
+            ring = m_pTalkBuf;
+        }
+        if (!ring) {
+            if (leaveRun(run))
+                emitStatusChange(CAMERA_STATUS_TALK, 0);
+            break;
+        }
+        // Samples are sent only once the device confirmed the talk path, and only with an encoder.
+        if (m_nTalkStatus.load() != 0 || !encoder) {
+            sleepWhileRunning(run, 10, 10);
+            continue;
+        }
+        int got = 0;
+        {
+            QMutexLocker lock(&m_mutexTalk);
+            got = m_pTalkBuf ? m_pTalkBuf->getRawData(in.data(), chunk) : 0;
+        }
+        if (got != chunk) {
+            sleepWhileRunning(run, 10, 10);
+            continue;
+        }
+        unsigned outLen = 1024;
+        const int r = VXAudio_Encode(encoder, reinterpret_cast<const uint8_t*>(in.data()), unsigned(chunk),
+                                     reinterpret_cast<uint8_t*>(out.data()), &outLen);
+        if (r >= 1 && outLen > 0 && outLen <= out.size()) {
+            const uint64_t now = ZQ_Utils::GetSystemCurrentTime();
+            if (p2p)
+                VXP2P_SendTalkData(didBytes.data(), out.data(), int(outLen), now);
+            else if (m_hNPSession)
+                NP_SendTalkData(m_hNPSession, out.data(), int(outLen), now);
+        }
+    }
+}
+
+// ---- Stream operations ------------------------------------------------------------------------------
+
+// Creates a ring under its mutex when absent.
+static void createRing(QMutex& mutex, ZQ_StreamBufTool*& ring, int size)
+{
+    QMutexLocker lock(&mutex);
+    if (!ring) {
+        ring = new ZQ_StreamBufTool(size);
+        ring->createBuf(size);
+    }
+}
+
+static void deleteRing(QMutex& mutex, ZQ_StreamBufTool*& ring)
+{
+    QMutexLocker lock(&mutex);
+    delete ring;
+    ring = nullptr;
+}
+
+int ZQ_Camera::startVideo()
+{
+    if (!isConnectOK())
+        return -1;
+    if (m_workLiveVideo.nRun.load() == 1)
+        return -2;
+    if (slot_openVideoStream() != 1)
+        return 0;
+    getTheAVCodeParams();
+    if (isConnectOK())
+        slot_openAudioStream();
+    createRing(m_mutexLiveVideo, m_pLiveVideoBuf, liveVideoRingSize());
+    if (m_workLiveVideo.bStarted)
+        return 0;
+    m_bWaitLiveKeyFrame = true;
+    if (startWorker(m_workLiveVideo, &ZQ_Camera::VideoThread) != 0)
+        return 0;
+    return 1;
+}
+
+// Stops a worker: its flag told to stop (a status change when it ran), joined, forgotten.
+void ZQ_Camera::stopWorker(Worker& w, int statusType)
+{
+    if (w.nRun.exchange(-1) == 1)
+        emitStatusChange(statusType, 0);
+    joinWorker(w);
+    w.nRun = 0;
+}
+
+int ZQ_Camera::stopVideo()
+{
+    if (isConnectOK()) {
+        slot_closeVideoStream();
+        if (isConnectOK())
+            slot_closeAudioStream();
+    }
+    if (m_workLiveVideo.nRun.load() != 1 && !m_workLiveVideo.bStarted)
+        return 0;
+    stopWorker(m_workLiveVideo, CAMERA_STATUS_LIVE_VIDEO);
+    deleteRing(m_mutexLiveVideo, m_pLiveVideoBuf);
+    return 1;
+}
+
+int ZQ_Camera::startAudio()
+{
+    if (!isConnectOK())
+        return -1;
+    if (m_workLiveAudio.nRun.load() == 1)
+        return 0;
+    // A worker that ended by itself (no sound output) is joined so that audio can start again.
+    if (m_workLiveAudio.bStarted && m_bLiveAudioEnded.load())
+        stopWorker(m_workLiveAudio, CAMERA_STATUS_LIVE_AUDIO);
+    createRing(m_mutexLiveAudio, m_pLiveAudioBuf, kMiB);
+    if (m_workLiveAudio.bStarted)
+        return 0;
+    m_bLiveAudioEnded = false;
+    return startWorker(m_workLiveAudio, &ZQ_Camera::AudioThread) == 0 ? 1 : 0;
+}
+
+int ZQ_Camera::stopAudio()
+{
+    if (m_workLiveAudio.nRun.load() != 1 && !m_workLiveAudio.bStarted)
+        return 0;
+    const bool wasRunning = m_workLiveAudio.nRun.load() == 1;
+    stopWorker(m_workLiveAudio, CAMERA_STATUS_LIVE_AUDIO);
+    deleteRing(m_mutexLiveAudio, m_pLiveAudioBuf);
+    return wasRunning ? 1 : 0;
+}
+
+// Talk ring, microphone and worker, when live video runs and talk does not. 1 started; -2 live
+// video does not run; 0 talk already runs.
+int ZQ_Camera::openTalkPath()
+{
+    if (m_workLiveVideo.nRun.load() != 1)
+        return -2;
+    if (m_workTalk.nRun.load() == 1 || m_workTalk.bStarted)
+        return 0;
+    createRing(m_mutexTalk, m_pTalkBuf, kMiB);
+    slot_startAudioRecord();
+    return startWorker(m_workTalk, &ZQ_Camera::TalkThread) == 0 ? 1 : 0;
+}
+
+int ZQ_Camera::startTalk()
+{
+    if (!isConnectOK())
+        return -1;
+    if (slot_openTalkStream() != 1)
+        return 0;
+    // Nothing started is reported as such: not connected any more, live video off, or talk on.
+    if (!isConnectOK())
+        return -1;
+    return openTalkPath();
+}
+
+int ZQ_Camera::openTalkStream()
+{
+    if (!isConnectOK())
+        return -1;
+    return openTalkPath();
+}
+
+int ZQ_Camera::closeTalkStream()
+{
+    if (m_workTalk.nRun.load() != 1 && !m_workTalk.bStarted)
+        return 0;
+    if (m_workTalk.nRun.exchange(-1) == 1)
+        emitStatusChange(CAMERA_STATUS_TALK, 0);
+    slot_stopAudioRecord();
+    joinWorker(m_workTalk);
+    m_workTalk.nRun = 0;
+    deleteRing(m_mutexTalk, m_pTalkBuf);
+    return 1;
+}
+
+int ZQ_Camera::stopTalk()
+{
+    if (isConnectOK())
+        slot_closeTalkStream();
+    return closeTalkStream();
+}
+
+void ZQ_Camera::slot_openTalkStreamSucceed()
+{
+    if (isConnectOK())
+        openTalkPath();
+}
+
+int ZQ_Camera::slot_startAudioRecord()
+{
+    if (m_pAudioRecorder)
+        return 0;
+    m_pAudioRecorder = new ZQ_AudioRecorder(pcmRateForFormat(getAVParam().audio_format), this);
+    connect(m_pAudioRecorder, &ZQ_AudioRecorder::signal_readyReadAudioData, this,
+            &ZQ_Camera::slot_AudioRecordReadyReadAudioData);
+    // Without a microphone talk stays open and sends nothing; the camera says so.
+    m_bMicrophoneAvailable = m_pAudioRecorder->startRecording();
+    if (!m_bMicrophoneAvailable.load())
+        qDebug() << "talk to" << did() << "has no microphone: sound unavailable";
+    return 1;
+}
+
+int ZQ_Camera::slot_stopAudioRecord()
+{
+    if (!m_pAudioRecorder)
+        return 0;
+    m_pAudioRecorder->stopRecording();
+    disconnect(m_pAudioRecorder, nullptr, nullptr, nullptr);
+    delete m_pAudioRecorder;
+    m_pAudioRecorder = nullptr;
+    return 1;
+}
+
+void ZQ_Camera::slot_AudioRecordReadyReadAudioData(const char* data, qint64 len)
+{
+    if (!data || len <= 0 || len > kMiB || m_nTalkStatus.load() != 0)
+        return;
+    QMutexLocker lock(&m_mutexTalk);
+    if (!m_pTalkBuf)
+        return;
+    if (m_pTalkBuf->addOneFrame(data, int(len)) <= 0) {
+        m_pTalkBuf->resetBuf();
+        m_pTalkBuf->addOneFrame(data, int(len));
+    }
+}
+
+int ZQ_Camera::startSDVideo()
+{
+    if (!isConnectOK())
+        return -1;
+    if (m_workSDVideo.nRun.load() == 1)
+        return -2;
+    createRing(m_mutexSDVideo, m_pSDVideoBuf, 3 * kMiB);
+    if (m_workSDVideo.bStarted)
+        return 0;
+    m_bWaitSDKeyFrame = true;
+    // Running from here on: the frames of the file may come before the worker is at its loop.
+    m_workSDVideo.nRun = 1;
+    if (startWorker(m_workSDVideo, &ZQ_Camera::SDVideoThread) != 0) {
+        m_workSDVideo.nRun = 0;
+        return 0;
+    }
+    return 1;
+}
+
+int ZQ_Camera::stopSDVideo()
+{
+    if (m_workSDVideo.nRun.load() != 1 && !m_workSDVideo.bStarted)
+        return 0;
+    const bool started = m_workSDVideo.bStarted;
+    stopWorker(m_workSDVideo, CAMERA_STATUS_SD_VIDEO);
+    if (!started)
+        return 0;
+    deleteRing(m_mutexSDVideo, m_pSDVideoBuf);
+    return 1;
+}
+
+int ZQ_Camera::startSDAudio()
+{
+    if (!isConnectOK())
+        return -1;
+    if (m_workSDVideo.nRun.load() != 1)
+        return -2;
+    if (m_workSDAudio.nRun.load() == 1)
+        return 0;
+    if (m_workSDAudio.bStarted && m_bSDAudioEnded.load())
+        stopWorker(m_workSDAudio, CAMERA_STATUS_SD_AUDIO);
+    createRing(m_mutexSDAudio, m_pSDAudioBuf, kMiB);
+    if (m_workSDAudio.bStarted)
+        return 0;
+    m_bSDAudioEnded = false;
+    return startWorker(m_workSDAudio, &ZQ_Camera::SDAudioThread) == 0 ? 1 : 0;
+}
+
+int ZQ_Camera::stopSDAudio()
+{
+    if (m_workSDAudio.nRun.load() != 1 && !m_workSDAudio.bStarted)
+        return 0;
+    const bool started = m_workSDAudio.bStarted;
+    stopWorker(m_workSDAudio, CAMERA_STATUS_SD_AUDIO);
+    if (!started)
+        return 0;
+    deleteRing(m_mutexSDAudio, m_pSDAudioBuf);
+    return 1;
+}
+
+void ZQ_Camera::slot_startSDVideoThread()
+{
+    if (!isConnectOK())
+        return;
+    if (m_workSDVideo.nRun.load() != 1)
+        startSDVideo();
+    if (m_workSDAudio.nRun.load() != 1)
+        startSDAudio();
+}
 
 void* ZQ_Camera::VideoThread(void* camera)
 {
@@ -154,8 +907,3 @@ void* ZQ_Camera::SDAudioThread(void* camera)
     static_cast<ZQ_Camera*>(camera)->sdAudioProcess();
     return nullptr;
 }
-void ZQ_Camera::videoProcess() {}
-void ZQ_Camera::audioProcess() {}
-void ZQ_Camera::talkProcess() {}
-void ZQ_Camera::sdVideoProcess() {}
-void ZQ_Camera::sdAudioProcess() {}

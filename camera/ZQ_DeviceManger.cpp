@@ -371,8 +371,13 @@ int ZQ_DeviceManger::removeCamera(ZQ_Camera* camera)
         return 0;
     for (ZQ_GroupInfo* group : m_groups)
         group->removeCamea(camera);
-    if (m_cameras.removeAll(camera) > 0)
-        camera->deleteLater();  // the caller's pages still use it until they return to the event loop
+    if (m_cameras.removeAll(camera) > 0) {
+        // The caller's pages still use it until they return to the event loop, which destroys it.
+        // Taken from the manager's children first: the camera's destruction serves events, and a
+        // parent's delete with the deferred one still pending would destroy it twice.
+        camera->setParent(nullptr);
+        camera->deleteLater();
+    }
     return 1;
 }
 

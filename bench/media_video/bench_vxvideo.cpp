@@ -1,11 +1,13 @@
 // Video codec library against FFmpeg on the same clips: decode time per frame (the ffmpeg program,
-// one thread), YUV to RGB24 (libswscale), and the JPEG encoder on 720p pictures. Clips are made
-// with x264 (no B-frames, GOP 50) into a temporary folder and removed afterwards.
+// one thread), YUV to RGB24 against libswscale (also each conversion path alone), and the JPEG
+// encoder on 720p pictures. Clips are made with x264 (no B-frames, GOP 50) into a temporary folder
+// and removed afterwards.
 //   bench_vxvideo [frames per clip, default 150]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "media/VX_VideoCodec/ColorConvert.h"
 #include "media/VX_VideoCodec/VXVideoCodec.h"
 #include "tests/media_video/VideoFixture.h"
 
@@ -64,6 +67,7 @@ int main(int argc, char** argv)
     std::printf("%-6s %7s | %-22s %-22s %6s | %-14s %-14s %6s\n", "clip", "frames", "VXVideo decode ms/frame",
                 "ffmpeg -threads 1", "ratio", "our RGB24 ms", "swscale ms", "ratio");
     std::vector<uint8_t> jpegSource;
+    std::vector<std::string> pathLines;
     for (const auto& c : clips) {
         const std::string clip = dir.file(std::string(c.name) + ".h264");
         char opts[256];
@@ -106,34 +110,59 @@ int main(int argc, char** argv)
 
         // Colour conversion on the decoded pictures.
         std::vector<uint8_t> rgb(static_cast<size_t>(c.w) * c.h * 3);
-        const int reps = 5;
-        auto t0 = Clock::now();
-        for (int r = 0; r < reps; ++r)
-            for (const auto& p : pictures) {
-                unsigned long len = rgb.size();
-                VXVideo_YUV420toRGB24(p.data(), p.size(), rgb.data(), &len, c.w, c.h);
+        // Best of seven passes over the pictures: other work on the machine only ever adds time.
+        const auto bestPerPicture = [&](const auto& convertOne) {
+            double best = 1e30;
+            for (int pass = 0; pass < 7; ++pass) {
+                const auto t0 = Clock::now();
+                for (const auto& p : pictures)
+                    convertOne(p);
+                best = std::min(best, msSince(t0) / pictures.size());
             }
-        const double ourRgb = msSince(t0) / (reps * pictures.size());
+            return best;
+        };
+        const double ourRgb = bestPerPicture([&](const std::vector<uint8_t>& p) {
+            unsigned long len = rgb.size();
+            VXVideo_YUV420toRGB24(p.data(), p.size(), rgb.data(), &len, c.w, c.h);
+        });
 
         SwsContext* sws = sws_getContext(c.w, c.h, AV_PIX_FMT_YUV420P, c.w, c.h, AV_PIX_FMT_RGB24, SWS_BILINEAR,
                                          nullptr, nullptr, nullptr);
-        t0 = Clock::now();
-        for (int r = 0; r < reps; ++r)
-            for (const auto& p : pictures) {
-                const uint8_t* src[3] = {p.data(), p.data() + c.w * c.h, p.data() + c.w * c.h * 5 / 4};
-                const int srcStride[3] = {c.w, c.w / 2, c.w / 2};
-                uint8_t* dst[1] = {rgb.data()};
-                const int dstStride[1] = {c.w * 3};
-                sws_scale(sws, src, srcStride, 0, c.h, dst, dstStride);
-            }
-        const double swsRgb = msSince(t0) / (reps * pictures.size());
+        const double swsRgb = bestPerPicture([&](const std::vector<uint8_t>& p) {
+            const uint8_t* src[3] = {p.data(), p.data() + c.w * c.h, p.data() + c.w * c.h * 5 / 4};
+            const int srcStride[3] = {c.w, c.w / 2, c.w / 2};
+            uint8_t* dst[1] = {rgb.data()};
+            const int dstStride[1] = {c.w * 3};
+            sws_scale(sws, src, srcStride, 0, c.h, dst, dstStride);
+        });
         sws_freeContext(sws);
+
+        // Each conversion path on its own (the library runs the best one).
+        char paths[160] = "";
+        const char* pathNames[] = {"portable", "sse2", "avx2"};
+        for (int pi = 0; pi < 3; ++pi) {
+            const auto path = static_cast<Rgb24Path>(pi);
+            if (!Rgb24PathAvailable(path))
+                continue;
+            const double ms = bestPerPicture([&](const std::vector<uint8_t>& p) {
+                yuv420torgb24_path(path, p.data(), c.w, p.data() + c.w * c.h, p.data() + c.w * c.h * 5 / 4, c.w / 2,
+                                   rgb.data(), c.w, c.h);
+            });
+            const size_t used = std::strlen(paths);
+            std::snprintf(paths + used, sizeof(paths) - used, " %s %.3f ms (%.2fx swscale)", pathNames[pi], ms,
+                          ms / swsRgb);
+        }
+        pathLines.push_back(std::string(c.name) + ":" + paths);
 
         std::printf("%-6s %7zu | %-22.3f %-22.3f %6.3f | %-14.3f %-14.3f %6.3f\n", c.name, aus.size(), ours, ff,
                     ours / ff, ourRgb, swsRgb, ourRgb / swsRgb);
         if (c.h == 720)
             jpegSource = pictures.back();
     }
+
+    std::printf("RGB24 by path (best here: %d):\n", static_cast<int>(Rgb24BestPath()));
+    for (const auto& line : pathLines)
+        std::printf("  %s\n", line.c_str());
 
     // JPEG encoder, 720p.
     std::vector<uint8_t> jpg(1280 * 720 * 3);

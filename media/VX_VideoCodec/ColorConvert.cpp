@@ -39,114 +39,7 @@ void InitYUV420toRGB24()
 
 namespace {
 
-// The conversion is done in 16-bit lanes, exactly. With d = Y - 16, the luma product splits as
-// 76309 * d = 65536 * yh + yl (yh = d + (10773 * d >> 16), yl its low 16 bits), and each chroma
-// product c (a g_crv_tab, g_cbu_tab or negated green entry) as 65536 * ch + cl. Then
-//   (76309 * d + c) >> 16 == yh + ch + (yl + cl >= 65536),
-// and the carry test is yl > (0xFFFF - cl): a signed compare once both sides have their top bit
-// flipped. The sum lies in -384..639 (the range of g_clp), so clamping to 0..255 gives exactly the
-// table's values. Everything is element-wise over plain arrays so the compiler vectorises it.
-constexpr int kChunk = 256;  // chroma samples (pixel pairs) per pass
-
-struct ChromaTerms {
-    alignas(32) int16_t rh[kChunk];
-    alignas(32) int16_t rn[kChunk];  // (0xFFFF - cl) with the top bit flipped
-    alignas(32) int16_t gh[kChunk];
-    alignas(32) int16_t gn[kChunk];
-    alignas(32) int16_t bh[kChunk];
-    alignas(32) int16_t bn[kChunk];
-};
-
-// The row loops get an AVX2 copy chosen at load time. The choice runs from an ifunc resolver
-// before ThreadSanitizer's runtime is up, which crashes such builds: they keep one plain copy.
-#if defined(__SANITIZE_THREAD__)
-#define LV_AVX2_CLONES
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define LV_AVX2_CLONES
-#endif
-#endif
-#ifndef LV_AVX2_CLONES
-#define LV_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
-#endif
-
-// Terms of the chroma samples u[j], v[j], j < m: the high parts and flipped carry thresholds of
-// g_crv_tab[v], -(g_cgu_tab[u] + g_cgv_tab[v]) and g_cbu_tab[u]. The 32-bit products are built
-// from 16-bit halves so the loop runs in 16-bit lanes:
-//   104597 * dv = 65536 * 2dv - 26475 * dv,   132201 * du = 65536 * 2du + 1129 * du,
-//   -(25675 * du + 53279 * dv) = 65536 * -dv + (-25675 * du + 12257 * dv).
-inline void split(int16_t a, int16_t k, int16_t* hi, uint16_t* lo)
-{
-    const int32_t p = static_cast<int32_t>(a) * k;
-    *hi = static_cast<int16_t>(p >> 16);
-    *lo = static_cast<uint16_t>(p);
-}
-
-LV_AVX2_CLONES
-void chromaTerms(const uint8_t* __restrict u, const uint8_t* __restrict v, ChromaTerms* __restrict t, int m)
-{
-    static_assert(2 * 65536 - 26475 == kRV && 2 * 65536 + 1129 == kBU && 65536 - 12257 == kGV, "term split");
-    for (int j = 0; j < m; ++j) {
-        const int16_t du = static_cast<int16_t>(u[j] - 128), dv = static_cast<int16_t>(v[j] - 128);
-        int16_t h1, h2, h3, h4;
-        uint16_t l1, l2, l3, l4;
-        split(dv, -26475, &h1, &l1);
-        split(du, 1129, &h2, &l2);
-        split(du, -kGU, &h3, &l3);
-        split(dv, 12257, &h4, &l4);
-        const uint16_t gl = static_cast<uint16_t>(l3 + l4);
-        const int16_t gCarry = gl < l3 ? 1 : 0;
-        t->rh[j] = static_cast<int16_t>(2 * dv + h1);
-        t->rn[j] = static_cast<int16_t>(static_cast<uint16_t>(~l1) ^ 0x8000u);
-        t->gh[j] = static_cast<int16_t>(-dv + h3 + h4 + gCarry);
-        t->gn[j] = static_cast<int16_t>(static_cast<uint16_t>(~gl) ^ 0x8000u);
-        t->bh[j] = static_cast<int16_t>(2 * du + h2);
-        t->bn[j] = static_cast<int16_t>(static_cast<uint16_t>(~l2) ^ 0x8000u);
-    }
-}
-
-inline uint8_t channel(int16_t yh, int16_t ylFlipped, int16_t ch, int16_t cn)
-{
-    const int16_t carryMask = ylFlipped > cn ? -1 : 0;
-    const int16_t v = static_cast<int16_t>(yh + ch - carryMask);
-    return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-}
-
-// Two rows of m pixel pairs sharing one row of chroma terms: planar R, G, B on the stack, then
-// interleaved into o0 and o1.
-LV_AVX2_CLONES
-void rgb24RowPair(const uint8_t* __restrict y0, const uint8_t* __restrict y1, const ChromaTerms* __restrict t,
-                  uint8_t* __restrict o0, uint8_t* __restrict o1, int m)
-{
-    alignas(32) uint8_t planes[6][2 * kChunk];  // R, G, B of row 0, then of row 1
-    for (int j = 0; j < m; ++j) {
-        const int16_t rh = t->rh[j], rn = t->rn[j], gh = t->gh[j], gn = t->gn[j], bh = t->bh[j], bn = t->bn[j];
-        const uint8_t* rows[2] = {y0, y1};
-        for (int k = 0; k < 4; ++k) {
-            const int i = 2 * j + (k & 1);
-            const int16_t d = static_cast<int16_t>(rows[k >> 1][i] - 16);
-            const int32_t p = static_cast<int32_t>(d) * (kY - 65536);
-            const int16_t yh = static_cast<int16_t>(d + static_cast<int16_t>(p >> 16));
-            const int16_t yl = static_cast<int16_t>(static_cast<uint16_t>(p) ^ 0x8000u);
-            uint8_t(*pl)[2 * kChunk] = planes + 3 * (k >> 1);
-            pl[0][i] = channel(yh, yl, rh, rn);
-            pl[1][i] = channel(yh, yl, gh, gn);
-            pl[2][i] = channel(yh, yl, bh, bn);
-        }
-    }
-    for (int i = 0; i < 2 * m; ++i) {
-        o0[3 * i] = planes[0][i];
-        o0[3 * i + 1] = planes[1][i];
-        o0[3 * i + 2] = planes[2][i];
-    }
-    for (int i = 0; i < 2 * m; ++i) {
-        o1[3 * i] = planes[3][i];
-        o1[3 * i + 1] = planes[4][i];
-        o1[3 * i + 2] = planes[5][i];
-    }
-}
-
-// One pixel straight from the tables: the edges of odd-sized pictures.
+// One pixel straight from the tables: the reference, and the edges of the kernels' runs.
 inline void rgb24Pixel(int Y, int U, int V, uint8_t* o)
 {
     const int32_t yy = g_tab_76309[Y];
@@ -155,45 +48,69 @@ inline void rgb24Pixel(int Y, int U, int V, uint8_t* o)
     o[2] = g_clp[384 + ((yy + g_cbu_tab[U]) >> 16)];
 }
 
+// Pixels from..w-1 of one row; u and v are its chroma row, or null for neutral chroma.
+void rgb24RowTail(const uint8_t* y, const uint8_t* u, const uint8_t* v, int cw, uint8_t* o, int from, int w)
+{
+    for (int x = from; x < w; ++x) {
+        // An odd last column has no chroma sample of its own: it takes the last one.
+        const int c = x / 2 < cw ? x / 2 : cw - 1;
+        rgb24Pixel(y[x], u ? u[c] : 128, v ? v[c] : 128, o + 3 * static_cast<size_t>(x));
+    }
+}
+
 }  // namespace
 
-void yuv420torgb24_c(const uint8_t* yPlane, int yLine, const uint8_t* uPlane, const uint8_t* vPlane,
-                     int cLine, uint8_t* out, int w, int h)
+bool Rgb24PathAvailable(Rgb24Path path)
+{
+    int block = 0;
+    return path == Rgb24Path::Portable || rgb24RowPairKernel(path, &block) != nullptr;
+}
+
+Rgb24Path Rgb24BestPath()
+{
+    static const Rgb24Path best = Rgb24PathAvailable(Rgb24Path::Avx2)   ? Rgb24Path::Avx2
+                                  : Rgb24PathAvailable(Rgb24Path::Sse2) ? Rgb24Path::Sse2
+                                                                        : Rgb24Path::Portable;
+    return best;
+}
+
+void yuv420torgb24_path(Rgb24Path path, const uint8_t* yPlane, int yLine, const uint8_t* uPlane,
+                        const uint8_t* vPlane, int cLine, uint8_t* out, int w, int h)
 {
     if (!yPlane || !out || w <= 0 || h <= 0)
         return;
     InitYUV420toRGB24();
     const int cw = w / 2, ch = h / 2;
     const bool chroma = cw > 0 && ch > 0 && uPlane && vPlane;
+    int block = 0;
+    // The kernels need chroma; a picture one pixel high or wide is all edge anyway.
+    const Rgb24RowPairFn kernel = chroma && path != Rgb24Path::Portable ? rgb24RowPairKernel(path, &block) : nullptr;
+    const int blocks = kernel ? w / block : 0;
+    const int done = blocks * block;
     const size_t outLine = static_cast<size_t>(w) * 3;
-    ChromaTerms t;
-    alignas(32) uint8_t neutral[kChunk];
-    std::memset(neutral, 128, sizeof(neutral));
-    alignas(32) uint8_t scratch[6 * kChunk];  // the missing partner of an odd last row
 
     for (int row = 0; row < h; row += 2) {
-        // An odd last row or column has no chroma sample of its own: it takes the last one.
+        // An odd last row has no chroma row of its own: it takes the last one.
         const int crow = row / 2 < ch ? row / 2 : ch - 1;
         const uint8_t* u = chroma ? uPlane + static_cast<size_t>(crow) * cLine : nullptr;
         const uint8_t* v = chroma ? vPlane + static_cast<size_t>(crow) * cLine : nullptr;
         const bool pair = row + 1 < h;
         const uint8_t* y0 = yPlane + static_cast<size_t>(row) * yLine;
-        const uint8_t* y1 = pair ? y0 + yLine : y0;
+        const uint8_t* y1 = pair ? y0 + yLine : nullptr;
         uint8_t* o0 = out + static_cast<size_t>(row) * outLine;
         uint8_t* o1 = pair ? o0 + outLine : nullptr;
-        for (int c0 = 0; c0 < cw; c0 += kChunk) {
-            const int m = cw - c0 < kChunk ? cw - c0 : kChunk;
-            chromaTerms(chroma ? u + c0 : neutral, chroma ? v + c0 : neutral, &t, m);
-            rgb24RowPair(y0 + 2 * c0, y1 + 2 * c0, &t, o0 + 6 * static_cast<size_t>(c0),
-                         pair ? o1 + 6 * static_cast<size_t>(c0) : scratch, m);
-        }
-        if (w & 1) {
-            const int U = chroma ? u[cw - 1] : 128, V = chroma ? v[cw - 1] : 128;
-            rgb24Pixel(y0[w - 1], U, V, o0 + outLine - 3);
-            if (pair)
-                rgb24Pixel(y1[w - 1], U, V, o1 + outLine - 3);
-        }
+        if (blocks > 0)
+            kernel(y0, y1, u, v, o0, o1, blocks);
+        rgb24RowTail(y0, u, v, cw, o0, done, w);
+        if (pair)
+            rgb24RowTail(y1, u, v, cw, o1, done, w);
     }
+}
+
+void yuv420torgb24_c(const uint8_t* yPlane, int yLine, const uint8_t* uPlane, const uint8_t* vPlane,
+                     int cLine, uint8_t* out, int w, int h)
+{
+    yuv420torgb24_path(Rgb24BestPath(), yPlane, yLine, uPlane, vPlane, cLine, out, w, h);
 }
 
 bool BuildRgb565Tables(Rgb565Tables* t)

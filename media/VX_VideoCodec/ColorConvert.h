@@ -20,9 +20,28 @@ void InitYUV420toRGB24();
 // block shares one U and one V sample; with an odd width or height the last column or row uses the
 // last chroma sample of its row or column, and with no chroma at all (w or h of 1) chroma is
 // neutral (uPlane/vPlane may then be null). Writes exactly w * h * 3 bytes. Calls
-// InitYUV420toRGB24 itself.
+// InitYUV420toRGB24 itself. Runs on the fastest path this processor has (Rgb24BestPath).
 void yuv420torgb24_c(const uint8_t* yPlane, int yLine, const uint8_t* uPlane, const uint8_t* vPlane,
                      int cLine, uint8_t* out, int w, int h);
+
+// The ways of doing that conversion, all giving the same bytes. Portable is the plain per-pixel
+// loop over the tables above, the reference the others are tested against; Sse2 and Avx2 are
+// hand-written kernels for the whole 16- or 32-pixel runs of each row, with the edges done by the
+// portable loop.
+enum class Rgb24Path { Portable = 0, Sse2 = 1, Avx2 = 2 };
+// True when this build and processor can run the path.
+bool Rgb24PathAvailable(Rgb24Path path);
+// The fastest available path, decided once.
+Rgb24Path Rgb24BestPath();
+// yuv420torgb24_c on the given path; an unavailable path falls back to Portable.
+void yuv420torgb24_path(Rgb24Path path, const uint8_t* yPlane, int yLine, const uint8_t* uPlane,
+                        const uint8_t* vPlane, int cLine, uint8_t* out, int w, int h);
+
+// A kernel converts `blocks` runs of pixelsPerBlock pixels of row y0 (and of y1 into o1 unless o1 is
+// null) sharing the chroma rows u and v. The x86 file gives them; null when the path cannot run.
+using Rgb24RowPairFn = void (*)(const uint8_t* y0, const uint8_t* y1, const uint8_t* u, const uint8_t* v,
+                                uint8_t* o0, uint8_t* o1, int blocks);
+Rgb24RowPairFn rgb24RowPairKernel(Rgb24Path path, int* pixelsPerBlock);
 
 // RGB565 tables of one decoder: four 256-entry coefficient tables in one block, three clamp tables
 // of 768 entries (indexed -256..511) in another. The owner builds them once and frees both blocks.

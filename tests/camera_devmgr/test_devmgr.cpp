@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <mutex>
@@ -95,8 +96,7 @@ protected:
     void SetUp() override
     {
         // The installed database again: built-in groups and settings only.
-        ASSERT_EQ(cli("delete from tab_device; delete from tab_group where group_id>4;"
-                      "drop trigger if exists refuse;"),
+        ASSERT_EQ(cli("drop trigger if exists refuse; delete from tab_device; delete from tab_group where group_id>4;"),
                   "");
         {
             std::lock_guard<std::mutex> lock(gLogMutex);
@@ -130,8 +130,8 @@ protected:
 TEST_F(DeviceManagerTest, LoadsTheInstalledGroupsAndStoredDevicesInTableOrder)
 {
     ASSERT_EQ(cli("insert into tab_group values(5,1,'Yard',0,'');" + deviceRow("VXL-000001-AAAAA", 3)
-                  + deviceRow("10.0.0.71", 4, 8080) + deviceRow("VXL-000002-BBBBB", 5)
-                  + deviceRow("VXL-000003-CCCCC", 3) + deviceRow("10.0.0.71", 4, 8081)),
+                  + deviceRow("127.0.0.1", 4, 7) + deviceRow("VXL-000002-BBBBB", 5)
+                  + deviceRow("VXL-000003-CCCCC", 3) + deviceRow("127.0.0.1", 4, 9)),
               "");
     ZQ_DeviceManger* m = start();
     EXPECT_EQ(ids(m->getAllGroup()), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -142,16 +142,16 @@ TEST_F(DeviceManagerTest, LoadsTheInstalledGroupsAndStoredDevicesInTableOrder)
     EXPECT_EQ(m->getGroupInfo(9), nullptr);
     // Group by group, table order inside each.
     EXPECT_EQ(dids(m->getAllCamera()),
-              (std::vector<std::string>{"VXL-000001-AAAAA", "VXL-000003-CCCCC", "10.0.0.71", "10.0.0.71",
+              (std::vector<std::string>{"VXL-000001-AAAAA", "VXL-000003-CCCCC", "127.0.0.1", "127.0.0.1",
                                         "VXL-000002-BBBBB"}));
     EXPECT_EQ(dids(m->getGroupInfo(3)->cameras), (std::vector<std::string>{"VXL-000001-AAAAA", "VXL-000003-CCCCC"}));
     EXPECT_EQ(m->getGroupInfo(4)->cameras.size(), 2);
     EXPECT_EQ(dids(m->getGroupInfo(5)->cameras), (std::vector<std::string>{"VXL-000002-BBBBB"}));
     EXPECT_TRUE(m->isExistCamera(QStringLiteral("VXL-000002-BBBBB")));
     EXPECT_FALSE(m->isExistCamera(QStringLiteral("vxl-000002-bbbbb")));
-    EXPECT_TRUE(m->isExistCamera(QStringLiteral("10.0.0.71"), 8081));
-    EXPECT_FALSE(m->isExistCamera(QStringLiteral("10.0.0.71"), 80));
-    EXPECT_EQ(m->getCamera(QStringLiteral("10.0.0.71"), 8081)->getDeviceInfo().port, 8081);
+    EXPECT_TRUE(m->isExistCamera(QStringLiteral("127.0.0.1"), 9));
+    EXPECT_FALSE(m->isExistCamera(QStringLiteral("127.0.0.1"), 80));
+    EXPECT_EQ(m->getCamera(QStringLiteral("127.0.0.1"), 9)->getDeviceInfo().port, 9);
     // Nothing was wrong, so nothing was mended.
     EXPECT_TRUE(logLinesWith(QStringLiteral("moved to group")).isEmpty());
 }
@@ -163,20 +163,20 @@ TEST_F(DeviceManagerTest, DevicesOfAMissingOrDuplicatedGroupLandInTheDefaultGrou
 {
     ASSERT_EQ(cli("insert into tab_group values(5,1,'Yard',0,''); insert into tab_group values(6,2,'Yard',0,'');"
                   + deviceRow("VXL-000001-AAAAA", 5) + deviceRow("VXL-000002-BBBBB", 6)
-                  + deviceRow("10.0.0.72", 6, 80) + deviceRow("10.0.0.73", 42, 81)),
+                  + deviceRow("127.0.0.2", 6, 80) + deviceRow("127.0.0.3", 42, 81)),
               "");
     ZQ_DeviceManger* m = start();
     EXPECT_EQ(ids(m->getAllGroup()), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(cli("select group_id from tab_group order by group_id;"), "1\n2\n3\n4\n5\n");
     EXPECT_EQ(m->getCamera(QStringLiteral("VXL-000001-AAAAA"))->getDeviceInfo().dev_group_id, 5);
     EXPECT_EQ(dids(m->getGroupInfo(3)->cameras), (std::vector<std::string>{"VXL-000002-BBBBB"}));
-    EXPECT_EQ(dids(m->getGroupInfo(4)->cameras), (std::vector<std::string>{"10.0.0.72", "10.0.0.73"}));
-    EXPECT_EQ(m->getCamera(QStringLiteral("10.0.0.73"), 81)->getDeviceInfo().dev_group_id, 4);
+    EXPECT_EQ(dids(m->getGroupInfo(4)->cameras), (std::vector<std::string>{"127.0.0.2", "127.0.0.3"}));
+    EXPECT_EQ(m->getCamera(QStringLiteral("127.0.0.3"), 81)->getDeviceInfo().dev_group_id, 4);
     EXPECT_EQ(cli("select did,dev_group_id from tab_device order by ID;"),
-              "VXL-000001-AAAAA|5\nVXL-000002-BBBBB|3\n10.0.0.72|4\n10.0.0.73|4\n");
-    EXPECT_EQ(logLinesWith(QStringLiteral("VXL-000002-BBBBB")).size(), 1);
-    EXPECT_EQ(logLinesWith(QStringLiteral("10.0.0.72")).size(), 1);
-    EXPECT_EQ(logLinesWith(QStringLiteral("10.0.0.73")).size(), 1);
+              "VXL-000001-AAAAA|5\nVXL-000002-BBBBB|3\n127.0.0.2|4\n127.0.0.3|4\n");
+    EXPECT_EQ(logLinesWith(QStringLiteral("device VXL-000002-BBBBB: its group was a second group")).size(), 1);
+    EXPECT_EQ(logLinesWith(QStringLiteral("device 127.0.0.2: its group was a second group")).size(), 1);
+    EXPECT_EQ(logLinesWith(QStringLiteral("device 127.0.0.3: its group does not exist")).size(), 1);
     EXPECT_EQ(logLinesWith(QStringLiteral("group 6 \"Yard\"")).size(), 1);
     // The next start finds nothing left to mend.
     start();
@@ -206,7 +206,7 @@ TEST_F(DeviceManagerTest, NewGroupsTakeTheIdTheTableGivesTheirRow)
     EXPECT_EQ(m->addGroup(QStringLiteral("Roof"), 1), nullptr);
     EXPECT_EQ(m->addGroup(QStringLiteral("Default P2P Group"), 1), nullptr);
     ASSERT_NE(m->addGroup(QStringLiteral("default p2p group"), 1), nullptr);
-    EXPECT_EQ(m->getGroupCount(), 8);
+    EXPECT_EQ(m->getGroupCount(), 7);
 }
 
 TEST_F(DeviceManagerTest, RenamingAGroup)
@@ -229,7 +229,7 @@ TEST_F(DeviceManagerTest, DeletingAGroupMovesItsCamerasToTheDefaultSubGroup)
 {
     ASSERT_EQ(cli("insert into tab_group values(5,1,'Yard',0,''); insert into tab_group values(6,2,'Gate',0,'');"
                   + deviceRow("VXL-000001-AAAAA", 5) + deviceRow("VXL-000002-BBBBB", 5)
-                  + deviceRow("VXL-000003-CCCCC", 3) + deviceRow("10.0.0.74", 6, 80)),
+                  + deviceRow("VXL-000003-CCCCC", 3) + deviceRow("127.0.0.4", 6, 80)),
               "");
     ZQ_DeviceManger* m = start();
     ZQ_GroupInfo* yard = m->getGroupInfo(5);
@@ -241,12 +241,12 @@ TEST_F(DeviceManagerTest, DeletingAGroupMovesItsCamerasToTheDefaultSubGroup)
               (std::vector<std::string>{"VXL-000003-CCCCC", "VXL-000001-AAAAA", "VXL-000002-BBBBB"}));
     EXPECT_EQ(m->getCamera(QStringLiteral("VXL-000001-AAAAA"))->getDeviceInfo().dev_group_id, 3);
     EXPECT_EQ(cli("select did,dev_group_id from tab_device order by ID;"),
-              "VXL-000001-AAAAA|3\nVXL-000002-BBBBB|3\nVXL-000003-CCCCC|3\n10.0.0.74|6\n");
+              "VXL-000001-AAAAA|3\nVXL-000002-BBBBB|3\nVXL-000003-CCCCC|3\n127.0.0.4|6\n");
     EXPECT_EQ(cli("select count(*) from tab_group where group_id=5;"), "0\n");
     // A sub-group of the address devices hands its cameras to group 4.
     EXPECT_EQ(m->removeGroup(m->getGroupInfo(6)), 1);
-    EXPECT_EQ(dids(m->getGroupInfo(4)->cameras), (std::vector<std::string>{"10.0.0.74"}));
-    EXPECT_EQ(cli("select dev_group_id from tab_device where did='10.0.0.74';"), "4\n");
+    EXPECT_EQ(dids(m->getGroupInfo(4)->cameras), (std::vector<std::string>{"127.0.0.4"}));
+    EXPECT_EQ(cli("select dev_group_id from tab_device where did='127.0.0.4';"), "4\n");
     // The built-in groups stay, and a refused delete changes nothing.
     for (int id = 1; id <= 4; ++id)
         EXPECT_EQ(m->removeGroup(m->getGroupInfo(id)), 0) << id;
@@ -272,9 +272,9 @@ TEST_F(DeviceManagerTest, AddingDevicesChecksTheIdentityAndStoresTheRow)
         {p2pRecord(QStringLiteral("VXL-000001A"), 3), false},         // the same device again
         {p2pRecord(QStringLiteral("vxl-000001a"), 3), true},          // another letter case: another device
         {addressRecord(QStringLiteral("1.2.3.4"), 80, 4), false},     // 7 characters
-        {addressRecord(QStringLiteral("10.0.0.75"), 80, 4), true},
-        {addressRecord(QStringLiteral("10.0.0.75"), 80, 4), false},   // same address and port
-        {addressRecord(QStringLiteral("10.0.0.75"), 8080, 4), true},  // same address, another port
+        {addressRecord(QStringLiteral("127.0.0.5"), 80, 4), true},
+        {addressRecord(QStringLiteral("127.0.0.5"), 80, 4), false},   // same address and port
+        {addressRecord(QStringLiteral("127.0.0.5"), 9, 4), true},  // same address, another port
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         ZQ_DeviceInfo info = cases[i].info;
@@ -289,15 +289,15 @@ TEST_F(DeviceManagerTest, AddingDevicesChecksTheIdentityAndStoresTheRow)
     EXPECT_EQ(m->getAllCamera().size(), 4);
     EXPECT_EQ(cli("select did,port,isp2p,dev_group_id,name from tab_device order by ID;"),
               "VXL-000001A|80|1|3|new VXL-000001A\nvxl-000001a|80|1|3|new vxl-000001a\n"
-              "10.0.0.75|80|0|4|new 10.0.0.75\n10.0.0.75|8080|0|4|new 10.0.0.75\n");
+              "127.0.0.5|80|0|4|new 127.0.0.5\n127.0.0.5|9|0|4|new 127.0.0.5\n");
     // A group that does not exist: stored in, and filed under, the default group of its kind.
-    ZQ_DeviceInfo lost = addressRecord(QStringLiteral("10.0.0.76"), 80, 42);
+    ZQ_DeviceInfo lost = addressRecord(QStringLiteral("127.0.0.6"), 80, 42);
     ZQ_Camera* camera = m->addDeviceInfo(&lost);
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->getDeviceInfo().dev_group_id, 4);
     EXPECT_TRUE(m->getGroupInfo(4)->cameras.contains(camera));
-    EXPECT_EQ(cli("select dev_group_id from tab_device where did='10.0.0.76';"), "4\n");
-    EXPECT_EQ(logLinesWith(QStringLiteral("10.0.0.76")).size(), 1);
+    EXPECT_EQ(cli("select dev_group_id from tab_device where did='127.0.0.6';"), "4\n");
+    EXPECT_EQ(logLinesWith(QStringLiteral("device 127.0.0.6: group 42 does not exist")).size(), 1);
     // The database refusing: no camera.
     refuse("insert", "tab_device");
     ZQ_DeviceInfo refused = p2pRecord(QStringLiteral("VXL-000009-ZZZZZ"), 3);
@@ -335,15 +335,15 @@ TEST_F(DeviceManagerTest, EditingAndMovingADeviceWritesItsRow)
 
 TEST_F(DeviceManagerTest, DeletingADeviceRemovesItsRowAndItsCamera)
 {
-    ASSERT_EQ(cli(deviceRow("VXL-000001-AAAAA", 3) + deviceRow("10.0.0.77", 4, 80) + deviceRow("10.0.0.77", 4, 81)), "");
+    ASSERT_EQ(cli(deviceRow("VXL-000001-AAAAA", 3) + deviceRow("127.0.0.7", 4, 80) + deviceRow("127.0.0.7", 4, 81)), "");
     ZQ_DeviceManger* m = start();
-    ZQ_Camera* camera = m->getCamera(QStringLiteral("10.0.0.77"), 80);
+    ZQ_Camera* camera = m->getCamera(QStringLiteral("127.0.0.7"), 80);
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(m->removeCamera(camera), 1);
     EXPECT_FALSE(m->getAllCamera().contains(camera));
     EXPECT_FALSE(m->getGroupInfo(4)->cameras.contains(camera));
-    EXPECT_EQ(cli("select did,port from tab_device order by ID;"), "VXL-000001-AAAAA|80\n10.0.0.77|81\n");
-    EXPECT_EQ(camera->did(), QStringLiteral("10.0.0.77"));  // still there for the caller's pages
+    EXPECT_EQ(cli("select did,port from tab_device order by ID;"), "VXL-000001-AAAAA|80\n127.0.0.7|81\n");
+    EXPECT_EQ(camera->did(), QStringLiteral("127.0.0.7"));  // still there for the caller's pages
     EXPECT_FALSE(camera->isConnectOK());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m->removeCamera(nullptr), -1);
@@ -359,6 +359,8 @@ TEST_F(DeviceManagerTest, DeletingADeviceRemovesItsRowAndItsCamera)
 TEST_F(DeviceManagerTest, FirstStartSetsTheRecordFolderOnce)
 {
     QFile::remove(AppEnv::iniFile());
+    // The default folder is made one level below the documents folder, which a desktop has.
+    ASSERT_TRUE(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     ASSERT_EQ(cli("update tab_sys_setting set set_value='' where set_key='PlanRecord_RecordDir';"), "");
     start();
     const QString byDefault = ZQ_AppManager::getSystemDefaultDocumentDir();

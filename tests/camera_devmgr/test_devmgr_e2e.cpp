@@ -60,6 +60,8 @@ protected:
         ASSERT_TRUE(fleet::makeClip(m_fleet.file("live.h264")));
         m_fleet.setVideo(m_fleet.file("live.h264"));
         m_recordDir = QString::fromStdString(m_fleet.file("records"));
+        // The first start is over, so the manager keeps the record folder set here.
+        ZQ_AppManager::Instance()->setDefaultRecordDirOnFirstStart();
         ASSERT_TRUE(ZQ_AppManager::Db()->UpdateSysSettingValue(QStringLiteral("PlanRecord_RecordDir"), m_recordDir));
     }
     void TearDown() override

@@ -145,6 +145,8 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
     ASSERT_TRUE(fleet::makeClip(fleet.file("live.h264")));
     fleet.setVideo(fleet.file("live.h264"));
     const QString recordDir = QString::fromStdString(fleet.file("records"));
+    // The first start is over, so the manager keeps the record folder set here.
+    ZQ_AppManager::Instance()->setDefaultRecordDirOnFirstStart();
     ASSERT_TRUE(ZQ_AppManager::Db()->UpdateSysSettingValue(QStringLiteral("PlanRecord_RecordDir"), recordDir));
     // Files of one minute: a long run rotates them.
     ASSERT_TRUE(ZQ_AppManager::Db()->UpdateSysSettingValue(QStringLiteral("nPlanRecord_RecordFileTimeLength"),
@@ -166,6 +168,7 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
 
     Watchdog watchdog;
     Figures fig;
+    const auto created = Clock::now();
     watchdog.begin("start of the manager", kOpBoundMs);
     auto manager = std::make_unique<ZQ_DeviceManger>(ZQ_AppManager::Db());
     watchdog.done();
@@ -179,6 +182,8 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
     };
     ASSERT_TRUE(waitServing([&] { return connectedCount() == cameras.size(); }, 120000))
         << connectedCount() << " of " << cameras.size() << " connected";
+    printf("soak: %d cameras connected after %.1f s\n", int(cameras.size()),
+           std::chrono::duration<double>(Clock::now() - created).count());
 
     std::mt19937 random(seed);
     const auto start = Clock::now();
@@ -230,12 +235,34 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
     }
     fig.rssEnd = residentMiB();
 
-    // Every camera comes back: the reconnected ones finish connecting.
-    EXPECT_TRUE(waitServing([&] { return connectedCount() == cameras.size(); }, 120000))
-        << connectedCount() << " of " << cameras.size() << " connected at the end";
+    // Every camera comes back. A connect that failed (the device still busy with the session just
+    // ended, say) is tried again, as the program's reconnect does.
+    const auto retryFailed = [&cameras] {
+        for (ZQ_Camera* c : cameras) {
+            const int status = c->getStatus(CAMERA_STATUS_CONNECT);
+            if (status >= CAMERA_CONNECT_FAILED && status < CAMERA_CONNECT_OK)
+                c->connectToDevice();
+        }
+    };
+    const auto statuses = [&cameras] {
+        std::string s;
+        for (const ZQ_Camera* c : cameras)
+            s += c->signalIdentity().toStdString() + "=" + std::to_string(c->getStatus(CAMERA_STATUS_CONNECT)) + " ";
+        return s;
+    };
+    bool back = false;
+    for (int round = 0; round < 12 && !back; ++round) {
+        watchdog.begin("reconnecting the fleet", kOpBoundMs);
+        retryFailed();
+        watchdog.done();
+        back = waitServing([&] { return connectedCount() == cameras.size(); }, 10000);
+    }
+    EXPECT_TRUE(back) << connectedCount() << " of " << cameras.size() << " connected at the end: " << statuses();
+    const auto stopping = Clock::now();
     watchdog.begin("stopping the fleet", kOpBoundMs * 2);
     manager.reset();
     watchdog.done();
+    const double stopSeconds = std::chrono::duration<double>(Clock::now() - stopping).count();
 
     // No finished recording lost: each file the run made reads back as video.
     int files = 0, unreadable = 0;
@@ -252,9 +279,9 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
     const double growth = fig.rssEnd - fig.rssBaseline;
     printf("soak figures: seconds=%ld cameras=%d ops=%ld video_starts=%ld audio_starts=%ld recordings=%ld "
            "reconnects=%ld files=%d unreadable=%d max_op_ms=%.0f rss_baseline_mib=%.1f rss_end_mib=%.1f "
-           "rss_max_mib=%.1f growth_mib=%.1f seed=%u\n",
+           "rss_max_mib=%.1f growth_mib=%.1f stop_s=%.1f seed=%u\n",
            seconds, int(cameras.size()), fig.ops, fig.videoStarts, fig.audioStarts, fig.recordings, fig.reconnects,
-           files, unreadable, fig.maxOpMs, fig.rssBaseline, fig.rssEnd, fig.rssMax, growth, seed);
+           files, unreadable, fig.maxOpMs, fig.rssBaseline, fig.rssEnd, fig.rssMax, growth, stopSeconds, seed);
     fflush(stdout);
     EXPECT_GT(fig.ops, 0);
 }

@@ -1,0 +1,67 @@
+#include "camera/ZQ_AudioRecorder.h"
+
+#include "camera/ZQ_AudioPlayer.h"
+
+#include <QAudioInput>
+#include <QCoreApplication>
+#include <QDebug>
+
+ZQ_AudioRecorder::ZQ_AudioRecorder(int sampleRate, QObject* parent) : QObject(parent), m_nSampleRate(sampleRate)
+{
+    m_requested = ZQ_AudioPlayer::pcmFormat(sampleRate);  // the camera's sound format
+    m_format = m_requested;
+
+    m_inputDevice = QAudioDeviceInfo::defaultInputDevice();
+    if (m_inputDevice.isNull()) {
+        // No input device (a server, a test machine): talk runs without microphone samples.
+        qDebug() << "no audio input device: talk sends no sound";
+        return;
+    }
+    if (!m_inputDevice.isFormatSupported(m_format))
+        m_format = m_inputDevice.nearestFormat(m_format);
+    m_pAudioInput = new QAudioInput(m_inputDevice, m_format, this);
+    m_pAudioInput->setNotifyInterval(512);
+}
+
+ZQ_AudioRecorder::~ZQ_AudioRecorder()
+{
+    stopRecording();
+}
+
+bool ZQ_AudioRecorder::startRecording()
+{
+    if (!m_pAudioInput || m_pReadDevice)
+        return m_pReadDevice != nullptr;
+    connect(m_pAudioInput, &QAudioInput::notify, this, &ZQ_AudioRecorder::audioNotify);
+    m_pReadDevice = m_pAudioInput->start();
+    if (!m_pReadDevice) {
+        qDebug() << "audio input did not start, error" << m_pAudioInput->error();
+        disconnect(m_pAudioInput, nullptr, nullptr, nullptr);
+        return false;
+    }
+    connect(m_pReadDevice, &QIODevice::readyRead, this, &ZQ_AudioRecorder::captureDataFromDevice);
+    return true;
+}
+
+void ZQ_AudioRecorder::stopRecording()
+{
+    if (m_pAudioInput) {
+        m_pAudioInput->stop();
+        // Let a readyRead already posted be handled while the device still exists.
+        QCoreApplication::processEvents();
+        disconnect(m_pAudioInput, nullptr, nullptr, nullptr);
+    }
+    if (m_pReadDevice)
+        disconnect(m_pReadDevice, nullptr, this, nullptr);
+    m_pReadDevice = nullptr;
+}
+
+void ZQ_AudioRecorder::audioNotify() {}
+
+void ZQ_AudioRecorder::captureDataFromDevice()
+{
+    if (!m_pReadDevice)
+        return;
+    const QByteArray block = m_pReadDevice->readAll();
+    emit signal_readyReadAudioData(block.constData(), block.size());
+}

@@ -1,0 +1,305 @@
+// The camera's streams against camsim over a real P2P session in this test's own network
+// namespace: live H.264 decoded by the camera's worker to exactly the pictures of the test card,
+// recordings named as the record folder expects and checked by ffprobe, the low-disk refusal,
+// snapshot names, sound without an audio device, and talk that reports when nothing started.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtTest/QTest>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "P2PServerSim.h"
+#include "TestSupport.h"
+#include "camera/CameraTestUtil.h"
+#include "core/app/ZQ_AppManager.h"
+#include "core_app/AppTestEnv.h"
+#include "devicesdk_channel/ChannelE2E.h"
+#include "media_mp4/Mp4Fixture.h"
+#include "p2p/ViruApi.h"
+
+using namespace camtest;
+using chtest::Child;
+
+namespace {
+
+const bool gInNamespace = p2ptest::enterNamespace(131);
+
+constexpr const char* kServerList = "10.131.0.1,10.131.0.3,10.131.0.4";
+constexpr const char* kDid = "CAMERA-135791-STRMS";
+constexpr const char* kKey = "device-login-key";
+constexpr const char* kPassword = "pw-secret";
+constexpr int kW = 320, kH = 240;
+
+// The video frames of one camera, by kind, as the signal carried them.
+class FrameSink : public QObject {
+public:
+    struct Frame {
+        int kind, w, h, fps;
+        QByteArray data;
+        bool onMainThread;
+    };
+    explicit FrameSink(ZQ_Camera* cam)
+    {
+        connect(cam, &ZQ_Camera::sig_receiveOneVideoFrame, this,
+                [this](const QString&, int kind, const char* data, int len, int w, int h, int, int, int, int fps,
+                       void*) {
+                    std::lock_guard<std::mutex> g(m_mutex);
+                    m_frames.push_back({kind, w, h, fps, QByteArray(data, len), QThread::currentThread() == qApp->thread()});
+                });
+    }
+    std::vector<Frame> of(int kind)
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        std::vector<Frame> out;
+        for (const Frame& f : m_frames)
+            if (f.kind == kind)
+                out.push_back(f);
+        return out;
+    }
+    size_t count(int kind) { return of(kind).size(); }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Frame> m_frames;
+};
+
+class CameraStreamsE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!gInNamespace)
+            return;
+        P2PServerOptions o;
+        o.servers = {p2ptest::addr("10.131.0.1", 32100), p2ptest::addr("10.131.0.3", 32100),
+                     p2ptest::addr("10.131.0.4", 32100)};
+        o.loginKey = kKey;
+        s_sim = new P2PServerSim(o);
+        if (s_sim->start() != 0)
+            return;
+        char encoded[256] = {0};
+        if (VIRU_EncodeString(kServerList, encoded, sizeof encoded) <= 0)
+            return;
+        setenv("LUMIVANT_P2P_INIT_QUOR", encoded, 1);
+        setenv("LUMIVANT_P2P_INIT_CAMERA", encoded, 1);
+        s_initResult = ZQ_Camera::initSDK();
+        // The test card, made as camsim makes its own (x264, no B-frames, a key frame every 2 s at
+        // 25 fps), and every picture of it as FFmpeg decodes it.
+        s_dir = new lvtest::TempDir("lv-camera-streams");
+        s_clip = s_dir->file("card.h264");
+        const std::string make = "ffmpeg -nostdin -y -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -t 4 "
+                                 "-an -c:v libx264 -bf 0 -g 50 -pix_fmt yuv420p -bsf:v h264_metadata=aud=insert "
+                                 "-f h264 '" + s_clip + "'";
+        const std::string decode = "ffmpeg -nostdin -y -loglevel error -i '" + s_clip +
+                                   "' -f rawvideo -pix_fmt yuv420p '" + s_dir->file("card.yuv") + "'";
+        if (!lvtest::run(make) || !lvtest::run(decode))
+            return;
+        const auto raw = lvtest::readFile(s_dir->file("card.yuv"));
+        const size_t pic = size_t(kW) * kH * 3 / 2;
+        for (size_t at = 0; at + pic <= raw.size(); at += pic)
+            s_pictures.insert(QByteArray(reinterpret_cast<const char*>(raw.data() + at), int(pic)));
+    }
+    static void TearDownTestSuite()
+    {
+        ZQ_Camera::deInitSDK();
+        if (s_sim)
+            s_sim->stop();
+        delete s_sim;
+        s_sim = nullptr;
+        delete s_dir;
+        s_dir = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!gInNamespace)
+            LV_SKIP_OR_FAIL("cannot build the network namespace here");
+        ASSERT_EQ(s_initResult, 0);
+        ASSERT_EQ(s_pictures.size(), 100u);
+        const char* bin = getenv("LV_BINARY_DIR");
+        ASSERT_NE(bin, nullptr);
+        m_bin = std::string(bin) + "/bin/";
+        m_recordDir = QString::fromStdString(m_dir.file("records"));
+        setSetting(ZQ_SettingKey::RecordDir, m_recordDir);
+        setSetting(ZQ_SettingKey::RewriteWhenLessDisk, "0");
+        setSetting(ZQ_SettingKey::StopWhenLessDiskValue, "0");
+        setSetting(ZQ_SettingKey::RecordFileTimeLength, "5");
+        {
+            std::ofstream f(m_dir.file("cam.conf"));
+            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
+        }
+        m_camsim = std::make_unique<Child>(
+            std::vector<std::string>{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
+                                     "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family",
+                                     "4D05", "--video", s_clip, "--fps", "25", "--talk-out", m_dir.file("talk.raw"),
+                                     kDid},
+            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
+                                     std::string("CAMSIM_PASSWORD=") + kPassword},
+            m_dir.file("camsim.err"));
+        ASSERT_TRUE(m_camsim->said("listening as", 3000)) << m_camsim->err();
+        m_cam = std::make_unique<TestCamera>(p2pDevice(kDid, "admin", kPassword));
+        m_rx = std::make_unique<Receiver>(m_cam.get());
+        m_frames = std::make_unique<FrameSink>(m_cam.get());
+        ASSERT_EQ(m_cam->connectToDevice(), 1);
+        ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 20000)) << m_camsim->err();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_cam->getAVParam().video_kind == 2; }, 5000));
+    }
+    void TearDown() override
+    {
+        m_cam.reset();
+        m_frames.reset();
+        m_rx.reset();
+        if (m_camsim)
+            m_camsim->stop(SIGTERM, 3000);
+    }
+    static void setSetting(const char* key, const QString& value)
+    {
+        ASSERT_TRUE(ZQ_AppManager::Db()->UpdateSysSettingValue(QString::fromLatin1(key), value)) << key;
+    }
+    int lastStatus(int type)
+    {
+        const auto s = m_rx->statuses(type);
+        return s.empty() ? -1 : s.back().value;
+    }
+    bool waitStatus(int type, int value, int ms = 8000)
+    {
+        return QTest::qWaitFor([&] { return lastStatus(type) == value; }, ms);
+    }
+    QStringList recordings() const
+    {
+        return QDir(m_recordDir + "/" + kDid).entryList({"*.mp4"}, QDir::Files, QDir::Name);
+    }
+
+    static inline P2PServerSim* s_sim = nullptr;
+    static inline int s_initResult = -100;
+    static inline lvtest::TempDir* s_dir = nullptr;
+    static inline std::string s_clip;
+    static inline std::set<QByteArray> s_pictures;
+    lvtest::TempDir m_dir{"lv-camera-streams-case"};
+    std::string m_bin;
+    QString m_recordDir;
+    std::unique_ptr<Child> m_camsim;
+    std::unique_ptr<TestCamera> m_cam;
+    std::unique_ptr<Receiver> m_rx;
+    std::unique_ptr<FrameSink> m_frames;
+};
+
+// Live video: the worker's YUV pictures are the test card's, on the user-interface thread, with
+// the raw frames beside them; a recording of it is one H.264 file of the card's size that starts
+// at a key frame and decodes cleanly, named by its start time with the hand prefix.
+TEST_F(CameraStreamsE2E, LiveVideoDecodesToTheTestCardAndRecordsIt)
+{
+    ASSERT_EQ(m_cam->startVideo(), 1);
+    ASSERT_TRUE(waitStatus(CAMERA_STATUS_LIVE_VIDEO, 1));
+    EXPECT_EQ(m_cam->startVideo(), -2);  // already running
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= 30; }, 15000)) << m_camsim->err();
+    for (const auto& f : m_frames->of(2)) {
+        EXPECT_EQ(f.w, kW);
+        EXPECT_EQ(f.h, kH);
+        EXPECT_TRUE(f.onMainThread);
+        EXPECT_EQ(s_pictures.count(f.data), 1u) << "a decoded picture that is not the test card's";
+    }
+    EXPECT_GE(m_frames->count(1), m_frames->count(2));
+
+    ASSERT_EQ(m_cam->startRecord(3), 1);
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_RECORD), 1);
+    ASSERT_TRUE(waitStatus(CAMERA_STATUS_RECORD, 1));
+    EXPECT_EQ(m_cam->startDealLocalRecord(), 0);  // already recording
+    const size_t before = m_frames->count(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= before + 75; }, 15000));
+    EXPECT_EQ(m_cam->stopRecord(), 1);
+    EXPECT_EQ(m_cam->stopRecord(), 0);
+    ASSERT_TRUE(waitStatus(CAMERA_STATUS_RECORD, 0));
+
+    const QStringList files = recordings();
+    ASSERT_EQ(files.size(), 1) << files.join(",").toStdString();
+    EXPECT_TRUE(QRegularExpression("^H_\\d{4}-\\d\\d-\\d\\d__\\d\\d-\\d\\d-\\d\\d\\.mp4$").match(files[0]).hasMatch())
+        << files[0].toStdString();
+    const std::string file = (m_recordDir + "/" + kDid + "/" + files[0]).toStdString();
+    EXPECT_EQ(mp4test::probe(file, "stream=codec_name,width,height", "-select_streams v:0"),
+              "codec_name=h264\nwidth=320\nheight=240\n");
+    const double seconds = std::atof(mp4test::probe(file, "format=duration").substr(9).c_str());
+    EXPECT_GT(seconds, 1.5);
+    EXPECT_LT(seconds, 30.0);
+    EXPECT_NE(mp4test::capture("ffprobe -v error -select_streams v:0 -read_intervals %+#1 -show_entries packet=flags "
+                               "-of csv=p=0 '" + file + "'").find('K'), std::string::npos);
+    EXPECT_EQ(mp4test::decodeErrors(file), "");
+
+    // Snapshots are named in the device folder by the local time.
+    const QString snap = m_cam->getSnapPictureFilePath();
+    EXPECT_EQ(QFileInfo(snap).absolutePath(), QFileInfo(m_recordDir + "/" + kDid).absoluteFilePath());
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d__\\d\\d-\\d\\d-\\d\\d\\.png$").match(QFileInfo(snap).fileName()).hasMatch())
+        << snap.toStdString();
+
+    EXPECT_EQ(m_cam->stopVideo(), 1);
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_LIVE_VIDEO), 0);
+    EXPECT_EQ(m_cam->stopVideo(), 0);
+}
+
+// A disk below the stop limit refuses the recording (and writes nothing); a free-space answer
+// above it records. Rewrite on: the recording starts whatever the space.
+TEST_F(CameraStreamsE2E, LowDiskRefusesRecording)
+{
+    ASSERT_EQ(m_cam->startVideo(), 1);
+    setSetting(ZQ_SettingKey::StopWhenLessDisk, "1");
+    setSetting(ZQ_SettingKey::StopWhenLessDiskValue, "100000");  // 100000 GB: every real disk is below
+    EXPECT_EQ(m_cam->startRecord(1), -11);
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_RECORD), 0);
+    EXPECT_TRUE(recordings().isEmpty());
+
+    setSetting(ZQ_SettingKey::RewriteWhenLessDisk, "1");
+    setSetting(ZQ_SettingKey::RewriteWhenLessDiskValue, "0");
+    EXPECT_EQ(m_cam->startRecord(1), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= 60; }, 15000));
+    EXPECT_EQ(m_cam->stopRecord(), 1);
+    const QStringList files = recordings();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith("P_")) << files[0].toStdString();
+    m_cam->stopVideo();
+}
+
+// No audio device here: the audio worker reports sound unavailable and ends, video goes on, and
+// audio can be asked for again. Talk without live video starts nothing and says so.
+TEST_F(CameraStreamsE2E, SoundWithoutADeviceAndTalkWithoutVideo)
+{
+    // Refused by the device (0) or started nothing (-2): never reported as started.
+    EXPECT_LE(m_cam->startTalk(), 0);
+    EXPECT_EQ(m_cam->openTalkStream(), -2);
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_TALK), 0);
+
+    ASSERT_EQ(m_cam->startVideo(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= 5; }, 15000));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_EQ(m_cam->startAudio(), 1) << attempt;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_cam->isSoundAvailable(); }, 5000)) << attempt;
+        EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_LIVE_AUDIO), 0);
+    }
+    const size_t before = m_frames->count(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= before + 10; }, 10000));
+    EXPECT_EQ(m_cam->stopAudio(), 0);
+
+    // With live video, talk opens (the microphone is missing here: it sends nothing by itself).
+    EXPECT_EQ(m_cam->startTalk(), 1);
+    EXPECT_TRUE(waitStatus(CAMERA_STATUS_TALK, 1));
+    EXPECT_EQ(m_cam->startTalk(), 0);
+    // Samples handed in as the microphone would, once the device confirmed talk, reach camsim
+    // encoded (the library's framing of talk is tested with the library).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_cam->getTalkStatus() == 0; }, 8000)) << m_cam->getTalkStatus();
+    std::vector<char> pcm(3200);
+    for (size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = char(i * 7);
+    m_cam->slot_AudioRecordReadyReadAudioData(pcm.data(), qint64(pcm.size()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(QString::fromStdString(m_dir.file("talk.raw"))).size() > 0; },
+                                8000))
+        << QFileInfo(QString::fromStdString(m_dir.file("talk.raw"))).size();
+    EXPECT_EQ(m_cam->stopTalk(), 1);
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_TALK), 0);
+    EXPECT_EQ(m_cam->stopVideo(), 1);
+}
+
+}  // namespace
