@@ -9,6 +9,56 @@
     </message>
 </context>
 <context>
+    <name>CDeviceTreeRow</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGroupRowWgt</name>
+    <message>
+        <source>P2P Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default P2P Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default IP Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input valid group name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing group infomation failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully edit group infomation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTopBigButton</name>
     <message>
         <source>Form</source>
@@ -228,6 +278,17 @@
     <name>ZQ_LogWidget</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_PlayBackWnd</name>
+    <message>
+        <source>Local Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
