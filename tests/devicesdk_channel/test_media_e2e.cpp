@@ -264,14 +264,55 @@ INSTANTIATE_TEST_SUITE_P(Codecs, MediaAudioE2E,
         AudioCase{"5805", "aac", 12, STREAM_KIND_AAC, 4, 14}),
     [](const ::testing::TestParamInfo<AudioCase>& i) { return std::string(i.param.codecName); });
 
-TEST_F(MediaE2E, SdPlaybackRunsToItsEndMarkerBesideLiveVideo)
+// The SD card is camsim's folder: the day and file lists name its recordings, and a listed one
+// plays to its end marker.
+TEST_F(MediaE2E, SdListsNameTheCardsFilesAndOnePlaysToItsEndMarkerBesideLiveVideo)
 {
+    const std::string clip = readText(m_dir.file("live.h264"));
+    for (const char* name : {"20261215235000_1.h264", "20261216080000_1.h264", "20261216093000_2.h264"})
+        std::ofstream(m_dir.file(name), std::ios::binary) << clip;
     start("5805");
+    tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ month;
+    memset(&month, 0, sizeof(month));
+    month.ym = 202612;
+    ASSERT_EQ(send(VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH, &month, sizeof(month)), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP, 1, 8000));
+    tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP days;
+    const std::string daysBytes = m_rec.of(VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP)[0].data;
+    ASSERT_EQ(daysBytes.size(), sizeof(days));
+    memcpy(&days, daysBytes.data(), sizeof(days));
+    EXPECT_EQ(std::string(days.chday), std::string(14, '0') + "11" + std::string(15, '0'));
+
+    tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ day;
+    memset(&day, 0, sizeof(day));
+    day.day = 20261216;
+    day.bno = 0;
+    day.eno = 9;  // more than there are
+    ASSERT_EQ(send(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY, &day, sizeof(day)), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, 1, 8000));
+    const std::string list = m_rec.of(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP)[0].data;
+    ASSERT_EQ(list.size(), 24u + 2 * sizeof(tag_REC_FILE_INFO));
+    tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP head;
+    memcpy(&head, list.data(), sizeof(head));
+    EXPECT_EQ(head.total, 2);
+    tag_REC_FILE_INFO files[2];
+    memcpy(files, list.data() + 24, sizeof(files));
+    EXPECT_STREQ(files[0].start_time, "2026-12-16 08:00:00");
+    EXPECT_EQ(files[0].length, int32_t(m_clip.size() / 50));  // its frames at camsim's 50 fps
+    EXPECT_EQ(files[0].rectype, 1);
+    EXPECT_STREQ(files[1].name, "20261216093000_2.h264");
+    EXPECT_EQ(files[1].rectype, 2);
+    // Type 2 only.
+    day.rectype = 2;
+    ASSERT_EQ(send(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY, &day, sizeof(day)), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, 2, 8000));
+    EXPECT_EQ(m_rec.of(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP)[1].data.size(), 24u + sizeof(tag_REC_FILE_INFO));
+
     ASSERT_EQ(send(VXP2P_MSG_START_VIDEO), 0);
     ASSERT_TRUE(waitFrames(liveVideo, 5, 10000));
     tag_MSG_START_PLAY_REC_FILE_REQ r;
     memset(&r, 0, sizeof(r));
-    strcpy(r.path, "/mnt/sd/live.h264");
+    snprintf(r.path, sizeof(r.path), "/mnt/sd/%s", files[0].name);
     ASSERT_EQ(send(VXP2P_MSG_START_PLAY_REC_FILE, &r, sizeof(r)), 0);
     auto sd = [](const Frame& f) { return isVideo(f) && f.head.nSource == 1; };
     ASSERT_TRUE(waitFrames(sd, m_clip.size() + 1, 20000)) << m_cam->err();

@@ -330,9 +330,7 @@ TEST_F(RequestsE2E, UserEditPerFamily)
 TEST_F(RequestsE2E, ListsAndPlayback)
 {
     start("5803", {{"scan_count", "3"}, {"scan0", "alpha|00:11|3|-40|90|0|6"}, {"scan1", "beta|00:12|0|-70|40|0|11"},
-                      {"scan2", "gamma|00:13|4|-80|20|1|1"}, {"recdays_202612", "0000000000000001100000000000000"},
-                      {"recfiles_20261216", "2026-12-16 23:50:00,2026-12-17 00:10:00,0,512,a.h264;"
-                                            "2026-12-16 08:00:00,2026-12-16 08:05:00,300,128,b.h264"}});
+                      {"scan2", "gamma|00:13|4|-80|20|1|1"}});
     const auto scan = get<tag_MSG_GET_WIFI_LIST_RESP>(VXP2P_MSG_GET_WIFI_LIST, VXP2P_MSG_GET_WIFI_LIST_RESP);
     ASSERT_EQ(scan.count, 3);
     EXPECT_STREQ(scan.entries[0].ap_ssid, "alpha");
@@ -340,25 +338,19 @@ TEST_F(RequestsE2E, ListsAndPlayback)
     EXPECT_STREQ(scan.entries[1].ap_dbm0, "-70");
     EXPECT_EQ(scan.entries[2].ap_channel, 1);
 
+    // A camera without SD folder has no recordings (the lists of real files: test_media_e2e).
     tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ days = zero<tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ>();
     days.ym = 202612;
     const auto d = as<tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP>(
         ask(VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH, &days, sizeof(days), VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP));
     EXPECT_EQ(d.ym, 202612);
-    EXPECT_STREQ(d.chday, "0000000000000001100000000000000");
-
+    EXPECT_EQ(std::string(d.chday), std::string(31, '0'));
     tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ files = zero<tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ>();
     files.day = 20261216;
-    files.bno = 0;
-    files.eno = 9;  // more than there are
+    files.eno = 9;
     const std::string fl = ask(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY, &files, sizeof(files), VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP);
-    ASSERT_EQ(fl.size(), 24u + 2 * 200u);
-    const auto head = as<tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP>(fl);
-    EXPECT_EQ(head.total, 2);
-    EXPECT_EQ(head.eno - head.bno + 1, 2);
-    const auto first = as<tag_REC_FILE_INFO>(fl.substr(24));
-    EXPECT_EQ(first.length, 1200);
-    EXPECT_STREQ(first.name, "a.h264");
+    ASSERT_EQ(fl.size(), 24u);
+    EXPECT_EQ(as<tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP>(fl).total, 0);
 
     tag_MSG_START_PLAY_REC_FILE_REQ play = zero<tag_MSG_START_PLAY_REC_FILE_REQ>();
     play.bpos = 12;
