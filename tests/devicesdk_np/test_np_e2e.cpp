@@ -818,6 +818,38 @@ TEST_F(NpE2E, EverySettingsGroupReadsBackWhatWasSet)
     EXPECT_NE(log.find("ma_password=***&"), std::string::npos);
 }
 
+// A Wi-Fi test whose camera never gives a state ends after 18 rounds without an answer. The
+// rounds are shortened; the answer that follows in the queue shows none came before it.
+TEST_F(NpE2E, AWifiTestWithoutStateEndsAfterEighteenRoundsWithoutAnswer)
+{
+    {
+        std::ofstream f(m_dir.file("cam.conf"));
+        f << "user3_name=" << kUser << "\nuser3_pwd=" << kPassword << "\nwifi_test_state=none\n";
+    }
+    NP_Testing_SetWifiTestRoundMs(20);
+    const uint16_t port = startCamsim();
+    ASSERT_TRUE(connectOk(port));
+    tag_MSG_GET_CURRENT_WIFI_RESP wifi;
+    memset(&wifi, 0, sizeof wifi);
+    wifi.enable = 1;
+    strcpy(wifi.ssid, "lab");
+    wifi.req_test = 1;
+    const size_t before = logLines().size();
+    const auto started = Clock::now();
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_SET_CURRENT_WIFI, reinterpret_cast<char*>(&wifi), sizeof wifi), 0);
+    sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1);
+    const auto took = Clock::now() - started;
+    NP_Testing_SetWifiTestRoundMs(0);
+    EXPECT_TRUE(m_rec.of(VXP2P_MSG_SET_CURRENT_WIFI_RESP).empty());
+    size_t tests = 0;
+    for (const std::string& l : getLinesFrom(before, 1))
+        tests += l.find("cmd=testWifi") != std::string::npos;
+    EXPECT_EQ(tests, 18u);
+    // 17 waits of 20 ms between the rounds, far below the 8.5 s of the default rounds.
+    EXPECT_GE(took, std::chrono::milliseconds(17 * 20));
+    EXPECT_LT(took, std::chrono::milliseconds(8000));
+}
+
 // camsim's SD card is a folder of H.264 files named by their start time and recording type.
 TEST_F(NpE2E, RecordingListsComeFromTheFilesOnCamsimsCard)
 {

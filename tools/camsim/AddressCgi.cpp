@@ -22,7 +22,7 @@ const Default kDefaults[] = {
     {"bps_0", "2048"},                  {"fps_0", "25"},        {"bps_1", "512"},
     {"fps_1", "15"},                    {"infraredstatus", "auto"}, {"netmask", "255.255.255.0"},
     {"gateway", "0.0.0.0"},             {"dhcp", "off"},        {"MAC", "00:11:22:AA:BB:CC"},
-    {"sdstatus", "0"},
+    {"sdstatus", "0"},                  {"wifi_test_state", "0"},
     // Alarm, schedules, network, users, clock, FTP, mail and SD card.
     {"io_enable", "0"},                 {"io_flag", "1"},       {"alarmpresetindex", "0"},
     {"aa_enable", "0"},                 {"aa_value", "5"},      {"time", "5"},
@@ -367,8 +367,11 @@ bool AddressCgi::settingsCommand(const std::string& cmd, const QueryParams& para
         if (param("timezone", &v))
             changes->push_back({"timezone", v});
     } else if (cmd == "testWifi") {
+        // wifi_test_state in the settings scripts the test: a number, or "none" for no state.
         *known = true;
-        *body += "var state=0;\r\n";
+        const std::string state = value("wifi_test_state");
+        if (state != "none")
+            *body += "var state=" + state + ";\r\n";
     } else if (cmd == "getsearchwifi") {
         *known = true;
         *body += "var waccess_points=2;\r\nvar wessid[0]='camsim-net';\r\nvar wauth[0]='WPA2PSK';\r\n"
