@@ -9,10 +9,8 @@
 #include <map>
 #include <memory>
 
-#include "ChannelE2E.h"
+#include "CamsimSession.h"
 #include "MediaStreams.h"
-#include "P2PServerSim.h"
-#include "TestSupport.h"
 #include "base/VX_StreamHead.h"
 #include "devicesdk/channel/VX_MediaFrames.h"
 #include "media/VX_AudioCodec/VXAudio.h"
@@ -24,10 +22,7 @@ namespace {
 
 const bool gInNamespace = enterNamespace(88);
 
-constexpr const char* kServerList = "10.88.0.1,10.88.0.3,10.88.0.4";
 char kDid[] = "VXL-778899-MEDIA";
-constexpr const char* kKey = "device-login-key";
-constexpr const char* kPassword = "pw-secret";
 
 struct Frame {
     tag_stStreamHead head;
@@ -81,59 +76,31 @@ bool makeClip(const std::string& path, int seconds, int fps, const char* size)
     return system(cmd.c_str()) == 0;
 }
 
-class MediaE2E : public ::testing::Test {
+class MediaE2E : public CamsimSession {
 protected:
+    MediaE2E() : CamsimSession(gInNamespace, 88, kDid, "lv-media") {}
+
     void SetUp() override
     {
-        if (!gInNamespace)
-            LV_SKIP_OR_FAIL("cannot build the network namespace here");
-        const char* bin = getenv("LV_BINARY_DIR");
-        ASSERT_NE(bin, nullptr);
-        m_bin = std::string(bin) + "/bin/";
-        P2PServerOptions o;
-        o.servers = {addr("10.88.0.1", 32100), addr("10.88.0.3", 32100), addr("10.88.0.4", 32100)};
-        o.loginKey = kKey;
-        m_sim = std::make_unique<P2PServerSim>(o);
-        ASSERT_EQ(m_sim->start(), 0);
-        VXP2P_INIT_STR rec[2];
-        memset(rec, 0, sizeof(rec));
-        ASSERT_GT(VIRU_EncodeString(kServerList, rec[0].initString, sizeof(rec[0].initString)), 0);
-        rec[1] = rec[0];
-        strcpy(rec[1].prefix, "VXL");
-        ASSERT_EQ(VXP2P_Initialize(rec, 2), 0);
+        CamsimSession::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(makeClip(m_dir.file("live.h264"), 2, 25, "160x120"));
         m_clip = SplitAccessUnits(readText(m_dir.file("live.h264")));
         ASSERT_GT(m_clip.size(), 40u);
     }
-    void TearDown() override
-    {
-        VXP2P_DeInitialize();
-        m_cam.reset();
-        if (m_sim)
-            m_sim->stop();
-    }
+    // camsim of a family streaming the clip at 50 fps, its folder as the SD card.
     void start(const std::string& family, std::vector<std::string> extra = {}, const std::string& conf = "")
     {
-        {
-            std::ofstream f(m_dir.file("cam.conf"));
-            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n" << conf;
-        }
-        std::vector<std::string> args{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
-            "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family", family, "--video",
-            m_dir.file("live.h264"), "--fps", "50", "--sd-dir", m_dir.path(), "--talk-out", m_dir.file("talk.bin"),
-            "--alarm-type", "7"};
+        std::vector<std::string> args{"--video", m_dir.file("live.h264"), "--fps", "50", "--sd-dir", m_dir.path(),
+            "--talk-out", m_dir.file("talk.bin"), "--alarm-type", "7"};
         args.insert(args.end(), extra.begin(), extra.end());
-        args.push_back(kDid);
-        m_cam = std::make_unique<Child>(args,
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
-            m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_cam->said("listening as", 3000)) << m_cam->err();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
-        ASSERT_EQ(VXP2P_Connect(kDid, const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);
-        VXP2P_SetRecvMsgCallback(kDid, Recorder::onMsg, &m_rec);
+        startCamsim(family, args, conf);
+    }
+    void registerCallbacks() override
+    {
         VXP2P_SetStreamCallback(kDid, StreamRecorder::onStream, &m_frames);
         VXP2P_SetEventCallback(kDid, StreamRecorder::onEvent, &m_frames);
-        ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses()) << m_cam->err();
     }
     int send(int id, const void* payload = nullptr, unsigned len = 0)
     {
@@ -168,13 +135,8 @@ protected:
         }
     }
 
-    lvtest::TempDir m_dir{"lv-media"};
-    std::unique_ptr<P2PServerSim> m_sim;
-    std::unique_ptr<Child> m_cam;
-    Recorder m_rec;
     StreamRecorder m_frames;
     std::vector<MediaFrame> m_clip;
-    std::string m_bin;
 };
 
 auto liveVideo = [](const Frame& f) { return isVideo(f) && f.head.nSource == 0; };
