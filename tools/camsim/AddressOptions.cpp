@@ -19,6 +19,8 @@ const char kAddressUsage[] =
     "<path>\" for an expired nonce), talk as \"TALK format=F rate=R bytes=N\" and \"TALK close\",\n"
     "RTSP connections as \"RTSP open\" and \"RTSP close\" (\"RTSP unavailable\" without the server),\n"
     "alarm events as \"EVENT <text>\". The SD card's recordings are the files of --sd-dir (see above).\n"
+    "The settings key wifi_test_state scripts the Wi-Fi test's answer: a state number (default 0),\n"
+    "or none for an answer without state.\n"
     "No DID is given in this mode.\n"
     "\n"
     "  --address [ADDR:]PORT  listen on ADDR (default 127.0.0.1) and PORT (0: any free port); camsim\n"
