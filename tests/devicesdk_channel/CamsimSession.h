@@ -71,7 +71,7 @@ protected:
         m_cam = std::make_unique<Child>(args,
             std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
             m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_cam->said("listening as", 3000)) << m_cam->err();
+        ASSERT_TRUE(m_cam->said("listening as", 20000)) << m_cam->err();  // slow under sanitizers and load
         std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
         m_rec.msgs.clear();
         ASSERT_EQ(VXP2P_Connect(did(), const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);

@@ -87,7 +87,7 @@ protected:
         args.insert(args.end(), options.begin(), options.end());
         m_cam = std::make_unique<Child>(args, std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword},
                                         m_dir.file("camsim" + std::to_string(m_starts++) + ".err"));
-        EXPECT_TRUE(m_cam->said("address mode on", 5000)) << m_cam->err();
+        EXPECT_TRUE(m_cam->said("address mode on", 20000)) << m_cam->err();
         std::smatch m;
         const std::string err = m_cam->err();
         if (!std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")))
