@@ -87,4 +87,7 @@ LV_API int NP_SendTalkData(NP_RTSP* handle, const char* data, int length, uint64
 // for 272 the result of opening the stream.
 LV_API int NP_SendMsg(NP_RTSP* handle, int msgId, char* payload, int length);
 
+// For tests only: the wait between two rounds of the Wi-Fi settings test (0: the default 500 ms).
+LV_API void NP_Testing_SetWifiTestRoundMs(int ms);
+
 LV_EXTERN_C_END

@@ -1,6 +1,5 @@
 #include "devicesdk/np/NP_Requests.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -20,19 +19,14 @@ const char kPathReboot[] = "/zq-cgi/device.cgi?cmd=sysreboot";
 const char kPathFactoryReset[] = "/zq-cgi/device.cgi?cmd=sysreset";
 const char kPathConnectTest[] = "/mjpeg/snap.cgi?chn=1";
 
-namespace {
-
-const std::string* find(const CgiValues& v, const char* key)
+const std::string* FindValue(const CgiValues& v, const std::string& key)
 {
     const auto it = v.find(key);
     return it == v.end() ? nullptr : &it->second;
 }
 
-// A decimal number as the camera writes it; what does not fit an int32 is clamped, so a value
-// from the camera cannot overflow a field.
-int32_t toInt(const std::string& s)
+int32_t ToInt32(const std::string& s)
 {
-    errno = 0;
     const long long v = strtoll(s.c_str(), nullptr, 10);
     if (v > INT32_MAX)
         return INT32_MAX;
@@ -41,12 +35,16 @@ int32_t toInt(const std::string& s)
     return static_cast<int32_t>(v);
 }
 
-void copyText(char* dst, size_t size, const std::string& src)
+void CopyText(char* dst, size_t size, const std::string& src)
 {
+    if (size == 0)
+        return;
     const size_t n = src.size() < size - 1 ? src.size() : size - 1;
     memcpy(dst, src.data(), n);
     dst[n] = '\0';
 }
+
+namespace {
 
 std::string stripQuotes(const std::string& s)
 {
@@ -151,7 +149,7 @@ AvCapability EmptyCapability()
 void ApplyAvAnswer(const CgiValues& v, AvCapability* cap)
 {
     cap->av.video_kind = 2;
-    const std::string* fmt = find(v, "aeformat");
+    const std::string* fmt = FindValue(v, "aeformat");
     uint32_t codec = 259;
     if (fmt) {
         if (fmt->find("aac") != std::string::npos)
@@ -164,14 +162,14 @@ void ApplyAvAnswer(const CgiValues& v, AvCapability* cap)
     cap->av.audio_codec = codec;
 
     memset(cap->av.reso, 0xFF, sizeof cap->av.reso);
-    const std::string* mode = find(v, "videomode");
+    const std::string* mode = FindValue(v, "videomode");
     cap->streamCount = mode ? np_pri_getIndexVideoParameter(mode->c_str(), cap->av.reso) : 0;
 
-    const std::string* rate = find(v, "samplerate");
+    const std::string* rate = FindValue(v, "samplerate");
     uint8_t format = 14;
     if (rate && !rate->empty()) {
         int index = -1;
-        np_pri_getIndexAudioParameter(toInt(*rate), &index);
+        np_pri_getIndexAudioParameter(ToInt32(*rate), &index);
         format = static_cast<uint8_t>(index < 0 ? 2 : 4 * index + 2);
     }
     cap->av.audio_format = format;
@@ -187,7 +185,7 @@ void ApplyDeviceInfoAnswer(bool answered, const CgiValues& v, AvCapability* cap)
             cap->av.audio_codec = 258;
         return;
     }
-    const std::string* ver = find(v, "softVersion");
+    const std::string* ver = FindValue(v, "softVersion");
     int nums[4];
     if (ver && ParseVersion(*ver, nums)) {
         memcpy(cap->softVersion, nums, sizeof nums);
@@ -293,38 +291,38 @@ void FillCameraParam(const AvCapability& cap, int streamIndex, const CgiValues* 
         rec->resolution = cap.av.reso[streamIndex];
     if (image) {
         const CgiValues& v = *image;
-        if (const std::string* s = find(v, "brightness"))
-            rec->vbright = toInt(*s);
-        if (const std::string* s = find(v, "contrast"))
-            rec->vcontrast = toInt(*s);
-        if (const std::string* s = find(v, "saturation"))
-            rec->vsaturation = toInt(*s);
+        if (const std::string* s = FindValue(v, "brightness"))
+            rec->vbright = ToInt32(*s);
+        if (const std::string* s = FindValue(v, "contrast"))
+            rec->vcontrast = ToInt32(*s);
+        if (const std::string* s = FindValue(v, "saturation"))
+            rec->vsaturation = ToInt32(*s);
         uint8_t* flags = reinterpret_cast<uint8_t*>(&rec->osd_flags);
-        if (const std::string* s = find(v, "show_0"))
-            flags[0] = static_cast<uint8_t>(toInt(*s));
-        if (const std::string* s = find(v, "show_1"))
-            flags[1] = static_cast<uint8_t>(toInt(*s));
-        if (const std::string* s = find(v, "name_1"))
-            copyText(rec->osdname, sizeof rec->osdname, *s);
-        if (const std::string* s = find(v, "vinorm")) {
+        if (const std::string* s = FindValue(v, "show_0"))
+            flags[0] = static_cast<uint8_t>(ToInt32(*s));
+        if (const std::string* s = FindValue(v, "show_1"))
+            flags[1] = static_cast<uint8_t>(ToInt32(*s));
+        if (const std::string* s = FindValue(v, "name_1"))
+            CopyText(rec->osdname, sizeof rec->osdname, *s);
+        if (const std::string* s = FindValue(v, "vinorm")) {
             if (!s->empty() && (*s)[0] == 'N')
                 rec->mode = 1;
             else if (!s->empty() && (*s)[0] == 'P')
                 rec->mode = 0;
         }
-        const std::string* flip = find(v, "flip");
-        const std::string* mirror = find(v, "mirror");
+        const std::string* flip = FindValue(v, "flip");
+        const std::string* mirror = FindValue(v, "mirror");
         const bool f = flip && flip->find("on") != std::string::npos;
         const bool m = mirror && mirror->find("on") != std::string::npos;
         rec->flip = f && m ? 3 : f ? 1 : m ? 2 : 0;
         const std::string idx = std::to_string(streamIndex);
-        if (const std::string* s = find(v, ("bps_" + idx).c_str()))
-            rec->kbps = toInt(*s);
-        if (const std::string* s = find(v, ("fps_" + idx).c_str()))
-            rec->fps = static_cast<uint8_t>(toInt(*s));
+        if (const std::string* s = FindValue(v, ("bps_" + idx).c_str()))
+            rec->kbps = ToInt32(*s);
+        if (const std::string* s = FindValue(v, ("fps_" + idx).c_str()))
+            rec->fps = static_cast<uint8_t>(ToInt32(*s));
     }
     if (ir) {
-        if (const std::string* s = find(*ir, "infraredstatus")) {
+        if (const std::string* s = FindValue(*ir, "infraredstatus")) {
             static const char* const names[] = {"close", "open", "auto", "timing"};
             for (int i = 0; i < 4; ++i)
                 if (s->find(names[i]) != std::string::npos)
@@ -373,14 +371,14 @@ void FillDeviceVersion(const CgiValues& device, const CgiValues& net, const CgiV
                        tag_MSG_GET_DEVICE_VERSION_RESP* rec)
 {
     memset(rec, 0, sizeof *rec);
-    if (const std::string* s = find(device, "softVersion"))
-        copyText(rec->fwddns_app_ver, sizeof rec->fwddns_app_ver, *s);
+    if (const std::string* s = FindValue(device, "softVersion"))
+        CopyText(rec->fwddns_app_ver, sizeof rec->fwddns_app_ver, *s);
     rec->product_line = kAddressDeviceModelLetter;
-    if (const std::string* s = find(net, "ipaddr"))
+    if (const std::string* s = FindValue(net, "ipaddr"))
         ParseIpv4(*s, rec->lanip4);
-    if (const std::string* s = find(net, "httpport"))
-        rec->lantcp_port = static_cast<uint16_t>(toInt(*s));
-    if (const std::string* s = find(status, "MAC"))
+    if (const std::string* s = FindValue(net, "httpport"))
+        rec->lantcp_port = static_cast<uint16_t>(ToInt32(*s));
+    if (const std::string* s = FindValue(status, "MAC"))
         ParseMac(*s, rec->mac);
 }
 

@@ -22,6 +22,13 @@ constexpr int kMaxStreams = 7;
 // included).
 std::string PercentEncoded(const std::string& value);
 
+// Reading answers into records, shared by every message: the value of key (null when the answer
+// lacks it); a decimal number clamped to int32, so a value from the camera cannot overflow a
+// field; a text cut to a field of size bytes, always terminated.
+const std::string* FindValue(const CgiValues& v, const std::string& key);
+int32_t ToInt32(const std::string& s);
+void CopyText(char* dst, size_t size, const std::string& src);
+
 // Resolution codes of a "videomode" value such as '1920*1080:640*360': the parts from the last to
 // the first, each mapped to its code; parts that map to nothing give no code. At most kMaxStreams
 // codes whatever the camera sent. Returns the number of codes written to codes.

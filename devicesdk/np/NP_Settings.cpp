@@ -30,39 +30,16 @@ const char kPathSdPlanQuery[] = "/zq-cgi/sd.cgi?cmd=getplanrecattr";
 
 namespace {
 
-const std::string* find(const CgiValues& v, const std::string& key)
-{
-    const auto it = v.find(key);
-    return it == v.end() ? nullptr : &it->second;
-}
-
-int32_t toInt(const std::string& s)
-{
-    const long long v = strtoll(s.c_str(), nullptr, 10);
-    if (v > INT32_MAX)
-        return INT32_MAX;
-    if (v < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
 int32_t intOf(const CgiValues& v, const std::string& key, int32_t absent = 0)
 {
-    const std::string* s = find(v, key);
-    return s ? toInt(*s) : absent;
-}
-
-void copyText(char* dst, size_t size, const std::string& src)
-{
-    const size_t n = src.size() < size - 1 ? src.size() : size - 1;
-    memcpy(dst, src.data(), n);
-    dst[n] = '\0';
+    const std::string* s = FindValue(v, key);
+    return s ? ToInt32(*s) : absent;
 }
 
 void textOf(const CgiValues& v, const std::string& key, char* dst, size_t size)
 {
-    const std::string* s = find(v, key);
-    copyText(dst, size, s ? *s : std::string());
+    const std::string* s = FindValue(v, key);
+    CopyText(dst, size, s ? *s : std::string());
 }
 
 // A text field of a record: up to its first NUL, never past its size.
@@ -82,7 +59,7 @@ std::string firstWord(const std::string& s)
 
 bool isOn(const CgiValues& v, const std::string& key)
 {
-    const std::string* s = find(v, key);
+    const std::string* s = FindValue(v, key);
     return s && s->find("on") != std::string::npos;
 }
 
@@ -171,16 +148,16 @@ void FillAlarm(const CgiValues& v, const CgiValues* schedule, const CgiValues* t
     rec->alarm_input_armed = intOf(v, "io_enable");
     rec->alarm_ioin_level = intOf(v, "io_flag");
     rec->alarm_iolinkage = isOn(v, "act_relay_switch");
-    if (find(v, "act_preset_switch"))
+    if (FindValue(v, "act_preset_switch"))
         rec->alarm_presetsit = isOn(v, "act_preset_switch") ? intOf(v, "alarmpresetindex") : 0;
     rec->alarm_mail = isOn(v, "act_emailsnap_switch");
     rec->alarm_snapshot = isOn(v, "act_snap_switch");
     rec->alarm_record = isOn(v, "act_record_switch");
     rec->alarm_ftpsnapshot = isOn(v, "act_ftpsnap_switch");
     rec->alarm_ftprecord = isOn(v, "act_ftprec_switch");
-    if (find(v, "aa_enable")) {
+    if (FindValue(v, "aa_enable")) {
         if (intOf(v, "aa_enable") != 0)
-            rec->aalarm = find(v, "aa_value") ? uint8_t(intOf(v, "aa_value") * 10 - 1) : 255;
+            rec->aalarm = FindValue(v, "aa_value") ? uint8_t(intOf(v, "aa_value") * 10 - 1) : 255;
         else
             rec->aalarm = 0;
     }
@@ -189,11 +166,11 @@ void FillAlarm(const CgiValues& v, const CgiValues* schedule, const CgiValues* t
     rec->spk_alarm = isOn(v, "act_alarmbeep_switch");
     rec->time_spk = uint8_t(intOf(v, "audiotime"));
     textOf(v, "name_0", rec->md_name, sizeof rec->md_name);
-    if (find(v, "act_alarm_type"))
+    if (FindValue(v, "act_alarm_type"))
         rec->trig_type = isOn(v, "act_alarm_type") ? 0 : 1;
     if (schedule) {
         for (int d = 0; d < 7; ++d) {
-            const std::string* s = find(*schedule, "week" + std::to_string(d));
+            const std::string* s = FindValue(*schedule, "week" + std::to_string(d));
             if (!s)
                 continue;
             uint32_t w[3];
@@ -306,17 +283,17 @@ void FillWifiList(const CgiValues& v, tag_MSG_GET_WIFI_LIST_RESP* rec)
     for (int i = 0; i < n; ++i) {
         const std::string k = "[" + std::to_string(i) + "]";
         tag_VXP2P_RESULT_WIFI_INFO& e = rec->entries[i];
-        const std::string* s = find(v, "wessid" + k);
-        copyText(e.ap_ssid, sizeof e.ap_ssid, s ? firstWord(*s) : std::string());
-        const std::string* a = find(v, "wauth" + k);
-        const std::string* c = find(v, "wenc" + k);
+        const std::string* s = FindValue(v, "wessid" + k);
+        CopyText(e.ap_ssid, sizeof e.ap_ssid, s ? firstWord(*s) : std::string());
+        const std::string* a = FindValue(v, "wauth" + k);
+        const std::string* c = FindValue(v, "wenc" + k);
         const std::string auth = a ? firstWord(*a) : std::string(), encText = c ? firstWord(*c) : std::string();
         int type = 0;
         pri_WiFiGetAuthType(auth.c_str(), encText.c_str(), &type);
         e.ap_security = type;
-        const std::string* rs = find(v, "wrssi" + k);
-        copyText(e.ap_dbm0, sizeof e.ap_dbm0, rs ? firstWord(*rs) : std::string());
-        copyText(e.ap_dbm1, sizeof e.ap_dbm1, "100");
+        const std::string* rs = FindValue(v, "wrssi" + k);
+        CopyText(e.ap_dbm0, sizeof e.ap_dbm0, rs ? firstWord(*rs) : std::string());
+        CopyText(e.ap_dbm1, sizeof e.ap_dbm1, "100");
     }
 }
 
@@ -353,12 +330,12 @@ void FillUsers(const CgiValues& v, const std::string& loginUser, tag_MSG_GET_USE
         const std::string k = std::to_string(i);
         tag_USER_INFO2_ENTRY& e = rec->entries[i];
         e.id = intOf(v, "at_userid" + k);
-        const std::string* s = find(v, "at_username" + k);
+        const std::string* s = FindValue(v, "at_username" + k);
         const std::string name = s ? firstWord(*s) : std::string();
-        copyText(e.name, sizeof e.name, name);
-        s = find(v, "at_password" + k);
-        copyText(e.pwd, sizeof e.pwd, s ? firstWord(*s) : std::string());
-        s = find(v, "at_rolename" + k);
+        CopyText(e.name, sizeof e.name, name);
+        s = FindValue(v, "at_password" + k);
+        CopyText(e.pwd, sizeof e.pwd, s ? firstWord(*s) : std::string());
+        s = FindValue(v, "at_rolename" + k);
         e.role = s ? roleOf(*s) : 0;
         if (!matched && !loginUser.empty() && field(e.name, sizeof e.name).find(loginUser) != std::string::npos) {
             matched = true;
@@ -466,7 +443,7 @@ void FillDateTime(const CgiValues& v, tag_MSG_GET_DATETIME_RESP* rec)
     const TimeZoneRow* row = TimeZoneAt(z - 1);
     if (!row)
         return;  // a zone the table does not know: the clock stays 0
-    const std::string* t = find(v, "time");
+    const std::string* t = FindValue(v, "time");
     const int offset = int(row->hours * 3600);
     const int64_t now = t ? nppub_time_str2long(t->c_str(), row->offset) : -1;
     rec->now = now < 0 ? 0 : int32_t(now - offset);
@@ -542,8 +519,8 @@ uint8_t MailTestResult(const CgiValues* answer)
 {
     if (!answer)
         return 2;
-    const std::string* s = find(*answer, "result");
-    return s && toInt(*s) == 0 ? 0 : 1;
+    const std::string* s = FindValue(*answer, "result");
+    return s && ToInt32(*s) == 0 ? 0 : 1;
 }
 
 // --- SD card and recordings.
@@ -608,7 +585,7 @@ std::vector<uint8_t> RecFileAnswer(const CgiValues* answer)
     // and a "filenum" larger than the keys that arrived adds nothing.
     int found = 0;
     for (int i = 0; i < n; ++i) {
-        const std::string* s = find(*answer, "file" + std::to_string(i));
+        const std::string* s = FindValue(*answer, "file" + std::to_string(i));
         if (!s)
             continue;
         REC_FILE_INFO e;
@@ -624,10 +601,10 @@ std::vector<uint8_t> RecFileAnswer(const CgiValues* answer)
                 break;
             pos = comma + 1;
         }
-        copyText(e.start_time, sizeof e.start_time, parts[0]);
-        copyText(e.end_time, sizeof e.end_time, parts[1]);
-        e.rectype = uint8_t(toInt(parts[2]));
-        copyText(e.name, sizeof e.name, parts[3]);
+        CopyText(e.start_time, sizeof e.start_time, parts[0]);
+        CopyText(e.end_time, sizeof e.end_time, parts[1]);
+        e.rectype = uint8_t(ToInt32(parts[2]));
+        CopyText(e.name, sizeof e.name, parts[3]);
         const size_t at = out.size();
         out.resize(at + sizeof e);
         memcpy(out.data() + at, &e, sizeof e);

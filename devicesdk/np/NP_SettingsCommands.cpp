@@ -2,13 +2,19 @@
 // SD card and the SD-card recording lists. Each handler sends the requests NP_Settings builds and
 // delivers one answer; a set the camera refuses ("Error" in its answer) or leaves unanswered is
 // answered as failed. Passwords in the records and requests are never written anywhere else.
+#include <atomic>
 #include <chrono>
 #include <cstring>
 
+#include "devicesdk/np/NP_API.h"
 #include "devicesdk/np/NP_RTSP.h"
 #include "devicesdk/np/NP_Settings.h"
 
 namespace {
+constexpr int kWifiTestRounds = 18;
+constexpr int kDefaultWifiTestRoundMs = 500;
+std::atomic<int> gWifiTestRoundMs{kDefaultWifiTestRoundMs};
+
 template <typename T> bool readRecord(const std::vector<char>& payload, T* rec)
 {
     if (payload.size() < sizeof(T))
@@ -17,6 +23,8 @@ template <typename T> bool readRecord(const std::vector<char>& payload, T* rec)
     return true;
 }
 }  // namespace
+
+void NP_Testing_SetWifiTestRoundMs(int ms) { gWifiTestRoundMs = ms > 0 ? ms : kDefaultWifiTestRoundMs; }
 
 bool NP_RTSP::handleSettingsMessage(int id, const std::vector<char>& payload)
 {
@@ -66,7 +74,7 @@ bool NP_RTSP::handleSettingsMessage(int id, const std::vector<char>& payload)
             return true;
         }
         int state = -2;  // no state yet
-        for (int round = 0; round < 18 && m_bRunningCmd.load(); ++round) {
+        for (int round = 0; round < kWifiTestRounds && m_bRunningCmd.load(); ++round) {
             np::CgiValues v;
             if (pri_setCGI(np::kPathWifiTest, &v) != NP_OK) {
                 state = -1;
@@ -77,7 +85,7 @@ bool NP_RTSP::handleSettingsMessage(int id, const std::vector<char>& payload)
                 state = s;
                 break;
             }
-            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(gWifiTestRoundMs.load());
             while (m_bRunningCmd.load() && std::chrono::steady_clock::now() < until)
                 waitWake(int(std::chrono::duration_cast<std::chrono::milliseconds>(
                                  until - std::chrono::steady_clock::now()).count()) + 1);

@@ -9,10 +9,8 @@
 #include <map>
 #include <memory>
 
-#include "ChannelE2E.h"
+#include "CamsimSession.h"
 #include "MediaStreams.h"
-#include "P2PServerSim.h"
-#include "TestSupport.h"
 #include "base/VX_StreamHead.h"
 #include "devicesdk/channel/VX_MediaFrames.h"
 #include "media/VX_AudioCodec/VXAudio.h"
@@ -24,10 +22,7 @@ namespace {
 
 const bool gInNamespace = enterNamespace(88);
 
-constexpr const char* kServerList = "10.88.0.1,10.88.0.3,10.88.0.4";
 char kDid[] = "VXL-778899-MEDIA";
-constexpr const char* kKey = "device-login-key";
-constexpr const char* kPassword = "pw-secret";
 
 struct Frame {
     tag_stStreamHead head;
@@ -81,59 +76,31 @@ bool makeClip(const std::string& path, int seconds, int fps, const char* size)
     return system(cmd.c_str()) == 0;
 }
 
-class MediaE2E : public ::testing::Test {
+class MediaE2E : public CamsimSession {
 protected:
+    MediaE2E() : CamsimSession(gInNamespace, 88, kDid, "lv-media") {}
+
     void SetUp() override
     {
-        if (!gInNamespace)
-            LV_SKIP_OR_FAIL("cannot build the network namespace here");
-        const char* bin = getenv("LV_BINARY_DIR");
-        ASSERT_NE(bin, nullptr);
-        m_bin = std::string(bin) + "/bin/";
-        P2PServerOptions o;
-        o.servers = {addr("10.88.0.1", 32100), addr("10.88.0.3", 32100), addr("10.88.0.4", 32100)};
-        o.loginKey = kKey;
-        m_sim = std::make_unique<P2PServerSim>(o);
-        ASSERT_EQ(m_sim->start(), 0);
-        VXP2P_INIT_STR rec[2];
-        memset(rec, 0, sizeof(rec));
-        ASSERT_GT(VIRU_EncodeString(kServerList, rec[0].initString, sizeof(rec[0].initString)), 0);
-        rec[1] = rec[0];
-        strcpy(rec[1].prefix, "VXL");
-        ASSERT_EQ(VXP2P_Initialize(rec, 2), 0);
+        CamsimSession::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(makeClip(m_dir.file("live.h264"), 2, 25, "160x120"));
         m_clip = SplitAccessUnits(readText(m_dir.file("live.h264")));
         ASSERT_GT(m_clip.size(), 40u);
     }
-    void TearDown() override
-    {
-        VXP2P_DeInitialize();
-        m_cam.reset();
-        if (m_sim)
-            m_sim->stop();
-    }
+    // camsim of a family streaming the clip at 50 fps, its folder as the SD card.
     void start(const std::string& family, std::vector<std::string> extra = {}, const std::string& conf = "")
     {
-        {
-            std::ofstream f(m_dir.file("cam.conf"));
-            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n" << conf;
-        }
-        std::vector<std::string> args{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
-            "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family", family, "--video",
-            m_dir.file("live.h264"), "--fps", "50", "--sd-dir", m_dir.path(), "--talk-out", m_dir.file("talk.bin"),
-            "--alarm-type", "7"};
+        std::vector<std::string> args{"--video", m_dir.file("live.h264"), "--fps", "50", "--sd-dir", m_dir.path(),
+            "--talk-out", m_dir.file("talk.bin"), "--alarm-type", "7"};
         args.insert(args.end(), extra.begin(), extra.end());
-        args.push_back(kDid);
-        m_cam = std::make_unique<Child>(args,
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
-            m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_cam->said("listening as", 3000)) << m_cam->err();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
-        ASSERT_EQ(VXP2P_Connect(kDid, const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);
-        VXP2P_SetRecvMsgCallback(kDid, Recorder::onMsg, &m_rec);
+        startCamsim(family, args, conf);
+    }
+    void registerCallbacks() override
+    {
         VXP2P_SetStreamCallback(kDid, StreamRecorder::onStream, &m_frames);
         VXP2P_SetEventCallback(kDid, StreamRecorder::onEvent, &m_frames);
-        ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses()) << m_cam->err();
     }
     int send(int id, const void* payload = nullptr, unsigned len = 0)
     {
@@ -168,13 +135,8 @@ protected:
         }
     }
 
-    lvtest::TempDir m_dir{"lv-media"};
-    std::unique_ptr<P2PServerSim> m_sim;
-    std::unique_ptr<Child> m_cam;
-    Recorder m_rec;
     StreamRecorder m_frames;
     std::vector<MediaFrame> m_clip;
-    std::string m_bin;
 };
 
 auto liveVideo = [](const Frame& f) { return isVideo(f) && f.head.nSource == 0; };
@@ -264,14 +226,55 @@ INSTANTIATE_TEST_SUITE_P(Codecs, MediaAudioE2E,
         AudioCase{"5805", "aac", 12, STREAM_KIND_AAC, 4, 14}),
     [](const ::testing::TestParamInfo<AudioCase>& i) { return std::string(i.param.codecName); });
 
-TEST_F(MediaE2E, SdPlaybackRunsToItsEndMarkerBesideLiveVideo)
+// The SD card is camsim's folder: the day and file lists name its recordings, and a listed one
+// plays to its end marker.
+TEST_F(MediaE2E, SdListsNameTheCardsFilesAndOnePlaysToItsEndMarkerBesideLiveVideo)
 {
+    const std::string clip = readText(m_dir.file("live.h264"));
+    for (const char* name : {"20261215235000_1.h264", "20261216080000_1.h264", "20261216093000_2.h264"})
+        std::ofstream(m_dir.file(name), std::ios::binary) << clip;
     start("5805");
+    tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ month;
+    memset(&month, 0, sizeof(month));
+    month.ym = 202612;
+    ASSERT_EQ(send(VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH, &month, sizeof(month)), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP, 1, 8000));
+    tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP days;
+    const std::string daysBytes = m_rec.of(VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP)[0].data;
+    ASSERT_EQ(daysBytes.size(), sizeof(days));
+    memcpy(&days, daysBytes.data(), sizeof(days));
+    EXPECT_EQ(std::string(days.chday), std::string(14, '0') + "11" + std::string(15, '0'));
+
+    tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ day;
+    memset(&day, 0, sizeof(day));
+    day.day = 20261216;
+    day.bno = 0;
+    day.eno = 9;  // more than there are
+    ASSERT_EQ(send(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY, &day, sizeof(day)), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, 1, 8000));
+    const std::string list = m_rec.of(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP)[0].data;
+    ASSERT_EQ(list.size(), 24u + 2 * sizeof(tag_REC_FILE_INFO));
+    tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP head;
+    memcpy(&head, list.data(), sizeof(head));
+    EXPECT_EQ(head.total, 2);
+    tag_REC_FILE_INFO files[2];
+    memcpy(files, list.data() + 24, sizeof(files));
+    EXPECT_STREQ(files[0].start_time, "2026-12-16 08:00:00");
+    EXPECT_EQ(files[0].length, int32_t(m_clip.size() / 50));  // its frames at camsim's 50 fps
+    EXPECT_EQ(files[0].rectype, 1);
+    EXPECT_STREQ(files[1].name, "20261216093000_2.h264");
+    EXPECT_EQ(files[1].rectype, 2);
+    // Type 2 only.
+    day.rectype = 2;
+    ASSERT_EQ(send(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY, &day, sizeof(day)), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, 2, 8000));
+    EXPECT_EQ(m_rec.of(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP)[1].data.size(), 24u + sizeof(tag_REC_FILE_INFO));
+
     ASSERT_EQ(send(VXP2P_MSG_START_VIDEO), 0);
     ASSERT_TRUE(waitFrames(liveVideo, 5, 10000));
     tag_MSG_START_PLAY_REC_FILE_REQ r;
     memset(&r, 0, sizeof(r));
-    strcpy(r.path, "/mnt/sd/live.h264");
+    snprintf(r.path, sizeof(r.path), "/mnt/sd/%s", files[0].name);
     ASSERT_EQ(send(VXP2P_MSG_START_PLAY_REC_FILE, &r, sizeof(r)), 0);
     auto sd = [](const Frame& f) { return isVideo(f) && f.head.nSource == 1; };
     ASSERT_TRUE(waitFrames(sd, m_clip.size() + 1, 20000)) << m_cam->err();

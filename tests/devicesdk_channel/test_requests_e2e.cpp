@@ -7,10 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "ChannelE2E.h"
-#include "P2PServerSim.h"
-#include "TestSupport.h"
-#include "p2p/ViruApi.h"
+#include "CamsimSession.h"
 
 using namespace chtest;
 
@@ -18,10 +15,7 @@ namespace {
 
 const bool gInNamespace = enterNamespace(86);
 
-constexpr const char* kServerList = "10.86.0.1,10.86.0.3,10.86.0.4";
 char kDid[] = "VXL-654321-EDCBA";
-constexpr const char* kKey = "device-login-key";
-constexpr const char* kPassword = "pw-secret";
 
 template <typename T>
 T zero()
@@ -40,55 +34,17 @@ T as(const std::string& bytes)
     return r;
 }
 
-class RequestsE2E : public ::testing::Test {
+class RequestsE2E : public CamsimSession {
 protected:
-    void SetUp() override
-    {
-        if (!gInNamespace)
-            LV_SKIP_OR_FAIL("cannot build the network namespace here");
-        const char* bin = getenv("LV_BINARY_DIR");
-        ASSERT_NE(bin, nullptr);
-        m_bin = std::string(bin) + "/bin/";
-        P2PServerOptions o;
-        o.servers = {addr("10.86.0.1", 32100), addr("10.86.0.3", 32100), addr("10.86.0.4", 32100)};
-        o.loginKey = kKey;
-        m_sim = std::make_unique<P2PServerSim>(o);
-        ASSERT_EQ(m_sim->start(), 0);
-        VXP2P_INIT_STR rec[2];
-        memset(rec, 0, sizeof(rec));
-        ASSERT_GT(VIRU_EncodeString(kServerList, rec[0].initString, sizeof(rec[0].initString)), 0);
-        rec[1] = rec[0];
-        strcpy(rec[1].prefix, "VXL");
-        ASSERT_EQ(VXP2P_Initialize(rec, 2), 0);
-    }
-    void TearDown() override
-    {
-        VXP2P_Testing_SetAnswerTimeout(0);
-        VXP2P_DeInitialize();
-        m_cam.reset();
-        if (m_sim)
-            m_sim->stop();
-    }
+    RequestsE2E() : CamsimSession(gInNamespace, 86, kDid, "lv-requests") {}
+
     // camsim of a family with these settings, connected and logged in.
     void start(const std::string& family, const std::map<std::string, std::string>& extra = {})
     {
-        {
-            std::ofstream f(m_dir.file("cam.conf"));
-            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\nuser1_name=guest\nuser1_pwd=g\n";
-            for (const auto& kv : extra)
-                f << kv.first << "=" << kv.second << "\n";
-        }
-        m_cam = std::make_unique<Child>(
-            std::vector<std::string>{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"), "--log",
-                m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family", family, kDid},
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
-            m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_cam->said("listening as", 3000)) << m_cam->err();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
-        m_rec.msgs.clear();
-        ASSERT_EQ(VXP2P_Connect(kDid, const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);
-        VXP2P_SetRecvMsgCallback(kDid, Recorder::onMsg, &m_rec);
-        ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses()) << m_cam->err();
+        std::string conf = "user1_name=guest\nuser1_pwd=g\n";
+        for (const auto& kv : extra)
+            conf += kv.first + "=" + kv.second + "\n";
+        startCamsim(family, {}, conf);
     }
     void stop()
     {
@@ -126,12 +82,6 @@ protected:
                 return l.substr(key.size() + 1);
         return "<absent>";
     }
-
-    lvtest::TempDir m_dir{"lv-requests"};
-    std::unique_ptr<P2PServerSim> m_sim;
-    std::unique_ptr<Child> m_cam;
-    Recorder m_rec;
-    std::string m_bin;
 };
 
 TEST_F(RequestsE2E, EveryGetAndSetReadsBack)
@@ -330,9 +280,7 @@ TEST_F(RequestsE2E, UserEditPerFamily)
 TEST_F(RequestsE2E, ListsAndPlayback)
 {
     start("5803", {{"scan_count", "3"}, {"scan0", "alpha|00:11|3|-40|90|0|6"}, {"scan1", "beta|00:12|0|-70|40|0|11"},
-                      {"scan2", "gamma|00:13|4|-80|20|1|1"}, {"recdays_202612", "0000000000000001100000000000000"},
-                      {"recfiles_20261216", "2026-12-16 23:50:00,2026-12-17 00:10:00,0,512,a.h264;"
-                                            "2026-12-16 08:00:00,2026-12-16 08:05:00,300,128,b.h264"}});
+                      {"scan2", "gamma|00:13|4|-80|20|1|1"}});
     const auto scan = get<tag_MSG_GET_WIFI_LIST_RESP>(VXP2P_MSG_GET_WIFI_LIST, VXP2P_MSG_GET_WIFI_LIST_RESP);
     ASSERT_EQ(scan.count, 3);
     EXPECT_STREQ(scan.entries[0].ap_ssid, "alpha");
@@ -340,25 +288,19 @@ TEST_F(RequestsE2E, ListsAndPlayback)
     EXPECT_STREQ(scan.entries[1].ap_dbm0, "-70");
     EXPECT_EQ(scan.entries[2].ap_channel, 1);
 
+    // A camera without SD folder has no recordings (the lists of real files: test_media_e2e).
     tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ days = zero<tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ>();
     days.ym = 202612;
     const auto d = as<tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP>(
         ask(VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH, &days, sizeof(days), VXP2P_MSG_GET_REMOTE_REC_DAY_BY_MONTH_RESP));
     EXPECT_EQ(d.ym, 202612);
-    EXPECT_STREQ(d.chday, "0000000000000001100000000000000");
-
+    EXPECT_EQ(std::string(d.chday), std::string(31, '0'));
     tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ files = zero<tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_REQ>();
     files.day = 20261216;
-    files.bno = 0;
-    files.eno = 9;  // more than there are
+    files.eno = 9;
     const std::string fl = ask(VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY, &files, sizeof(files), VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP);
-    ASSERT_EQ(fl.size(), 24u + 2 * 200u);
-    const auto head = as<tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP>(fl);
-    EXPECT_EQ(head.total, 2);
-    EXPECT_EQ(head.eno - head.bno + 1, 2);
-    const auto first = as<tag_REC_FILE_INFO>(fl.substr(24));
-    EXPECT_EQ(first.length, 1200);
-    EXPECT_STREQ(first.name, "a.h264");
+    ASSERT_EQ(fl.size(), 24u);
+    EXPECT_EQ(as<tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP>(fl).total, 0);
 
     tag_MSG_START_PLAY_REC_FILE_REQ play = zero<tag_MSG_START_PLAY_REC_FILE_REQ>();
     play.bpos = 12;

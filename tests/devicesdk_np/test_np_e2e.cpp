@@ -5,17 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <regex>
 
 #include "TestSupport.h"
+#include "base/VX_StreamHead.h"
 #include "base/WireBytes.h"
 #include "devicesdk_channel/ChannelE2E.h"
 #include "devicesdk_http/HttpPeers.h"
 #include "devicesdk/records/MsgRecordsSettings.h"
 #include "devicesdk/records/MsgRecordsStorage.h"
+#include "media/VX_AudioCodec/VXAudio.h"
+#include "media/VX_VideoCodec/VXVideoCodec.h"
 
 namespace {
 
@@ -80,7 +87,7 @@ protected:
         args.insert(args.end(), options.begin(), options.end());
         m_cam = std::make_unique<Child>(args, std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword},
                                         m_dir.file("camsim" + std::to_string(m_starts++) + ".err"));
-        EXPECT_TRUE(m_cam->said("address mode on", 5000)) << m_cam->err();
+        EXPECT_TRUE(m_cam->said("address mode on", 20000)) << m_cam->err();
         std::smatch m;
         const std::string err = m_cam->err();
         if (!std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")))
@@ -811,9 +818,50 @@ TEST_F(NpE2E, EverySettingsGroupReadsBackWhatWasSet)
     EXPECT_NE(log.find("ma_password=***&"), std::string::npos);
 }
 
-TEST_F(NpE2E, RecordingListsComeFromCamsimsCard)
+// A Wi-Fi test whose camera never gives a state ends after 18 rounds without an answer. The
+// rounds are shortened; the answer that follows in the queue shows none came before it.
+TEST_F(NpE2E, AWifiTestWithoutStateEndsAfterEighteenRoundsWithoutAnswer)
 {
+    {
+        std::ofstream f(m_dir.file("cam.conf"));
+        f << "user3_name=" << kUser << "\nuser3_pwd=" << kPassword << "\nwifi_test_state=none\n";
+    }
+    NP_Testing_SetWifiTestRoundMs(20);
     const uint16_t port = startCamsim();
+    ASSERT_TRUE(connectOk(port));
+    tag_MSG_GET_CURRENT_WIFI_RESP wifi;
+    memset(&wifi, 0, sizeof wifi);
+    wifi.enable = 1;
+    strcpy(wifi.ssid, "lab");
+    wifi.req_test = 1;
+    const size_t before = logLines().size();
+    const auto started = Clock::now();
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_SET_CURRENT_WIFI, reinterpret_cast<char*>(&wifi), sizeof wifi), 0);
+    sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1);
+    const auto took = Clock::now() - started;
+    NP_Testing_SetWifiTestRoundMs(0);
+    EXPECT_TRUE(m_rec.of(VXP2P_MSG_SET_CURRENT_WIFI_RESP).empty());
+    size_t tests = 0;
+    for (const std::string& l : getLinesFrom(before, 1))
+        tests += l.find("cmd=testWifi") != std::string::npos;
+    EXPECT_EQ(tests, 18u);
+    // 17 waits of 20 ms between the rounds, far below the 8.5 s of the default rounds.
+    EXPECT_GE(took, std::chrono::milliseconds(17 * 20));
+    EXPECT_LT(took, std::chrono::milliseconds(8000));
+}
+
+// camsim's SD card is a folder of H.264 files named by their start time and recording type.
+TEST_F(NpE2E, RecordingListsComeFromTheFilesOnCamsimsCard)
+{
+    const std::string sd = m_dir.file("sd");
+    ASSERT_EQ(mkdir(sd.c_str(), 0700), 0);
+    // 50 frames at camsim's default 25 fps: two seconds.
+    ASSERT_TRUE(lvtest::runFfmpeg("-f lavfi -i testsrc=size=64x48:rate=25 -frames:v 50 -c:v libx264 -bf 0 -f h264 " +
+                                  sd + "/20170629080000_1.h264"));
+    const std::string clip = readText(sd + "/20170629080000_1.h264");
+    for (const char* name : {"20170630010000_1.h264", "20170630020000_2.h264", "20170630235959.h264", "notes.txt"})
+        std::ofstream(sd + "/" + name, std::ios::binary) << clip;
+    const uint16_t port = startCamsim({"--sd-dir", sd});
     ASSERT_TRUE(connectOk(port));
     tag_MSG_GET_REMOTE_REC_DAY_BY_MONTH_REQ month;
     memset(&month, 0, sizeof month);
@@ -840,14 +888,145 @@ TEST_F(NpE2E, RecordingListsComeFromCamsimsCard)
     EXPECT_EQ(head.bno, 0);
     EXPECT_EQ(head.eno, 2);
     REC_FILE_INFO e;
+    memcpy(&e, r.data.data() + 24, sizeof e);
+    EXPECT_STREQ(e.start_time, "2017-06-30 01:00:00");
+    EXPECT_STREQ(e.end_time, "2017-06-30 01:00:02");
+    EXPECT_EQ(e.rectype, 1);
+    EXPECT_STREQ(e.name, "20170630010000_1.h264");
+    // The last one ends on the next day; no type in its name is type 0.
     memcpy(&e, r.data.data() + 24 + 2 * 200, sizeof e);
-    EXPECT_STREQ(e.start_time, "2017-06-30 23:50:00");
-    EXPECT_STREQ(e.name, "20170630235000.mp4");
+    EXPECT_STREQ(e.start_time, "2017-06-30 23:59:59");
+    EXPECT_STREQ(e.end_time, "2017-07-01 00:00:01");
+    EXPECT_EQ(e.rectype, 0);
+    EXPECT_STREQ(e.name, "20170630235959.h264");
     day.rectype = 2;
     r = sendAndWait(m_np, m_rec, VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY, &day, VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, 2);
     ASSERT_EQ(r.data.size(), 24u + 200u);
     memcpy(&e, r.data.data() + 24, sizeof e);
     EXPECT_EQ(e.rectype, 2);
+    EXPECT_STREQ(e.name, "20170630020000_2.h264");
+
+    // Address devices have no SD playback: a playback start is taken from the queue and dropped,
+    // camsim is asked nothing and no answer comes.
+    const size_t before = logLines().size();
+    tag_MSG_START_PLAY_REC_FILE_REQ play;
+    memset(&play, 0, sizeof play);
+    strcpy(play.path, "20170630010000_1.h264");
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_PLAY_REC_FILE, reinterpret_cast<char*>(&play), sizeof play), 0);
+    r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_SDCARD_REC_PARAM, nullptr, VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP, 1);
+    EXPECT_TRUE(m_rec.of(VXP2P_MSG_START_PLAY_REC_FILE_RESP).empty());
+    for (const std::string& l : getLinesFrom(before, 1))
+        EXPECT_EQ(l.find("play"), std::string::npos) << l;
+}
+
+// What the stream and event callbacks of an address device received.
+struct StreamCollector {
+    struct Frame {
+        tag_stStreamHead head;
+        std::vector<uint8_t> payload;
+    };
+    std::mutex mutex;
+    std::vector<Frame> frames;
+    std::vector<unsigned> events;
+
+    static int onStream(unsigned char*, unsigned char* data, unsigned len, void* user)
+    {
+        auto* c = static_cast<StreamCollector*>(user);
+        Frame f;
+        if (!StreamHead_Read(data, len, &f.head))
+            return 0;
+        f.payload.assign(data + kStreamHeadSize, data + len);
+        std::lock_guard<std::mutex> g(c->mutex);
+        c->frames.push_back(std::move(f));
+        return 0;
+    }
+    static int onEvent(unsigned char*, unsigned bits, char*, unsigned, void* user)
+    {
+        auto* c = static_cast<StreamCollector*>(user);
+        std::lock_guard<std::mutex> g(c->mutex);
+        c->events.push_back(bits);
+        return 0;
+    }
+    size_t count(uint32_t kind)
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        return size_t(std::count_if(frames.begin(), frames.end(), [&](const Frame& f) { return f.head.nCodecID == kind; }));
+    }
+    bool sawEvent(unsigned bits)
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        return std::find(events.begin(), events.end(), bits) != events.end();
+    }
+};
+
+// Start video opens camsim's RTSP stream on its HTTP port (GStreamer's server behind it): H.264
+// pictures of camsim's size, AAC while audio is on, and camsim's alarm texts as event bits.
+TEST_F(NpE2E, StartVideoStreamsCamsimsRtspPicturesSoundAndEvents)
+{
+    const uint16_t port = startCamsim({"--video-size", "352x288", "--event-text", "MB ManualAlarm"});
+    ASSERT_TRUE(m_cam->said("RTSP stream ready", 30000)) << m_cam->err();
+    ASSERT_TRUE(connectOk(port));
+    StreamCollector col;
+    NP_SetStreamCallback(m_np, &StreamCollector::onStream, &col);
+    NP_SetEventCallback(m_np, &StreamCollector::onEvent, &col);
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_AUDIO, nullptr, 0), 0);
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_VIDEO, nullptr, 0), 0);
+    EXPECT_TRUE(logged("RTSP open", 3000));
+    ASSERT_TRUE(waitFor([&] { return col.count(STREAM_KIND_H264) >= 20 && col.count(STREAM_KIND_AAC) >= 10; }, 20000))
+        << col.count(STREAM_KIND_H264) << " " << col.count(STREAM_KIND_AAC);
+    // An alarm at camsim reaches the event callback as its bits: MB 1, ManualAlarm OR 4.
+    kill(m_cam->pid(), SIGUSR1);
+    EXPECT_TRUE(logged("EVENT MB ManualAlarm", 3000));
+    EXPECT_TRUE(waitFor([&] { return col.sawEvent(5); }, 10000));
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_STOP_VIDEO, nullptr, 0), 0);
+    EXPECT_TRUE(logged("RTSP close", 5000));
+
+    void* dec = nullptr;
+    ASSERT_EQ(VXVideo_Create(1, &dec), 1);
+    void* adec = nullptr;
+    ASSERT_EQ(VXAudio_Create(4, &adec), 1);
+    std::vector<uint8_t> yuv(352 * 288 * 3 / 2);
+    int pictures = 0, sounds = 0;
+    bool started = false;
+    std::lock_guard<std::mutex> g(col.mutex);
+    for (const auto& f : col.frames) {
+        ASSERT_EQ(f.head.nPayloadLen, f.payload.size());
+        EXPECT_EQ(f.head.nSource, 0);
+        if (f.head.nCodecID == STREAM_KIND_H264) {
+            started = started || f.head.nFrameType == STREAM_FRAME_KEY;
+            unsigned long len = yuv.size();
+            int w = 0, h = 0;
+            if (started && VXVideo_Decode2YUV(dec, f.payload.data(), f.payload.size(), yuv.data(), &len, &w, &h) == 1) {
+                ++pictures;
+                EXPECT_EQ(w, 352);
+                EXPECT_EQ(h, 288);
+            }
+        } else if (f.head.nCodecID == STREAM_KIND_AAC) {
+            EXPECT_EQ(f.head.nFrameType, STREAM_AUDIO_FORMAT_AAC);
+            uint8_t pcm[8192];
+            unsigned pcmLen = sizeof pcm;
+            if (VXAudio_Decode(adec, f.payload.data(), f.payload.size(), pcm, &pcmLen) > 0 && pcmLen > 0)
+                ++sounds;
+        }
+    }
+    EXPECT_GE(pictures, 10);
+    EXPECT_GE(sounds, 5);
+    VXVideo_Destroy(&dec);
+    VXAudio_Destroy(&adec);
+}
+
+// Where GStreamer's RTSP server cannot run, camsim says so and serves everything else; the
+// stream's open fails and is reported.
+TEST_F(NpE2E, WithoutTheRtspServerCamsimServesTheRestAndTheOpenFails)
+{
+    const uint16_t port = startCamsim({"--rtsp-server", m_dir.file("missing.py")});
+    ASSERT_TRUE(m_cam->said("no RTSP stream", 30000)) << m_cam->err();
+    ASSERT_TRUE(connectOk(port));
+    EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_VIDEO, nullptr, 0), -2);
+    EXPECT_TRUE(logged("RTSP unavailable", 3000));
+    // The camera still answers.
+    const auto r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1);
+    EXPECT_FALSE(r.data.empty());
 }
 
 TEST(NpInterface, NullHandlesVersionAndCount)

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "SdCard.h"
+
 namespace {
 
 // The camera's values before a set request changes them.
@@ -20,7 +22,7 @@ const Default kDefaults[] = {
     {"bps_0", "2048"},                  {"fps_0", "25"},        {"bps_1", "512"},
     {"fps_1", "15"},                    {"infraredstatus", "auto"}, {"netmask", "255.255.255.0"},
     {"gateway", "0.0.0.0"},             {"dhcp", "off"},        {"MAC", "00:11:22:AA:BB:CC"},
-    {"sdstatus", "0"},
+    {"sdstatus", "0"},                  {"wifi_test_state", "0"},
     // Alarm, schedules, network, users, clock, FTP, mail and SD card.
     {"io_enable", "0"},                 {"io_flag", "1"},       {"alarmpresetindex", "0"},
     {"aa_enable", "0"},                 {"aa_value", "5"},      {"time", "5"},
@@ -39,20 +41,6 @@ const Default kDefaults[] = {
     {"planrec_enable", "0"},            {"planrec_time", "600"}, {"usernum", "1"},
     {"at_userid0", "1"},                {"at_username0", "admin"}, {"at_password0", ""},
     {"at_rolename0", "admin"},
-};
-
-// The recordings on the simulated SD card: start, end, type, file name.
-struct Recording {
-    const char* start;
-    const char* end;
-    int type;
-    const char* name;
-};
-const Recording kRecordings[] = {
-    {"2017-06-29 08:00:00", "2017-06-29 08:10:00", 1, "20170629080000.mp4"},
-    {"2017-06-30 01:00:00", "2017-06-30 01:10:00", 1, "20170630010000.mp4"},
-    {"2017-06-30 02:00:00", "2017-06-30 02:05:00", 2, "20170630020000.mp4"},
-    {"2017-06-30 23:50:00", "2017-06-30 23:59:59", 1, "20170630235000.mp4"},
 };
 
 // Set commands whose parameters are stored under their own names.
@@ -379,8 +367,11 @@ bool AddressCgi::settingsCommand(const std::string& cmd, const QueryParams& para
         if (param("timezone", &v))
             changes->push_back({"timezone", v});
     } else if (cmd == "testWifi") {
+        // wifi_test_state in the settings scripts the test: a number, or "none" for no state.
         *known = true;
-        *body += "var state=0;\r\n";
+        const std::string state = value("wifi_test_state");
+        if (state != "none")
+            *body += "var state=" + state + ";\r\n";
     } else if (cmd == "getsearchwifi") {
         *known = true;
         *body += "var waccess_points=2;\r\nvar wessid[0]='camsim-net';\r\nvar wauth[0]='WPA2PSK';\r\n"
@@ -440,30 +431,28 @@ bool AddressCgi::settingsCommand(const std::string& cmd, const QueryParams& para
             changes->push_back({"usernum", std::to_string(n - 1)});
         }
     } else if (cmd == "getrecday") {
+        // The recordings are the files of the SD folder.
         *known = true;
         param("mon", &v);
-        std::string days(31, '0');
-        for (const Recording& r : kRecordings) {
-            const std::string ym = std::string(r.start, 4) + std::string(r.start + 5, 2);
-            if (ym == v)
-                days[size_t(atoi(r.start + 8) - 1)] = '1';
-        }
-        *body += line("recday", days, HttpFault::None);
+        std::string type;
+        param("rectype", &type);
+        *body += line("recday", SdDayFlags(ListSdCard(m_sdDir, m_fps), atoi(v.c_str()), atoi(type.c_str())),
+                      HttpFault::None);
     } else if (cmd == "getrecfilebyrange") {
         *known = true;
         std::string begin, type;
         param("begindatetime", &begin);
         param("rectype", &type);
-        const int want = atoi(type.c_str());
+        // "YYYY-MM-DD 00:00:00": the day asked for.
+        const int ymd = begin.size() >= 10 ? atoi(begin.substr(0, 4).c_str()) * 10000 +
+                                                 atoi(begin.substr(5, 2).c_str()) * 100 + atoi(begin.substr(8, 2).c_str())
+                                           : 0;
         int n = 0;
         std::string files;
-        for (const Recording& r : kRecordings) {
-            if (begin.size() < 10 || begin.compare(0, 10, r.start, 10) != 0 || (want != 0 && want != r.type))
-                continue;
+        for (const SdRecording& r : SdDayFiles(ListSdCard(m_sdDir, m_fps), ymd, atoi(type.c_str())))
             files += line("file" + std::to_string(n++),
-                          std::string(r.start) + "," + r.end + "," + std::to_string(r.type) + "," + r.name,
+                          r.startText() + "," + r.endText() + "," + std::to_string(r.type) + "," + r.name,
                           HttpFault::None);
-        }
         *body += line("filenum", std::to_string(n), HttpFault::None) + files;
     }
     return false;

@@ -20,8 +20,10 @@ std::string PercentDecoded(const std::string& text);
 
 class AddressCgi {
 public:
-    AddressCgi(CamSettings& settings, std::string ipText, uint16_t port)
-        : m_settings(settings), m_ip(std::move(ipText)), m_port(port)
+    // sdDir and fps: the SD card's recordings (SdCard.h); no folder, no recordings.
+    AddressCgi(CamSettings& settings, std::string ipText, uint16_t port, std::string sdDir = std::string(),
+               int fps = 25)
+        : m_settings(settings), m_ip(std::move(ipText)), m_port(port), m_sdDir(std::move(sdDir)), m_fps(fps)
     {
     }
 
@@ -48,4 +50,6 @@ private:
     CamSettings& m_settings;
     const std::string m_ip;
     const uint16_t m_port;
+    const std::string m_sdDir;
+    const int m_fps;
 };

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "MediaStreams.h"
 #include "base/WireBytes.h"
 
 namespace {
@@ -78,6 +79,15 @@ bool readExactly(int fd, size_t n, std::string* out, int ms, const std::atomic<b
     return true;
 }
 
+// The first four bytes of every RTSP request a client sends.
+bool isRtspStart(const std::string& b)
+{
+    for (const char* m : {"OPTI", "DESC", "SETU", "PLAY", "PAUS", "TEAR", "GET_", "SET_", "ANNO", "RECO"})
+        if (b == m)
+            return true;
+    return false;
+}
+
 std::string fieldOf(const std::string& head, const char* name)
 {
     std::istringstream in(head);
@@ -108,7 +118,8 @@ AddressFrontEnd::AddressFrontEnd(const AddressOptions& options, CamSettings& set
                        }
                    }
                    return false;
-               })
+               }),
+      m_rtsp(log)
 {
 }
 
@@ -144,14 +155,35 @@ bool AddressFrontEnd::open()
     }
     m_port = ntohs(a.sin_port);
     m_ip = m_opt.bindAddress;
-    m_cgi = std::make_unique<AddressCgi>(m_settings, m_ip, m_port);
+    m_cgi = std::make_unique<AddressCgi>(m_settings, m_ip, m_port, m_opt.sdDir, m_opt.fps);
+
+    RtspSideOptions r;
+    r.script = m_opt.rtspScript;
+    r.width = m_opt.videoWidth;
+    r.height = m_opt.videoHeight;
+    const std::string format = m_cgi->value("aeformat");
+    r.audio = format.find("aac") != std::string::npos ? "aac" : format.find("g711a") != std::string::npos ? "pcma" : "none";
+    r.rate = atoi(m_cgi->value("samplerate").c_str());
+    if (r.rate < 8000 || r.rate > 48000)
+        r.rate = 16000;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = m_settings.get("user" + std::to_string(i) + "_name");
+        if (!n.empty() && n.find_first_of("\t\r\n") == std::string::npos)
+            r.accounts.push_back({n, m_settings.get("user" + std::to_string(i) + "_pwd")});
+    }
+    m_rtsp.start(r);
     return true;
 }
 
 int AddressFrontEnd::run(const std::atomic<bool>& stop)
 {
     std::list<Conn> conns;
+    int events = AlarmSignalCount();
     while (!stop.load()) {
+        for (const int now = AlarmSignalCount(); events < now; ++events) {
+            m_log.line("EVENT " + m_opt.eventText);
+            m_rtsp.sendEvent(m_opt.eventText);
+        }
         for (auto it = conns.begin(); it != conns.end();) {
             if (it->done.load()) {
                 it->thread.join();
@@ -190,6 +222,10 @@ void AddressFrontEnd::serve(int fd, const std::atomic<bool>& stop)
         return;
     if (bytes == "ZQAU") {
         serveTalk(fd, bytes, stop);
+        return;
+    }
+    if (isRtspStart(bytes)) {
+        m_rtsp.relay(fd, bytes, stop);
         return;
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(kHeadTimeoutMs);

@@ -1,7 +1,8 @@
 #pragma once
 // camsim's address side: one TCP port. A connection that starts with "GET " is one HTTP request
 // (Digest authentication, then a CGI answer or a snapshot, then the connection closes); one that
-// starts with "ZQAU" carries talk packets until the close packet or the peer's close.
+// starts with "ZQAU" carries talk packets until the close packet or the peer's close; one that
+// starts with an RTSP request is carried to GStreamer's RTSP server (RtspSide.h).
 #include <atomic>
 #include <cstdint>
 #include <list>
@@ -15,16 +16,18 @@
 #include "AddressOptions.h"
 #include "CamSettings.h"
 #include "RequestLog.h"
+#include "RtspSide.h"
 
 class AddressFrontEnd {
 public:
     AddressFrontEnd(const AddressOptions& options, CamSettings& settings, RequestLog& log);
     ~AddressFrontEnd();
 
-    // Binds and listens; false with a message on standard error when it cannot.
+    // Binds and listens, and starts the RTSP server in the background; false with a message on
+    // standard error when it cannot listen.
     bool open();
     uint16_t port() const { return m_port; }
-    // Serves until stop is set. 0.
+    // Serves until stop is set; every SIGUSR1 sends the event text on the RTSP stream. 0.
     int run(const std::atomic<bool>& stop);
 
 private:
@@ -52,6 +55,7 @@ private:
     AddressDigest m_digest;
     std::atomic<int> m_answers{0};
     std::mutex m_talkMutex;  // one talk writer at a time into the talk file
+    RtspSide m_rtsp;         // last: it ends before the members its connections use
 };
 
 // Address mode's main: opens the port, prints "camsim: address mode on ADDR:PORT" on standard

@@ -9,10 +9,18 @@ const char kAddressUsage[] =
     "usage: camsim [options] --address [ADDR:]PORT\n"
     "Address mode: the camera as a device reached by IP address. One TCP port serves the CGI\n"
     "requests under /zq-cgi/ and the snapshots under /mjpeg/ over HTTP with Digest authentication\n"
-    "(qop auth, MD5), and takes talk audio in ZQAU packets on the same port. Answers come from the\n"
+    "(qop auth, MD5), takes talk audio in ZQAU packets, and carries RTSP connections to GStreamer's\n"
+    "RTSP server (rtsp_server.py under /usr/bin/python3; /live/ch0 and /live/ch1: x264 H.264 of the\n"
+    "--video-size, AAC or G.711 A-law audio by the settings' aeformat and samplerate, a metadata\n"
+    "track, Digest with the same accounts), all on the same port. Without python3-gi or GStreamer's\n"
+    "RTSP server camsim says so and serves the rest. Answers come from the\n"
     "--settings file (the same store as the P2P mode; the accounts user1..user3 log in), requests\n"
     "go to the --log file as \"GET <path>\" lines, challenges as \"AUTH 401 <path>\" (\"AUTH stale\n"
-    "<path>\" for an expired nonce), talk as \"TALK format=F rate=R bytes=N\" and \"TALK close\".\n"
+    "<path>\" for an expired nonce), talk as \"TALK format=F rate=R bytes=N\" and \"TALK close\",\n"
+    "RTSP connections as \"RTSP open\" and \"RTSP close\" (\"RTSP unavailable\" without the server),\n"
+    "alarm events as \"EVENT <text>\". The SD card's recordings are the files of --sd-dir (see above).\n"
+    "The settings key wifi_test_state scripts the Wi-Fi test's answer: a state number (default 0),\n"
+    "or none for an answer without state.\n"
     "No DID is given in this mode.\n"
     "\n"
     "  --address [ADDR:]PORT  listen on ADDR (default 127.0.0.1) and PORT (0: any free port); camsim\n"
@@ -22,6 +30,10 @@ const char kAddressUsage[] =
     "                       default 60)\n"
     "  --snapshot FILE      the JPEG picture of snapshot answers (default a tiny stand-in)\n"
     "  --talk-out FILE      append the payload of every talk packet to FILE\n"
+    "  --rtsp-server FILE   the RTSP server script (default: rtsp_server.py of camsim's sources);\n"
+    "                       none: serve no RTSP\n"
+    "  --event-text TEXT    the metadata text sent on the RTSP stream on every SIGUSR1 (default MB,\n"
+    "                       a motion alarm)\n"
     "  --http-fault KIND    answer badly, to test the client's bounds:\n"
     "                         truncated    half the announced body, then close\n"
     "                         lying-length a Content-Length far above the body, connection held\n"
@@ -57,6 +69,7 @@ int ParseAddressOption(int argc, char** argv, int* i, AddressOptions* o)
     const bool hasValue = *i + 1 < argc;
     const bool known = strcmp(a, "--address") == 0 || strcmp(a, "--realm") == 0 || strcmp(a, "--nonce-life") == 0 ||
                        strcmp(a, "--snapshot") == 0 || strcmp(a, "--talk-out") == 0 ||
+                       strcmp(a, "--rtsp-server") == 0 || strcmp(a, "--event-text") == 0 ||
                        strcmp(a, "--http-fault") == 0 || strcmp(a, "--fault-after") == 0;
     if (!known)
         return -1;
@@ -85,6 +98,12 @@ int ParseAddressOption(int argc, char** argv, int* i, AddressOptions* o)
         o->snapshotPath = v;
     } else if (strcmp(a, "--talk-out") == 0) {
         o->talkOutPath = v;
+    } else if (strcmp(a, "--rtsp-server") == 0) {
+        o->rtspScript = v == "none" ? std::string() : v;
+    } else if (strcmp(a, "--event-text") == 0) {
+        if (v.empty() || v.size() > 512 || v.find_first_of("\r\n") != std::string::npos)
+            return bad("--event-text takes 1..512 characters without line breaks");
+        o->eventText = v;
     } else if (strcmp(a, "--http-fault") == 0) {
         if (v == "truncated") o->fault = HttpFault::Truncated;
         else if (v == "lying-length") o->fault = HttpFault::LyingLength;

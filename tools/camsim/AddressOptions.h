@@ -1,5 +1,5 @@
 #pragma once
-// The options of camsim's address mode (one TCP port for HTTP CGI, snapshots and talk). Part of
+// The options of camsim's address mode (one TCP port for HTTP CGI, snapshots, talk and RTSP). Part of
 // camsim's one option set: ParseCamOptions hands every option it does not know to
 // ParseAddressOption, and `camsim --help` prints kAddressUsage after the P2P options.
 #include <cstdint>
@@ -24,6 +24,13 @@ struct AddressOptions {
     int nonceLifeSeconds = 60;      // after this a nonce is stale
     std::string snapshotPath;       // JPEG served for snapshots; empty: a tiny stand-in
     std::string talkOutPath;        // talk payloads are appended here
+    std::string rtspScript = LV_CAMSIM_RTSP_SCRIPT;  // GStreamer's RTSP server; empty: none
+    std::string eventText = "MB";   // the metadata text of an alarm event (SIGUSR1)
+    // From camsim's common options: the RTSP stream's size (--video-size), the SD card (--sd-dir)
+    // and the frame rate that measures its recordings (--fps).
+    int videoWidth = 320, videoHeight = 240;
+    std::string sdDir;
+    int fps = 25;
     HttpFault fault = HttpFault::None;
     int faultAfter = 0;             // healthy answers before the fault starts
 };

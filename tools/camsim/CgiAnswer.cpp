@@ -183,7 +183,7 @@ CgiAnswer::Outcome CgiAnswer::answer(const CgiRequest& req) const
     Outcome o;
     if (m_opt.login == LoginBehaviour::Silent)
         return o;
-    if (AnswerDeviceRequest(m_settings, req, &o))
+    if (AnswerDeviceRequest(m_settings, m_opt, req, &o))
         return o;
     const uint16_t command = CommandFor(req.name);
     if (command == 0)

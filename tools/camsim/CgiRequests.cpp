@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "SdCard.h"
 #include "devicesdk/channel/VX_CommandCodec.h"
 #include "devicesdk/records/MsgRecordsStorage.h"
 
@@ -115,7 +116,7 @@ long clockOffset(const CamSettings& s) { return strtol(s.get("now_offset", "0").
 bool internalKey(const std::string& k)
 {
     return k.compare(0, 7, "answer.") == 0 || k == "capability" || k == "penc" || k == "now_offset"
-        || k.compare(0, 4, "scan") == 0 || k.compare(0, 8, "recdays_") == 0 || k.compare(0, 9, "recfiles_") == 0;
+        || k.compare(0, 4, "scan") == 0;
 }
 
 std::vector<std::string> split(const std::string& s, char sep)
@@ -197,13 +198,11 @@ std::string uartText(const CamSettings& s)
 }
 
 // The binary file list of a day: head (device word, total, bno, eno, 8 bytes), then the entries
-// bno..eno that exist.
-std::string fileList(const CamSettings& s, const CgiRequest& req)
+// bno..eno that exist, from the recordings of the SD folder.
+std::string fileList(const CamOptions& o, const CgiRequest& req)
 {
-    const std::string listText = s.get("recfiles_" + req.value("ymd"));
-    std::vector<std::string> files;
-    if (!listText.empty())
-        files = split(listText, ';');
+    const std::vector<SdRecording> files =
+        SdDayFiles(ListSdCard(o.sdDir, o.fps), atoi(req.value("ymd").c_str()), atoi(req.value("rectype").c_str()));
     const int total = int(files.size());
     int bno = atoi(req.value("bno").c_str());
     int eno = atoi(req.value("eno").c_str());
@@ -214,16 +213,15 @@ std::string fileList(const CamSettings& s, const CgiRequest& req)
     const int32_t head[6] = {0, total, bno, eno < bno ? bno - 1 : eno, 0, 0};
     std::string out(reinterpret_cast<const char*>(head), sizeof(head));
     for (int i = bno; i <= eno && i < total; ++i) {
-        const std::vector<std::string> f = split(files[size_t(i)], ',');
-        auto at = [&](size_t k) { return k < f.size() ? f[k] : std::string(); };
+        const SdRecording& f = files[size_t(i)];
         tag_REC_FILE_INFO e;
         memset(&e, 0, sizeof(e));
-        strncpy(e.start_time, at(0).c_str(), sizeof(e.start_time) - 1);
-        strncpy(e.end_time, at(1).c_str(), sizeof(e.end_time) - 1);
-        e.rectype = uint8_t(atoi(req.value("rectype").c_str()));
-        e.length = atoi(at(2).c_str());
-        e.size = atoi(at(3).c_str());
-        strncpy(e.name, at(4).c_str(), sizeof(e.name) - 1);
+        strncpy(e.start_time, f.startText().c_str(), sizeof(e.start_time) - 1);
+        strncpy(e.end_time, f.endText().c_str(), sizeof(e.end_time) - 1);
+        e.rectype = uint8_t(f.type);
+        e.length = f.seconds;
+        e.size = int32_t((f.bytes + 1023) / 1024);
+        strncpy(e.name, f.name.c_str(), sizeof(e.name) - 1);
         out.append(reinterpret_cast<const char*>(&e), sizeof(e));
     }
     return out;
@@ -249,7 +247,7 @@ const Route kRoutes[] = {
     {"ipush_set.cgi", 445, true},             {"get_params.cgi", 0x6002, false},
 };
 
-std::string getText(const CamSettings& s, const CgiRequest& req, uint16_t command)
+std::string getText(const CamSettings& s, const CamOptions& o, const CgiRequest& req, uint16_t command)
 {
     switch (command) {
     case 0x6002: return ParameterText(s);
@@ -262,7 +260,7 @@ std::string getText(const CamSettings& s, const CgiRequest& req, uint16_t comman
     case 423: {
         const std::string ym = req.value("ym");
         return line("ym", isNumber(ym) ? ym : "0", false) + line("rectype", isNumber(req.value("rectype")) ? req.value("rectype") : "0", false)
-            + line("chday", s.get("recdays_" + ym), true);
+            + line("chday", SdDayFlags(ListSdCard(o.sdDir, o.fps), atoi(ym.c_str()), atoi(req.value("rectype").c_str())), true);
     }
     case 443: return "result=0;\r\nenable=" + num(s, "push_enable") + ";\r\n";
     default: return std::string();
@@ -432,7 +430,7 @@ bool StoreDeviceSettings(CamSettings& s, const CgiRequest& req, bool* saved)
     return true;
 }
 
-bool AnswerDeviceRequest(CamSettings& s, const CgiRequest& req, CgiAnswer::Outcome* out)
+bool AnswerDeviceRequest(CamSettings& s, const CamOptions& o, const CgiRequest& req, CgiAnswer::Outcome* out)
 {
     const Route* route = nullptr;
     for (const Route& r : kRoutes)
@@ -462,7 +460,7 @@ bool AnswerDeviceRequest(CamSettings& s, const CgiRequest& req, CgiAnswer::Outco
         if (req.name == "ipush_set.cgi")
             text += "enable=" + num(s, "push_enable") + ";\r\n";
     } else if (command == 425) {
-        text = fileList(s, req);
+        text = fileList(o, req);
     } else if (command == 427) {
         const std::string path = req.value("fpath");
         text = "result=0;\r\naparam=" + num(s, "aparam") + ";\r\nbpos=" + req.value("bpos") + ";\r\nfpath=\"" + path
@@ -470,7 +468,7 @@ bool AnswerDeviceRequest(CamSettings& s, const CgiRequest& req, CgiAnswer::Outco
     } else if (command == 429) {
         text = "result=0;\r\nfpath=\"" + req.value("fpath") + "\";\r\n";
     } else {
-        text = getText(s, req, command);
+        text = getText(s, o, req, command);
     }
     out->replies.push_back({command, text});
     return true;

@@ -7,8 +7,8 @@
 //   answer.NAME=refuse     a set answers result=-1 (a get answers result=-1 only)
 //   answer.NAME=noresult   the answer carries no result (a get answers an empty text)
 //   answer.NAME=silent     no answer at all
-// Lists: scan_count=N and scanI=ssid|mac|security|dbm0|dbm1|mode|channel (Wi-Fi scan);
-// recdays_YYYYMM=flags (recording days); recfiles_YYYYMMDD=start,end,length,size,name;... (files).
+// Lists: scan_count=N and scanI=ssid|mac|security|dbm0|dbm1|mode|channel (Wi-Fi scan). The
+// recording day and file lists come from the files of the SD folder (SdCard.h).
 // penc=1 makes the texts the device codes go out percent-coded; capability=TEXT is sent as the
 // capability answer after every accepted login.
 #include <string>
@@ -16,7 +16,9 @@
 #include "CgiAnswer.h"
 
 // Answers req when it is one of these requests: true with *out filled (possibly with no reply).
-bool AnswerDeviceRequest(CamSettings& settings, const CgiRequest& req, CgiAnswer::Outcome* out);
+// options: the SD folder and frame rate of the recording lists.
+bool AnswerDeviceRequest(CamSettings& settings, const CamOptions& options, const CgiRequest& req,
+                         CgiAnswer::Outcome* out);
 // Stores the parameters of a set request under the keys its get answers. False when req is not
 // one of these set requests.
 bool StoreDeviceSettings(CamSettings& settings, const CgiRequest& req, bool* saved);

@@ -272,6 +272,8 @@ bool PrepareLiveVideo(const CamOptions& o)
 
 const std::vector<MediaFrame>& LiveVideoFrames() { return gVideo; }
 
+int AlarmSignalCount() { return gAlarmSignals.load(); }
+
 void InstallAlarmSignal()
 {
     struct sigaction sa;

@@ -41,6 +41,8 @@ const std::vector<MediaFrame>& LiveVideoFrames();
 
 // Counts SIGUSR1 (alarm events on command).
 void InstallAlarmSignal();
+// How many SIGUSR1 camsim has had so far.
+int AlarmSignalCount();
 
 class MediaStreams {
 public:

@@ -51,8 +51,13 @@ int main(int argc, char** argv)
     signal(SIGPIPE, SIG_IGN);
     InstallAlarmSignal();
 
-    if (o.address.enabled)
+    if (o.address.enabled) {
+        o.address.videoWidth = o.videoWidth;
+        o.address.videoHeight = o.videoHeight;
+        o.address.sdDir = o.sdDir;
+        o.address.fps = o.fps;
         return RunAddressMode(o.address, settings, log, gStop);
+    }
 
     VIRU_Initialize(o.initString.c_str());
     VIRU_SetLoginKey(getenv("LV_P2P_LOGIN_KEY"));

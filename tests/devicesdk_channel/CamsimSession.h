@@ -1,0 +1,98 @@
+#pragma once
+// The set-up that the P2P device library's end-to-end tests share: in the test's own network
+// namespace, the P2P servers on 10.N.0.1/3/4, the device library initialised with them, and
+// camsim of a family as the device, logged in as admin.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChannelE2E.h"
+#include "P2PServerSim.h"
+#include "TestSupport.h"
+#include "p2p/ViruApi.h"
+
+namespace chtest {
+
+class CamsimSession : public ::testing::Test {
+protected:
+    static constexpr const char* kKey = "device-login-key";
+    static constexpr const char* kPassword = "pw-secret";
+
+    // inNamespace: whether the test entered its namespace (enterNamespace(net)).
+    CamsimSession(bool inNamespace, int net, std::string did, const char* dirPrefix)
+        : m_inNamespace(inNamespace), m_net(std::to_string(net)), m_did(std::move(did)), m_dir(dirPrefix)
+    {
+    }
+
+    void SetUp() override
+    {
+        if (!m_inNamespace)
+            LV_SKIP_OR_FAIL("cannot build the network namespace here");
+        const char* bin = getenv("LV_BINARY_DIR");
+        ASSERT_NE(bin, nullptr);
+        m_bin = std::string(bin) + "/bin/";
+        P2PServerOptions o;
+        o.servers = {addr(ip(1), 32100), addr(ip(3), 32100), addr(ip(4), 32100)};
+        o.loginKey = kKey;
+        m_sim = std::make_unique<P2PServerSim>(o);
+        ASSERT_EQ(m_sim->start(), 0);
+        VXP2P_INIT_STR rec[2];
+        memset(rec, 0, sizeof(rec));
+        ASSERT_GT(VIRU_EncodeString(serverList().c_str(), rec[0].initString, sizeof(rec[0].initString)), 0);
+        rec[1] = rec[0];
+        strcpy(rec[1].prefix, "VXL");
+        ASSERT_EQ(VXP2P_Initialize(rec, 2), 0);
+    }
+    void TearDown() override
+    {
+        VXP2P_Testing_SetAnswerTimeout(0);
+        VXP2P_DeInitialize();
+        m_cam.reset();
+        if (m_sim)
+            m_sim->stop();
+    }
+
+    // Writes camsim's settings (the admin account, then conf lines), starts camsim of family with
+    // the extra options, connects, lets registerCallbacks add callbacks and waits for status 11.
+    void startCamsim(const std::string& family, const std::vector<std::string>& extra, const std::string& conf)
+    {
+        {
+            std::ofstream f(m_dir.file("cam.conf"));
+            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n" << conf;
+        }
+        std::vector<std::string> args{m_bin + "camsim", "-s", serverList(), "--settings", m_dir.file("cam.conf"),
+            "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family", family};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.push_back(m_did);
+        m_cam = std::make_unique<Child>(args,
+            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
+            m_dir.file("camsim.err"));
+        ASSERT_TRUE(m_cam->said("listening as", 20000)) << m_cam->err();  // slow under sanitizers and load
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
+        m_rec.msgs.clear();
+        ASSERT_EQ(VXP2P_Connect(did(), const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);
+        VXP2P_SetRecvMsgCallback(did(), Recorder::onMsg, &m_rec);
+        registerCallbacks();
+        ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses()) << m_cam->err();
+    }
+    virtual void registerCallbacks() {}
+
+    char* did() { return &m_did[0]; }
+    std::string ip(int host) const { return "10." + m_net + ".0." + std::to_string(host); }
+    std::string serverList() const { return ip(1) + "," + ip(3) + "," + ip(4); }
+
+    const bool m_inNamespace;
+    const std::string m_net;
+    std::string m_did;
+    lvtest::TempDir m_dir;
+    std::unique_ptr<P2PServerSim> m_sim;
+    std::unique_ptr<Child> m_cam;
+    Recorder m_rec;
+    std::string m_bin;
+};
+
+}  // namespace chtest
