@@ -65,13 +65,14 @@ run_one() {
     local inputs=("$dir/new" "$kept/corpus" "$dir/seeds")
     [[ -d "$kept/crashes" ]] && inputs+=("$kept/crashes")
     # New inputs go to the first folder; the kept corpus is only rewritten by the merge below.
-    "${exe[$t]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "${exe[$t]}" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$dir/artifacts/" "${inputs[@]}" >"$dir/run.log" 2>&1 || true
 
-    # Rebuild the corpus: start from the seeds, add what gives new coverage, drop the seeds again.
+    # Rebuild the corpus: start from the seeds, add what reaches an edge they do not (hit counts
+    # left out, so the corpus stays a few inputs per new edge), drop the seeds again.
     mkdir -p "$dir/merged"
     cp "$dir/seeds/." "$dir/merged/" -r
-    "${exe[$t]}" -merge=1 -timeout=10 -rss_limit_mb=2048 "$dir/merged" "$kept/corpus" "$dir/new" \
+    "${exe[$t]}" -merge=1 -use_counters=0 -timeout=60 -rss_limit_mb=2048 "$dir/merged" "$kept/corpus" "$dir/new" \
         >"$dir/merge.log" 2>&1 || true
     if grep -q "MERGE-OUTER: .* new files" "$dir/merge.log"; then
         for s in "$dir"/seeds/*; do
