@@ -87,13 +87,20 @@ run_one() {
     cov="$(grep -o 'cov: [0-9]*' "$dir/run.log" | tail -1 | awk '{print $2}')"
     execs="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$dir/run.log" | awk '{print $2}')"
     corpus="$(find "$kept/corpus" -type f | wc -l)"
-    crash="$(find "$dir/artifacts" -type f | head -1)"
+    # Slow inputs are reported by libFuzzer but are not faults; crashes, leaks, timeouts and
+    # running out of memory are.
+    crash="$(find "$dir/artifacts" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) |
+        head -1)"
     if [[ -n "$crash" ]]; then
         mkdir -p "$kept/crashes"
         cp "$crash" "$kept/crashes/"
-        local what
-        what="$(grep -m1 -oE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer|UndefinedBehaviorSanitizer): [^ ]+( [^ ]+)?|runtime error: .*' \
-            "$dir/run.log" || echo "fault")"
+        # What went wrong and the first frame of this tree that it happened in.
+        local what where
+        what="$(grep -m1 -oE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer): [a-z-]+( [a-z-]+)?|runtime error: .*' \
+            "$dir/run.log" | sed -E 's/^ERROR: //; s/ on$//' || true)"
+        where="$(grep -m1 -oE "#[0-9]+ 0x[0-9a-f]+ in .* $root/[^ ]+" "$dir/run.log" |
+            sed -E "s|#[0-9]+ 0x[0-9a-f]+ in ||; s|$root/||" || true)"
+        what="${what:-fault}${where:+ in $where}"
         result="CRASH ($what) reproducer ${kept#"$root"/}/crashes/$(basename "$crash"), log ${dir}/run.log"
     else
         result="clean"
