@@ -68,19 +68,25 @@ run_one() {
     "${exe[$t]}" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$dir/artifacts/" "${inputs[@]}" >"$dir/run.log" 2>&1 || true
 
-    # Rebuild the corpus: start from the seeds, add what reaches an edge they do not (hit counts
-    # left out, so the corpus stays a few inputs per new edge), drop the seeds again.
-    mkdir -p "$dir/merged"
-    cp "$dir/seeds/." "$dir/merged/" -r
-    "${exe[$t]}" -merge=1 -use_counters=0 -timeout=60 -rss_limit_mb=2048 "$dir/merged" "$kept/corpus" "$dir/new" \
-        >"$dir/merge.log" 2>&1 || true
-    if grep -q "MERGE-OUTER: .* new files" "$dir/merge.log"; then
-        for s in "$dir"/seeds/*; do
-            [[ -e "$s" ]] && rm -f "$dir/merged/$(basename "$s")"
-        done
-        rm -rf "$kept/corpus"
-        mkdir -p "$kept/corpus"
-        cp -r "$dir/merged/." "$kept/corpus/"
+    # Does any new input reach an edge that the seeds and the kept corpus do not? (Hit counts are
+    # left out, so the corpus stays a few inputs per edge.) Only then is the corpus rebuilt, from
+    # the seeds, the old corpus and the new inputs, keeping what adds to the seeds; an unchanged
+    # corpus is left as it is.
+    local merge=("${exe[$t]}" -merge=1 -use_counters=0 -timeout=60 -rss_limit_mb=2048)
+    mkdir -p "$dir/known" "$dir/merged"
+    cp -r "$dir/seeds/." "$kept/corpus/." "$dir/known/"
+    "${merge[@]}" "$dir/known" "$dir/new" >"$dir/merge-check.log" 2>&1 || true
+    if ! grep -qE "MERGE-OUTER: 0 new files" "$dir/merge-check.log"; then
+        cp -r "$dir/seeds/." "$dir/merged/"
+        "${merge[@]}" "$dir/merged" "$kept/corpus" "$dir/new" >"$dir/merge.log" 2>&1 || true
+        if grep -q "MERGE-OUTER: .* new files" "$dir/merge.log"; then
+            for s in "$dir"/seeds/*; do
+                [[ -e "$s" ]] && rm -f "$dir/merged/$(basename "$s")"
+            done
+            rm -rf "$kept/corpus"
+            mkdir -p "$kept/corpus"
+            cp -r "$dir/merged/." "$kept/corpus/"
+        fi
     fi
 
     local cov execs corpus result crash
