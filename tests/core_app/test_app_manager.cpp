@@ -142,11 +142,13 @@ TEST(AppManager, DisplayModeInSysconfigIni)
     }
     h->readIniFile();
     EXPECT_FALSE(h->isAllowRGB());
-    dbtest::writeAll(AppEnv::iniFile().toStdString(), "[APP_COMMON_SETTING]\nIS_APP_ALLOW_RGB=1\n");
+    // Qt keeps a settings file it has read until its size or time changes: a rewrite of the same
+    // size within the same second would go unseen, so each rewrite here differs in size from the
+    // one before.
+    dbtest::writeAll(AppEnv::iniFile().toStdString(),
+                     "[APP_COMMON_SETTING]\nIS_APP_ALLOW_RGB=1\nIS_APP_FIRST_RUN=0\n");
     h->readIniFile();
     EXPECT_TRUE(h->isAllowRGB());
-    // Qt keeps a settings file it has read until its size or time changes: a rewrite of the same
-    // size within the same second would go unseen, so this one differs in size.
     dbtest::writeAll(AppEnv::iniFile().toStdString(), "[APP_COMMON_SETTING]\nIS_APP_FIRST_RUN=1\nIS_APP_OTHER=0\n");
     h->readIniFile();
     EXPECT_FALSE(h->isAllowRGB());
