@@ -11,6 +11,7 @@ int Orvixnet_ConnectByServer(char* did, char mode, uint16_t udpPort, char* serve
     return VIRU_ConnectByServer(did, mode, udpPort, serverString);
 }
 int Orvixnet_Connect_Break(void) { return VIRU_Connect_Break(); }
+int Orvixnet_Connect_Break_DID(char* did) { return VIRU_Connect_Break_DID(did); }
 int Orvixnet_Check(int handle, st_VIRU_SessionInfo* info) { return VIRU_Check(handle, info); }
 int Orvixnet_ForceClose(int handle) { return VIRU_ForceClose(handle); }
 int Orvixnet_Close(int handle) { return VIRU_Close(handle); }

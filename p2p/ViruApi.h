@@ -32,6 +32,11 @@ enum {
     VIRU_ERROR_USER_CONNECT_BREAK = -19,
     VIRU_ERROR_SESSION_CLOSED_INSUFFICIENT_MEMORY = -20,
     VIRU_ERROR_THREAD_START_FAILED = -22,  // listen only
+    // VIRU_Write only: this write does not fit beside what the channel holds unacknowledged
+    // (at most 4 MB per channel; a write above 4 MB never fits). Nothing of this write is queued,
+    // nothing queued before is lost and the session stays open: write again once
+    // VIRU_Check_Buffer reports room.
+    VIRU_ERROR_WRITE_QUEUE_FULL = -23,
 };
 
 enum {
@@ -95,7 +100,8 @@ LV_API int VIRU_ForceClose(int handle);
 // One reader and one writer per channel at a time; the library does not order two of either.
 
 // Queues len bytes on the channel (sent within 10 ms). Returns len, or -1; -5 channel above 7,
-// null data or len below 1; -11; -14, -20, -13, -12 (the close marks, first set wins); -20 when a
+// null data or len below 1; -11; -14, -20, -13, -12 (the close marks, first set wins); -23 when the
+// channel's queue is full (VIRU_ERROR_WRITE_QUEUE_FULL; nothing of this write is taken); -20 when a
 // packet could not be made (the session is then closed for lack of memory).
 LV_API int VIRU_Write(int handle, uint8_t channel, const char* data, int len);
 // Reads up to *len bytes of the channel in order, waiting at most timeoutMs (at least one 10 ms
@@ -123,8 +129,12 @@ LV_API int VIRU__CheckValidDID(const char* did);
 LV_API int VIRU_Connect(const char* did, char mode, uint16_t udpPort);
 // The same through the servers of another init string.
 LV_API int VIRU_ConnectByServer(const char* did, char mode, uint16_t udpPort, const char* serverString);
-// Ends every connect in progress at its next tick with -19. 0 or -1.
+// Ends every connect in progress at its next tick with -19; connects started afterwards are not
+// affected. 0 or -1.
 LV_API int VIRU_Connect_Break(void);
+// Ends only the connects in progress to this device (the DID as VIRU_Connect takes it) at their
+// next tick with -19. 0; -4 for a DID that is not valid; -1.
+LV_API int VIRU_Connect_Break_DID(const char* did);
 
 // Network detection through the servers of the init string (their addresses are kept for later
 // connects) or of another init string. 0; -1; -5 null info; -18 no local port could be bound.
@@ -188,6 +198,7 @@ LV_API int Orvixnet_SetP2PPortRange(uint16_t firstPort, uint16_t lastPort);
 LV_API int Orvixnet_Connect(char* did, char mode, uint16_t udpPort);
 LV_API int Orvixnet_ConnectByServer(char* did, char mode, uint16_t udpPort, char* serverString);
 LV_API int Orvixnet_Connect_Break(void);
+LV_API int Orvixnet_Connect_Break_DID(char* did);
 LV_API int Orvixnet_Check(int handle, st_VIRU_SessionInfo* info);
 LV_API int Orvixnet_ForceClose(int handle);
 LV_API int Orvixnet_Close(int handle);

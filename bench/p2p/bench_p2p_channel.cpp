@@ -1,15 +1,17 @@
 // Data-channel benchmark. Runs four workloads over a ready session pair of this process whose
-// datagrams pass through udp-impair (loss 0, 1, 5 % x one-way delay 0, 20, 50 ms), then the same
+// datagrams pass through udp-impair (loss 0, 1, 5 % x one-way delay 0, 25, 50, 100 ms), then the same
 // workloads between two network namespaces, over a session pair and over TCP, with loss from
 // iptables' random match (this kernel has no delay queue, so those rows have no added delay), and
 // prints one table.
 //
-//   bench_p2p_channel [--quick] [--netns-only]      (run as root for the TCP rows; LV_BINARY_DIR locates udp-impair)
+//   bench_p2p_channel [--quick] [--netns-only | --fleet-only]      (run as root for the TCP rows; LV_BINARY_DIR locates udp-impair)
 //
 // Workloads: bulk (50 MB, or what arrives within the time cap), one 64 KB message (median of 5),
 // 200-byte request/response (p50, p99), a 2 Mbit/s 25 fps frame stream (frame latency p99, gaps
 // over 300 ms between frames, CPU share of one core). Both ends run in this process, so CPU figures
-// are for sender and receiver together.
+// are for sender and receiver together. Then a fleet: 36 sessions at once, each carrying a 2 Mbit/s
+// stream, their device ends in a child process (its own session table): CPU per stream (both ends)
+// and the p99 frame latency over all of them.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/tcp.h>
@@ -17,6 +19,7 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -425,17 +428,175 @@ std::unique_ptr<TcpPipe> tcpPair(Namespaces& ns)
     return std::make_unique<TcpPipe>(client, server);
 }
 
+// Bulk goodput of the same link before the acknowledgement policy for long round trips (lossless
+// rows only), for the table.
+const char* bulkBefore(const std::string& link)
+{
+    if (link == "p2p impair 0% 0ms")
+        return "10.06";
+    if (link == "p2p impair 0% 25ms")
+        return "0.34";
+    if (link == "p2p impair 0% 50ms")
+        return "0.10";
+    if (link == "p2p impair 0% 100ms")
+        return "0.09";
+    return "-";
+}
+
+struct FleetFigures {
+    int streams = 0;
+    double cpuPctPerStream = -1;  // of one core, both ends
+    double p99Ms = -1;
+    int frames = 0;
+};
+
+double monoSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// 36 sessions, each a 2 Mbit/s stream of 10,000-byte frames at 25 a second, written here and read
+// by a child process that holds the device ends; frames carry their monotonic write time, which
+// the child compares with its own reading of the same clock.
+FleetFigures fleetStreams(double seconds)
+{
+    constexpr int kStreams = 36;
+    constexpr size_t kFrame = 2000000 / 8 / 25;
+    FleetFigures f;
+    std::vector<int> ours, theirs;
+    std::vector<sockaddr_in> ourAddr, theirAddr;
+    for (int i = 0; i < kStreams; ++i) {
+        sockaddr_in a{}, b{};
+        const int sa = loopbackSocket(&a);
+        const int sb = loopbackSocket(&b);
+        if (sa < 0 || sb < 0)
+            return f;
+        ours.push_back(sa);
+        ourAddr.push_back(a);
+        theirs.push_back(sb);
+        theirAddr.push_back(b);
+    }
+    int results[2];
+    if (pipe(results) != 0)
+        return f;
+    const double c0 = cpuSeconds();
+    const pid_t child = fork();
+    if (child < 0)
+        return f;
+    if (child == 0) {
+        close(results[0]);
+        for (int s : ours)
+            close(s);
+        char init[64];
+        VIRU_EncodeString("127.0.0.9", init, sizeof(init));
+        if (VIRU_Initialize(init) != 0)
+            _exit(2);
+        for (int i = 0; i < kStreams; ++i)
+            if (!SessionPair::installSession(i, theirs[size_t(i)], ourAddr[size_t(i)]))
+                _exit(3);
+        std::vector<std::vector<double>> lat(kStreams);
+        std::vector<std::thread> readers;
+        const double until = monoSeconds() + seconds + 5;
+        for (int i = 0; i < kStreams; ++i)
+            readers.emplace_back([&, i] {
+                std::vector<char> frame(kFrame);
+                const int frames = int(seconds * 25);
+                for (int k = 0; k < frames && monoSeconds() < until; ++k) {
+                    size_t got = 0;
+                    while (got < kFrame && monoSeconds() < until) {
+                        int len = int(kFrame - got);
+                        const int rc = VIRU_Read(i, 0, frame.data() + got, &len, 100);
+                        got += size_t(len);
+                        if (rc != 0 && rc != VIRU_ERROR_TIME_OUT)
+                            return;
+                    }
+                    if (got < kFrame)
+                        return;
+                    double stamp;
+                    memcpy(&stamp, frame.data(), sizeof(stamp));
+                    lat[size_t(i)].push_back((monoSeconds() - stamp) * 1000);
+                }
+            });
+        for (auto& t : readers)
+            t.join();
+        std::vector<double> all;
+        for (const auto& l : lat)
+            all.insert(all.end(), l.begin(), l.end());
+        const size_t n = all.size();
+        if (write(results[1], &n, sizeof(n)) != ssize_t(sizeof(n))
+            || (n > 0 && write(results[1], all.data(), n * sizeof(double)) != ssize_t(n * sizeof(double))))
+            _exit(4);
+        VIRU_DeInitialize();
+        _exit(0);
+    }
+    close(results[1]);
+    for (int s : theirs)
+        close(s);
+    char init[64];
+    VIRU_EncodeString("127.0.0.9", init, sizeof(init));
+    VIRU_Initialize(init);
+    for (int i = 0; i < kStreams; ++i)
+        SessionPair::installSession(i, ours[size_t(i)], theirAddr[size_t(i)]);
+    const auto t0 = Clock::now();
+    std::vector<std::thread> writers;
+    for (int i = 0; i < kStreams; ++i)
+        writers.emplace_back([&, i] {
+            std::vector<char> frame(kFrame, char(i));
+            const int frames = int(seconds * 25);
+            for (int k = 0; k < frames; ++k) {
+                // Spread over the 40 ms so the streams do not all write in the same instant.
+                std::this_thread::sleep_until(t0 + std::chrono::microseconds(40000 * k + 1000 * i));
+                const double stamp = monoSeconds();
+                memcpy(frame.data(), &stamp, sizeof(stamp));
+                if (VIRU_Write(i, 0, frame.data(), int(kFrame)) != int(kFrame))
+                    return;
+            }
+        });
+    for (auto& t : writers)
+        t.join();
+    size_t n = 0;
+    std::vector<double> all;
+    if (read(results[0], &n, sizeof(n)) == ssize_t(sizeof(n)) && n > 0 && n < 10000000) {
+        all.resize(n);
+        size_t got = 0;
+        while (got < n * sizeof(double)) {
+            const ssize_t r = read(results[0], reinterpret_cast<char*>(all.data()) + got, n * sizeof(double) - got);
+            if (r <= 0)
+                break;
+            got += size_t(r);
+        }
+    }
+    close(results[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double wall = secondsSince(t0);
+    VIRU_DeInitialize();
+    rusage kids{};
+    getrusage(RUSAGE_CHILDREN, &kids);
+    const double childCpu = kids.ru_utime.tv_sec + kids.ru_stime.tv_sec + (kids.ru_utime.tv_usec + kids.ru_stime.tv_usec) / 1e6;
+    const double cpu = cpuSeconds() - c0 + childCpu;
+    f.streams = kStreams;
+    f.frames = int(all.size());
+    f.p99Ms = percentile(all, 0.99);
+    f.cpuPctPerStream = cpu / wall * 100 / kStreams;
+    return f;
+}
+
 void print(const std::vector<Row>& rows)
 {
-    printf("\n%-26s %10s %9s %9s %8s %8s %9s %6s %8s %9s\n", "link", "bulk MB/s", "bulk s/MB", "64KB ms",
-        "rr p50", "rr p99", "frm p99", "stall", "strm cpu", "strm s/MB");
+    printf("\n%-26s %10s %8s %9s %9s %8s %8s %9s %6s %8s %9s\n", "link", "bulk MB/s", "before", "bulk s/MB",
+        "64KB ms", "rr p50", "rr p99", "frm p99", "stall", "strm cpu", "strm s/MB");
     for (const Row& r : rows) {
         char bulk[32];
         snprintf(bulk, sizeof(bulk), "%.2f%s", r.bulkMBs, r.bulkPartial ? "*" : "");
-        printf("%-26s %10s %9.4f %9.1f %8.1f %8.1f %9.1f %6d %7.2f%% %9.4f\n", r.link.c_str(), bulk, r.bulkCpuPerMB,
-            r.msg64Ms, r.rrP50, r.rrP99, r.streamP99, r.stalls, r.streamCpuPct, r.streamCpuPerMB);
+        printf("%-26s %10s %8s %9.4f %9.1f %8.1f %8.1f %9.1f %6d %7.2f%% %9.4f\n", r.link.c_str(), bulk,
+            bulkBefore(r.link), r.bulkCpuPerMB, r.msg64Ms, r.rrP50, r.rrP99, r.streamP99, r.stalls, r.streamCpuPct,
+            r.streamCpuPerMB);
     }
     printf("\n* bulk capped by time before 50 MB arrived. Latencies in ms; CPU for both ends together.\n");
+    printf("before: bulk MB/s of the same link before the acknowledgement policy for long round trips.\n");
     printf("Protocol ceiling: window 100 x 1024 bytes per 10 ms tick = %.2f MB/s.\n", 100 * 1024 / 0.01 / (1 << 20));
 }
 
@@ -451,9 +612,16 @@ int main(int argc, char** argv)
         lim.rrCapS = 3;
         lim.streamS = 3;
     }
+    if (strcmp(argv[argc - 1], "--fleet-only") == 0) {
+        const FleetFigures f = fleetStreams(lim.streamS);
+        printf("Fleet: %d sessions x 2 Mbit/s on loopback: %.2f%% of a core per stream (both ends), "
+               "frame latency p99 %.1f ms over %d frames.\n",
+            f.streams, f.cpuPctPerStream, f.p99Ms, f.frames);
+        return 0;
+    }
     std::vector<Row> rows;
     const double losses[] = {0, 0.01, 0.05};
-    const int delays[] = {0, 20, 50};
+    const int delays[] = {0, 25, 50, 100};
     const bool only = argc > 1 && strcmp(argv[argc - 1], "--netns-only") == 0;
     for (double loss : only ? std::vector<double>{} : std::vector<double>(std::begin(losses), std::end(losses))) {
         for (int delay : delays) {
@@ -519,5 +687,11 @@ int main(int argc, char** argv)
         }
     }
     print(rows);
+    if (!only) {
+        const FleetFigures f = fleetStreams(lim.streamS);
+        printf("\nFleet: %d sessions x 2 Mbit/s on loopback: %.2f%% of a core per stream (both ends), "
+               "frame latency p99 %.1f ms over %d frames.\n",
+            f.streams, f.cpuPctPerStream, f.p99Ms, f.frames);
+    }
     return 0;
 }

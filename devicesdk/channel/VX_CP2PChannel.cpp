@@ -156,10 +156,9 @@ bool VX_CP2PChannel::ThreadsEnded() const
 void VX_CP2PChannel::VIRUClose(bool breakConnect)
 {
     std::lock_guard<std::mutex> g(m_sessionLock);
-    // The break is process-wide: it is only used when this channel's own connect may be running,
-    // so that closing a lost session does not cut short the connects of other devices.
+    // Only this device's connect is broken: the connects of the other devices go on.
     if (breakConnect)
-        Orvixnet_Connect_Break();
+        Orvixnet_Connect_Break_DID(m_did);
     const int h = m_hSessionHandle.exchange(-1);
     if (h >= 0)
         Orvixnet_ForceClose(h);

@@ -1,15 +1,18 @@
 // The data phase of the ready sessions: one DrwLink per slot and its send and receive threads. The
-// link holds every decision; the threads here only move datagrams between it and the session's
-// socket.
+// link holds every decision and every timing rule; the threads here only move datagrams between it
+// and the session's socket and tell it the time.
 #include "p2p/data/DataPhase.h"
 
 #include <string.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "p2p/wire/ViruProto.h"
+#include "p2p/wire/ViruSocket.h"
 #include "p2p/wire/ViruWire.h"
 
 namespace viru {
@@ -20,19 +23,21 @@ uint64_t monoMs()
     return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+int64_t monoSeconds() { return int64_t(monoMs() / 1000) + 1; }
+
 namespace {
 
 enum : uint32_t {
     kSendTickMs = 10,
-    kRecvWaitMs = 40,
+    kPollFallbackMs = 40,  // longest receive wait when the link has nothing due earlier
 };
 
-// The data phase's two periods. The receive wait, which counts the silence that ends a session,
+// The data phase's two periods. The silence unit, which counts the silence that ends a session,
 // is divided by the test time divisor (at least 1 ms); the send tick keeps its rhythm, so that a
 // shortened test does not also multiply the work of every session.
 struct Periods {
     uint32_t tickMs;
-    uint32_t waitMs;
+    uint32_t silenceUnitMs;
 };
 
 Periods periods(unsigned divisor)
@@ -41,39 +46,75 @@ Periods periods(unsigned divisor)
         const uint32_t v = divisor > 1 ? ms / divisor : ms;
         return v == 0 ? 1u : v;
     };
-    return Periods{kSendTickMs, scaled(kRecvWaitMs)};
+    return Periods{kSendTickMs, scaled(DrwLink::kSilenceUnitMs)};
 }
 
-// Serialises what the link hands out onto the session's socket. Called under the link's mutex.
-DrwOut socketOut(int skt, sockaddr_in remote)
-{
-    return [skt, remote](const DrwDatagram& d) mutable {
+// What the link hands out while its lock is held, serialised into one buffer and sent once the
+// lock is released: a send that stalls then holds back nobody but this thread.
+class Outbox {
+public:
+    DrwOut collector()
+    {
+        return [this](const DrwDatagram& d) { add(d); };
+    }
+    void flush(int skt, sockaddr_in to)
+    {
+        for (const auto& span : m_spans)
+            SendMessage(m_bytes.data() + span.first, span.second, skt, &to);
+        m_bytes.clear();
+        m_spans.clear();
+    }
+
+private:
+    void add(const DrwDatagram& d)
+    {
+        uint8_t type = 0;
+        size_t payload = 0;
         switch (d.kind) {
         case DrwDatagram::Data:
-            VIRU_DRW_Send(skt, &remote, d.channel, d.index, d.data, d.len);
+            type = MSG_DRW;
+            payload = VIRU_DRW_HEADER_SIZE + d.len;
             break;
         case DrwDatagram::Ack:
-            VIRU_DRWAck_Send(skt, &remote, d.channel, d.indexes, d.count);
+            type = MSG_DRW_ACK;
+            payload = VIRU_DRW_HEADER_SIZE + 2 * size_t(d.count);
             break;
-        case DrwDatagram::Alive:
-            VIRU_Proto_Send_Alive(skt, &remote);
-            break;
-        case DrwDatagram::AliveAck:
-            VIRU_Proto_Send_AliveAck(skt, &remote);
-            break;
-        case DrwDatagram::Close:
-            VIRU_Proto_Send_Close(skt, &remote);
-            break;
+        case DrwDatagram::Alive: type = MSG_ALIVE; break;
+        case DrwDatagram::AliveAck: type = MSG_ALIVE_ACK; break;
+        case DrwDatagram::Close: type = MSG_CLOSE; break;
         }
-    };
-}
+        if (VIRU_HEADER_SIZE + payload > VIRU_MAX_DATAGRAM_SIZE)
+            return;
+        const size_t at = m_bytes.size();
+        m_bytes.resize(at + VIRU_HEADER_SIZE + payload);
+        uint8_t* p = m_bytes.data() + at;
+        VIRU_Proto_Write_Header(p, type, uint16_t(payload));
+        uint8_t* body = p + VIRU_HEADER_SIZE;
+        if (d.kind == DrwDatagram::Data) {
+            VIRU_DRW_Write_Header(body, d.channel, d.index);
+            if (d.len > 0)
+                memcpy(body + VIRU_DRW_HEADER_SIZE, d.data, d.len);
+        } else if (d.kind == DrwDatagram::Ack) {
+            VIRU_DRWAck_Write_Header(body, d.channel, d.count);
+            for (uint16_t i = 0; i < d.count; ++i) {
+                body[VIRU_DRW_HEADER_SIZE + 2 * i] = uint8_t(d.indexes[i] >> 8);
+                body[VIRU_DRW_HEADER_SIZE + 2 * i + 1] = uint8_t(d.indexes[i]);
+            }
+        }
+        m_spans.emplace_back(at, VIRU_HEADER_SIZE + payload);
+    }
 
-void sendThread(std::mutex& lock, Periods t, std::shared_ptr<DrwLink> link, int skt, sockaddr_in remote)
+    std::vector<uint8_t> m_bytes;
+    std::vector<std::pair<size_t, size_t>> m_spans;
+};
+
+void sendThread(Periods t, std::shared_ptr<DataLink> box, int skt, sockaddr_in remote)
 {
-    const DrwOut out = socketOut(skt, remote);
+    Outbox outbox;
+    const DrwOut out = outbox.collector();
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
-    while (!link->exiting()) {
+    while (!box->link.exiting()) {
         // Ticks keep their 10 ms rhythm; after a stall (a loaded machine) the rhythm restarts
         // rather than bursting to catch up.
         next += std::chrono::milliseconds(t.tickMs);
@@ -81,94 +122,102 @@ void sendThread(std::mutex& lock, Periods t, std::shared_ptr<DrwLink> link, int 
         if (next < now)
             next = now + std::chrono::milliseconds(t.tickMs);
         std::this_thread::sleep_until(next);
-        std::lock_guard<std::mutex> lk(lock);
-        link->sendTick(out);
+        {
+            std::lock_guard<std::mutex> lk(box->lock);
+            box->link.sendTick(monoMs(), out);
+            box->wakeReaders();
+        }
+        outbox.flush(skt, remote);
     }
 }
 
-void recvThread(std::mutex& lock, Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DrwLink> link,
-    int skt, sockaddr_in remote)
+void recvThread(Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DataLink> box, int skt, sockaddr_in remote)
 {
-    const DrwOut out = socketOut(skt, remote);
+    Outbox outbox;
+    const DrwOut out = outbox.collector();
     uint8_t payload[VIRU_MAX_DATAGRAM_SIZE];
-    // A wait counts as silent when 40 ms (divided in tests) pass without a datagram of the data phase from the peer;
-    // datagrams from anyone else do not shorten it, so strangers cannot keep a dead peer alive.
-    uint64_t deadline = monoMs() + t.waitMs;
-    while (!link->exiting()) {
+    {
+        std::lock_guard<std::mutex> lk(box->lock);
+        box->link.setSilenceUnitMs(t.silenceUnitMs);
+        box->link.poll(monoMs(), out);  // starts the link's clock
+    }
+    outbox.flush(skt, remote);
+    while (!box->link.exiting()) {
+        // Wait for a datagram until the link's silence check is due. Only datagrams of the data
+        // phase from the peer count as heard (the link decides), so strangers cannot keep a dead
+        // peer alive.
+        uint64_t due;
+        {
+            std::lock_guard<std::mutex> lk(box->lock);
+            due = box->link.nextPollAt();
+        }
         const uint64_t now = monoMs();
-        const uint32_t wait = deadline > now ? uint32_t(deadline - now) : 0;
+        uint32_t wait = due > now ? uint32_t(std::min<uint64_t>(due - now, kPollFallbackMs)) : 0;
         sockaddr_in from{};
         uint8_t type = 0;
         uint16_t size = 0;
         const int rc = wait > 0 ? VIRU_Proto_Recv_ALL(skt, &from, wait, &type, &size, payload, sizeof(payload))
                                 : VIRU_RECV_TIMEOUT;
-        // A failing socket would answer at once, every time: it waits out the 40 ms instead.
+        // A failing socket would answer at once, every time: it waits out the wait instead.
         if (rc == VIRU_RECV_ERROR && wait > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-        bool heard = false;
-        if (rc == VIRU_RECV_OK && fromPeer(from)) {
-            std::lock_guard<std::mutex> lk(lock);
-            heard = true;
-            switch (type) {
-            case MSG_DRW: {
-                uint8_t ch = 0;
-                uint16_t index = 0;
-                const uint8_t* data = nullptr;
-                size_t len = 0;
-                if (VIRU_DRW_Read(payload, size, &ch, &index, &data, &len) == VIRU_WIRE_OK)
-                    link->onDrw(ch, index, data, len, out);
-                else
-                    link->onHeard();
-                break;
+        {
+            std::lock_guard<std::mutex> lk(box->lock);
+            DrwLink& link = box->link;
+            const uint64_t at = monoMs();
+            if (rc == VIRU_RECV_OK && fromPeer(from)) {
+                switch (type) {
+                case MSG_DRW: {
+                    uint8_t ch = 0;
+                    uint16_t index = 0;
+                    const uint8_t* data = nullptr;
+                    size_t len = 0;
+                    if (VIRU_DRW_Read(payload, size, &ch, &index, &data, &len) == VIRU_WIRE_OK)
+                        link.onDrw(at, ch, index, data, len, out);
+                    else
+                        link.onHeard(at);
+                    break;
+                }
+                case MSG_DRW_ACK: {
+                    uint8_t ch = 0;
+                    uint16_t count = 0;
+                    // The count is judged against the indexes that follow by the link itself, so
+                    // that an acknowledgement of 82 or more indexes still ends the session.
+                    if (VIRU_DRWAck_Read_Header(payload, size, &ch, &count) == VIRU_WIRE_OK)
+                        link.onDrwAck(at, ch, count, payload + VIRU_DRW_HEADER_SIZE, size - VIRU_DRW_HEADER_SIZE);
+                    else
+                        link.onHeard(at);
+                    break;
+                }
+                case MSG_ALIVE:
+                    link.onAlive(out);
+                    break;
+                case MSG_ALIVE_ACK:
+                    link.onAliveAck(monoMs());
+                    break;
+                case MSG_CLOSE:
+                    link.onClose();
+                    break;
+                default:
+                    break;  // left over from the set-up, or not ours: ignored
+                }
             }
-            case MSG_DRW_ACK: {
-                uint8_t ch = 0;
-                uint16_t count = 0;
-                // The count is judged against the indexes that follow by the link itself, so that
-                // an acknowledgement of 82 or more indexes still ends the session.
-                if (VIRU_DRWAck_Read_Header(payload, size, &ch, &count) == VIRU_WIRE_OK)
-                    link->onDrwAck(ch, count, payload + VIRU_DRW_HEADER_SIZE, size - VIRU_DRW_HEADER_SIZE);
-                else
-                    link->onHeard();
-                break;
-            }
-            case MSG_ALIVE:
-                link->onAlive(out);
-                break;
-            case MSG_ALIVE_ACK:
-                link->onAliveAck();
-                break;
-            case MSG_CLOSE:
-                link->onClose();
-                break;
-            default:
-                heard = false;  // left over from the set-up, or not ours: ignored
-                break;
-            }
+            link.poll(at, out);
+            box->wakeReaders();
         }
-        if (heard) {
-            deadline = monoMs() + t.waitMs;
-        } else if (monoMs() >= deadline) {
-            std::lock_guard<std::mutex> lk(lock);
-            link->onIdle(out);
-            deadline += t.waitMs;
-            // After a stall the silent waits are counted from now, one per 40 ms still.
-            const uint64_t after = monoMs();
-            if (deadline + t.waitMs < after)
-                deadline = after + t.waitMs;
-        }
+        outbox.flush(skt, remote);
     }
 }
 
 }  // namespace
 
-std::shared_ptr<DrwLink> SocketDataPhase::linkOf(int handle) const
+std::shared_ptr<DataLink> SocketDataPhase::linkOf(int handle) const
 {
     std::lock_guard<std::mutex> lk(m_lock);
     return m_slots[handle].link;
 }
 
-std::shared_ptr<DrwLink> SocketDataPhase::linkLocked(int handle) const { return m_slots[handle].link; }
+std::shared_ptr<DataLink> SocketDataPhase::linkLocked(int handle) const { return m_slots[handle].link; }
 
 int SocketDataPhase::start(int handle, int skt, const sockaddr_in& remote, PeerCheck fromPeer)
 {
@@ -179,19 +228,19 @@ int SocketDataPhase::start(int handle, int skt, const sockaddr_in& remote, PeerC
     // holds two sets.
     if (d.sender.joinable() || d.receiver.joinable())
         return -1;
-    auto link = std::make_shared<DrwLink>();
+    auto link = std::make_shared<DataLink>();
     {
         std::lock_guard<std::mutex> lk(m_lock);
         d.link = link;
     }
     try {
         const Periods t = periods(m_divisor.load());
-        d.sender = std::thread(sendThread, std::ref(m_lock), t, link, skt, remote);
-        d.receiver = std::thread(recvThread, std::ref(m_lock), t, std::move(fromPeer), link, skt, remote);
+        d.sender = std::thread(sendThread, t, link, skt, remote);
+        d.receiver = std::thread(recvThread, t, std::move(fromPeer), link, skt, remote);
     } catch (...) {
         {
-            std::lock_guard<std::mutex> lk(m_lock);
-            link->forceClose();
+            std::lock_guard<std::mutex> lk(link->lock);
+            link->link.forceClose();
         }
         if (d.sender.joinable())
             d.sender.join();
@@ -208,14 +257,14 @@ int SocketDataPhase::closeCode(int handle)
     // The caller's own close is the session table's mark; it reports it before asking here.
     if (!link)
         return 0;
-    const int code = link->closeCode();
+    const int code = link->link.closeCode();
     return code == DrwLink::kErrClosedByCaller ? 0 : code;
 }
 
 bool SocketDataPhase::exiting(int handle)
 {
     const auto link = linkOf(handle);
-    return !link || link->exiting();
+    return !link || link->link.exiting();
 }
 
 bool SocketDataPhase::drained(int handle)
@@ -223,42 +272,48 @@ bool SocketDataPhase::drained(int handle)
     const auto link = linkOf(handle);
     if (!link)
         return true;
-    std::lock_guard<std::mutex> lk(m_lock);
-    return link->drained();
+    std::lock_guard<std::mutex> lk(link->lock);
+    return link->link.drained();
 }
+
+namespace {
+
+// Applies f to the link under its lock and wakes its readers.
+template <class F>
+void withLink(const std::shared_ptr<DataLink>& link, F f)
+{
+    if (!link)
+        return;
+    std::lock_guard<std::mutex> lk(link->lock);
+    f(link->link);
+    link->wakeReaders();
+}
+
+}  // namespace
 
 void SocketDataPhase::beginClose(int handle)
 {
-    std::lock_guard<std::mutex> lk(m_lock);
-    if (const auto& link = m_slots[handle].link)
-        link->beginClose();
+    withLink(linkOf(handle), [](DrwLink& l) { l.beginClose(); });
 }
 
 void SocketDataPhase::finish(int handle)
 {
     Slot& d = m_slots[handle];
-    {
-        // The session table has sent MSG_CLOSE already: only stop.
-        std::lock_guard<std::mutex> lk(m_lock);
-        if (d.link)
-            d.link->forceClose();
-    }
+    const auto link = linkOf(handle);
+    // The session table has sent MSG_CLOSE already: only stop.
+    withLink(link, [](DrwLink& l) { l.forceClose(); });
     if (d.sender.joinable())
         d.sender.join();
     if (d.receiver.joinable())
         d.receiver.join();
+    withLink(link, [](DrwLink& l) { l.clear(); });
     std::lock_guard<std::mutex> lk(m_lock);
-    if (d.link) {
-        d.link->clear();
-        d.link.reset();
-    }
+    d.link.reset();
 }
 
 void SocketDataPhase::forceClose(int handle)
 {
-    std::lock_guard<std::mutex> lk(m_lock);
-    if (const auto& link = m_slots[handle].link)
-        link->forceClose();
+    withLink(linkOf(handle), [](DrwLink& l) { l.forceClose(); });
 }
 
 }  // namespace viru

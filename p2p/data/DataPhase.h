@@ -5,13 +5,16 @@
 // the close marks and the link at the points where a session's data phase starts, is tested,
 // drains and ends.
 //
-// Threading: every link is guarded by the one mutex given at construction (the session table's).
-// start, finish and forceClose are called without that mutex held (they may join threads);
-// closeCode, exiting, drained and beginClose take it briefly, so the caller must not hold it;
-// linkLocked is called with it held.
+// Threading: each session's link has a lock of its own (DataLink), so that sessions never wait for
+// one another; the mutex given at construction (the session table's) only guards which link a
+// slot holds. Datagrams are sent after the link's lock is released, never under a lock. start,
+// finish and forceClose are called without any of these held (they may join threads); closeCode,
+// exiting, drained and beginClose take them briefly, so the caller must not hold them; linkLocked
+// is called with the table's mutex held.
 #include <netinet/in.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +25,20 @@
 #include "p2p/data/DrwLink.h"
 
 namespace viru {
+
+// One ready session's link, its own lock and the condition its readers wait on.
+struct DataLink {
+    std::mutex lock;                  // guards link
+    std::condition_variable changed;  // data in order arrived, or a close mark was set
+    DrwLink link;
+
+    // Wakes the readers when the link says something they wait for happened. Under lock.
+    void wakeReaders()
+    {
+        if (link.takeWake())
+            changed.notify_all();
+    }
+};
 
 // What the session table needs of a data phase; tests put a stand-in in its place.
 class DataPhase {
@@ -49,8 +66,8 @@ public:
     virtual void finish(int handle) = 0;
     // Ends the data phase at once, dropping what the peer has not acknowledged.
     virtual void forceClose(int handle) = 0;
-    // The link of the slot's running data phase, or null. Called under the mutex.
-    virtual std::shared_ptr<DrwLink> linkLocked(int handle) const = 0;
+    // The link of the slot's running data phase, or null. Called under the table's mutex.
+    virtual std::shared_ptr<DataLink> linkLocked(int handle) const = 0;
 };
 
 // The data phase over real sockets.
@@ -66,21 +83,21 @@ public:
     void beginClose(int handle) override;
     void finish(int handle) override;
     void forceClose(int handle) override;
-    std::shared_ptr<DrwLink> linkLocked(int handle) const override;
+    std::shared_ptr<DataLink> linkLocked(int handle) const override;
 
 private:
     // One slot's data phase. The link is shared with the callers of the interface so that a read
     // still running while its session is closed (and the slot reused) keeps a live object.
     struct Slot {
-        // --- Guarded by m_lock.
-        std::shared_ptr<DrwLink> link;
+        // --- Guarded by m_lock (the pointer; the link has its own lock).
+        std::shared_ptr<DataLink> link;
         // --- Started by start, joined by finish (both on the caller's thread, never together for
         // one slot: the session table serialises start and close of a slot).
         std::thread sender;
         std::thread receiver;
     };
 
-    std::shared_ptr<DrwLink> linkOf(int handle) const;
+    std::shared_ptr<DataLink> linkOf(int handle) const;
 
     std::mutex& m_lock;
     const std::atomic<unsigned>& m_divisor;
@@ -89,5 +106,7 @@ private:
 
 // Milliseconds of the monotonic clock.
 uint64_t monoMs();
+// Whole seconds of the monotonic clock, from 1 (0 stays free to mean "never").
+int64_t monoSeconds();
 
 }  // namespace viru

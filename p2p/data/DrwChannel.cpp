@@ -39,6 +39,12 @@ bool DrwChannel::queueBlock(const uint8_t* data, size_t len)
     return true;
 }
 
+bool DrwChannel::writeFits(size_t len) const
+{
+    const size_t queued = m_inFlightBytes + m_writeFill;
+    return queued <= kWriteQueueLimitBytes && len <= kWriteQueueLimitBytes - queued;
+}
+
 bool DrwChannel::write(const uint8_t* data, size_t len)
 {
     try {
@@ -76,7 +82,7 @@ uint64_t DrwChannel::oldestInFlight() const
     return std::min(m_sent.begin()->first, m_toSend.begin()->first);
 }
 
-bool DrwChannel::tick(const DrwOut& out)
+bool DrwChannel::tick(uint64_t now, const DrwOut& out)
 {
     bool ok = true;
     try {
@@ -124,7 +130,17 @@ bool DrwChannel::tick(const DrwOut& out)
             break;
     }
 
-    sendAcks(out);
+    if (m_ackHoldMs > 0 && now - m_arrivalsSince >= m_ackHoldMs + 10) {
+        if (m_arrivals >= kOpenArrivals)
+            m_holding = false;
+        else if (m_arrivals < kClosedArrivals)
+            m_holding = true;
+        m_arrivals = 0;
+        m_arrivalsSince = now;
+    }
+    const uint32_t hold = m_holding ? m_ackHoldMs : 0;
+    if (m_ackCount > 0 && now - m_firstPendingAt >= hold)
+        sendAcks(out);
     return ok;
 }
 
@@ -176,14 +192,17 @@ void DrwChannel::sendAcks(const DrwOut& out)
     out(d);
 }
 
-void DrwChannel::pushAck(uint16_t index, const DrwOut& out)
+void DrwChannel::pushAck(uint64_t now, uint16_t index, const DrwOut& out)
 {
+    if (m_ackCount == 0)
+        m_firstPendingAt = now;
+    ++m_arrivals;
     m_ackList[m_ackCount++] = index;
     if (m_ackCount == kMustAck)
         sendAcks(out);
 }
 
-DrwChannel::RecvResult DrwChannel::onData(uint16_t index, const uint8_t* data, size_t len, const DrwOut& out)
+DrwChannel::RecvResult DrwChannel::onData(uint64_t now, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out)
 {
     if (len == 0)
         return RecvResult::Empty;
@@ -196,7 +215,7 @@ DrwChannel::RecvResult DrwChannel::onData(uint16_t index, const uint8_t* data, s
     if (m_ackCount >= kAckListSize)
         return RecvResult::AckListFull;
     if (d < 0) {
-        pushAck(index, out);
+        pushAck(now, index, out);
         return RecvResult::Old;
     }
     // An index that far ahead cannot be in the peer's send window; storing it would make the list
@@ -205,7 +224,7 @@ DrwChannel::RecvResult DrwChannel::onData(uint16_t index, const uint8_t* data, s
         return RecvResult::TooFar;
     const uint64_t abs = m_nextReadAbs + static_cast<uint64_t>(d);
     if (m_recv.count(abs)) {
-        pushAck(index, out);
+        pushAck(now, index, out);
         return RecvResult::Duplicate;
     }
     try {
@@ -218,7 +237,7 @@ DrwChannel::RecvResult DrwChannel::onData(uint16_t index, const uint8_t* data, s
     }
     m_recvBytes += len;
     // Acknowledged only once it is held: an acknowledged packet is never sent again.
-    pushAck(index, out);
+    pushAck(now, index, out);
     return RecvResult::Stored;
 }
 

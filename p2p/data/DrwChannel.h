@@ -1,6 +1,6 @@
 #pragma once
-// One reliable, ordered data channel of a session, in both directions: no sockets, no threads, no
-// clock. The session's send thread calls tick() every 10 ms, its receive thread feeds onData() and
+// One reliable, ordered data channel of a session, in both directions: no sockets, no threads; the
+// time comes with each call. The session's send thread calls tick() every 10 ms, its receive thread feeds onData() and
 // onAck(), the caller's Write/Read go through write() and read(); whatever must go out on the wire
 // is handed to a DrwOut callback as a DrwDatagram, which the owner serialises and sends.
 //
@@ -42,7 +42,13 @@ public:
     static constexpr size_t kAckListSize = 82;        // pending acknowledgement entries
     static constexpr size_t kMustAck = 79;            // pending entries that force an ack at once
     static constexpr size_t kRecvLimitBytes = 131072; // received bytes above which packets ahead wait
+    // Bytes a writer may have queued, in sending or unacknowledged (the write block included). A
+    // peer that answers keep-alives but never acknowledges would otherwise let the queue grow
+    // without end; well above what the device channel's own throttling (1 MB) lets pile up.
+    static constexpr size_t kWriteQueueLimitBytes = 4 * 1024 * 1024;
     static constexpr uint16_t kMaxWindow = 100;
+    static constexpr size_t kOpenArrivals = 100;
+    static constexpr size_t kClosedArrivals = 60;
     static constexpr uint16_t kWindowSlack = 10;      // unacknowledged packets allowed beyond the window
     // Packets further ahead of the next index to read than a third of the ring are never ours.
     static constexpr int32_t kRecvReach = 0x10000 / 3;
@@ -65,20 +71,26 @@ public:
     DrwChannel& operator=(const DrwChannel&) = delete;
 
     // --- Writer side.
+    // True when len more bytes fit within kWriteQueueLimitBytes.
+    bool writeFits(size_t len) const;
     // Queues len bytes: whole blocks become packets at once, the rest waits in the write block for
     // the next tick. False when a packet could not be allocated (packets made before stay queued).
     bool write(const uint8_t* data, size_t len);
     // One send-thread pass: flush the write block, admit packets to sending, send one run within
     // the window, then send the pending acknowledgements. False when the flush found no memory
     // (the write block is kept).
-    bool tick(const DrwOut& out);
+    bool tick(uint64_t now, const DrwOut& out);
     // The peer acknowledged these indexes (host order, count already checked by the owner).
     void onAck(const uint16_t* indexes, size_t count);
     // The peer's keep-alive: resend the two oldest unacknowledged packets.
     void onAlive();
 
     // --- Reader side.
-    RecvResult onData(uint16_t index, const uint8_t* data, size_t len, const DrwOut& out);
+    // How long received indexes may wait before the tick acknowledges them (0: at the next tick).
+    // The acknowledgement still goes at once when kMustAck indexes are pending.
+    void setAckHoldMs(uint32_t ms) { m_ackHoldMs = ms; }
+    uint32_t ackHoldMs() const { return m_ackHoldMs; }
+    RecvResult onData(uint64_t now, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out);
     // Copies up to capacity bytes that are next in order; returns how many.
     size_t read(uint8_t* into, size_t capacity);
     // True when read() would deliver at least one byte now.
@@ -114,7 +126,7 @@ private:
 
     bool makePacket(Packet& p, const uint8_t* data, size_t len);
     bool queueBlock(const uint8_t* data, size_t len);
-    void pushAck(uint16_t index, const DrwOut& out);
+    void pushAck(uint64_t now, uint16_t index, const DrwOut& out);
     void sendAcks(const DrwOut& out);
     uint64_t oldestInFlight() const;
 
@@ -139,4 +151,12 @@ private:
     size_t m_readPos = 0;
     uint16_t m_ackList[kAckListSize];
     size_t m_ackCount = 0;
+    uint32_t m_ackHoldMs = 0;
+    uint64_t m_firstPendingAt = 0;  // when the oldest pending index came
+    // The hold applies while the peer's window looks closed: packets per round trip are counted,
+    // and at kOpenArrivals or more (the window is near its ceiling) acknowledgements go every tick
+    // again, until the count falls below kClosedArrivals.
+    bool m_holding = true;
+    size_t m_arrivals = 0;
+    uint64_t m_arrivalsSince = 0;
 };

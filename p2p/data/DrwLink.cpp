@@ -1,5 +1,7 @@
 #include "p2p/data/DrwLink.h"
 
+#include <algorithm>
+
 DrwLink::DrwLink()
 {
     for (int ch = 0; ch < kChannels; ++ch)
@@ -26,12 +28,30 @@ void DrwLink::setNoMemory()
 {
     m_closedNoMemory = true;
     m_exit = true;
+    m_wake = true;
 }
 
 void DrwLink::setRemoteClosed()
 {
     m_closedByRemote = true;
     m_exit = true;
+    m_wake = true;
+}
+
+void DrwLink::startClock(uint64_t now)
+{
+    if (m_clockStarted)
+        return;
+    m_clockStarted = true;
+    m_nextSendAliveAt = now;
+    m_nextSilentAliveAt = now + m_silenceUnitMs;
+}
+
+void DrwLink::heard(uint64_t now)
+{
+    startClock(now);
+    m_nextSilentAliveAt = now + m_silenceUnitMs;
+    m_aliveSent = 0;
 }
 
 namespace {
@@ -49,6 +69,8 @@ int DrwLink::write(int ch, const uint8_t* data, int len)
         return kErrInvalidArg;
     if (const int code = closeCode())
         return code;
+    if (!m_channels[ch]->writeFits(static_cast<size_t>(len)))
+        return kErrWriteQueueFull;
     if (!m_channels[ch]->write(data, static_cast<size_t>(len))) {
         setNoMemory();
         return kErrNoMemory;
@@ -111,102 +133,105 @@ int DrwLink::blockingRead(int ch, uint8_t* buf, int* len, uint32_t timeoutMs, co
     if (!validChannel(ch) || !buf || !len || *len <= 0)
         return kErrInvalidArg;
     const size_t want = static_cast<size_t>(*len);
-    const uint64_t start = w.nowMs();
+    // A short wait still looks once more after one step.
+    const uint64_t deadline = w.nowMs() + (timeoutMs < 10 ? 10 : timeoutMs);
     w.lock();
     int rc = readOpenCode(ch);
-    size_t delivered = 0;
-    if (rc == 0)
-        delivered = read(ch, buf, want);
-    w.unlock();
     if (rc != 0) {
+        w.unlock();
         *len = 0;
         return rc;
     }
-    // A short wait still looks once more after one step.
-    int64_t budget = delivered < want && timeoutMs < 10 ? 10 : timeoutMs;
+    size_t delivered = read(ch, buf, want);
     bool ranOut = false;
-    while (delivered < want) {
-        if (budget < 10) {
+    while (delivered < want && !readEnded(ch)) {
+        const uint64_t now = w.nowMs();
+        if (now >= deadline) {
             ranOut = true;
             break;
         }
-        w.lock();
+        // Woken by new data or a close mark; the deadline is measured on the clock, so waits
+        // that overrun (a loaded machine) never stretch the read.
+        w.wait(static_cast<uint32_t>(deadline - now));
         delivered += read(ch, buf + delivered, want - delivered);
-        const bool ended = readEnded(ch);
-        w.unlock();
-        if (delivered == want || ended)
-            break;
-        w.sleepMs(10);
-        budget -= 10;
-        // Sleeps that overrun (a loaded machine) must not stretch the wait without end.
-        if (w.nowMs() - start > (uint64_t(timeoutMs) / 1000 + 1) * 1000)
-            budget = 0;
     }
     *len = static_cast<int>(delivered);
-    w.lock();
     rc = readResult(ch, want, delivered, ranOut);
     w.unlock();
     return rc;
 }
 
-void DrwLink::sendTick(const DrwOut& out)
+void DrwLink::sendTick(uint64_t now, const DrwOut& out)
 {
+    startClock(now);
     if (m_exit.load())
         return;
-    if (m_tick % kAliveEveryTicks == 0) {
+    if (now >= m_nextSendAliveAt) {
         DrwDatagram d;
         d.kind = DrwDatagram::Alive;
         out(d);
+        m_aliveOutAt = now;
+        m_aliveOut = true;
+        // After a stall the rhythm restarts rather than bursting to catch up.
+        m_nextSendAliveAt += kAliveEveryMs;
+        if (m_nextSendAliveAt <= now)
+            m_nextSendAliveAt = now + kAliveEveryMs;
     }
-    ++m_tick;
     for (auto& c : m_channels) {
-        if (!c->tick(out))
+        if (!c->tick(now, out))
             setNoMemory();
     }
 }
 
-void DrwLink::onIdle(const DrwOut& out)
+void DrwLink::poll(uint64_t now, const DrwOut& out)
 {
-    if (m_exit.load())
+    startClock(now);
+    if (m_exit.load() || now < m_nextSilentAliveAt)
         return;
-    if (m_silentWaits % kAliveEveryWaits == 0) {
-        DrwDatagram d;
-        d.kind = DrwDatagram::Alive;
-        out(d);
-        if (++m_aliveSent >= kAliveLimit) {
-            m_closedByTimeOut = true;
-            m_exit = true;
-        }
+    DrwDatagram d;
+    d.kind = DrwDatagram::Alive;
+    out(d);
+    // An answer is matched with the latest keep-alive of either side's rhythm: a lost one must
+    // not let a later answer measure from its time.
+    m_aliveOutAt = now;
+    m_aliveOut = true;
+    if (++m_aliveSent >= kAliveLimit) {
+        m_closedByTimeOut = true;
+        m_exit = true;
+        m_wake = true;
     }
-    ++m_silentWaits;
+    const uint64_t every = uint64_t(m_silenceUnitMs) * kAliveEveryUnits;
+    m_nextSilentAliveAt += every;
+    if (m_nextSilentAliveAt <= now)
+        m_nextSilentAliveAt = now + every;
 }
 
-void DrwLink::onHeard()
+void DrwLink::onHeard(uint64_t now)
 {
-    m_silentWaits = 0;
-    m_aliveSent = 0;
+    heard(now);
 }
 
-void DrwLink::onDrw(uint8_t ch, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out)
+void DrwLink::onDrw(uint64_t now, uint8_t ch, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out)
 {
     if (m_exit.load())
         return;
-    m_silentWaits = 0;
-    m_aliveSent = 0;
+    heard(now);
     if (ch >= kChannels) {
         setRemoteClosed();
         return;
     }
-    if (m_channels[ch]->onData(index, data, len, out) == DrwChannel::RecvResult::NoMemory)
+    const DrwChannel::RecvResult r = m_channels[ch]->onData(now, index, data, len, out);
+    if (r == DrwChannel::RecvResult::NoMemory)
         setNoMemory();
+    else if (r == DrwChannel::RecvResult::Stored && m_channels[ch]->readable())
+        m_wake = true;
 }
 
-void DrwLink::onDrwAck(uint8_t ch, uint16_t count, const uint8_t* wireIndexes, size_t wireLen)
+void DrwLink::onDrwAck(uint64_t now, uint8_t ch, uint16_t count, const uint8_t* wireIndexes, size_t wireLen)
 {
     if (m_exit.load())
         return;
-    m_silentWaits = 0;
-    m_aliveSent = 0;
+    heard(now);
     // The count must describe exactly the indexes that follow.
     if (wireLen != 2u * count || (count > 0 && !wireIndexes))
         return;
@@ -232,11 +257,36 @@ void DrwLink::onAlive(const DrwOut& out)
         c->onAlive();
 }
 
-void DrwLink::onAliveAck()
+void DrwLink::onAliveAck(uint64_t now)
 {
     if (m_exit.load())
         return;
     m_aliveSent = 0;
+    if (!m_aliveOut || now < m_aliveOutAt)
+        return;
+    m_aliveOut = false;
+    const uint64_t sample = now - m_aliveOutAt;
+    const uint32_t rtt = static_cast<uint32_t>(sample > 60000 ? 60000 : sample);
+    m_srttMs = m_srttMs == 0 ? rtt : (7 * m_srttMs + rtt) / 8;
+    applyAckHold();
+}
+
+void DrwLink::setAckPolicy(AckPolicy p)
+{
+    m_ackPolicy = p;
+    applyAckHold();
+}
+
+void DrwLink::applyAckHold()
+{
+    // The tick that acknowledges comes up to one tick after the hold ends, so the hold is one
+    // tick shorter than the round trip; below two ticks it is nothing at all.
+    constexpr uint32_t kTick = 10;
+    uint32_t hold = 0;
+    if (m_ackPolicy == AckPolicy::RoundTrip && m_srttMs >= 2 * kTick)
+        hold = std::min<uint32_t>(m_srttMs - kTick, kMaxAckHoldMs);
+    for (auto& c : m_channels)
+        c->setAckHoldMs(hold);
 }
 
 void DrwLink::onClose()
@@ -249,6 +299,7 @@ void DrwLink::onClose()
 void DrwLink::beginClose()
 {
     m_closedByCaller = true;
+    m_wake = true;
 }
 
 bool DrwLink::drained() const
@@ -266,12 +317,14 @@ void DrwLink::finishClose(const DrwOut& out)
     d.kind = DrwDatagram::Close;
     out(d);
     m_exit = true;
+    m_wake = true;
 }
 
 void DrwLink::forceClose()
 {
     m_closedByCaller = true;
     m_exit = true;
+    m_wake = true;
 }
 
 void DrwLink::clear()

@@ -1,9 +1,11 @@
 #pragma once
 // The data phase of one ready session: its eight channels, the keep-alive, the time-out and the
-// close marks. Pure state like DrwChannel: the session's send thread calls sendTick() every 10 ms,
-// its receive thread calls onIdle() for each 40 ms wait that brought no datagram and the on...()
-// handler of each data-phase message it received from the peer; everything to send goes to the
-// DrwOut callback. The caller's Write, Read and Check_Buffer become thin wrappers (see the
+// close marks. Pure state like DrwChannel, with the time handed in (`now`, milliseconds of any
+// steady clock): the session's send thread calls sendTick() every 10 ms, its receive thread calls
+// the on...() handler of each data-phase message it received from the peer and poll() whenever
+// its wait for one ends (at the latest at nextPollAt()); everything to send goes to the DrwOut
+// callback. Silence is measured from the last datagram heard, so the rules hold in virtual time
+// and at any round trip, and the threads around it keep no timing rules of their own. The caller's Write, Read and Check_Buffer become thin wrappers (see the
 // functions below) that take the session mutex, test the handle and, for Read, wait in 10 ms steps.
 //
 // Threading: every function except the close-mark readers (closeCode(), exiting() and the mark
@@ -21,8 +23,9 @@
 class DrwLink {
 public:
     static constexpr int kChannels = 8;
-    static constexpr uint16_t kAliveEveryTicks = 100;  // send-thread keep-alive period
-    static constexpr uint16_t kAliveEveryWaits = 25;   // receive-side keep-alive while silent
+    static constexpr uint32_t kAliveEveryMs = 1000;    // send-side keep-alive period (100 ticks)
+    static constexpr uint32_t kSilenceUnitMs = 40;     // the first receive-side keep-alive after this much silence
+    static constexpr uint16_t kAliveEveryUnits = 25;   // and then one every 25 units while it lasts
     static constexpr uint16_t kAliveLimit = 7;         // unanswered keep-alives that end the session
 
     // Result codes shared with the session interface.
@@ -32,6 +35,7 @@ public:
     static constexpr int kErrClosedByTimeOut = -13;
     static constexpr int kErrClosedByCaller = -14;
     static constexpr int kErrNoMemory = -20;
+    static constexpr int kErrWriteQueueFull = -23;
 
     DrwLink();
 
@@ -39,8 +43,10 @@ public:
     const DrwChannel& channel(int ch) const { return *m_channels[ch]; }
 
     // --- Caller side. A channel outside 0..7, a null buffer or a length below 1 answers -5.
-    // Queues len bytes. Returns len, a close code (-14, -20, -13, -12), or -20 when a packet could
-    // not be made (the session is then closed for lack of memory).
+    // Queues len bytes. Returns len, a close code (-14, -20, -13, -12), -23 when the channel's
+    // queue cannot take len more bytes (nothing of them is taken, nothing queued before is
+    // dropped; the session stays open), or -20 when a packet could not be made (the session is
+    // then closed for lack of memory).
     int write(int ch, const uint8_t* data, int len);
     // Bytes still to send or unacknowledged (the partly filled write block not counted) and bytes
     // waiting to be read. Either pointer may be null. Returns 0 or a close code.
@@ -58,33 +64,56 @@ public:
     // partial length; the close is reported by the next read.
     int readResult(int ch, size_t wanted, size_t delivered, bool budgetRanOut) const;
 
-    // How a blocking read waits: the owner's session lock, a sleep and a millisecond clock.
+    // How a blocking read waits: the owner's lock of this link, a wait for a change and a
+    // millisecond clock. wait(ms) is called with the lock held, releases it while it waits (at
+    // most ms, less when woken by new data or a close mark) and returns with it held again.
     struct Waiter {
         std::function<void()> lock;
         std::function<void()> unlock;
-        std::function<void(uint32_t ms)> sleepMs;
+        std::function<void(uint32_t ms)> wait;
         std::function<uint64_t()> nowMs;
     };
-    // The whole read of a session interface, called WITHOUT the lock held (it takes the lock for
-    // each step and sleeps without it): delivers up to *len bytes of the channel in order, waiting
-    // in 10 ms steps while nothing is there, at most timeoutMs (at least one step). On return *len
-    // holds the bytes delivered. Returns 0; -3 when the wait ran out (with what came in *len);
-    // -5 for a bad argument; -14, -20, -13, or -12 once the peer's close left nothing to deliver.
+    // The whole read of a session interface, called WITHOUT the lock held: delivers up to *len
+    // bytes of the channel in order, waiting while nothing is there, at most timeoutMs (at least
+    // 10 ms). On return *len holds the bytes delivered. Returns 0; -3 when the wait ran out (with
+    // what came in *len); -5 for a bad argument; -14, -20, -13, or -12 once the peer's close left
+    // nothing to deliver.
     int blockingRead(int ch, uint8_t* buf, int* len, uint32_t timeoutMs, const Waiter& w);
 
+    // The silence unit (tests shorten it; the keep-alive rhythm and the time-out scale with it).
+    void setSilenceUnitMs(uint32_t ms) { m_silenceUnitMs = ms == 0 ? 1 : ms; }
+
     // --- Send thread.
-    void sendTick(const DrwOut& out);
+    void sendTick(uint64_t now, const DrwOut& out);
 
     // --- Receive thread (datagrams from the peer's address only).
-    void onIdle(const DrwOut& out);
+    // The silence check: a keep-alive once the peer has been silent for one unit and then every 25
+    // units; the seventh unanswered one ends the session (about 6 s of silence).
+    void poll(uint64_t now, const DrwOut& out);
+    // When poll() has something to do next, on the same clock.
+    uint64_t nextPollAt() const { return m_clockStarted ? m_nextSilentAliveAt : 0; }
     // A DRW or DRW-ack whose 4-byte head is missing or bad: ignored, but the peer was heard.
-    void onHeard();
+    void onHeard(uint64_t now);
     // data: the bytes after the data head.
-    void onDrw(uint8_t ch, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out);
+    void onDrw(uint64_t now, uint8_t ch, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out);
     // wireIndexes: the bytes after the acknowledgement head, `count` big-endian 16-bit indexes.
-    void onDrwAck(uint8_t ch, uint16_t count, const uint8_t* wireIndexes, size_t wireLen);
+    void onDrwAck(uint64_t now, uint8_t ch, uint16_t count, const uint8_t* wireIndexes, size_t wireLen);
     void onAlive(const DrwOut& out);
-    void onAliveAck();
+    // The answer to our keep-alive; it also measures the round trip.
+    void onAliveAck(uint64_t now);
+
+    // --- Acknowledgement policy of the receiving side. The peer's sender widens its window only
+    // when one acknowledgement carries more than 0.7 x (window + 10) indexes; acknowledging every
+    // 10 ms tick splits its packets over many small acknowledgements once the round trip is longer
+    // than a tick, and its window never opens. RoundTrip holds received indexes for about one
+    // round trip (measured by the keep-alives), so one acknowledgement covers what the sender sent
+    // in one round trip; below two ticks of round trip it acknowledges every tick as before.
+    enum class AckPolicy { EveryTick, RoundTrip };
+    static constexpr uint32_t kMaxAckHoldMs = 400;
+    void setAckPolicy(AckPolicy p);
+    AckPolicy ackPolicy() const { return m_ackPolicy; }
+    // The smoothed round trip in milliseconds, 0 before the first measurement.
+    uint32_t roundTripMs() const { return m_srttMs; }
     void onClose();
 
     // --- Closing.
@@ -108,10 +137,20 @@ public:
     bool closedByTimeOut() const { return m_closedByTimeOut.load(); }
     bool closedByRemote() const { return m_closedByRemote.load(); }
 
-    uint16_t silentWaits() const { return m_silentWaits; }
     uint16_t aliveSent() const { return m_aliveSent; }
+    // True (once) when something a reader waits for happened since the last call: data arrived or
+    // a close mark was set. The owner then wakes its readers.
+    bool takeWake()
+    {
+        const bool w = m_wake;
+        m_wake = false;
+        return w;
+    }
 
 private:
+    void startClock(uint64_t now);
+    void applyAckHold();
+    void heard(uint64_t now);
     void setNoMemory();
     void setRemoteClosed();
     bool nothingMoreToRead(int ch) const;
@@ -123,11 +162,22 @@ private:
 
     std::array<std::unique_ptr<DrwChannel>, kChannels> m_channels;
 
-    // --- Send thread's counter.
-    uint16_t m_tick = 0;
-    // --- Receive thread's counters.
-    uint16_t m_silentWaits = 0;
+    // --- The clock: set by the first call that brings the time.
+    bool m_clockStarted = false;
+    uint32_t m_silenceUnitMs = kSilenceUnitMs;
+    // --- Send side: when the next keep-alive goes out.
+    uint64_t m_nextSendAliveAt = 0;
+    // --- Receive side: when the next keep-alive for silence goes out, and how many went
+    // unanswered.
+    uint64_t m_nextSilentAliveAt = 0;
     uint16_t m_aliveSent = 0;
+    bool m_wake = false;
+    // --- Round trip: when our last keep-alive went out (0: none outstanding), the smoothed
+    // measurement, and the acknowledgement policy built on it.
+    uint64_t m_aliveOutAt = 0;
+    bool m_aliveOut = false;
+    uint32_t m_srttMs = 0;
+    AckPolicy m_ackPolicy = AckPolicy::RoundTrip;
 
     // --- Written under the session mutex, read anywhere.
     std::atomic<bool> m_exit{false};

@@ -88,7 +88,7 @@ int listenDo(const char* prefix, int32_t serial, const char* check, uint32_t tim
     if (bad != 0)
         return bad;
 
-    const int handle = claimSession(prefix, serial, check, true, ctx().userBreakListen);
+    const int handle = claimSession(prefix, serial, check, true, &ctx().userBreakListen);
     if (handle < 0)
         return VIRU_ERROR_MAX_SESSION;
     Session& s = ctx().sessions[handle];
@@ -234,7 +234,7 @@ int VIRU_LoginStatus_Check(char* bLoginStatus)
         return VIRU_ERROR_NOT_INITIALIZED;
     if (!bLoginStatus)
         return VIRU_ERROR_INVALID_PARAMETER;
-    *bLoginStatus = loginIsRecent(int64_t(time(nullptr)), ctx().lastLoginTime) ? 1 : 0;
+    *bLoginStatus = loginIsRecent(monoSeconds(), ctx().lastLoginTime) ? 1 : 0;
     return 0;
 }
 
@@ -252,11 +252,11 @@ int VIRU_QueryDID(const char* text, char* out, int capacity)
             VIRU_Proto_Send_QueryDID(skt, &to, text);
 
     // Five seconds in all: datagrams that are not the answer do not prolong the wait.
-    const int64_t deadline = sdkutil::GetTickCount() + scaledMs(kQueryWaitMs);
+    const int64_t deadline = int64_t(monoMs()) + scaledMs(kQueryWaitMs);
     uint8_t payload[VIRU_MAX_PACKET_SIZE];
     int result = -1;
     for (;;) {
-        const int64_t left = deadline - sdkutil::GetTickCount();
+        const int64_t left = deadline - int64_t(monoMs());
         if (left <= 0)
             break;
         sockaddr_in from{};

@@ -96,18 +96,20 @@ int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::stri
         close(skt);
         return VIRU_ERROR_UDP_PORT_BIND_FAILED;
     }
+    int greeted = 0;
     for (int k = 0; k < 3; ++k)
-        if (addrs[k].sin_addr.s_addr != 0)
-            VIRU_Proto_Send_Hello(skt, &addrs[k]);
+        if (addrs[k].sin_addr.s_addr != 0 && VIRU_Proto_Send_Hello(skt, &addrs[k]) > 0)
+            ++greeted;
 
-    // At most the first wait and two more: answers that are not ours do not prolong it.
-    const int64_t deadline = sdkutil::GetTickCount() + scaledMs(kDetectFirstWaitMs) + 2 * scaledMs(kDetectNextWaitMs);
-    int remaining = 3;
+    // At most the first wait and two more: answers that are not ours do not prolong it. With no
+    // greeting sent (no server resolved, no route) there is nothing to wait for.
+    const int64_t deadline = int64_t(monoMs()) + scaledMs(kDetectFirstWaitMs) + 2 * scaledMs(kDetectNextWaitMs);
+    int remaining = greeted > 0 ? 3 : 0;
     bool otherPort = false;
     sockaddr_in lastFrom{};
     uint8_t payload[VIRU_MAX_PACKET_SIZE];
     while (remaining > 0) {
-        const int64_t left = deadline - sdkutil::GetTickCount();
+        const int64_t left = deadline - int64_t(monoMs());
         if (left <= 0)
             break;
         uint32_t wait = scaledMs(remaining == 3 ? kDetectFirstWaitMs : kDetectNextWaitMs);
@@ -151,15 +153,14 @@ int doNetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort, const std::stri
     {
         std::lock_guard<std::mutex> lk(ctx().netMutex);
         ctx().netInfo.NATType = info->NATType;
-        // Only a detection that a server answered counts: one without an answer is tried again by
-        // the next connect rather than standing for a day.
+        // Only a detection that a server answered stands for a day; one without an answer is
+        // remembered for a minute only (DetectGate).
         if (info->bServerHelloAck) {
             memcpy(ctx().netInfo.MyLanIP, info->MyLanIP, sizeof(ctx().netInfo.MyLanIP));
             memcpy(ctx().netInfo.MyWanIP, info->MyWanIP, sizeof(ctx().netInfo.MyWanIP));
             ctx().netInfo.bServerReached = info->bServerReached;
             ctx().netInfo.bServerHelloAck = info->bServerHelloAck;
             ctx().netInfo.bNamesResolved = info->bNamesResolved;
-            ctx().lastNetDetectTime = time(nullptr);
         }
     }
     close(skt);
@@ -176,7 +177,9 @@ void serversFromCache(const std::string& serverString, sockaddr_in out[3])
         out[k] = unresolvedServer();
     const std::string first = names.empty() ? std::string() : names[0];
     int freeEntry = -1;
-    const int64_t now = time(nullptr);
+    // The cache's hour is measured on the monotonic clock: a step of the wall clock neither
+    // keeps stale addresses nor throws fresh ones away.
+    const int64_t now = monoSeconds();
     {
         std::lock_guard<std::mutex> lk(ctx().netMutex);
         if (ctx().serverCache.lookup(first, now, out, &freeEntry))
@@ -204,12 +207,19 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
     if (strlen(prefix) >= 8 || strlen(check) >= 8 || serial < 0)
         return VIRU_ERROR_INVALID_ID;
 
-    const int handle = claimSession(prefix, serial, check, false, ctx().userBreakConnect);
+    const int handle = claimSession(prefix, serial, check, false, nullptr);
     if (handle < 0)
         return VIRU_ERROR_MAX_SESSION;
     Session& s = ctx().sessions[handle];
+    // This connect's own break record: a break made before it started, or aimed at another
+    // device, does not reach it, and its start clears nobody else's.
+    const uint64_t breakToken = ctx().connectBreaks.begin(s.DID);
+    struct BreakRecord {
+        uint64_t token;
+        ~BreakRecord() { ctx().connectBreaks.end(token); }
+    } breakRecord{breakToken};
 
-    // Network detection, once a day (and again after one that no server answered).
+    // Network detection when none stands, shared with the connects that need it at the same time.
     std::string own;
     const int rc = detectNetworkIfDue(udpPort, &own);
     if (rc != 0) {
@@ -251,17 +261,14 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
         in.p2pResult = s.P2PReqResult;
         in.relayState = s.RLYReqResult;
         in.needRelay = s.bNeedRelayServer;
-        in.breakRequested = ctx().userBreakConnect;
+        in.breakRequested = ctx().connectBreaks.broken(breakToken);
         const ConnectPlan::Step st = plan.next(in);
         if (st.setNeedRelay)
             s.bNeedRelayServer = st.needRelay;
         if (st.setRelayState)
             s.RLYReqResult = st.relayState;
-        if (st.lanSearch) {
-            // The local address list behind the broadcast is process-wide.
-            std::lock_guard<std::mutex> lk(ctx().sessionMutex);
+        if (st.lanSearch)
             VIRU_Proto_Send_LanSerch(skt, VIRU_LAN_SEARCH_PORT);
-        }
         if (st.p2pRequest) {
             sockaddr_in local;
             {
@@ -292,7 +299,7 @@ int connectDo(const char* prefix, int32_t serial, const char* check, char mode, 
         sleepMs(st.sleep ? scaledMs(kTickMs) : 1);
     }
 
-    int result = ConnectPlan::result(s.P2PReqResult, s.bSessionReady, ctx().userBreakConnect, handle);
+    int result = ConnectPlan::result(s.P2PReqResult, s.bSessionReady, ctx().connectBreaks.broken(breakToken), handle);
 
     s.bExit_recv_proto = true;
     if (s.recvProto.joinable())
@@ -378,7 +385,10 @@ int VIRU_NetworkDetect(st_Orvixnet_NetInfo* info, uint16_t udpPort)
         own = ctx().serverString;
     }
     sockaddr_in servers[3];
-    return doNetworkDetect(info, udpPort, own, servers);
+    const int rc = doNetworkDetect(info, udpPort, own, servers);
+    if (rc == 0)
+        ctx().detectGate.record(info->bServerHelloAck != 0);
+    return rc;
 }
 
 int VIRU_NetworkDetectByServer(st_Orvixnet_NetInfo* info, uint16_t udpPort, const char* serverString)

@@ -7,8 +7,10 @@
 //   1. superDevice.threadMutex  the super device's thread handle (a start reads the server list)
 //   2. netMutex                 the server list, the detection, the resolution cache, the login key
 //   3. Session::addrMutex       one session's learned addresses
-// sessionMutex, portMutex and Session::lanMutex are innermost: nothing else is taken while one of
-// them is held. Nobody waits for another thread while holding any of them.
+// sessionMutex, portMutex, Session::lanMutex, DataLink::lock (one per ready session), the detection
+// gate's and the connect breaks' locks are innermost: nothing else is taken while one of them is
+// held. Nobody waits for another thread while holding any of them, and no datagram is sent under
+// any of them.
 #include <netinet/in.h>
 
 #include <atomic>
@@ -19,6 +21,8 @@
 
 #include "p2p/ViruApi.h"
 #include "p2p/data/DataPhase.h"
+#include "p2p/session/ViruConnectBreaks.h"
+#include "p2p/session/ViruDetectGate.h"
 #include "p2p/session/ViruPortRange.h"
 #include "p2p/session/ViruServerCache.h"
 #include "p2p/session/ViruSession.h"
@@ -41,12 +45,13 @@ struct SuperDeviceState {
 
 struct Context {
     // --- The session table. sessionMutex guards slot selection and release (Skt), the socket
-    // handed to a ready session, the close marks, and every data-phase link; every flag that
-    // another thread polls is an atomic.
+    // handed to a ready session, the close marks, and which data-phase link a slot holds (each
+    // link has a lock of its own); every flag that another thread polls is an atomic.
     std::mutex sessionMutex;
     Session sessions[VIRU_MAX_SESSIONS];
     std::atomic<bool> initialized{false};
-    std::atomic<bool> userBreakConnect{false};
+    // The break requests of the connects in progress, one per connect.
+    ConnectBreaks connectBreaks;
 
     // --- Guarded by netMutex.
     std::mutex netMutex;
@@ -54,9 +59,12 @@ struct Context {
     std::string serverNames[3];
     sockaddr_in serverAddrs[3] = {};
     st_Orvixnet_NetInfo netInfo = {};
-    int64_t lastNetDetectTime = 0;
     ServerCache serverCache;
     std::string loginKey;  // the device role's login scrambling key; empty on the client side
+
+    // When the network must be detected again, shared by the connects and listens (its own lock,
+    // innermost; the detection runs outside it).
+    DetectGate detectGate{[] { return int64_t(monoMs()); }};
 
     // --- Guarded by portMutex: the configured local port range and its cursor.
     std::mutex portMutex;

@@ -29,6 +29,27 @@ bool fromServer(const Session& s, const sockaddr_in& from)
     return false;
 }
 
+// The punch targets are few (the servers' orders and the LAN answers); a bound keeps a flood of
+// forged punch packets from growing the list.
+constexpr size_t kMaxPunched = 16;
+
+void notePunched(Session& s, const sockaddr_in& to)
+{
+    for (const sockaddr_in& p : s.punched)
+        if (sameAddr(p, to))
+            return;
+    if (s.punched.size() < kMaxPunched)
+        s.punched.push_back(to);
+}
+
+bool fromPunched(const Session& s, const sockaddr_in& from)
+{
+    for (const sockaddr_in& p : s.punched)
+        if (sameAddr(p, from))
+            return true;
+    return false;
+}
+
 bool fromGreetedRelay(const Session& s, const sockaddr_in& from)
 {
     for (const sockaddr_in& r : s.relays)
@@ -62,7 +83,7 @@ void handleLoginAnswer(Session& s, int8_t result)
 {
     s.LoginResult = result;
     if (result == 0)
-        ctx().lastLoginTime = int64_t(time(nullptr));
+        ctx().lastLoginTime = monoSeconds();
 }
 
 }  // namespace
@@ -79,6 +100,8 @@ void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t siz
         sockaddr_in wan{};
         if (!fromServer(s, from) || VIRU_Proto_Read_Addr(p, size, &wan) != 0)
             return;
+        // A server answers again: a remembered unanswered detection no longer holds connects back.
+        ctx().detectGate.serverAnswered();
         sockaddr_in bound{};
         socklen_t len = sizeof(bound);
         getsockname(skt, reinterpret_cast<sockaddr*>(&bound), &len);
@@ -126,6 +149,7 @@ void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t siz
         sockaddr_in peer{};
         if (!fromServer(s, from) || VIRU_Proto_Read_Addr(p, size, &peer) != 0)
             return;
+        notePunched(s, peer);
         for (int i = 0; i < kRepeats && !s.bExit_recv_proto; ++i) {
             VIRU_Proto_Send_PunchPkt(skt, &peer, s.Prefix, s.SN, s.CheckCode);
             repeatGap(i);
@@ -136,6 +160,7 @@ void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t siz
         if (VIRU_Proto_Read_PunchPkt(p, size, prefix, &serial, check) != 0 || !didMatches(s, prefix, serial, check))
             return;
         if (s.bDeviceRole == 0) {
+            notePunched(s, from);
             VIRU_Proto_Send_PunchPkt(skt, &from, s.Prefix, s.SN, s.CheckCode);
             return;
         }
@@ -147,6 +172,10 @@ void handleProtoMessage(int handle, uint8_t type, const uint8_t* p, uint16_t siz
         return;
     }
     case MSG_P2P_RDY:
+        // Only from an address this connect punched towards: the device the servers named or one
+        // that answered the LAN search, like every other answer, never any sender knowing the ID.
+        if (!fromPunched(s, from))
+            return;
         if (VIRU_Proto_Read_P2PRdy(p, size, prefix, &serial, check) == 0 && didMatches(s, prefix, serial, check))
             becomeReady(s, from, 0);
         return;

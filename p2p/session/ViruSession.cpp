@@ -2,11 +2,13 @@
 // and the helpers that the connect and its receive thread share.
 #include "p2p/session/ViruContext.h"
 
+#include <stdio.h>
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <vector>
 
 #include "base/SdkUtil.h"
 #include "p2p/session/ViruPortRange.h"
@@ -63,6 +65,7 @@ void Session::reset()
     ConnectionMode = 0;
     bClosedByCaller = false;
     relays.clear();
+    punched.clear();
     rlyPktAddr = sockaddr_in{};
 }
 
@@ -193,14 +196,11 @@ void resetDeviceRole()
     ctx().userBreakListen = false;
 }
 
-// The close of a session that holds a socket: orderly (wait for the peer's acknowledgements, at
-// most kCloseMaxWaitMs) or forced.
-int closeSession(int handle, bool force)
+// The first half of a close: takes the session's socket out of the slot (a second close finds it
+// gone), marks it closed by the caller and begins the data phase's orderly or forced end. The
+// socket, or -11 when the slot holds no session to close.
+int beginCloseSession(int handle, bool force)
 {
-    if (!ctx().initialized)
-        return VIRU_ERROR_NOT_INITIALIZED;
-    if (handle < 0 || handle >= VIRU_MAX_SESSIONS)
-        return VIRU_ERROR_INVALID_SESSION_HANDLE;
     Session& s = ctx().sessions[handle];
     int skt;
     {
@@ -212,14 +212,35 @@ int closeSession(int handle, bool force)
         s.sock = -1;
         s.bClosedByCaller = true;
     }
-    if (force) {
+    if (force)
         ctx().data->forceClose(handle);
-    } else {
+    else
         ctx().data->beginClose(handle);
-        const uint32_t steps = scaledMs(kCloseMaxWaitMs) / kCloseStepMs;
-        for (uint32_t i = 0; i < steps && !ctx().data->exiting(handle) && !ctx().data->drained(handle); ++i)
-            sleepMs(kCloseStepMs);
+    return skt;
+}
+
+// Waits until every one of these sessions has drained (the peer acknowledged everything) or its
+// data phase has ended, at most kCloseMaxWaitMs in all.
+void waitForDrain(const std::vector<int>& handles)
+{
+    const uint64_t deadline = monoMs() + scaledMs(kCloseMaxWaitMs);
+    for (;;) {
+        bool waiting = false;
+        for (int h : handles)
+            if (!ctx().data->exiting(h) && !ctx().data->drained(h)) {
+                waiting = true;
+                break;
+            }
+        if (!waiting || monoMs() >= deadline)
+            return;
+        sleepMs(kCloseStepMs);
     }
+}
+
+// The second half: tells the peer, stops the data phase, closes the socket and frees the slot.
+void endCloseSession(int handle, int skt)
+{
+    Session& s = ctx().sessions[handle];
     sockaddr_in remote;
     {
         std::lock_guard<std::mutex> lk(s.addrMutex);
@@ -230,6 +251,22 @@ int closeSession(int handle, bool force)
     close(skt);
     std::lock_guard<std::mutex> lk(ctx().sessionMutex);
     s.Skt = -1;
+}
+
+// The close of a session that holds a socket: orderly (wait for the peer's acknowledgements, at
+// most kCloseMaxWaitMs) or forced.
+int closeSession(int handle, bool force)
+{
+    if (!ctx().initialized)
+        return VIRU_ERROR_NOT_INITIALIZED;
+    if (handle < 0 || handle >= VIRU_MAX_SESSIONS)
+        return VIRU_ERROR_INVALID_SESSION_HANDLE;
+    const int skt = beginCloseSession(handle, force);
+    if (skt < 0)
+        return skt;
+    if (!force)
+        waitForDrain({handle});
+    endCloseSession(handle, skt);
     return 0;
 }
 
@@ -257,7 +294,6 @@ int VIRU_Initialize(const char* initString)
     resetDeviceRole();
     {
         std::lock_guard<std::mutex> lk(ctx().netMutex);
-        ctx().lastNetDetectTime = 0;
         ctx().serverCache.clear();
         ctx().serverString = initString ? std::string(initString).substr(0, VIRU_INIT_STRING_MAX) : std::string();
         const std::vector<std::string> names = splitServerNames(ctx().serverString);
@@ -269,6 +305,7 @@ int VIRU_Initialize(const char* initString)
         setDotted(ctx().netInfo.MyLanIP, "0.0.0.0");
         setDotted(ctx().netInfo.MyWanIP, "0.0.0.0");
     }
+    ctx().detectGate.reset();
     std::lock_guard<std::mutex> lk(ctx().sessionMutex);
     for (Session& s : ctx().sessions) {
         // A slot still reserved by a connect that outlived the last stop is released by it.
@@ -284,9 +321,21 @@ int VIRU_DeInitialize(void)
 {
     if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
-    for (int h = 0; h < VIRU_MAX_SESSIONS; ++h)
-        if (ctx().sessions[h].Skt >= 0)
-            VIRU_Close(h);
+    // Every open session begins its close first; then one wait serves them all, so the whole stop
+    // takes at most one close's wait, not one per session.
+    std::vector<int> handles, sockets;
+    for (int h = 0; h < VIRU_MAX_SESSIONS; ++h) {
+        if (ctx().sessions[h].Skt < 0)
+            continue;
+        const int skt = beginCloseSession(h, false);
+        if (skt >= 0) {
+            handles.push_back(h);
+            sockets.push_back(skt);
+        }
+    }
+    waitForDrain(handles);
+    for (size_t i = 0; i < handles.size(); ++i)
+        endCloseSession(handles[i], sockets[i]);
     stopRegisteredSuperDevice();
     ctx().initialized = false;
     std::lock_guard<std::mutex> lk(ctx().netMutex);
@@ -302,7 +351,22 @@ int VIRU_Connect_Break(void)
 {
     if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
-    ctx().userBreakConnect = true;
+    ctx().connectBreaks.breakAll();
+    return 0;
+}
+
+int VIRU_Connect_Break_DID(const char* did)
+{
+    char prefix[17] = {};
+    char check[17] = {};
+    int32_t serial = 0;
+    if (parseDid(did, prefix, &serial, check) != 0)
+        return VIRU_ERROR_INVALID_ID;
+    if (!ctx().initialized)
+        return VIRU_ERROR_NOT_INITIALIZED;
+    char text[64];
+    snprintf(text, sizeof(text), "%s-%06d-%s", prefix, serial, check);
+    ctx().connectBreaks.breakDid(text);
     return 0;
 }
 
@@ -348,4 +412,8 @@ int VIRU_Close(int handle) { return closeSession(handle, false); }
 
 int VIRU_ForceClose(int handle) { return closeSession(handle, true); }
 
-void VIRU_Testing_SetTimeDivisor(unsigned divisor) { ctx().timeDivisor = divisor == 0 ? 1 : divisor; }
+void VIRU_Testing_SetTimeDivisor(unsigned divisor)
+{
+    ctx().timeDivisor = divisor == 0 ? 1 : divisor;
+    ctx().detectGate.setUnansweredRememberMs(DetectGate::kUnansweredRememberMs / ctx().timeDivisor);
+}

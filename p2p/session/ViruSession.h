@@ -34,8 +34,8 @@ enum : uint32_t {
     kDataStartDelayMs = 110,     // between the end of the setup and the data threads
     kCloseStepMs = 10,
     kCloseMaxWaitMs = 10000,     // the longest VIRU_Close waits for the peer's acknowledgements
+    kDetectResolveSlackMs = 2000, // a detection's name lookups, beyond its waits
 };
-enum : int { kNetDetectValidSeconds = 86400 };
 enum : int { kMaxRelays = 79 };
 void sleepMs(uint32_t ms);  // real milliseconds
 
@@ -79,6 +79,7 @@ struct Session {
 
     // --- Receive thread only.
     std::vector<sockaddr_in> relays;  // the relays greeted from the last relay list
+    std::vector<sockaddr_in> punched; // the addresses this connect sent punch packets to
     sockaddr_in rlyPktAddr = {};      // the relay the relay packets went to
 
     // --- The connecting or listening thread only.
@@ -102,12 +103,12 @@ int takeSlot();
 
 // ---- Setting a session up, the same for the connect and the listen (ViruSessionSetup.cpp).
 // Reserves a slot and, under ctx().sessionMutex, clears it, fills in the DID and the role and clears the
-// caller's break flag. The handle, or -1 when every slot is taken.
+// caller's break flag when one is given. The handle, or -1 when every slot is taken.
 int claimSession(const char* prefix, int32_t serial, const char* check, bool deviceRole,
-    std::atomic<bool>& userBreak);
-// Detects the network through the library's own servers when the last detection is older than a
-// day or no server answered it; the library's server string into ownServers. 0, or the detection's
-// error.
+    std::atomic<bool>* userBreak);
+// Detects the network through the library's own servers when no detection stands (an answered one
+// stands for a day, an unanswered one for a minute), sharing a detection already running; the
+// library's server string into ownServers. 0, or the detection's error.
 int detectNetworkIfDue(uint16_t udpPort, std::string* ownServers);
 // A broadcast socket bound as bindSessionPort binds, its port into *port; or -1.
 int openSessionSocket(uint16_t udpPort, int* port);

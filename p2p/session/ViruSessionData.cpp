@@ -1,5 +1,5 @@
 // The caller's Write, Read and Check_Buffer of a ready session: the handle and close-mark tests of
-// the session table, then the session's data-phase link under the table's mutex.
+// the session table, then the session's data-phase link under the link's own lock.
 #include <string.h>
 
 #include <chrono>
@@ -17,7 +17,7 @@ namespace {
 // The tests every interface call makes first, in the order of the interface: -1, -11 (handle
 // outside 0..63, a free slot or one still being set up), then the close marks -14, -20, -13 and
 // -12. On 0, *link is the session's link.
-int openSession(int handle, std::shared_ptr<DrwLink>* link)
+int openSession(int handle, std::shared_ptr<DataLink>* link)
 {
     if (!ctx().initialized)
         return VIRU_ERROR_NOT_INITIALIZED;
@@ -49,11 +49,13 @@ int VIRU_Write(int handle, uint8_t channel, const char* data, int len)
         return VIRU_ERROR_NOT_INITIALIZED;
     if (channel >= DrwLink::kChannels || !data || len <= 0)
         return VIRU_ERROR_INVALID_PARAMETER;
-    std::shared_ptr<DrwLink> link;
+    std::shared_ptr<DataLink> link;
     if (const int rc = openSession(handle, &link))
         return rc;
-    std::lock_guard<std::mutex> lk(ctx().sessionMutex);
-    return link->write(channel, reinterpret_cast<const uint8_t*>(data), len);
+    std::lock_guard<std::mutex> lk(link->lock);
+    const int rc = link->link.write(channel, reinterpret_cast<const uint8_t*>(data), len);
+    link->wakeReaders();  // a write that ran out of memory closed the session
+    return rc;
 }
 
 int VIRU_Read(int handle, uint8_t channel, char* buf, int* len, uint32_t timeoutMs)
@@ -62,17 +64,19 @@ int VIRU_Read(int handle, uint8_t channel, char* buf, int* len, uint32_t timeout
         return VIRU_ERROR_NOT_INITIALIZED;
     if (channel >= DrwLink::kChannels || !buf || !len || *len <= 0)
         return VIRU_ERROR_INVALID_PARAMETER;
-    std::shared_ptr<DrwLink> link;
+    std::shared_ptr<DataLink> link;
     if (const int rc = openSession(handle, &link)) {
         *len = 0;
         return rc;
     }
+    DataLink& box = *link;
+    std::unique_lock<std::mutex> lk(box.lock, std::defer_lock);
     DrwLink::Waiter w;
-    w.lock = [] { ctx().sessionMutex.lock(); };
-    w.unlock = [] { ctx().sessionMutex.unlock(); };
-    w.sleepMs = [](uint32_t ms) { sleepMs(ms); };
+    w.lock = [&] { lk.lock(); };
+    w.unlock = [&] { lk.unlock(); };
+    w.wait = [&](uint32_t ms) { box.changed.wait_for(lk, std::chrono::milliseconds(ms)); };
     w.nowMs = [] { return monoMs(); };
-    return link->blockingRead(channel, reinterpret_cast<uint8_t*>(buf), len, timeoutMs, w);
+    return box.link.blockingRead(channel, reinterpret_cast<uint8_t*>(buf), len, timeoutMs, w);
 }
 
 int VIRU_Check_Buffer(int handle, uint8_t channel, uint32_t* writeSize, uint32_t* readSize)
@@ -81,9 +85,9 @@ int VIRU_Check_Buffer(int handle, uint8_t channel, uint32_t* writeSize, uint32_t
         return VIRU_ERROR_NOT_INITIALIZED;
     if (channel >= DrwLink::kChannels)
         return VIRU_ERROR_INVALID_PARAMETER;
-    std::shared_ptr<DrwLink> link;
+    std::shared_ptr<DataLink> link;
     if (const int rc = openSession(handle, &link))
         return rc;
-    std::lock_guard<std::mutex> lk(ctx().sessionMutex);
-    return link->checkBuffer(channel, writeSize, readSize);
+    std::lock_guard<std::mutex> lk(link->lock);
+    return link->link.checkBuffer(channel, writeSize, readSize);
 }

@@ -27,7 +27,7 @@ int takeSlot()
 }
 
 int claimSession(const char* prefix, int32_t serial, const char* check, bool deviceRole,
-    std::atomic<bool>& userBreak)
+    std::atomic<bool>* userBreak)
 {
     const int handle = takeSlot();
     if (handle < 0)
@@ -35,7 +35,8 @@ int claimSession(const char* prefix, int32_t serial, const char* check, bool dev
     Session& s = ctx().sessions[handle];
     std::lock_guard<std::mutex> lk(ctx().sessionMutex);
     s.reset();
-    userBreak = false;
+    if (userBreak)
+        *userBreak = false;
     strncpy(s.Prefix, prefix, 7);
     strncpy(s.CheckCode, check, 7);
     s.SN = uint32_t(serial);
@@ -46,17 +47,23 @@ int claimSession(const char* prefix, int32_t serial, const char* check, bool dev
 
 int detectNetworkIfDue(uint16_t udpPort, std::string* ownServers)
 {
-    bool due;
     {
         std::lock_guard<std::mutex> lk(ctx().netMutex);
         *ownServers = ctx().serverString;
-        due = ctx().lastNetDetectTime == 0 || time(nullptr) - ctx().lastNetDetectTime > kNetDetectValidSeconds;
     }
-    if (!due)
-        return 0;
-    st_Orvixnet_NetInfo info;
-    sockaddr_in ignored[3];
-    return doNetworkDetect(&info, udpPort, *ownServers, ignored);
+    const std::string servers = *ownServers;
+    // A connect that finds another's detection running waits for it, at most as long as a whole
+    // detection takes.
+    const uint32_t waitMs = scaledMs(kDetectFirstWaitMs) + 2 * scaledMs(kDetectNextWaitMs) + kDetectResolveSlackMs;
+    return ctx().detectGate.detectIfDue(
+        [&](bool* answered) {
+            st_Orvixnet_NetInfo info;
+            sockaddr_in ignored[3];
+            const int rc = doNetworkDetect(&info, udpPort, servers, ignored);
+            *answered = info.bServerHelloAck != 0;
+            return rc;
+        },
+        waitMs);
 }
 
 int openSessionSocket(uint16_t udpPort, int* port)

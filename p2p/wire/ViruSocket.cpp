@@ -12,6 +12,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <mutex>
+
 char* gMYIfNames[VIRU_MAX_LOCAL_ADDRS];
 char* gMYIPNames[VIRU_MAX_LOCAL_ADDRS];
 uint32_t gMYIPAddrs[VIRU_MAX_LOCAL_ADDRS];
@@ -173,19 +175,29 @@ int GetIP(void)
 
 void BroadcastMessage(const uint8_t* data, size_t length, int skt, uint16_t port)
 {
-    int n = GetIP();
-    for (int i = 0; i < n; ++i) {
-        if (gMYIPAddrs[i] == htonl(INADDR_LOOPBACK))
-            continue;
-        // Every host bit of the network set: a /24 rule would miss the other networks.
-        struct sockaddr_in to;
-        memset(&to, 0, sizeof(to));
-        to.sin_family = AF_INET;
-        to.sin_port = htons(port);
-        to.sin_addr.s_addr = gMYIPAddrs[i] | ~gMYIPMasks[i];
-        SendMessage_Broadcast(data, length, skt, &to);
+    // The address table is process-wide: it is read under its own lock into a list of broadcast
+    // addresses, and the sends go out after the lock is released, so that concurrent searches
+    // neither mix their tables nor wait for one another's sends.
+    static std::mutex tableLock;
+    struct sockaddr_in targets[VIRU_MAX_LOCAL_ADDRS];
+    int count = 0;
+    {
+        std::lock_guard<std::mutex> lk(tableLock);
+        int n = GetIP();
+        for (int i = 0; i < n && count < VIRU_MAX_LOCAL_ADDRS; ++i) {
+            if (gMYIPAddrs[i] == htonl(INADDR_LOOPBACK))
+                continue;
+            // Every host bit of the network set: a /24 rule would miss the other networks.
+            struct sockaddr_in& to = targets[count++];
+            memset(&to, 0, sizeof(to));
+            to.sin_family = AF_INET;
+            to.sin_port = htons(port);
+            to.sin_addr.s_addr = gMYIPAddrs[i] | ~gMYIPMasks[i];
+        }
+        FreeIP();
     }
-    FreeIP();
+    for (int i = 0; i < count; ++i)
+        SendMessage_Broadcast(data, length, skt, &targets[i]);
 }
 
 int get_ipv4addr_byname(const char* name, struct in_addr* address)

@@ -60,7 +60,7 @@ void writeBlocks(DrwChannel& c, int n)
 {
     auto b = bytes(DrwChannel::kBlockSize * n);
     ASSERT_TRUE(c.write(b.data(), b.size()));
-    c.tick([](const DrwDatagram&) {});  // flushes the full last block
+    c.tick(0, [](const DrwDatagram&) {});  // flushes the full last block
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ TEST(DrwChannelWrite, SmallWritesShareOnePacketPerTick)
     uint8_t one = 0x42;
     ASSERT_TRUE(c.write(&one, 1));
     EXPECT_EQ(c.writeCount(), 0u);
-    c.tick(cap.fn());
+    c.tick(0, cap.fn());
     ASSERT_EQ(cap.out.size(), 1u);
     EXPECT_EQ(cap.out[0].kind, DrwDatagram::Data);
     EXPECT_EQ(cap.out[0].data, std::vector<uint8_t>{0x42});
@@ -92,7 +92,7 @@ TEST(DrwChannelWrite, SmallWritesShareOnePacketPerTick)
     for (int i = 0; i < 100; ++i)
         ASSERT_TRUE(c.write(ten.data(), ten.size()));
     cap.out.clear();
-    c.tick(cap.fn());
+    c.tick(0, cap.fn());
     ASSERT_EQ(cap.dataIndexes(), std::vector<uint16_t>{1});
     EXPECT_EQ(cap.out[0].data.size(), 1000u);
 }
@@ -123,7 +123,7 @@ TEST(DrwChannelSend, FreshChannelSendsElevenPacketsInItsFirstTick)
     auto b = bytes(DrwChannel::kBlockSize * 20);
     ASSERT_TRUE(c.write(b.data(), b.size()));
     Capture cap;
-    c.tick(cap.fn());
+    c.tick(0, cap.fn());
     EXPECT_EQ(cap.dataIndexes().size(), 11u);
     EXPECT_EQ(c.sentCount(), 11u);
     EXPECT_EQ(c.toSendCount(), 9u);
@@ -134,7 +134,7 @@ TEST(DrwChannelSend, AtMost256PacketsAreInSending)
     DrwChannel c(0);
     auto b = bytes(DrwChannel::kBlockSize * 300);
     ASSERT_TRUE(c.write(b.data(), b.size()));
-    c.tick([](const DrwDatagram&) {});
+    c.tick(0, [](const DrwDatagram&) {});
     EXPECT_EQ(c.toSendCount() + c.sentCount(), 256u);
     EXPECT_EQ(c.writeCount(), 44u);
     EXPECT_EQ(c.pendingWriteBytes(), 300u * 1024);
@@ -169,14 +169,14 @@ TEST(DrwChannelWindow, GapFarBehindShrinksTheWindow)
     auto b = bytes(DrwChannel::kBlockSize * 30);
     ASSERT_TRUE(c.write(b.data(), b.size()));
     Capture cap;
-    c.tick(cap.fn());
+    c.tick(0, cap.fn());
     ASSERT_EQ(c.sentCount(), 16u);  // 0..15: the run stops above 5 + 10
     uint16_t fifteen = 15;
     c.onAck(&fifteen, 1);  // 0..14 taken as lost
     EXPECT_EQ(c.sentCount(), 0u);
     EXPECT_EQ(c.toSendCount(), 29u);
     cap.out.clear();
-    c.tick(cap.fn());
+    c.tick(0, cap.fn());
     // 0..14 go again; 16 follows a gap and lies 16 after the oldest unacknowledged packet.
     EXPECT_EQ(cap.dataIndexes().size(), 15u);
     EXPECT_EQ(c.window(), 4);
@@ -184,10 +184,10 @@ TEST(DrwChannelWindow, GapFarBehindShrinksTheWindow)
     // At window 0 the window stays 0.
     DrwChannel z(0);
     ASSERT_TRUE(z.write(b.data(), b.size()));
-    z.tick([](const DrwDatagram&) {});
+    z.tick(0, [](const DrwDatagram&) {});
     uint16_t ten = 10;
     z.onAck(&ten, 1);
-    z.tick([](const DrwDatagram&) {});
+    z.tick(0, [](const DrwDatagram&) {});
     EXPECT_EQ(z.window(), 0);
 }
 
@@ -205,7 +205,7 @@ TEST(DrwChannelAck, LaterAckSendsEarlierPacketsAgain)
     EXPECT_EQ(c.toSendCount(), 2u); // 3 and 4 again
     EXPECT_EQ(c.pendingWriteBytes(), 3u * 1024);
     Capture cap;
-    c.tick(cap.fn());
+    c.tick(0, cap.fn());
     EXPECT_EQ(cap.dataIndexes(), (std::vector<uint16_t>{3, 4}));
     const uint16_t rest[] = {3, 4, 6};
     c.onAck(rest, 3);
@@ -221,7 +221,7 @@ TEST(DrwChannelAck, KeepAliveResendsTheTwoOldest)
     EXPECT_EQ(c.toSendCount(), 2u);
     EXPECT_EQ(c.sentCount(), 3u);
     Capture cap;
-    c.tick(cap.fn());
+    c.tick(0, cap.fn());
     EXPECT_EQ(cap.dataIndexes(), (std::vector<uint16_t>{0, 1}));
 
     DrwChannel one(0);
@@ -252,7 +252,7 @@ TEST(DrwChannelRecv, EachPacketIsHandledAsTheTableSays)
     for (const auto& k : cases) {
         auto b = bytes(k.len ? k.len : 1, static_cast<uint8_t>(k.index));
         Capture cap;
-        EXPECT_EQ(c.onData(k.index, b.data(), k.len, cap.fn()), k.expect) << "index " << k.index;
+        EXPECT_EQ(c.onData(0, k.index, b.data(), k.len, cap.fn()), k.expect) << "index " << k.index;
         if (k.acked)
             ++expectAcks;
         EXPECT_EQ(c.ackCount(), expectAcks) << "index " << k.index;
@@ -261,7 +261,7 @@ TEST(DrwChannelRecv, EachPacketIsHandledAsTheTableSays)
         }
     }
     Capture cap;
-    c.tick(cap.fn());
+    c.tick(0, cap.fn());
     auto acks = cap.acks();
     ASSERT_EQ(acks.size(), 1u);
     EXPECT_EQ(acks[0].acks, (std::vector<uint16_t>{1, 1, 0, 0, 2}));
@@ -275,13 +275,13 @@ TEST(DrwChannelRecv, ForgedFarAheadPacketDoesNotStallTheChannel)
     Capture cap;
     // Anything past a third of the ring is refused; the nearest index beyond the reach too.
     auto junk = bytes(10, 99);
-    EXPECT_EQ(c.onData(21846, junk.data(), junk.size(), cap.fn()), DrwChannel::RecvResult::TooFar);
+    EXPECT_EQ(c.onData(0, 21846, junk.data(), junk.size(), cap.fn()), DrwChannel::RecvResult::TooFar);
     // At the edge of the reach it is held, and genuine packets behind it are still taken.
-    EXPECT_EQ(c.onData(21845, junk.data(), junk.size(), cap.fn()), DrwChannel::RecvResult::Stored);
+    EXPECT_EQ(c.onData(0, 21845, junk.data(), junk.size(), cap.fn()), DrwChannel::RecvResult::Stored);
     std::vector<uint8_t> all;
     for (uint16_t i = 0; i < 50; ++i) {
         auto b = bytes(100, static_cast<uint8_t>(i));
-        EXPECT_EQ(c.onData(i, b.data(), b.size(), cap.fn()), DrwChannel::RecvResult::Stored) << i;
+        EXPECT_EQ(c.onData(0, i, b.data(), b.size(), cap.fn()), DrwChannel::RecvResult::Stored) << i;
         all.insert(all.end(), b.begin(), b.end());
     }
     std::vector<uint8_t> got(10000);
@@ -296,9 +296,9 @@ TEST(DrwChannelRecv, SeventyNinthPendingIndexIsAcknowledgedAtOnce)
     Capture cap;
     auto b = bytes(8);
     for (uint16_t i = 0; i < 78; ++i)
-        c.onData(i, b.data(), b.size(), cap.fn());
+        c.onData(0, i, b.data(), b.size(), cap.fn());
     EXPECT_TRUE(cap.acks().empty());
-    c.onData(78, b.data(), b.size(), cap.fn());
+    c.onData(0, 78, b.data(), b.size(), cap.fn());
     auto acks = cap.acks();
     ASSERT_EQ(acks.size(), 1u);
     EXPECT_EQ(acks[0].acks.size(), 79u);
@@ -313,11 +313,11 @@ TEST(DrwChannelRecv, FullReceiveListRefusesPacketsAheadOnly)
     auto b = bytes(1024);
     // 1..129 leave a gap at 0, so nothing can be read: 129 x 1024 > 131072.
     for (uint16_t i = 1; i <= 129; ++i)
-        ASSERT_EQ(c.onData(i, b.data(), b.size(), cap.fn()), DrwChannel::RecvResult::Stored);
-    c.tick(cap.fn());  // sends the pending acknowledgements
-    EXPECT_EQ(c.onData(130, b.data(), b.size(), cap.fn()), DrwChannel::RecvResult::FlowControl);
+        ASSERT_EQ(c.onData(0, i, b.data(), b.size(), cap.fn()), DrwChannel::RecvResult::Stored);
+    c.tick(0, cap.fn());  // sends the pending acknowledgements
+    EXPECT_EQ(c.onData(0, 130, b.data(), b.size(), cap.fn()), DrwChannel::RecvResult::FlowControl);
     EXPECT_EQ(c.ackCount(), 0u);
-    EXPECT_EQ(c.onData(0, b.data(), b.size(), cap.fn()), DrwChannel::RecvResult::Stored);
+    EXPECT_EQ(c.onData(0, 0, b.data(), b.size(), cap.fn()), DrwChannel::RecvResult::Stored);
     EXPECT_EQ(c.pendingReadBytes(), 130u * 1024);
 }
 
@@ -326,7 +326,7 @@ TEST(DrwChannelRead, PartialReadsComeFromTheReadBlock)
     DrwChannel c(0);
     Capture cap;
     auto b = bytes(300);
-    c.onData(0, b.data(), b.size(), cap.fn());
+    c.onData(0, 0, b.data(), b.size(), cap.fn());
     uint8_t out[100];
     ASSERT_EQ(c.read(out, 100), 100u);
     EXPECT_EQ(std::vector<uint8_t>(out, out + 100), std::vector<uint8_t>(b.begin(), b.begin() + 100));

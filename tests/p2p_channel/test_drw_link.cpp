@@ -2,6 +2,7 @@
 // result codes that Write, Read and Check_Buffer hand back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -37,26 +38,35 @@ std::vector<uint8_t> bytes(size_t n)
 
 }  // namespace
 
-TEST(DrwLinkKeepAlive, SendThreadSendsOneEveryHundredTicks)
+TEST(DrwLinkKeepAlive, SendThreadSendsOneEverySecond)
 {
     DrwLink link;
     Counter c;
     for (int t = 0; t < 250; ++t)
-        link.sendTick(c.fn());
+        link.sendTick(5000 + 10 * uint64_t(t), c.fn());
     EXPECT_EQ(c.alive, 3);  // ticks 0, 100 and 200
+    // A stalled send thread sends one keep-alive when it runs again, not the ones it missed.
+    link.sendTick(20000, c.fn());
+    link.sendTick(20010, c.fn());
+    EXPECT_EQ(c.alive, 4);
 }
 
 TEST(DrwLinkKeepAlive, SilentPeerTimesOutAtTheSeventhUnansweredKeepAlive)
 {
     DrwLink link;
     auto b = bytes(500);
-    link.onDrw(1, 0, b.data(), b.size(), kDrop);
+    link.onDrw(0, 1, 0, b.data(), b.size(), kDrop);
     Counter c;
-    for (int w = 0; w < 150; ++w)
-        link.onIdle(c.fn());
-    EXPECT_EQ(c.alive, 6);  // waits 0, 25, ..., 125
+    // Polled every 40 ms (and once more in between, which changes nothing): keep-alives after
+    // 40 ms of silence and then every second.
+    for (int w = 1; w <= 150; ++w) {
+        link.poll(40 * uint64_t(w), c.fn());
+        link.poll(40 * uint64_t(w) + 13, c.fn());
+    }
+    EXPECT_EQ(c.alive, 6);  // at 40, 1040, ..., 5040 ms
+    EXPECT_EQ(link.nextPollAt(), 6040u);
     EXPECT_FALSE(link.exiting());
-    link.onIdle(c.fn());    // wait 150: the seventh
+    link.poll(6040, c.fn());  // the seventh
     EXPECT_EQ(c.alive, 7);
     EXPECT_TRUE(link.exiting());
     EXPECT_EQ(link.closeCode(), DrwLink::kErrClosedByTimeOut);
@@ -67,8 +77,8 @@ TEST(DrwLinkKeepAlive, SilentPeerTimesOutAtTheSeventhUnansweredKeepAlive)
     EXPECT_EQ(link.checkBuffer(1, &w, &r), DrwLink::kErrClosedByTimeOut);
     // The ended data phase sends nothing more.
     Counter after;
-    link.sendTick(after.fn());
-    link.onIdle(after.fn());
+    link.sendTick(7000, after.fn());
+    link.poll(8000, after.fn());
     EXPECT_EQ(after.alive + after.data, 0);
 }
 
@@ -86,14 +96,15 @@ TEST(DrwLinkKeepAlive, AnswersKeepTheSessionAlive)
         Counter c;
         auto b = bytes(4);
         for (int w = 1; w <= 1000; ++w) {
-            link.onIdle(c.fn());
+            const uint64_t now = 40 * uint64_t(w);
+            link.poll(now, c.fn());
             if (k.answerEvery && w % k.answerEvery == 0) {
                 if (k.answerEvery == 25)
-                    link.onAliveAck();
+                    link.onAliveAck(now);
                 else if (k.answerEvery == 50)
-                    link.onHeard();
+                    link.onHeard(now);
                 else
-                    link.onDrw(0, static_cast<uint16_t>(w), b.data(), 0, kDrop);  // empty: still heard
+                    link.onDrw(now, 0, static_cast<uint16_t>(w), b.data(), 0, kDrop);  // empty: still heard
             }
         }
         EXPECT_EQ(link.closedByTimeOut(), k.expectTimeout) << k.name;
@@ -105,7 +116,7 @@ TEST(DrwLinkKeepAlive, PeerKeepAliveIsAnsweredAndResends)
     DrwLink link;
     auto b = bytes(4096);
     ASSERT_EQ(link.write(4, b.data(), static_cast<int>(b.size())), 4096);
-    link.sendTick(kDrop);
+    link.sendTick(0, kDrop);
     ASSERT_EQ(link.channel(4).sentCount(), 4u);
     Counter c;
     link.onAlive(c.fn());
@@ -129,18 +140,18 @@ TEST(DrwLinkMalformed, BadMessagesAreDroppedOrCloseTheSession)
         DrwLink link;
         auto b = bytes(2048);
         ASSERT_EQ(link.write(1, b.data(), 2048), 2048);
-        link.sendTick(kDrop);  // sends 0 and 1
+        link.sendTick(0, kDrop);  // sends 0 and 1
         std::vector<uint8_t> wire(k.wireLen, 0);
         if (k.wireLen >= 4)
             wire[3] = 1;  // indexes 0, 1 (then zeros)
-        link.onDrwAck(k.ch, k.count, wire.data(), wire.size());
+        link.onDrwAck(0, k.ch, k.count, wire.data(), wire.size());
         EXPECT_EQ(link.closedByRemote(), k.closes) << k.name;
         EXPECT_EQ(link.channel(1).sentCount() == 0, k.acked) << k.name;
     }
 
     DrwLink link;
     auto b = bytes(10);
-    link.onDrw(8, 0, b.data(), b.size(), kDrop);
+    link.onDrw(0, 8, 0, b.data(), b.size(), kDrop);
     EXPECT_EQ(link.closeCode(), DrwLink::kErrClosedByRemote);
 }
 
@@ -148,9 +159,9 @@ TEST(DrwLinkClose, PeerCloseDeliversWhatArrivedFirst)
 {
     DrwLink link;
     auto b = bytes(1500);
-    link.onDrw(2, 0, b.data(), 1000, kDrop);
-    link.onDrw(2, 1, b.data() + 1000, 500, kDrop);
-    link.onDrw(2, 3, b.data(), 100, kDrop);  // after a gap: never deliverable
+    link.onDrw(0, 2, 0, b.data(), 1000, kDrop);
+    link.onDrw(0, 2, 1, b.data() + 1000, 500, kDrop);
+    link.onDrw(0, 2, 3, b.data(), 100, kDrop);  // after a gap: never deliverable
     uint8_t buf[400];
     ASSERT_EQ(link.read(2, buf, sizeof buf), 400u);  // part of the read block
     link.onClose();
@@ -195,8 +206,8 @@ TEST(DrwLinkRead, ResultCodesOfARead)
         case Caller: link.forceClose(); break;
         case Remote: link.onClose(); break;
         case Timeout:
-            for (int w = 0; w < 151; ++w)
-                link.onIdle(kDrop);
+            for (int w = 0; w <= 151; ++w)  // silent from 0 ms: the seventh keep-alive at 6040
+                link.poll(40 * uint64_t(w), kDrop);
             break;
         default: break;
         }
@@ -213,10 +224,10 @@ TEST(DrwLinkClose, OrderlyCloseWaitsForTheLastAcknowledgement)
     EXPECT_EQ(link.closeCode(), DrwLink::kErrClosedByCaller);
     EXPECT_EQ(link.write(0, b.data(), 1), DrwLink::kErrClosedByCaller);
     EXPECT_FALSE(link.drained());
-    link.sendTick(kDrop);  // flushes the 952-byte block and sends 0..2
+    link.sendTick(0, kDrop);  // flushes the 952-byte block and sends 0..2
     EXPECT_FALSE(link.drained());
     const uint8_t wire[] = {0, 0, 0, 1, 0, 2};
-    link.onDrwAck(0, 3, wire, sizeof wire);
+    link.onDrwAck(0, 0, 3, wire, sizeof wire);
     EXPECT_TRUE(link.drained());
     Counter c;
     link.finishClose(c.fn());
@@ -237,8 +248,8 @@ TEST(DrwLinkCheckBuffer, CountsQueuedAndWaitingBytes)
     DrwLink link;
     auto b = bytes(3000);
     ASSERT_EQ(link.write(6, b.data(), 3000), 3000);
-    link.onDrw(6, 0, b.data(), 700, kDrop);
-    link.onDrw(6, 2, b.data(), 300, kDrop);
+    link.onDrw(0, 6, 0, b.data(), 700, kDrop);
+    link.onDrw(0, 6, 2, b.data(), 300, kDrop);
     uint32_t w = 0, r = 0;
     ASSERT_EQ(link.checkBuffer(6, &w, &r), 0);
     EXPECT_EQ(w, 2048u);
@@ -251,11 +262,11 @@ TEST(DrwLinkCheckBuffer, CountsQueuedAndWaitingBytes)
 
 namespace {
 
-// A blocking read's surroundings in virtual time: each sleep advances the clock and may let the
-// "receive thread" act at given moments.
+// A blocking read's surroundings in virtual time: each wait advances the clock up to its end or to
+// the next moment the "receive thread" acts, which wakes it, as the session's condition does.
 struct FakeWait {
     uint64_t now = 1000000;
-    int locks = 0, sleeps = 0;
+    int locks = 0, waits = 0;
     std::vector<std::pair<uint64_t, std::function<void()>>> at;  // (ms after start, action)
     uint64_t start = now;
     DrwLink::Waiter waiter()
@@ -263,10 +274,14 @@ struct FakeWait {
         DrwLink::Waiter w;
         w.lock = [this] { ++locks; };
         w.unlock = [this] { --locks; };
-        w.sleepMs = [this](uint32_t ms) {
-            EXPECT_EQ(locks, 0) << "sleeps holding the lock";
-            ++sleeps;
-            now += ms;
+        w.wait = [this](uint32_t ms) {
+            EXPECT_EQ(locks, 1) << "waits without the lock";
+            ++waits;
+            uint64_t until = now + ms;
+            for (auto& a : at)
+                if (a.second && start + a.first < until)
+                    until = std::max<uint64_t>(now, start + a.first);
+            now = until;
             for (auto& a : at)
                 if (a.second && now - start >= a.first) {
                     a.second();
@@ -280,7 +295,7 @@ struct FakeWait {
 
 }  // namespace
 
-TEST(DrwLinkBlockingRead, WaitsInTenMillisecondSteps)
+TEST(DrwLinkBlockingRead, WakesOnDataOrCloseAndEndsAtTheDeadline)
 {
     auto b = bytes(300);
     struct Case {
@@ -289,46 +304,61 @@ TEST(DrwLinkBlockingRead, WaitsInTenMillisecondSteps)
         uint32_t timeoutMs;
         int dataAtMs;      // when 300 bytes arrive (-1 never, 0 before the read)
         int closeAtMs;     // when the peer closes (-1 never)
-        int expectRc, expectLen, expectSleeps;
+        int expectRc, expectLen, expectMs;
     };
     const Case cases[] = {
-        {"idle, timeout 0: one step", 100, 0, -1, -1, -3, 0, 1},
-        {"idle, timeout 100", 100, 100, -1, -1, -3, 0, 10},
+        {"idle, timeout 0: one step", 100, 0, -1, -1, -3, 0, 10},
+        {"idle, timeout 100", 100, 100, -1, -1, -3, 0, 100},
         {"data waiting, timeout 0", 100, 0, 0, -1, 0, 100, 0},
-        {"data after 30 ms", 300, 100, 30, -1, 0, 300, 3},
-        {"part of the wanted bytes", 500, 50, 0, -1, -3, 300, 5},
-        {"close while waiting", 100, 1000, -1, 40, -12, 0, 4},
-        {"data then close", 500, 1000, 20, 20, 0, 300, 2},
+        {"data after 30 ms", 300, 100, 30, -1, 0, 300, 30},
+        {"data after 33 ms: no 10 ms steps", 300, 100, 33, -1, 0, 300, 33},
+        {"part of the wanted bytes", 500, 50, 0, -1, -3, 300, 50},
+        {"close while waiting", 100, 1000, -1, 40, -12, 0, 40},
+        {"data then close", 500, 1000, 20, 20, 0, 300, 20},
         {"bad length", 0, 100, -1, -1, -5, 0, 0},
     };
     for (const auto& k : cases) {
         DrwLink link;
         FakeWait fw;
         if (k.dataAtMs == 0)
-            link.onDrw(0, 0, b.data(), b.size(), kDrop);
+            link.onDrw(0, 0, 0, b.data(), b.size(), kDrop);
         else if (k.dataAtMs > 0)
-            fw.at.emplace_back(k.dataAtMs, [&] { link.onDrw(0, 0, b.data(), b.size(), kDrop); });
+            fw.at.emplace_back(k.dataAtMs, [&] { link.onDrw(0, 0, 0, b.data(), b.size(), kDrop); });
         if (k.closeAtMs > 0)
             fw.at.emplace_back(k.closeAtMs, [&] { link.onClose(); });
         std::vector<uint8_t> buf(1000);
         int len = k.len;
         EXPECT_EQ(link.blockingRead(0, buf.data(), &len, k.timeoutMs, fw.waiter()), k.expectRc) << k.name;
         EXPECT_EQ(len, k.expectRc == -5 ? k.len : k.expectLen) << k.name;
-        EXPECT_EQ(fw.sleeps, k.expectSleeps) << k.name;
+        EXPECT_EQ(fw.now - fw.start, uint64_t(k.expectMs)) << k.name;
         EXPECT_EQ(fw.locks, 0) << k.name;
     }
 }
 
-TEST(DrwLinkBlockingRead, OverrunningSleepsEndTheWait)
+TEST(DrwLinkBlockingRead, OverrunningWaitsEndTheRead)
 {
     DrwLink link;
     FakeWait fw;
     DrwLink::Waiter w = fw.waiter();
-    w.sleepMs = [&](uint32_t) { fw.now += 700; ++fw.sleeps; };  // each "10 ms" sleep takes 700
+    w.wait = [&](uint32_t) { fw.now += 700; ++fw.waits; };  // each wait takes 700 ms
     uint8_t buf[10];
     int len = sizeof buf;
     EXPECT_EQ(link.blockingRead(0, buf, &len, 500, w), DrwLink::kErrTimeout);
-    EXPECT_EQ(fw.sleeps, 2);  // 1400 ms > 1 s + 0 s: the budget is cut
+    EXPECT_EQ(fw.waits, 1);  // 700 ms > 500 ms: the deadline has passed
+}
+
+TEST(DrwLinkWake, DataInOrderAndCloseMarksWakeReaders)
+{
+    DrwLink link;
+    auto b = bytes(100);
+    EXPECT_FALSE(link.takeWake());
+    link.onDrw(0, 0, 1, b.data(), b.size(), kDrop);  // ahead of the next index: nothing to read yet
+    EXPECT_FALSE(link.takeWake());
+    link.onDrw(0, 0, 0, b.data(), b.size(), kDrop);
+    EXPECT_TRUE(link.takeWake());
+    EXPECT_FALSE(link.takeWake());
+    link.onClose();
+    EXPECT_TRUE(link.takeWake());
 }
 
 TEST(DrwLinkNoMemory, FailedAllocationClosesTheSession)
@@ -346,14 +376,14 @@ TEST(DrwLinkNoMemory, FailedAllocationClosesTheSession)
         DrwLink link;
         ASSERT_EQ(link.write(3, b.data(), 500), 500);
         link.channel(3).setAllocBudgetForTest(0);
-        link.sendTick(kDrop);
+        link.sendTick(0, kDrop);
         EXPECT_EQ(link.channel(3).writeFill(), 500u);
         EXPECT_EQ(link.closeCode(), DrwLink::kErrNoMemory);
     }
     {   // receiving: nothing stored, nothing acknowledged
         DrwLink link;
         link.channel(1).setAllocBudgetForTest(0);
-        link.onDrw(1, 0, b.data(), 100, kDrop);
+        link.onDrw(0, 1, 0, b.data(), 100, kDrop);
         EXPECT_EQ(link.channel(1).ackCount(), 0u);
         EXPECT_EQ(link.closeCode(), DrwLink::kErrNoMemory);
         EXPECT_EQ(link.readOpenCode(1), DrwLink::kErrNoMemory);
@@ -371,4 +401,24 @@ TEST(DrwLinkArgs, BadArgumentsAreRefused)
     EXPECT_EQ(link.checkBuffer(8, nullptr, nullptr), DrwLink::kErrInvalidArg);
     EXPECT_EQ(link.readOpenCode(9), DrwLink::kErrInvalidArg);
     EXPECT_EQ(link.read(8, b, 4), 0u);
+}
+
+TEST(DrwLinkWriteQueue, AWriteThatDoesNotFitIsRefusedWhole)
+{
+    DrwLink link;
+    const size_t limit = DrwChannel::kWriteQueueLimitBytes;
+    std::vector<uint8_t> big(limit - 100);
+    ASSERT_EQ(link.write(2, big.data(), static_cast<int>(big.size())), static_cast<int>(big.size()));
+    uint32_t w = 0;
+    auto b = bytes(200);
+    EXPECT_EQ(link.write(2, b.data(), 101), DrwLink::kErrWriteQueueFull);
+    EXPECT_EQ(link.write(2, b.data(), 100), 100);  // exactly full
+    EXPECT_EQ(link.write(2, b.data(), 1), DrwLink::kErrWriteQueueFull);
+    ASSERT_EQ(link.checkBuffer(2, &w, nullptr), 0);
+    EXPECT_EQ(w + link.channel(2).writeFill(), limit);
+    // Other channels have queues of their own; a write larger than the bound never fits.
+    EXPECT_EQ(link.write(3, b.data(), 200), 200);
+    std::vector<uint8_t> huge(limit + 1);
+    EXPECT_EQ(link.write(4, huge.data(), static_cast<int>(huge.size())), DrwLink::kErrWriteQueueFull);
+    EXPECT_EQ(link.closeCode(), 0);
 }

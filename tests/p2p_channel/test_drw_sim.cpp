@@ -1,6 +1,6 @@
 // Two ends of a session over a simulated link, in one process and in virtual milliseconds: each
 // end's send thread ticks every 10 ms, its receive thread handles each datagram as it arrives and
-// counts a silent wait after 40 ms without one. The link loses, delays, reorders and duplicates
+// polls the link's silence check when the link asks for it. The link loses, delays, reorders and duplicates
 // datagrams from a seeded generator, so every run is the same.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,6 @@ class Sim {
 public:
     struct Side {
         DrwLink link;
-        uint64_t idleAt = 40;
         std::vector<uint64_t> written, readCount;
         bool silent = false;  // stops handling anything (a peer that vanished)
         std::vector<std::string> faults;
@@ -69,6 +68,8 @@ public:
     bool fixedWrite = false;  // every write exactly maxWrite bytes
     // Writers write only on this side (-1: both).
     int writerSide = -1;
+    // Acknowledgements this side sends are lost (a peer that answers keep-alives, never acks).
+    bool dropAcksFrom[2] = {false, false};
 
     bool delivered() const
     {
@@ -114,6 +115,8 @@ private:
                 m.payload.push_back(static_cast<uint8_t>(d.indexes[k]));
             }
         }
+        if (d.kind == DrwDatagram::Ack && dropAcksFrom[from])
+            return;
         if (uniform() < m_imp.loss)
             return;
         const int copies = uniform() < m_imp.dup ? 2 : 1;
@@ -133,13 +136,12 @@ private:
         ++m_datagrams;
         const DrwOut out = outOf(to);
         switch (m.kind) {
-        case DrwDatagram::Data: s.link.onDrw(m.channel, m.index, m.payload.data(), m.payload.size(), out); break;
-        case DrwDatagram::Ack: s.link.onDrwAck(m.channel, m.count, m.payload.data(), m.payload.size()); break;
+        case DrwDatagram::Data: s.link.onDrw(m_now, m.channel, m.index, m.payload.data(), m.payload.size(), out); break;
+        case DrwDatagram::Ack: s.link.onDrwAck(m_now, m.channel, m.count, m.payload.data(), m.payload.size()); break;
         case DrwDatagram::Alive: s.link.onAlive(out); break;
-        case DrwDatagram::AliveAck: s.link.onAliveAck(); break;
+        case DrwDatagram::AliveAck: s.link.onAliveAck(m_now); break;
         case DrwDatagram::Close: s.link.onClose(); break;
         }
-        s.idleAt = m_now + 40;
     }
 
     void app(int si)
@@ -191,13 +193,11 @@ private:
             Side& s = m_side[si];
             if (s.silent)
                 continue;
-            if (m_now >= s.idleAt) {
-                s.link.onIdle(outOf(si));
-                s.idleAt = m_now + 40;
-            }
+            if (m_now >= s.link.nextPollAt())
+                s.link.poll(m_now, outOf(si));
             if ((m_now + si * 3) % 10 == 0) {  // the two ends tick out of phase
                 app(si);
-                s.link.sendTick(outOf(si));
+                s.link.sendTick(m_now, outOf(si));
             }
         }
     }
@@ -355,7 +355,7 @@ TEST(DrwSim, ForgedPacketsMidTransferDoNotStallIt)
             if (sim.now() % 10 == 0) {
                 DrwChannel& c = sim.side(1).link.channel(0);
                 const uint16_t ahead = static_cast<uint16_t>(c.nextReadIndex() + 21846 + injected % 10000);
-                sim.side(1).link.onDrw(0, ahead, junk.data(), junk.size(), [](const DrwDatagram&) {});
+                sim.side(1).link.onDrw(sim.now(), 0, ahead, junk.data(), junk.size(), [](const DrwDatagram&) {});
                 ++injected;
             }
             return sim.delivered();
@@ -366,4 +366,137 @@ TEST(DrwSim, ForgedPacketsMidTransferDoNotStallIt)
     EXPECT_TRUE(sim.side(1).faults.empty());
     EXPECT_EQ(sim.side(1).readCount[0], 2000000u);
     EXPECT_EQ(sim.side(1).link.channel(0).recvCount(), 0u);
+}
+
+TEST(DrwSim, PeerThatNeverAcksFillsTheQueueWithoutLosingAByte)
+{
+    // The peer answers every keep-alive but its acknowledgements never arrive: the writer's queue
+    // reaches its bound, the write that does not fit is refused whole, and once acknowledgements
+    // come through again every accepted byte arrives in order.
+    Sim sim(41, {0, 0, 0, 20, 0}, 1, 0);
+    sim.writerSide = 0;
+    sim.dropAcksFrom[1] = true;
+    DrwLink& a = sim.side(0).link;
+    std::vector<uint8_t> chunk(60000);
+    uint64_t accepted = 0;
+    int rc = 0;
+    // 20 virtual seconds of writing, far more than the bound, while the peer stays alive.
+    for (int round = 0; round < 2000 && rc >= 0; ++round) {
+        for (size_t i = 0; i < chunk.size(); ++i)
+            chunk[i] = streamByte(1, accepted + i);
+        rc = a.write(0, chunk.data(), static_cast<int>(chunk.size()));
+        if (rc > 0)
+            accepted += static_cast<uint64_t>(rc);
+        sim.runUntil([] { return false; }, 10);
+    }
+    ASSERT_EQ(rc, DrwLink::kErrWriteQueueFull);
+    EXPECT_EQ(a.closeCode(), 0);  // the session stays open
+    EXPECT_LE(accepted, DrwChannel::kWriteQueueLimitBytes);
+    EXPECT_GT(accepted, DrwChannel::kWriteQueueLimitBytes - chunk.size());
+    uint32_t queued = 0;
+    ASSERT_EQ(a.checkBuffer(0, &queued, nullptr), 0);
+    EXPECT_EQ(queued + a.channel(0).writeFill(), accepted);  // nothing accepted was dropped
+    // Still full a minute later: the peer keeps the session alive, nothing is dropped.
+    sim.runUntil([] { return false; }, 60 * 1000);
+    EXPECT_FALSE(a.exiting());
+    EXPECT_EQ(a.write(0, chunk.data(), static_cast<int>(chunk.size())), DrwLink::kErrWriteQueueFull);
+
+    // Acknowledgements come through again: the peer reads every accepted byte, in order (its
+    // reader checks each byte against the stream written).
+    sim.dropAcksFrom[1] = false;
+    ASSERT_TRUE(sim.runUntil([&] { return sim.side(1).readCount[0] == accepted; }, 600 * 1000));
+    EXPECT_TRUE(sim.side(1).faults.empty()) << sim.side(1).faults.front();
+    EXPECT_TRUE(sim.runUntil([&] { return a.drained(); }, 60 * 1000));
+    EXPECT_EQ(a.write(0, chunk.data(), static_cast<int>(chunk.size())), static_cast<int>(chunk.size()));
+}
+
+namespace {
+
+struct PolicyFigures {
+    double bulkMBs = 0;      // goodput of a bulk transfer, after 5 s of warm-up
+    double streamP99Ms = 0;  // 2 Mbit/s at 25 frames a second: write of a frame to its last byte read
+};
+
+PolicyFigures measurePolicy(DrwLink::AckPolicy policy, int delayMs, double loss)
+{
+    PolicyFigures f;
+    {
+        Sim sim(7, {loss, 0, 0, delayMs, 0}, 1, 1ull << 40);
+        sim.writerSide = 0;
+        sim.maxWrite = 8192;
+        sim.writesPerTick = 64;
+        sim.writeBacklog = 1 << 20;
+        sim.maxRead = 1 << 20;
+        for (int s = 0; s < 2; ++s)
+            sim.side(s).link.setAckPolicy(policy);
+        sim.runUntil([] { return false; }, 5000);
+        const uint64_t before = sim.side(1).readCount[0];
+        sim.runUntil([] { return false; }, 20000);
+        f.bulkMBs = double(sim.side(1).readCount[0] - before) / 20.0 / (1 << 20);
+    }
+    {
+        // The stream is written by hand (the simulation's own writer is idle: nothing to send),
+        // in the bytes its reader checks.
+        constexpr size_t kFrame = 10000;
+        constexpr int kFrames = 500;
+        Sim sim(8, {loss, 0, 0, delayMs, 0}, 1, 0);
+        sim.writerSide = 0;
+        sim.maxRead = 1 << 20;
+        for (int s = 0; s < 2; ++s)
+            sim.side(s).link.setAckPolicy(policy);
+        std::vector<uint8_t> frame(kFrame);
+        std::vector<uint64_t> latency;
+        for (int k = 0; k < kFrames; ++k) {
+            for (size_t i = 0; i < kFrame; ++i)
+                frame[i] = streamByte(1, uint64_t(k) * kFrame + i);
+            EXPECT_EQ(sim.side(0).link.write(0, frame.data(), int(kFrame)), int(kFrame));
+            const uint64_t at = sim.now();
+            const uint64_t need = uint64_t(k + 1) * kFrame;
+            sim.runUntil([&] { return sim.side(1).readCount[0] >= need; }, 10000);
+            latency.push_back(sim.now() - at);
+            // The next frame 40 ms after this one was written.
+            if (sim.now() < at + 40)
+                sim.runUntil([] { return false; }, at + 40 - sim.now());
+        }
+        EXPECT_TRUE(sim.side(1).faults.empty());
+        std::sort(latency.begin(), latency.end());
+        f.streamP99Ms = double(latency[latency.size() * 99 / 100]);
+    }
+    return f;
+}
+
+}  // namespace
+
+// The receiver's acknowledgement policy against an unchanged sender, in virtual time: acknowledging
+// every tick keeps the sender's window shut once the round trip passes two ticks (one packet per
+// tick, about 0.1 MB/s); holding acknowledgements for a round trip while the window looks shut
+// lets it open. Prints the table; asserts the 2 Mbit/s at 100 ms round trip and 1 % loss, and no
+// added latency at short round trips.
+TEST(DrwSimStudy, AcknowledgementPolicy)
+{
+    struct Row { int delay; double loss; PolicyFigures tick, trip; };
+    std::vector<Row> rows;
+    for (int delay : {1, 5, 25, 50, 100})
+        for (double loss : {0.0, 0.01, 0.05})
+            rows.push_back(Row{delay, loss, measurePolicy(DrwLink::AckPolicy::EveryTick, delay, loss),
+                measurePolicy(DrwLink::AckPolicy::RoundTrip, delay, loss)});
+    printf("\n%-9s %-5s | %-22s | %-22s\n", "one-way", "loss", "every tick", "round-trip hold");
+    printf("%-9s %-5s | %9s %12s | %9s %12s\n", "ms", "%", "bulk MB/s", "stream p99", "bulk MB/s", "stream p99");
+    for (const Row& r : rows)
+        printf("%-9d %-5g | %9.3f %9.0f ms | %9.3f %9.0f ms\n", r.delay, r.loss * 100, r.tick.bulkMBs,
+            r.tick.streamP99Ms, r.trip.bulkMBs, r.trip.streamP99Ms);
+    for (const Row& r : rows) {
+        SCOPED_TRACE("one-way " + std::to_string(r.delay) + " ms, loss " + std::to_string(r.loss));
+        // 100 ms round trip and 1 % loss: 2 Mbit/s (0.25 MB/s) and more, where every tick stays
+        // near one packet per tick.
+        if (r.delay == 50 && r.loss == 0.01) {
+            EXPECT_GE(r.trip.bulkMBs, 0.25);
+            EXPECT_LT(r.tick.bulkMBs, 0.25);
+        }
+        // Short round trips (below two ticks): nothing changes.
+        if (r.delay <= 5) {
+            EXPECT_LE(r.trip.streamP99Ms, r.tick.streamP99Ms + 10);
+            EXPECT_NEAR(r.trip.bulkMBs, r.tick.bulkMBs, r.tick.bulkMBs * 0.05);
+        }
+    }
 }

@@ -140,8 +140,13 @@ TEST_F(ProtoHandler, PunchingAndDirectReady)
     EXPECT_EQ(m_peer.drain(), times(MSG_PUNCH_PKT, 1));
     EXPECT_FALSE(s().bSessionReady);
 
-    // Ready only with the wanted DID; the sender becomes the peer.
+    // Ready only with the wanted DID and only from an address punched towards; the sender
+    // becomes the peer.
     deliver(MSG_P2P_RDY, did("XVL", 123456, "ABCDE"), m_stranger);
+    EXPECT_FALSE(s().bSessionReady);
+    deliver(MSG_P2P_RDY, did("XVL", 123456, "ABCDE"), m_peer);
+    EXPECT_FALSE(s().bSessionReady);
+    deliver(MSG_P2P_RDY, did("VXL", 123456, "ABCDE"), m_stranger);  // knows the ID, never punched
     EXPECT_FALSE(s().bSessionReady);
     deliver(MSG_P2P_RDY, did("VXL", 123456, "ABCDE"), m_peer);
     EXPECT_TRUE(s().bSessionReady);
@@ -150,6 +155,19 @@ TEST_F(ProtoHandler, PunchingAndDirectReady)
     EXPECT_TRUE(sameAddr(s().RemoteAddr, m_peer.addr));
     EXPECT_TRUE(fromPeer(kHandle, m_peer.addr));
     EXPECT_FALSE(fromPeer(kHandle, m_stranger.addr));
+}
+
+TEST_F(ProtoHandler, ReadyFromTheLanAnswerer)
+{
+    // A device that answered the LAN search is punched back and may then declare the session
+    // ready; a server's punch order was never received here.
+    deliver(MSG_P2P_RDY, did("VXL", 123456, "ABCDE"), m_peer);
+    EXPECT_FALSE(s().bSessionReady);
+    deliver(MSG_PUNCH_PKT, did("VXL", 123456, "ABCDE"), m_peer);
+    EXPECT_EQ(m_peer.drain(), times(MSG_PUNCH_PKT, 1));
+    deliver(MSG_P2P_RDY, did("VXL", 123456, "ABCDE"), m_peer);
+    EXPECT_TRUE(s().bSessionReady);
+    EXPECT_TRUE(sameAddr(s().RemoteAddr, m_peer.addr));
 }
 
 TEST_F(ProtoHandler, DeviceAnswersPunchWithReady)

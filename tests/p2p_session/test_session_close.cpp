@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <vector>
 
 #include "p2p/wire/ViruProto.h"
 #include "p2p/session/ViruContext.h"
@@ -30,7 +31,7 @@ public:
     void beginClose(int) override { ++gBegun; }
     void finish(int) override { ++gFinished; }
     void forceClose(int) override { ++gForced; }
-    std::shared_ptr<DrwLink> linkLocked(int) const override { return nullptr; }
+    std::shared_ptr<viru::DataLink> linkLocked(int) const override { return nullptr; }
 };
 FakeDataPhase gFakeData;
 
@@ -153,6 +154,38 @@ TEST_F(SessionClose, DeInitializeClosesReadySessions)
     EXPECT_EQ(VIRU_DeInitialize(), 0);
     EXPECT_TRUE(peerGotClose());
     EXPECT_EQ(gFinished.load(), 1);
+    char init[64];
+    ASSERT_GT(VIRU_EncodeString("127.0.0.1", init, sizeof(init)), 0);
+    ASSERT_EQ(VIRU_Initialize(init), 0);
+}
+
+TEST_F(SessionClose, DeInitializeWithThirtySixSessionsWaitsOnce)
+{
+    // Thirty-six ready sessions (this test's own and thirty-five more) whose peers never
+    // acknowledge: every close begins first and one wait serves them all, so the stop takes one
+    // close's bound (divided by ten here), not thirty-six of them.
+    for (int h = 10; h < 45; ++h) {
+        const int skt = socket(AF_INET, SOCK_DGRAM, 0);
+        ASSERT_GE(skt, 0);
+        Session& s = ctx().sessions[h];
+        std::lock_guard<std::mutex> lk(ctx().sessionMutex);
+        s.reset();
+        s.sock = skt;
+        s.Skt = skt;
+        s.RemoteAddr = ctx().sessions[kHandle].RemoteAddr;
+        s.bSessionReady = true;
+    }
+    const auto t0 = Clock::now();
+    EXPECT_EQ(VIRU_DeInitialize(), 0);
+    const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+    EXPECT_GT(took, 0.9);
+    EXPECT_LT(took, 2.0);
+    EXPECT_EQ(gBegun.load(), 36);
+    EXPECT_EQ(gFinished.load(), 36);
+    int closes = 0;
+    while (peerGotClose())
+        ++closes;
+    EXPECT_EQ(closes, 36);
     char init[64];
     ASSERT_GT(VIRU_EncodeString("127.0.0.1", init, sizeof(init)), 0);
     ASSERT_EQ(VIRU_Initialize(init), 0);

@@ -301,6 +301,9 @@ TEST_F(SessionE2E, BreakEndsTheConnectAndFreesTheSlot)
 
 TEST_F(SessionE2E, AllSlotsInUse)
 {
+    // Full-length waits here: the connects share one unanswered detection (5 s) and then search
+    // for 9.4 s, long enough for a loaded machine to start all of them.
+    VIRU_Testing_SetTimeDivisor(1);
     startServers(P2PServerOptions::Answer::Normal, false, /*silent*/ true);
     std::vector<std::thread> threads;
     std::atomic<int> broken{0};
@@ -329,7 +332,7 @@ TEST_F(SessionE2E, AllSlotsInUse)
     const auto t0 = Clock::now();
     EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_MAX_SESSION);
     EXPECT_LT(secondsSince(t0), 0.1);
-    // Every connect is still in its network detection; a break ends them all at their next tick.
+    // Every connect is still waiting (the shared detection, or its search); a break ends them all.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(VIRU_Connect_Break(), 0);
     for (auto& t : threads)
@@ -431,7 +434,7 @@ TEST_F(SessionE2E, NatTypeFromTheGreetings)
     }
 }
 
-TEST_F(SessionE2E, UnansweredDetectionIsTriedAgain)
+TEST_F(SessionE2E, UnansweredDetectionIsRememberedForAMinute)
 {
     startServers(P2PServerOptions::Answer::Normal, false, /*silent*/ true);
     st_Orvixnet_NetInfo info;
@@ -441,11 +444,17 @@ TEST_F(SessionE2E, UnansweredDetectionIsTriedAgain)
     EXPECT_EQ(info.bServerReached, 0);
     EXPECT_EQ(info.NATType, 0);
     EXPECT_STREQ(info.MyLanIP, "0.0.0.0");
-    // Each connect detects again (three greetings) before its own greetings (three more).
+    // Within the minute (a tenth of it here) connects do not detect again: only their own
+    // greetings go out, and the LAN search starts at once.
+    startDevice(true, false);
+    const auto t1 = Clock::now();
+    const int h = VIRU_Connect(kDid, 1, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_LT(secondsSince(t1), 0.5);
+    EXPECT_EQ(m_sim->count(MSG_HELLO), 3 + 3);
+    VIRU_ForceClose(h);
     EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_TIME_OUT);
-    EXPECT_EQ(m_sim->count(MSG_HELLO), 3 + 6);
-    EXPECT_EQ(VIRU_Connect(kDid, 31, 0), VIRU_ERROR_TIME_OUT);
-    EXPECT_EQ(m_sim->count(MSG_HELLO), 3 + 6 + 6);
+    EXPECT_EQ(m_sim->count(MSG_HELLO), 3 + 3 + 3);
 }
 
 // Answers that do not come from the servers, the greeted relay or with the wanted DID change

@@ -5,12 +5,17 @@
 #include <string.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "p2p/ViruApi.h"
+#include "p2p/session/ViruConnectBreaks.h"
 #include "p2p/session/ViruConnectPlan.h"
+#include "p2p/session/ViruDetectGate.h"
 #include "p2p/session/ViruPortRange.h"
 #include "p2p/session/ViruServerCache.h"
 
@@ -386,4 +391,184 @@ TEST(SessionApi, ArgumentsAndStates)
     EXPECT_EQ(VIRU_Connect_Break(), 0);
     EXPECT_EQ(VIRU_DeInitialize(), 0);
     EXPECT_EQ(VIRU_Check(0, &info), VIRU_ERROR_NOT_INITIALIZED);
+}
+
+// Thirty-six connects to thirty-six devices run tick by tick in virtual time; a break aimed at one
+// device ends that connect at its next tick and no other, and connects that start later are not
+// touched by breaks made before them.
+TEST(ConnectBreaks, ABreakStopsOnlyItsOwnConnect)
+{
+    constexpr int kConnects = 36;
+    viru::ConnectBreaks breaks;
+    struct Running {
+        std::string did;
+        uint64_t token;
+        ConnectPlan plan{1};
+        ConnectPlan::Inputs in;  // what its receive thread recorded: nothing ever answers
+        int result = 1;
+        int endTick = -1;
+    };
+    std::vector<Running> all(kConnects);
+    for (int i = 0; i < kConnects; ++i) {
+        all[i].did = "VXL-" + std::to_string(100000 + i) + "-ABCDE";
+        all[i].token = breaks.begin(all[i].did);
+    }
+    ASSERT_EQ(breaks.running(), size_t(kConnects));
+    const int target = 17, breakTick = 30;
+    for (int tick = 0; tick < 400; ++tick) {
+        if (tick == breakTick) {
+            EXPECT_EQ(breaks.breakDid(all[target].did), 1);
+            // A connect that starts now clears nobody's break.
+            const uint64_t late = breaks.begin("VXL-999999-LATE");
+            EXPECT_FALSE(breaks.broken(late));
+            breaks.end(late);
+        }
+        for (int i = 0; i < kConnects; ++i) {
+            Running& r = all[i];
+            if (r.endTick >= 0)
+                continue;
+            ConnectPlan::Inputs& in = r.in;
+            in.breakRequested = breaks.broken(r.token);
+            // Each step without a tick only looks again; steps are taken until one sleeps.
+            for (;;) {
+                const ConnectPlan::Step st = r.plan.next(in);
+                if (st.finished) {
+                    r.result = ConnectPlan::result(in.p2pResult, false, breaks.broken(r.token), i);
+                    r.endTick = tick;
+                    breaks.end(r.token);
+                    break;
+                }
+                if (st.setRelayState)
+                    in.relayState = st.relayState;
+                if (st.setNeedRelay)
+                    in.needRelay = st.needRelay;
+                if (st.sleep)
+                    break;
+            }
+        }
+    }
+    for (int i = 0; i < kConnects; ++i) {
+        SCOPED_TRACE(i);
+        if (i == target) {
+            EXPECT_EQ(all[i].result, VIRU_ERROR_USER_CONNECT_BREAK);
+            EXPECT_EQ(all[i].endTick, breakTick);
+        } else {
+            EXPECT_EQ(all[i].result, VIRU_ERROR_TIME_OUT);
+            EXPECT_GT(all[i].endTick, breakTick + 50);
+        }
+    }
+    EXPECT_EQ(breaks.running(), 0u);
+
+    // A break of every connect reaches those running, not those that start after it.
+    const uint64_t a = breaks.begin("VXL-000001-AAAAA"), b = breaks.begin("VXL-000002-BBBBB");
+    EXPECT_EQ(breaks.breakAll(), 2);
+    const uint64_t c = breaks.begin("VXL-000003-CCCCC");
+    EXPECT_TRUE(breaks.broken(a));
+    EXPECT_TRUE(breaks.broken(b));
+    EXPECT_FALSE(breaks.broken(c));
+    // A break for a device with no connect running reaches nobody and is not kept for later.
+    EXPECT_EQ(breaks.breakDid("VXL-000004-DDDDD"), 0);
+    const uint64_t d = breaks.begin("VXL-000004-DDDDD");
+    EXPECT_FALSE(breaks.broken(d));
+    for (uint64_t t : {a, b, c, d})
+        breaks.end(t);
+}
+
+// The network detection gate in virtual time: an unanswered detection is remembered for a minute,
+// so a LAN-only user's next connect starts its LAN search at once; an answered one stands for a
+// day; a server heard from later makes the next connect detect again.
+TEST(DetectGate, UnansweredDetectionIsRememberedAndAnswersAreUsedAgain)
+{
+    int64_t now = 1000;
+    viru::DetectGate gate([&] { return now; });
+    int detections = 0;
+    bool answer = false;
+    // A detection that nobody answers takes its full five seconds of virtual time.
+    const viru::DetectGate::Detect detect = [&](bool* answered) {
+        ++detections;
+        now += answer ? 30 : 5000;
+        *answered = answer;
+        return 0;
+    };
+    // The connect's time to its LAN search: the gate's detection, if any.
+    const auto connectStart = [&] {
+        const int64_t t0 = now;
+        EXPECT_EQ(gate.detectIfDue(detect, 0), 0);
+        return now - t0;
+    };
+    EXPECT_EQ(connectStart(), 5000);  // the first connect detects
+    EXPECT_EQ(detections, 1);
+    now += 100;
+    EXPECT_LT(connectStart(), 500);   // the next ones go straight on
+    now += 30000;
+    EXPECT_LT(connectStart(), 500);
+    EXPECT_EQ(detections, 1);
+    now += 30000;                     // a minute after the unanswered detection
+    EXPECT_EQ(connectStart(), 5000);
+    EXPECT_EQ(detections, 2);
+
+    // A server answers a session's greeting later: the next connect detects and uses it.
+    gate.serverAnswered();
+    answer = true;
+    EXPECT_EQ(connectStart(), 30);
+    EXPECT_EQ(detections, 3);
+    now += 23LL * 3600 * 1000;        // an answered detection stands for a day
+    EXPECT_EQ(connectStart(), 0);
+    now += 3600LL * 1000 + 1;
+    EXPECT_EQ(connectStart(), 30);
+    EXPECT_EQ(detections, 4);
+
+    // A detection that fails (no local port) is not remembered.
+    viru::DetectGate failing([&] { return now; });
+    EXPECT_EQ(failing.detectIfDue([](bool*) { return VIRU_ERROR_UDP_PORT_BIND_FAILED; }, 0),
+        VIRU_ERROR_UDP_PORT_BIND_FAILED);
+    EXPECT_TRUE(failing.due());
+}
+
+// Concurrent connects that find a detection due share the one that runs.
+TEST(DetectGate, ConcurrentConnectsShareOneDetection)
+{
+    std::atomic<int64_t> now{0};
+    viru::DetectGate gate([&] { return now.load(); });
+    std::atomic<bool> release{false};
+    std::atomic<int> started{0};
+    const viru::DetectGate::Detect detect = [&](bool* answered) {
+        ++started;
+        while (!release)
+            std::this_thread::yield();
+        *answered = false;
+        return 0;
+    };
+    constexpr int kConnects = 36;
+    std::atomic<int> ran{0}, finished{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kConnects; ++i)
+        threads.emplace_back([&] {
+            bool mine = false;
+            EXPECT_EQ(gate.detectIfDue(detect, 60000, &mine), 0);
+            if (mine)
+                ++ran;
+            ++finished;
+        });
+    ASSERT_TRUE(lvtest::waitFor([&] { return started.load() == 1; }, 5000));
+    // The others wait for it rather than detecting on their own.
+    EXPECT_EQ(finished.load(), 0);
+    release = true;
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(ran.load(), 1);
+    EXPECT_EQ(gate.runs(), 1);
+}
+
+TEST(SessionApi, BreakOfOneDeviceChecksItsArguments)
+{
+    EXPECT_EQ(VIRU_Connect_Break_DID("VXL-123456-ABCDE"), VIRU_ERROR_NOT_INITIALIZED);
+    char init[64];
+    ASSERT_GT(VIRU_EncodeString("127.0.0.1", init, sizeof(init)), 0);
+    ASSERT_EQ(VIRU_Initialize(init), 0);
+    EXPECT_EQ(VIRU_Connect_Break_DID(nullptr), VIRU_ERROR_INVALID_ID);
+    EXPECT_EQ(VIRU_Connect_Break_DID("not a did"), VIRU_ERROR_INVALID_ID);
+    EXPECT_EQ(VIRU_Connect_Break_DID("vxl123456abcde"), 0);  // normalised as the connect does
+    EXPECT_EQ(Orvixnet_Connect_Break_DID(const_cast<char*>("VXL-123456-ABCDE")), 0);
+    EXPECT_EQ(VIRU_DeInitialize(), 0);
 }
