@@ -23,27 +23,67 @@ endfunction()
 
 # lv_add_fuzzer(NAME LABEL <label> SOURCES <files...> [LIBS <libs...>] [SEEDS <files...>] [RUNS <n>])
 # A fuzz entry point (LLVMFuzzerTestOneInput). Every build links it with tests/fuzz_driver.cpp and
-# registers a bounded CTest run over the seeds and generated inputs; with -DLV_FUZZ=ON and clang a
-# second executable <name>_libfuzzer gets libFuzzer for open-ended runs.
+# registers a bounded CTest run over the seeds, the kept corpus and crash inputs of
+# tests/fuzz/<name>/, and generated inputs. With -DLV_FUZZ=ON (clang; the whole tree then carries
+# coverage counters and the sanitizers) a second executable <name>_libfuzzer gets libFuzzer for
+# open-ended runs (tools/fuzz.sh), and its build fails when one of the libraries it tests carries
+# no coverage counters: libFuzzer would mutate blind there.
 function(lv_add_fuzzer name)
     cmake_parse_arguments(F "" "LABEL;RUNS" "SOURCES;LIBS;SEEDS" ${ARGN})
     if(NOT F_RUNS)
         set(F_RUNS 20000)
     endif()
+    set(kept ${CMAKE_SOURCE_DIR}/tests/fuzz/${name})
+    set(kept_dirs)
+    foreach(sub corpus crashes)
+        if(IS_DIRECTORY ${kept}/${sub})
+            list(APPEND kept_dirs ${kept}/${sub})
+        endif()
+    endforeach()
     add_executable(${name} ${F_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz_driver.cpp)
     target_link_libraries(${name} PRIVATE ${F_LIBS} Threads::Threads)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     if(LV_TESTS)
-        add_test(NAME ${name} COMMAND ${name} -runs=${F_RUNS} ${F_SEEDS})
+        add_test(NAME ${name} COMMAND ${name} -runs=${F_RUNS} ${F_SEEDS} ${kept_dirs})
         set_tests_properties(${name} PROPERTIES LABELS "${F_LABEL};fuzz" TIMEOUT 600)
     endif()
-    if(LV_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    if(LV_FUZZ)
         add_executable(${name}_libfuzzer ${F_SOURCES})
-        target_compile_options(${name}_libfuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
-        target_link_options(${name}_libfuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_compile_options(${name}_libfuzzer PRIVATE -fsanitize=fuzzer)
+        target_link_options(${name}_libfuzzer PRIVATE -fsanitize=fuzzer)
         target_link_libraries(${name}_libfuzzer PRIVATE ${F_LIBS} Threads::Threads)
         target_include_directories(${name}_libfuzzer PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+        # The libraries of this tree the entry drives (system libraries such as FFmpeg's are
+        # outside the check: they are not ours to instrument).
+        set(tested)
+        foreach(lib IN LISTS F_LIBS)
+            if(TARGET ${lib})
+                get_target_property(type ${lib} TYPE)
+                get_target_property(imported ${lib} IMPORTED)
+                if(NOT imported AND type MATCHES "^(STATIC|SHARED|MODULE)_LIBRARY$")
+                    list(APPEND tested $<TARGET_FILE:${lib}>)
+                endif()
+            endif()
+        endforeach()
+        add_custom_command(TARGET ${name}_libfuzzer POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -DREADELF=${LV_READELF} -DFUZZER=${name}
+                "-DFILES=$<TARGET_FILE:${name}_libfuzzer>;${tested}"
+                -P ${CMAKE_SOURCE_DIR}/cmake/LvCheckCoverage.cmake
+            VERBATIM)
+        string(REPLACE ";" "," seeds "${F_SEEDS}")
+        set_property(GLOBAL APPEND PROPERTY LV_FUZZERS "${name}|$<TARGET_FILE:${name}_libfuzzer>|${seeds}")
     endif()
+endfunction()
+
+# lv_write_fuzz_list(): after every folder is read, build/fuzz-targets.txt names each libFuzzer
+# executable with its seeds ("name|executable|seed,seed..."), for tools/fuzz.sh.
+function(lv_write_fuzz_list)
+    get_property(fuzzers GLOBAL PROPERTY LV_FUZZERS)
+    set(lines)
+    foreach(f IN LISTS fuzzers)
+        string(APPEND lines "${f}\n")
+    endforeach()
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets.txt CONTENT "${lines}")
 endfunction()
 
 # lv_add_bench(NAME SOURCES <files...> [LIBS <libs...>])

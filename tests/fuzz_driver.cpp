@@ -1,9 +1,12 @@
 // Runs a fuzz entry point (LLVMFuzzerTestOneInput) without libFuzzer, so every build exercises it:
-// the files named on the command line, then a bounded number of seeded random inputs and
-// mutations of those files. Built with clang and -DLV_FUZZ=ON the same entry point gets libFuzzer.
+// the files named on the command line (a folder stands for every file under it: a kept corpus and
+// its crash inputs), then a bounded number of seeded random inputs and mutations of those files.
+// Built with clang and -DLV_FUZZ=ON the same entry point gets libFuzzer (tools/fuzz.sh).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -22,12 +25,25 @@ int main(int argc, char** argv)
             runs = std::strtol(a.c_str() + 6, nullptr, 10);
             continue;
         }
-        std::ifstream in(a, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "fuzz: cannot read %s\n", a.c_str());
-            return 2;
+        std::vector<std::string> files;
+        std::error_code ec;
+        if (std::filesystem::is_directory(a, ec)) {
+            for (const auto& e : std::filesystem::recursive_directory_iterator(a, ec)) {
+                if (e.is_regular_file())
+                    files.push_back(e.path().string());
+            }
+            std::sort(files.begin(), files.end());  // the same order on every run
+        } else {
+            files.push_back(a);
         }
-        seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        for (const auto& f : files) {
+            std::ifstream in(f, std::ios::binary);
+            if (!in) {
+                std::fprintf(stderr, "fuzz: cannot read %s\n", f.c_str());
+                return 2;
+            }
+            seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
     }
     for (const auto& s : seeds)
         LLVMFuzzerTestOneInput(s.data(), s.size());

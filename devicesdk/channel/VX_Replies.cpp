@@ -684,9 +684,18 @@ void Convert(int command, const char* data, int length, State& st, Outcome* out)
         const int r = ProcessResult(text);
         int mask = 0;
         number(text, "mask=", &mask);
-        if (settle(command, r, st, out, &settled))
-            reinterpret_cast<tag_MSG_SET_UART_CTRL_RESP*>(&out->deliveries.back().bytes[0])->mask = mask;
-        else {
+        const size_t delivered = out->deliveries.size();
+        if (settle(command, r, st, out, &settled)) {
+            // The mask goes into the set's own record, and only when this answer settled it: a
+            // set still waiting for more answers delivers nothing yet.
+            if (out->deliveries.size() > delivered && settled.msgId == VXP2P_MSG_SET_UART_CTRL_RESP &&
+                out->deliveries.back().bytes.size() == sizeof(tag_MSG_SET_UART_CTRL_RESP)) {
+                tag_MSG_SET_UART_CTRL_RESP u;
+                memcpy(&u, out->deliveries.back().bytes.data(), sizeof u);
+                u.mask = mask;
+                memcpy(&out->deliveries.back().bytes[0], &u, sizeof u);
+            }
+        } else {
             tag_MSG_SET_UART_CTRL_RESP u;
             memset(&u, 0, sizeof(u));
             u.result = uint8_t(r);

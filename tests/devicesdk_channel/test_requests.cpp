@@ -722,6 +722,19 @@ TEST(Replies, EditAnswerAndSerial)
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].id, 393u);
     EXPECT_EQ(i32(s[0].bytes, 12), 5);
+    // A serial set still waiting for a second answer delivers nothing at the first, and the
+    // mask lands in its own record at the last.
+    vxrep::PendingSet u{};
+    u.answerCommand = 0x6113;
+    u.msgId = 393;
+    u.remaining = 2;
+    u.deadlineMs = 1000;
+    vxrep::AddPending(c.st, u);
+    EXPECT_EQ(c.ids(0x6113, "result=0;\r\nmask=6;\r\n"), "");
+    const auto last = c.run(0x6113, "result=0;\r\nmask=7;\r\n");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].id, 393u);
+    EXPECT_EQ(i32(last[0].bytes, 12), 7);
     const auto g = c.run(0x6112, "var uart_server=\"10.0.0.1\";\r\nvar uart_port=\"8000\";\r\nvar ua_enable[3]=\"1\";\r\n");
     ASSERT_EQ(g.size(), 1u);
     EXPECT_EQ(g[0].bytes.size(), 152u);
