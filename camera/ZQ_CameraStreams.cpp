@@ -91,6 +91,14 @@ bool leaveRun(std::atomic<int>& run)
     return run.compare_exchange_strong(on, 0);
 }
 
+// Marks a worker's end on its run flag with a read-modify-write, the last thing the worker does:
+// the stop operation's exchange after the join then orders everything the worker did before the
+// ring is deleted, in a way ThreadSanitizer sees too (the bounded join is not one it knows).
+struct ExitMark {
+    std::atomic<int>& run;
+    ~ExitMark() { run.fetch_or(0); }
+};
+
 }  // namespace
 
 void ZQ_Camera::emitStreamCopy(const char* data, unsigned len)
@@ -323,6 +331,7 @@ void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, std::ve
 
 void ZQ_Camera::videoProcess()
 {
+    ExitMark exitMark{m_workLiveVideo.nRun};
     {
         QMutexLocker lock(&m_mutexLiveVideo);
         if (!m_pLiveVideoBuf)
@@ -398,6 +407,7 @@ void ZQ_Camera::videoProcess()
 
 void ZQ_Camera::sdVideoProcess()
 {
+    ExitMark exitMark{m_workSDVideo.nRun};
     std::atomic<int>& run = m_workSDVideo.nRun;
     {
         QMutexLocker lock(&m_mutexSDVideo);
@@ -494,6 +504,7 @@ static int decodeAudio(void* const (&codecs)[4], const tag_stStreamHead& head, c
 void ZQ_Camera::runAudioWorker(bool sdCard)
 {
     Worker& worker = sdCard ? m_workSDAudio : m_workLiveAudio;
+    ExitMark exitMark{worker.nRun};
     QMutex& mutex = sdCard ? m_mutexSDAudio : m_mutexLiveAudio;
     ZQ_StreamBufTool*& ring = sdCard ? m_pSDAudioBuf : m_pLiveAudioBuf;
     std::atomic<bool>& ended = sdCard ? m_bSDAudioEnded : m_bLiveAudioEnded;
@@ -568,6 +579,7 @@ void ZQ_Camera::sdAudioProcess()
 
 void ZQ_Camera::talkProcess()
 {
+    ExitMark exitMark{m_workTalk.nRun};
     std::atomic<int>& run = m_workTalk.nRun;
     {
         QMutexLocker lock(&m_mutexTalk);
@@ -673,7 +685,7 @@ void ZQ_Camera::stopWorker(Worker& w, int statusType)
     if (w.nRun.exchange(-1) == 1)
         emitStatusChange(statusType, 0);
     joinWorker(w);
-    w.nRun = 0;
+    w.nRun.exchange(0);
 }
 
 int ZQ_Camera::stopVideo()
@@ -756,7 +768,7 @@ int ZQ_Camera::closeTalkStream()
         emitStatusChange(CAMERA_STATUS_TALK, 0);
     slot_stopAudioRecord();
     joinWorker(m_workTalk);
-    m_workTalk.nRun = 0;
+    m_workTalk.nRun.exchange(0);
     deleteRing(m_mutexTalk, m_pTalkBuf);
     return 1;
 }
