@@ -147,6 +147,26 @@ TEST(Mp4Recorder, RotationByLengthLosesNoFrame)
     EXPECT_EQ(250, total);
 }
 
+// A camera that stamps a burst of frames alike (or out of order) still gives a file whose frame
+// times rise: it decodes without a complaint.
+TEST(Mp4Recorder, EqualAndFallingStampsStillRise)
+{
+    vxtest::TempDir dir;
+    auto frames = mp4test::videoFrames(dir, "clip", 320, 240, 60, "", 100000, 25);
+    ASSERT_EQ(60u, frames.size());
+    for (size_t i = 10; i < 20; ++i)
+        frames[i].ts = frames[10].ts;  // a burst stamped alike
+    frames[30].ts = frames[29].ts - 100;  // one stamped back
+    const std::string file = dir.file("H_stamps.mp4");
+    ZQ_Mp4Recorder rec;
+    ASSERT_EQ(1, rec.open(QString::fromStdString(file), h264Params(), 60000));
+    for (const auto& f : frames)
+        EXPECT_EQ(ZQ_Mp4Recorder::ADD_WRITTEN, rec.addVideo(f.data.data(), int(f.data.size()), f.ts, f.key));
+    rec.close();
+    EXPECT_EQ(60, videoPackets(file));
+    EXPECT_EQ("", mp4test::decodeErrors(file));
+}
+
 // Audio declared at the rate the stream carries: AAC at 16 and 48 kHz from its ADTS headers,
 // G.711 A-law at 11025 Hz from the frame heads' format code.
 TEST(Mp4Recorder, AudioAtTheStreamsRate)

@@ -263,6 +263,48 @@ TEST_F(CameraStreamsE2E, LowDiskRefusesRecording)
     m_cam->stopVideo();
 }
 
+// Rotation (what a full file asks for) from camsim's stream: the next file starts at the next key
+// frame, both files decode cleanly and together hold the whole stretch; a disk that ran low by the
+// next rotation stops the recording there.
+TEST_F(CameraStreamsE2E, RotationStartsTheNextFileAtAKeyFrameAndAppliesTheLowDiskPolicy)
+{
+    ASSERT_EQ(m_cam->startVideo(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= 10; }, 15000));
+    ASSERT_EQ(m_cam->startRecord(3), 1);
+    size_t mark = m_frames->count(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= mark + 60; }, 15000));
+    m_cam->slot_recordTimeout();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recordings().size() == 2; }, 10000)) << recordings().join(",").toStdString();
+    mark = m_frames->count(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= mark + 30; }, 15000));
+
+    setSetting(ZQ_SettingKey::StopWhenLessDisk, "1");
+    setSetting(ZQ_SettingKey::StopWhenLessDiskValue, "100000");
+    m_cam->slot_recordTimeout();
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_RECORD), 0);
+    ASSERT_TRUE(waitStatus(CAMERA_STATUS_RECORD, 0));
+    EXPECT_EQ(m_cam->stopRecord(), 0);
+
+    const QStringList files = recordings();
+    ASSERT_EQ(files.size(), 2);
+    int packets = 0;
+    for (const QString& f : files) {
+        const std::string path = (m_recordDir + "/" + kDid + "/" + f).toStdString();
+        EXPECT_EQ(mp4test::decodeErrors(path), "") << path;
+        EXPECT_NE(mp4test::capture("ffprobe -v error -select_streams v:0 -read_intervals %+#1 -show_entries "
+                                   "packet=flags -of csv=p=0 '" + path + "'").find('K'), std::string::npos) << path;
+        packets += std::atoi(mp4test::capture("ffprobe -v error -select_streams v:0 -count_packets -show_entries "
+                                              "stream=nb_read_packets -of csv=p=0 '" + path + "'").c_str());
+    }
+    const std::string first = (m_recordDir + "/" + kDid + "/" + files[0]).toStdString();
+    const std::string second = (m_recordDir + "/" + kDid + "/" + files[1]).toStdString();
+    const double firstEnd = std::atof(mp4test::probe(first, "format=duration").substr(9).c_str());
+    EXPECT_GT(firstEnd, 2.0);
+    EXPECT_GT(packets, 90);
+    EXPECT_GT(std::atof(mp4test::probe(second, "format=duration").substr(9).c_str()), 0.5);
+    m_cam->stopVideo();
+}
+
 // No audio device here: the audio worker reports sound unavailable and ends, video goes on, and
 // audio can be asked for again. Talk without live video starts nothing and says so.
 TEST_F(CameraStreamsE2E, SoundWithoutADeviceAndTalkWithoutVideo)
