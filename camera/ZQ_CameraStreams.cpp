@@ -91,6 +91,18 @@ bool leaveRun(std::atomic<int>& run)
     return run.compare_exchange_strong(on, 0);
 }
 
+// Reads a frame's head and checks that its payload lies inside the len bytes delivered; len becomes
+// the frame's own length (head and payload), which is what a ring stores, so bytes behind the
+// payload can never shift the frames after it.
+bool wholeFrame(const char* data, unsigned* len, tag_stStreamHead* head)
+{
+    if (!data || !StreamHead_Read(reinterpret_cast<const uint8_t*>(data), *len, head) ||
+        uint64_t(head->nPayloadLen) + kStreamHeadSize > *len)
+        return false;
+    *len = unsigned(kStreamHeadSize + head->nPayloadLen);
+    return true;
+}
+
 // Marks a worker's end on its run flag with a read-modify-write, the last thing the worker does:
 // the stop operation's exchange after the join then orders everything the worker did before the
 // ring is deleted, in a way ThreadSanitizer sees too (the bounded join is not one it knows).
@@ -181,7 +193,7 @@ static int admitVideo(QMutex& mutex, ZQ_StreamBufTool* const& ring, std::atomic<
                       unsigned len)
 {
     tag_stStreamHead head;
-    if (!StreamHead_Read(reinterpret_cast<const uint8_t*>(data), len, &head))
+    if (!wholeFrame(data, &len, &head))
         return -2;
     if (head.nCodecID == STREAM_KIND_MJPEG) {
         appendOrReset(mutex, ring, data, len, nullptr);
@@ -238,7 +250,7 @@ int ZQ_Camera::dealLiveAudioStream(char* data, unsigned len)
     if (!isConnectOK())
         return -10;
     tag_stStreamHead head;
-    if (!StreamHead_Read(reinterpret_cast<const uint8_t*>(data), len, &head))
+    if (!wholeFrame(data, &len, &head))
         return -2;
     const uint8_t* payload = reinterpret_cast<const uint8_t*>(data) + kStreamHeadSize;
     // The rate the stream carries: the AAC frame's own header, else the head's format code (0
@@ -258,6 +270,9 @@ int ZQ_Camera::dealLiveAudioStream(char* data, unsigned len)
 
 int ZQ_Camera::dealSDAudioStream(char* data, unsigned len)
 {
+    tag_stStreamHead head;
+    if (!wholeFrame(data, &len, &head))
+        return -2;
     if (m_workSDAudio.nRun.load() != 1)
         return -1;
     return appendOrReset(m_mutexSDAudio, m_pSDAudioBuf, data, len, nullptr);
