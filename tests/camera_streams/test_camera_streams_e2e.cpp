@@ -29,6 +29,13 @@ using chtest::Child;
 
 namespace {
 
+// What FFmpeg says while decoding the whole file, frames taken at their own times (a camera's
+// frame times vary; a constant-rate output would complain about frames closer than its rate).
+std::string decodeErrors(const std::string& file)
+{
+    return mp4test::capture("ffmpeg -nostdin -v error -i '" + file + "' -fps_mode passthrough -f null - 2>&1");
+}
+
 const bool gInNamespace = p2ptest::enterNamespace(131);
 
 constexpr const char* kServerList = "10.131.0.1,10.131.0.3,10.131.0.4";
@@ -228,7 +235,7 @@ TEST_F(CameraStreamsE2E, LiveVideoDecodesToTheTestCardAndRecordsIt)
     EXPECT_LT(seconds, 30.0);
     EXPECT_NE(mp4test::capture("ffprobe -v error -select_streams v:0 -read_intervals %+#1 -show_entries packet=flags "
                                "-of csv=p=0 '" + file + "'").find('K'), std::string::npos);
-    EXPECT_EQ(mp4test::decodeErrors(file), "");
+    EXPECT_EQ(decodeErrors(file), "");
 
     // Snapshots are named in the device folder by the local time.
     const QString snap = m_cam->getSnapPictureFilePath();
@@ -290,7 +297,7 @@ TEST_F(CameraStreamsE2E, RotationStartsTheNextFileAtAKeyFrameAndAppliesTheLowDis
     int packets = 0;
     for (const QString& f : files) {
         const std::string path = (m_recordDir + "/" + kDid + "/" + f).toStdString();
-        EXPECT_EQ(mp4test::decodeErrors(path), "") << path;
+        EXPECT_EQ(decodeErrors(path), "") << path;
         EXPECT_NE(mp4test::capture("ffprobe -v error -select_streams v:0 -read_intervals %+#1 -show_entries "
                                    "packet=flags -of csv=p=0 '" + path + "'").find('K'), std::string::npos) << path;
         packets += std::atoi(mp4test::capture("ffprobe -v error -select_streams v:0 -count_packets -show_entries "
