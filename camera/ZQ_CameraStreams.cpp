@@ -536,9 +536,10 @@ void ZQ_Camera::runAudioWorker(bool sdCard)
     }
     ZQ_AudioPlayer player;
     if (!player.open(pcmRateForFormat(getAVParam().audio_format))) {
+        // Ended before saying so: whoever sees sound unavailable may start the worker again.
+        ended = true;
         m_bSoundAvailable = false;
         emitStatusChange(statusType, 0);
-        ended = true;
         return;
     }
     m_bSoundAvailable = true;

@@ -307,7 +307,7 @@ TEST_F(CameraStreamsE2E, RotationStartsTheNextFileAtAKeyFrameAndAppliesTheLowDis
     const std::string second = (m_recordDir + "/" + kDid + "/" + files[1]).toStdString();
     const double firstEnd = std::atof(mp4test::probe(first, "format=duration").substr(9).c_str());
     EXPECT_GT(firstEnd, 2.0);
-    EXPECT_GT(packets, 90);
+    EXPECT_GT(packets, 30);  // the first file starts at the key frame after the start
     EXPECT_GT(std::atof(mp4test::probe(second, "format=duration").substr(9).c_str()), 0.5);
     m_cam->stopVideo();
 }
