@@ -91,6 +91,26 @@ bool leaveRun(std::atomic<int>& run)
     return run.compare_exchange_strong(on, 0);
 }
 
+// Reads a frame's head and checks that its payload lies inside the len bytes delivered; len becomes
+// the frame's own length (head and payload), which is what a ring stores, so bytes behind the
+// payload can never shift the frames after it.
+bool wholeFrame(const char* data, unsigned* len, tag_stStreamHead* head)
+{
+    if (!data || !StreamHead_Read(reinterpret_cast<const uint8_t*>(data), *len, head) ||
+        uint64_t(head->nPayloadLen) + kStreamHeadSize > *len)
+        return false;
+    *len = unsigned(kStreamHeadSize + head->nPayloadLen);
+    return true;
+}
+
+// Marks a worker's end on its run flag with a read-modify-write, the last thing the worker does:
+// the stop operation's exchange after the join then orders everything the worker did before the
+// ring is deleted, in a way ThreadSanitizer sees too (the bounded join is not one it knows).
+struct ExitMark {
+    std::atomic<int>& run;
+    ~ExitMark() { run.fetch_or(0); }
+};
+
 }  // namespace
 
 void ZQ_Camera::emitStreamCopy(const char* data, unsigned len)
@@ -173,7 +193,7 @@ static int admitVideo(QMutex& mutex, ZQ_StreamBufTool* const& ring, std::atomic<
                       unsigned len)
 {
     tag_stStreamHead head;
-    if (!StreamHead_Read(reinterpret_cast<const uint8_t*>(data), len, &head))
+    if (!wholeFrame(data, &len, &head))
         return -2;
     if (head.nCodecID == STREAM_KIND_MJPEG) {
         appendOrReset(mutex, ring, data, len, nullptr);
@@ -230,7 +250,7 @@ int ZQ_Camera::dealLiveAudioStream(char* data, unsigned len)
     if (!isConnectOK())
         return -10;
     tag_stStreamHead head;
-    if (!StreamHead_Read(reinterpret_cast<const uint8_t*>(data), len, &head))
+    if (!wholeFrame(data, &len, &head))
         return -2;
     const uint8_t* payload = reinterpret_cast<const uint8_t*>(data) + kStreamHeadSize;
     // The rate the stream carries: the AAC frame's own header, else the head's format code (0
@@ -250,6 +270,9 @@ int ZQ_Camera::dealLiveAudioStream(char* data, unsigned len)
 
 int ZQ_Camera::dealSDAudioStream(char* data, unsigned len)
 {
+    tag_stStreamHead head;
+    if (!wholeFrame(data, &len, &head))
+        return -2;
     if (m_workSDAudio.nRun.load() != 1)
         return -1;
     return appendOrReset(m_mutexSDAudio, m_pSDAudioBuf, data, len, nullptr);
@@ -323,6 +346,7 @@ void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, std::ve
 
 void ZQ_Camera::videoProcess()
 {
+    ExitMark exitMark{m_workLiveVideo.nRun};
     {
         QMutexLocker lock(&m_mutexLiveVideo);
         if (!m_pLiveVideoBuf)
@@ -398,6 +422,7 @@ void ZQ_Camera::videoProcess()
 
 void ZQ_Camera::sdVideoProcess()
 {
+    ExitMark exitMark{m_workSDVideo.nRun};
     std::atomic<int>& run = m_workSDVideo.nRun;
     {
         QMutexLocker lock(&m_mutexSDVideo);
@@ -494,6 +519,7 @@ static int decodeAudio(void* const (&codecs)[4], const tag_stStreamHead& head, c
 void ZQ_Camera::runAudioWorker(bool sdCard)
 {
     Worker& worker = sdCard ? m_workSDAudio : m_workLiveAudio;
+    ExitMark exitMark{worker.nRun};
     QMutex& mutex = sdCard ? m_mutexSDAudio : m_mutexLiveAudio;
     ZQ_StreamBufTool*& ring = sdCard ? m_pSDAudioBuf : m_pLiveAudioBuf;
     std::atomic<bool>& ended = sdCard ? m_bSDAudioEnded : m_bLiveAudioEnded;
@@ -510,9 +536,10 @@ void ZQ_Camera::runAudioWorker(bool sdCard)
     }
     ZQ_AudioPlayer player;
     if (!player.open(pcmRateForFormat(getAVParam().audio_format))) {
+        // Ended before saying so: whoever sees sound unavailable may start the worker again.
+        ended = true;
         m_bSoundAvailable = false;
         emitStatusChange(statusType, 0);
-        ended = true;
         return;
     }
     m_bSoundAvailable = true;
@@ -568,6 +595,7 @@ void ZQ_Camera::sdAudioProcess()
 
 void ZQ_Camera::talkProcess()
 {
+    ExitMark exitMark{m_workTalk.nRun};
     std::atomic<int>& run = m_workTalk.nRun;
     {
         QMutexLocker lock(&m_mutexTalk);
@@ -673,7 +701,7 @@ void ZQ_Camera::stopWorker(Worker& w, int statusType)
     if (w.nRun.exchange(-1) == 1)
         emitStatusChange(statusType, 0);
     joinWorker(w);
-    w.nRun = 0;
+    w.nRun.exchange(0);
 }
 
 int ZQ_Camera::stopVideo()
@@ -756,7 +784,7 @@ int ZQ_Camera::closeTalkStream()
         emitStatusChange(CAMERA_STATUS_TALK, 0);
     slot_stopAudioRecord();
     joinWorker(m_workTalk);
-    m_workTalk.nRun = 0;
+    m_workTalk.nRun.exchange(0);
     deleteRing(m_mutexTalk, m_pTalkBuf);
     return 1;
 }

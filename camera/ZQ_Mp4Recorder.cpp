@@ -222,10 +222,13 @@ int ZQ_Mp4Recorder::addVideo(const uint8_t* data, int len, uint32_t ts, bool isK
             m_bRotationAsked = true;
             onRotate = m_onRotate;
         }
+        if (m_current.lastTs != 0 && ts <= m_current.lastTs)
+            ts = m_current.lastTs + 10;
         const int r = VXMP4_AddVideoFrame(m_current.writer, data, len, ts, isKey ? 1 : 0);
         if (r == 0) {
             if (m_current.firstTs == 0)
                 m_current.firstTs = ts;
+            m_current.lastTs = ts;
         } else if (r == -1 || r == kFrameOnlyError) {
             answer = ADD_REFUSED;
         } else {

@@ -3,7 +3,9 @@
 // set length. Frames come from the camera's live-video worker and the library's audio thread; the
 // camera's thread opens, rotates and closes.
 //
-// Every file starts with a key frame (H.264; every Motion JPEG picture counts as one). When a file
+// Video time stamps rise strictly within a file: a stamp not above the last one written becomes
+// that one + 10 ms (a camera that stamps a burst of frames alike would otherwise give the muxer
+// equal decoding times). Every file starts with a key frame (H.264; every Motion JPEG picture counts as one). When a file
 // passes its length the recorder asks its owner once (the rotation handler) for the next file, and
 // keeps writing into the current one until that file is prepared and a key frame arrives: the key
 // frame is the first frame of the new file, so rotation loses no frame and every file plays from
@@ -89,6 +91,7 @@ private:
         QString path;
         int64_t openedAt = 0;
         int64_t firstTs = 0;  // 0 until the first frame is written
+        uint32_t lastTs = 0;  // the last video time stamp written
     };
     void finish(File& f);
     int makeFile(const QString& path, const Params& params, File* out);

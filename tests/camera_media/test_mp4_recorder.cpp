@@ -8,12 +8,20 @@
 
 #include <atomic>
 #include <filesystem>
+#include <sstream>
 
 #include "camera/ZQ_Mp4Recorder.h"
 #include "camera/ZQ_RecordPolicy.h"
 #include "media_mp4/Mp4Fixture.h"
 
 namespace {
+
+// What FFmpeg says while decoding the whole file, frames taken at their own times (a camera's
+// frame times vary; a constant-rate output would complain about frames closer than its rate).
+std::string decodeErrors(const std::string& file)
+{
+    return mp4test::capture("ffmpeg -nostdin -v error -i '" + file + "' -fps_mode passthrough -f null - 2>&1");
+}
 
 using mp4test::Frame;
 
@@ -75,7 +83,7 @@ TEST(Mp4Recorder, FileStartsAtAKeyFrameWithTheStreamsSize)
     EXPECT_EQ(75, videoPackets(file));
     EXPECT_NE(std::string::npos, firstFrameKey(file).find('K'));
     EXPECT_EQ("codec_name=h264\nwidth=352\nheight=288\n", mp4test::probe(file, "stream=codec_name,width,height"));
-    EXPECT_EQ("", mp4test::decodeErrors(file));
+    EXPECT_EQ("", decodeErrors(file));
 }
 
 TEST(Mp4Recorder, RefusedFramesAndArguments)
@@ -140,11 +148,40 @@ TEST(Mp4Recorder, RotationByLengthLosesNoFrame)
         EXPECT_EQ(50, n) << f;
         total += n;
         EXPECT_NE(std::string::npos, firstFrameKey(f).find('K')) << f;
-        EXPECT_EQ("", mp4test::decodeErrors(f)) << f;
+        EXPECT_EQ("", decodeErrors(f)) << f;
         const double duration = std::atof(mp4test::probe(f, "format=duration").substr(9).c_str());
         EXPECT_NEAR(2.0, duration, 0.1) << f;
     }
     EXPECT_EQ(250, total);
+}
+
+// A camera that stamps a burst of frames alike (or out of order) still gives a file whose frame
+// times rise: it decodes without a complaint.
+TEST(Mp4Recorder, EqualAndFallingStampsStillRise)
+{
+    vxtest::TempDir dir;
+    auto frames = mp4test::videoFrames(dir, "clip", 320, 240, 60, "", 100000, 25);
+    ASSERT_EQ(60u, frames.size());
+    for (size_t i = 10; i < 20; ++i)
+        frames[i].ts = frames[10].ts;  // a burst stamped alike
+    frames[30].ts = frames[29].ts - 100;  // one stamped back
+    const std::string file = dir.file("H_stamps.mp4");
+    ZQ_Mp4Recorder rec;
+    ASSERT_EQ(1, rec.open(QString::fromStdString(file), h264Params(), 60000));
+    for (const auto& f : frames)
+        EXPECT_EQ(ZQ_Mp4Recorder::ADD_WRITTEN, rec.addVideo(f.data.data(), int(f.data.size()), f.ts, f.key));
+    rec.close();
+    EXPECT_EQ(60, videoPackets(file));
+    // Every frame's decoding time in the file lies above the one before.
+    std::istringstream dts(mp4test::capture("ffprobe -v error -select_streams v:0 -show_entries packet=dts "
+                                            "-of csv=p=0 '" + file + "'"));
+    long previous = -1, n = 0;
+    for (std::string line; std::getline(dts, line); ++n) {
+        const long d = std::atol(line.c_str());
+        EXPECT_GT(d, previous) << "packet " << n;
+        previous = d;
+    }
+    EXPECT_EQ(60, n);
 }
 
 // Audio declared at the rate the stream carries: AAC at 16 and 48 kHz from its ADTS headers,
@@ -184,7 +221,7 @@ TEST(Mp4Recorder, AudioAtTheStreamsRate)
         EXPECT_EQ(std::string("codec_name=") + c.codec + "\nsample_rate=" + std::to_string(c.rate) + "\n",
                   mp4test::probe(file, "stream=codec_name,sample_rate", "-select_streams a:0"))
             << file;
-        EXPECT_EQ("", mp4test::decodeErrors(file)) << file;
+        EXPECT_EQ("", decodeErrors(file)) << file;
     }
 }
 
@@ -232,7 +269,7 @@ TEST(Mp4Recorder, FullDiskStopsWithItsErrorAndAPlayableFile)
     const int kept = videoPackets(file);
     EXPECT_GT(kept, 0);
     EXPECT_LE(size_t(kept), failedAt);
-    EXPECT_EQ("", mp4test::decodeErrors(file));
+    EXPECT_EQ("", decodeErrors(file));
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ using chtest::Child;
 
 namespace {
 
+// What FFmpeg says while decoding the whole file, frames taken at their own times (a camera's
+// frame times vary; a constant-rate output would complain about frames closer than its rate).
+std::string decodeErrors(const std::string& file)
+{
+    return mp4test::capture("ffmpeg -nostdin -v error -i '" + file + "' -fps_mode passthrough -f null - 2>&1");
+}
+
 const bool gInNamespace = p2ptest::enterNamespace(131);
 
 constexpr const char* kServerList = "10.131.0.1,10.131.0.3,10.131.0.4";
@@ -228,7 +235,7 @@ TEST_F(CameraStreamsE2E, LiveVideoDecodesToTheTestCardAndRecordsIt)
     EXPECT_LT(seconds, 30.0);
     EXPECT_NE(mp4test::capture("ffprobe -v error -select_streams v:0 -read_intervals %+#1 -show_entries packet=flags "
                                "-of csv=p=0 '" + file + "'").find('K'), std::string::npos);
-    EXPECT_EQ(mp4test::decodeErrors(file), "");
+    EXPECT_EQ(decodeErrors(file), "");
 
     // Snapshots are named in the device folder by the local time.
     const QString snap = m_cam->getSnapPictureFilePath();
@@ -260,6 +267,48 @@ TEST_F(CameraStreamsE2E, LowDiskRefusesRecording)
     const QStringList files = recordings();
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].startsWith("P_")) << files[0].toStdString();
+    m_cam->stopVideo();
+}
+
+// Rotation (what a full file asks for) from camsim's stream: the next file starts at the next key
+// frame, both files decode cleanly and together hold the whole stretch; a disk that ran low by the
+// next rotation stops the recording there.
+TEST_F(CameraStreamsE2E, RotationStartsTheNextFileAtAKeyFrameAndAppliesTheLowDiskPolicy)
+{
+    ASSERT_EQ(m_cam->startVideo(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= 10; }, 15000));
+    ASSERT_EQ(m_cam->startRecord(3), 1);
+    size_t mark = m_frames->count(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= mark + 60; }, 15000));
+    m_cam->slot_recordTimeout();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recordings().size() == 2; }, 10000)) << recordings().join(",").toStdString();
+    mark = m_frames->count(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= mark + 30; }, 15000));
+
+    setSetting(ZQ_SettingKey::StopWhenLessDisk, "1");
+    setSetting(ZQ_SettingKey::StopWhenLessDiskValue, "100000");
+    m_cam->slot_recordTimeout();
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_RECORD), 0);
+    ASSERT_TRUE(waitStatus(CAMERA_STATUS_RECORD, 0));
+    EXPECT_EQ(m_cam->stopRecord(), 0);
+
+    const QStringList files = recordings();
+    ASSERT_EQ(files.size(), 2);
+    int packets = 0;
+    for (const QString& f : files) {
+        const std::string path = (m_recordDir + "/" + kDid + "/" + f).toStdString();
+        EXPECT_EQ(decodeErrors(path), "") << path;
+        EXPECT_NE(mp4test::capture("ffprobe -v error -select_streams v:0 -read_intervals %+#1 -show_entries "
+                                   "packet=flags -of csv=p=0 '" + path + "'").find('K'), std::string::npos) << path;
+        packets += std::atoi(mp4test::capture("ffprobe -v error -select_streams v:0 -count_packets -show_entries "
+                                              "stream=nb_read_packets -of csv=p=0 '" + path + "'").c_str());
+    }
+    const std::string first = (m_recordDir + "/" + kDid + "/" + files[0]).toStdString();
+    const std::string second = (m_recordDir + "/" + kDid + "/" + files[1]).toStdString();
+    const double firstEnd = std::atof(mp4test::probe(first, "format=duration").substr(9).c_str());
+    EXPECT_GT(firstEnd, 2.0);
+    EXPECT_GT(packets, 30);  // the first file starts at the key frame after the start
+    EXPECT_GT(std::atof(mp4test::probe(second, "format=duration").substr(9).c_str()), 0.5);
     m_cam->stopVideo();
 }
 
