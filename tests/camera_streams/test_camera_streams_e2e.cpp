@@ -148,7 +148,7 @@ protected:
             std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
                                      std::string("CAMSIM_PASSWORD=") + kPassword},
             m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_camsim->said("listening as", 3000)) << m_camsim->err();
+        ASSERT_TRUE(m_camsim->said("listening as", 20000)) << m_camsim->err();
         m_cam = std::make_unique<TestCamera>(p2pDevice(kDid, "admin", kPassword));
         m_rx = std::make_unique<Receiver>(m_cam.get());
         m_frames = std::make_unique<FrameSink>(m_cam.get());

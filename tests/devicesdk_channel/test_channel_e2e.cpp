@@ -109,7 +109,7 @@ protected:
             std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + m_password},
             m_dir.file("camsim" + std::to_string(m_cams.size()) + ".err")));
         Child* c = m_cams.back().get();
-        EXPECT_TRUE(c->said("listening as", 3000)) << c->err();
+        EXPECT_TRUE(c->said("listening as", 20000)) << c->err();  // slow to start under the sanitizers on a busy machine
         return c;
     }
     Child* relayHost()
