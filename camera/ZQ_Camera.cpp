@@ -95,7 +95,6 @@ void ZQ_Camera::initData()
     m_nLastLiveTimeStamp = 0;
     m_nSDVideoTimeStamp = 0;
     m_nRecordType = 3;
-    m_nFirstRecordTimeStamp = 0;
     m_nMaxRecordFileTimeLength = 0;
 
     const QString recordDir = ZQ_AppManager::getRecordDir();
@@ -193,12 +192,6 @@ void ZQ_Camera::clearResource()
     if (m_hNPSession) {
         NP_Destroy(&m_hNPSession);
         m_hNPSession = nullptr;
-    }
-    {
-        QMutexLocker lock(&m_mutexMp4);
-        if (m_hMp4Writer)
-            VXMP4_Destroy(&m_hMp4Writer);
-        m_hMp4Writer = nullptr;
     }
     struct RingSlot {
         QMutex* mutex;

@@ -19,15 +19,13 @@
 // callback is inside.
 //
 // Lock order of one camera: a ring's mutex (m_mutexLiveVideo ...), then the ring tool's, then the
-// byte ring's. m_mutexMp4 is never held together with a ring mutex. m_replyMutex, m_infoMutex and
-// m_imageMutex are leaves.
+// byte ring's. m_replyMutex, m_infoMutex and m_imageMutex are leaves.
 #include <QImage>
 #include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QString>
-#include <QElapsedTimer>
 
 #include <pthread.h>
 
@@ -524,14 +522,9 @@ protected:
     uint32_t m_nLastLiveTimeStamp = 0;             // live-video worker only
     int m_nTalkCodec = 0;                          // talk worker only
 
-    // --- Guarded by m_mutexMp4 (never held with a ring mutex).
-    QMutex m_mutexMp4;
-    void* m_hMp4Writer = nullptr;
-    std::atomic<int> m_bRecording{0};  // written under m_mutexMp4, read anywhere
-    int64_t m_nFirstRecordTimeStamp = 0;  // 0 none yet, -1 stopped
+    // --- Recording state (the files themselves are m_recorder's).
+    std::atomic<int> m_bRecording{0};  // written on the camera's thread, read anywhere
     int m_nMaxRecordFileTimeLength = 0;
-    QElapsedTimer m_timerForRecord;
-    bool m_bRecordTimeoutRaised = false;
     QString m_sLastRecordPath;
     QString m_sDeviceDirPath;
 
