@@ -1,6 +1,8 @@
 #include "camera/ZQ_Camera.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QFile>
 #include <QMetaType>
 #include <QThread>
@@ -139,7 +141,7 @@ ZQ_Camera::~ZQ_Camera()
     // Workers first (each joined with a bound), then the recording, then the session. The gate
     // closes before the session ends: a callback already inside finishes (its blocking delivery
     // is served while this waits), and none starts afterwards.
-    m_bDestroying = true;
+    beginDestruction();
     stopVideo();
     stopAudio();
     closeTalkStream();
@@ -180,6 +182,22 @@ ZQ_Camera::~ZQ_Camera()
         m_hNPSession = nullptr;
     }
     clearResource();
+}
+
+void ZQ_Camera::beginDestruction()
+{
+    m_bDestroying = true;
+    // The destructors' bounded waits serve events, and a deleteLater still pending for this
+    // camera (its owner deleted it directly, or a parent did) would destroy it a second time from
+    // inside. Those posted now are taken back; one posted while it ends is dropped by event().
+    QCoreApplication::removePostedEvents(this, QEvent::DeferredDelete);
+}
+
+bool ZQ_Camera::event(QEvent* e)
+{
+    if (e->type() == QEvent::DeferredDelete && m_bDestroying.load())
+        return true;
+    return QObject::event(e);
 }
 
 void ZQ_Camera::clearResource()

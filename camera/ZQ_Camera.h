@@ -386,6 +386,11 @@ public slots:
     void slot_startSDVideoThread();
 
 protected:
+    // Drops a deferred delete that reaches the camera while it is already being destroyed.
+    bool event(QEvent* e) override;
+    // First step of every camera destructor, before anything that serves events.
+    void beginDestruction();
+
     // A worker thread and its run flag (the flag is the status the worker reports).
     struct Worker {
         pthread_t hThread{};

@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ class TestCamera : public ZQ_Camera {
 public:
     using ZQ_Camera::ZQ_Camera;
     void* gate() { return m_pGate.get(); }
+    // Queues a call on the camera's session thread, behind which its destructor waits.
+    void postSessionCall(std::function<int()> fn) { m_pSession->post(std::move(fn)); }
     void setAV(const np_stAVParameter& av)
     {
         QMutexLocker lock(&m_replyMutex);
