@@ -69,7 +69,7 @@ ZQ_Camera::ZQ_Camera(const ZQ_DeviceInfo& info, QObject* parent)
 void ZQ_Camera::initData()
 {
     {
-        QMutexLocker lock(&m_replyMutex);
+        std::lock_guard<std::mutex> lock(m_replyMutex);
         m_stAVParam = np_stAVParameter{};
         m_stCameraParam = {};
         m_stCustomParam = {};
@@ -110,7 +110,7 @@ void ZQ_Camera::initData()
     if (image.isNull())
         image.load(ZQ_AppManager::getImageDir() + QStringLiteral("/icon_default_device.png"));
     {
-        QMutexLocker lock(&m_imageMutex);
+        std::lock_guard<std::mutex> lock(m_imageMutex);
         m_imageDevice = image;
     }
 
@@ -178,7 +178,7 @@ ZQ_Camera::~ZQ_Camera()
     }
     // The session thread frees the address session (now, or once its earlier calls ended).
     {
-        QMutexLocker lock(&m_infoMutex);
+        std::lock_guard<std::mutex> lock(m_infoMutex);
         m_hNPSession = nullptr;
     }
     clearResource();
@@ -212,12 +212,12 @@ void ZQ_Camera::clearResource()
         m_hNPSession = nullptr;
     }
     struct RingSlot {
-        QMutex* mutex;
+        std::mutex* mutex;
         ZQ_StreamBufTool** ring;
     } rings[] = {{&m_mutexLiveVideo, &m_pLiveVideoBuf}, {&m_mutexLiveAudio, &m_pLiveAudioBuf},
                  {&m_mutexTalk, &m_pTalkBuf}, {&m_mutexSDVideo, &m_pSDVideoBuf}, {&m_mutexSDAudio, &m_pSDAudioBuf}};
     for (RingSlot& r : rings) {
-        QMutexLocker lock(r.mutex);
+        std::lock_guard<std::mutex> lock(*r.mutex);
         delete *r.ring;
         *r.ring = nullptr;
     }
@@ -284,25 +284,25 @@ QString ZQ_Camera::getMP4SDKVersion()
 
 ZQ_DeviceInfo ZQ_Camera::getDeviceInfo() const
 {
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     return m_deviceInfo;
 }
 
 QString ZQ_Camera::did() const
 {
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     return m_sDID;
 }
 
 QString ZQ_Camera::signalIdentity() const
 {
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     return m_sIdentity;
 }
 
 bool ZQ_Camera::isP2P() const
 {
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     return m_bIsP2P;
 }
 
@@ -317,7 +317,7 @@ QString ZQ_Camera::thumbnailPath() const
 int ZQ_Camera::setDeviceInfo(const ZQ_DeviceInfo& info)
 {
     {
-        QMutexLocker lock(&m_infoMutex);
+        std::lock_guard<std::mutex> lock(m_infoMutex);
         m_deviceInfo = info;
         m_sDID = info.did;
         m_bIsP2P = info.isp2p != 0;
@@ -332,7 +332,7 @@ int ZQ_Camera::updateDeviceInfo(const QString& user, const QString& password)
 {
     ZQ_DeviceInfo copy;
     {
-        QMutexLocker lock(&m_infoMutex);
+        std::lock_guard<std::mutex> lock(m_infoMutex);
         m_deviceInfo.user = user;
         m_deviceInfo.pwd = password;
         copy = m_deviceInfo;
@@ -363,7 +363,7 @@ int ZQ_Camera::getLoginUserRole() const
 
 np_stAVParameter ZQ_Camera::getAVParam() const
 {
-    QMutexLocker lock(&m_replyMutex);
+    std::lock_guard<std::mutex> lock(m_replyMutex);
     return m_stAVParam;
 }
 
@@ -603,11 +603,11 @@ int ZQ_Camera::getTheAVCodeParams()
     if (result != 0)
         return 0;
     {
-        QMutexLocker lock(&m_replyMutex);
+        std::lock_guard<std::mutex> lock(m_replyMutex);
         m_stAVParam = rec;
     }
     {
-        QMutexLocker lock(&m_infoMutex);
+        std::lock_guard<std::mutex> lock(m_infoMutex);
         m_deviceInfo.dev_type = rec.dev_type;
         m_deviceInfo.dev_max_chan_num = rec.chn_num;
     }
@@ -656,7 +656,7 @@ void ZQ_Camera::dealDeviceChangeChange(const char* data, unsigned len)
 
 bool ZQ_Camera::ownsCallback(const char* did, const void* npHandle, bool* recorder) const
 {
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     if (npHandle ? npHandle != m_hNPSession : (!did || strcmp(did, m_baDIDUtf8.constData()) != 0))
         return false;
     // A recorder record routes to the recorder handlers; every other device type is an ordinary

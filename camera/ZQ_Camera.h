@@ -19,11 +19,13 @@
 // callback is inside.
 //
 // Lock order of one camera: a ring's mutex (m_mutexLiveVideo ...), then the ring tool's, then the
-// byte ring's. m_replyMutex, m_infoMutex and m_imageMutex are leaves.
+// byte ring's. m_replyMutex, m_infoMutex and m_imageMutex are leaves. They are std::mutex, not
+// QMutex: the library threads and workers share these fields with the camera's thread, and
+// ThreadSanitizer sees only the standard mutex's ordering (QMutex locks inside Qt's library).
 #include <QImage>
 #include <QList>
 #include <QMap>
-#include <QMutex>
+#include <mutex>
 #include <QObject>
 #include <QString>
 
@@ -445,7 +447,7 @@ protected:
     NP_RTSP* m_hNPSession = nullptr;  // the address-session object (created in initData)
 
     // --- Guarded by m_infoMutex: the device record and the names derived from it.
-    mutable QMutex m_infoMutex;
+    mutable std::mutex m_infoMutex;
     ZQ_DeviceInfo m_deviceInfo;
     QString m_sDID;            // copy of did as last set
     QString m_sIdentity;       // did, or "address:port"
@@ -453,7 +455,7 @@ protected:
     bool m_bIsP2P = true;
 
     // --- Guarded by m_replyMutex: the reply copies.
-    mutable QMutex m_replyMutex;
+    mutable std::mutex m_replyMutex;
     np_stAVParameter m_stAVParam{};
     tag_MSG_GET_CAMERA_PARAM_RESP m_stCameraParam{};
     tag_MSG_GET_CUSTOM_PARAM_RESP m_stCustomParam{};
@@ -482,7 +484,7 @@ protected:
     std::atomic<int> m_nLiveViewers{0};
 
     // --- Guarded by m_imageMutex.
-    mutable QMutex m_imageMutex;
+    mutable std::mutex m_imageMutex;
     QImage m_imageDevice;
     QImage m_imageLastJpeg;
 
@@ -504,15 +506,15 @@ protected:
 
     // --- Frame rings: each pointer guarded by its mutex; producers check and append, and the
     // stop operation deletes the ring, under the same mutex.
-    QMutex m_mutexLiveVideo;
+    std::mutex m_mutexLiveVideo;
     ZQ_StreamBufTool* m_pLiveVideoBuf = nullptr;
-    QMutex m_mutexLiveAudio;
+    std::mutex m_mutexLiveAudio;
     ZQ_StreamBufTool* m_pLiveAudioBuf = nullptr;
-    QMutex m_mutexTalk;
+    std::mutex m_mutexTalk;
     ZQ_StreamBufTool* m_pTalkBuf = nullptr;
-    QMutex m_mutexSDVideo;
+    std::mutex m_mutexSDVideo;
     ZQ_StreamBufTool* m_pSDVideoBuf = nullptr;
-    QMutex m_mutexSDAudio;
+    std::mutex m_mutexSDAudio;
     ZQ_StreamBufTool* m_pSDAudioBuf = nullptr;
 
     // --- Workers.

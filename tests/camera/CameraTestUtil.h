@@ -26,7 +26,7 @@ public:
     void postSessionCall(std::function<int()> fn) { m_pSession->post(std::move(fn)); }
     void setAV(const np_stAVParameter& av)
     {
-        QMutexLocker lock(&m_replyMutex);
+        std::lock_guard<std::mutex> lock(m_replyMutex);
         m_stAVParam = av;
     }
 };
