@@ -435,15 +435,28 @@ void ZQ_Camera::runOnCameraThread(std::function<void()> fn)
         fn();
         return;
     }
-    // Posted to this object: if the camera is destroyed first, Qt drops the call with it; while
-    // the destructor serves events it runs but does nothing.
-    QMetaObject::invokeMethod(
-        this,
-        [this, fn = std::move(fn)] {
-            if (!m_bDestroying.load())
-                fn();
-        },
-        Qt::QueuedConnection);
+    // The call is owned by the camera's queue; the event posted to this object only says that
+    // one is waiting. If the camera is destroyed first, Qt drops the event and the queue goes
+    // with the camera; while the destructor serves events the call is dropped.
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pendingCalls.push_back(std::move(fn));
+    }
+    QMetaObject::invokeMethod(this, "runPendingCall", Qt::QueuedConnection);
+}
+
+void ZQ_Camera::runPendingCall()
+{
+    std::function<void()> fn;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        if (m_pendingCalls.empty())
+            return;
+        fn = std::move(m_pendingCalls.front());
+        m_pendingCalls.pop_front();
+    }
+    if (!m_bDestroying.load())
+        fn();
 }
 
 void ZQ_Camera::emitStatusChange(int type, int value)

@@ -33,6 +33,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -429,6 +430,8 @@ protected:
     // Runs fn on the camera's thread: at once when already there, else queued to this object
     // (dropped when the camera is destroyed first).
     void runOnCameraThread(std::function<void()> fn);
+    // Runs the oldest call queued by runOnCameraThread; one posted event per queued call.
+    Q_INVOKABLE void runPendingCall();
     int sendPTZ(uint8_t command, uint8_t param);
     int sendCameraParamSet(const tag_MSG_GET_CAMERA_PARAM_RESP& rec);
     int sendChannelMsg(int msgId);
@@ -561,5 +564,10 @@ protected:
     std::atomic<bool> m_bMicrophoneAvailable{true};
 
 private:
+    // Calls from other threads for the camera's thread. The functions cross under this mutex,
+    // not inside Qt's queued call (whose hand-over ThreadSanitizer cannot see).
+    std::mutex m_pendingMutex;
+    std::deque<std::function<void()>> m_pendingCalls;
+
     static RecordStore s_recordStore;
 };
