@@ -8,8 +8,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "camera/ZQ_CameraSession.h"
 #include "camera/ZQ_StreamBufTool.h"
@@ -824,16 +827,18 @@ bool ZQ_Camera::joinWorker(Worker& w, int boundMs)
     if (!w.bStarted)
         return true;
     w.bStarted = false;
-    timespec deadline;
-    clock_gettime(CLOCK_MONOTONIC, &deadline);
-    deadline.tv_sec += boundMs / 1000;
-    deadline.tv_nsec += long(boundMs % 1000) * 1000000L;
-    if (deadline.tv_nsec >= 1000000000L) {
-        deadline.tv_sec += 1;
-        deadline.tv_nsec -= 1000000000L;
+    // Polled try-joins against a monotonic deadline rather than pthread_clockjoin_np:
+    // ThreadSanitizer does not know that call, so it saw neither the join nor the ordering it
+    // gives (and reported the joined workers as leaked).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs > 0 ? boundMs : 0);
+    for (;;) {
+        const int r = pthread_tryjoin_np(w.hThread, nullptr);
+        if (r == 0)
+            return true;
+        if (r != EBUSY || std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (pthread_clockjoin_np(w.hThread, nullptr, CLOCK_MONOTONIC, &deadline) == 0)
-        return true;
     qCritical() << "ZQ_Camera: a worker of" << did() << "did not end within" << boundMs << "ms; detached";
     pthread_detach(w.hThread);
     return false;
