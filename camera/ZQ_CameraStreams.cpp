@@ -681,9 +681,11 @@ int ZQ_Camera::startVideo()
         return -1;
     if (m_workLiveVideo.nRun.load() == 1)
         return -2;
+    // The open request names the device's video kind: asked here, since the query queued at
+    // connection may not have run yet (a kind of 0 is refused by the device's family).
+    getTheAVCodeParams();
     if (slot_openVideoStream() != 1)
         return 0;
-    getTheAVCodeParams();
     if (isConnectOK())
         slot_openAudioStream();
     createRing(m_mutexLiveVideo, m_pLiveVideoBuf, liveVideoRingSize());
