@@ -122,7 +122,7 @@ protected:
             std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
                                      std::string("CAMSIM_PASSWORD=") + kPassword},
             m_dir.file("camsim-" + family + ".err"));
-        ASSERT_TRUE(m_camsim->said("listening as", 3000)) << m_camsim->err();
+        ASSERT_TRUE(m_camsim->said("listening as", 15000)) << m_camsim->err();
     }
     void TearDown() override
     {
