@@ -1,13 +1,18 @@
 #include "camera/ZQ_Camera.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QFile>
 #include <QMetaType>
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "camera/ZQ_CameraSession.h"
 #include "camera/ZQ_StreamBufTool.h"
@@ -67,7 +72,7 @@ ZQ_Camera::ZQ_Camera(const ZQ_DeviceInfo& info, QObject* parent)
 void ZQ_Camera::initData()
 {
     {
-        QMutexLocker lock(&m_replyMutex);
+        std::lock_guard<std::mutex> lock(m_replyMutex);
         m_stAVParam = np_stAVParameter{};
         m_stCameraParam = {};
         m_stCustomParam = {};
@@ -95,7 +100,6 @@ void ZQ_Camera::initData()
     m_nLastLiveTimeStamp = 0;
     m_nSDVideoTimeStamp = 0;
     m_nRecordType = 3;
-    m_nFirstRecordTimeStamp = 0;
     m_nMaxRecordFileTimeLength = 0;
 
     const QString recordDir = ZQ_AppManager::getRecordDir();
@@ -109,7 +113,7 @@ void ZQ_Camera::initData()
     if (image.isNull())
         image.load(ZQ_AppManager::getImageDir() + QStringLiteral("/icon_default_device.png"));
     {
-        QMutexLocker lock(&m_imageMutex);
+        std::lock_guard<std::mutex> lock(m_imageMutex);
         m_imageDevice = image;
     }
 
@@ -140,7 +144,7 @@ ZQ_Camera::~ZQ_Camera()
     // Workers first (each joined with a bound), then the recording, then the session. The gate
     // closes before the session ends: a callback already inside finishes (its blocking delivery
     // is served while this waits), and none starts afterwards.
-    m_bDestroying = true;
+    beginDestruction();
     stopVideo();
     stopAudio();
     closeTalkStream();
@@ -177,10 +181,26 @@ ZQ_Camera::~ZQ_Camera()
     }
     // The session thread frees the address session (now, or once its earlier calls ended).
     {
-        QMutexLocker lock(&m_infoMutex);
+        std::lock_guard<std::mutex> lock(m_infoMutex);
         m_hNPSession = nullptr;
     }
     clearResource();
+}
+
+void ZQ_Camera::beginDestruction()
+{
+    m_bDestroying = true;
+    // The destructors' bounded waits serve events, and a deleteLater still pending for this
+    // camera (its owner deleted it directly, or a parent did) would destroy it a second time from
+    // inside. Those posted now are taken back; one posted while it ends is dropped by event().
+    QCoreApplication::removePostedEvents(this, QEvent::DeferredDelete);
+}
+
+bool ZQ_Camera::event(QEvent* e)
+{
+    if (e->type() == QEvent::DeferredDelete && m_bDestroying.load())
+        return true;
+    return QObject::event(e);
 }
 
 void ZQ_Camera::clearResource()
@@ -194,19 +214,13 @@ void ZQ_Camera::clearResource()
         NP_Destroy(&m_hNPSession);
         m_hNPSession = nullptr;
     }
-    {
-        QMutexLocker lock(&m_mutexMp4);
-        if (m_hMp4Writer)
-            VXMP4_Destroy(&m_hMp4Writer);
-        m_hMp4Writer = nullptr;
-    }
     struct RingSlot {
-        QMutex* mutex;
+        std::mutex* mutex;
         ZQ_StreamBufTool** ring;
     } rings[] = {{&m_mutexLiveVideo, &m_pLiveVideoBuf}, {&m_mutexLiveAudio, &m_pLiveAudioBuf},
                  {&m_mutexTalk, &m_pTalkBuf}, {&m_mutexSDVideo, &m_pSDVideoBuf}, {&m_mutexSDAudio, &m_pSDAudioBuf}};
     for (RingSlot& r : rings) {
-        QMutexLocker lock(r.mutex);
+        std::lock_guard<std::mutex> lock(*r.mutex);
         delete *r.ring;
         *r.ring = nullptr;
     }
@@ -273,25 +287,25 @@ QString ZQ_Camera::getMP4SDKVersion()
 
 ZQ_DeviceInfo ZQ_Camera::getDeviceInfo() const
 {
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     return m_deviceInfo;
 }
 
 QString ZQ_Camera::did() const
 {
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     return m_sDID;
 }
 
 QString ZQ_Camera::signalIdentity() const
 {
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     return m_sIdentity;
 }
 
 bool ZQ_Camera::isP2P() const
 {
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     return m_bIsP2P;
 }
 
@@ -306,7 +320,7 @@ QString ZQ_Camera::thumbnailPath() const
 int ZQ_Camera::setDeviceInfo(const ZQ_DeviceInfo& info)
 {
     {
-        QMutexLocker lock(&m_infoMutex);
+        std::lock_guard<std::mutex> lock(m_infoMutex);
         m_deviceInfo = info;
         m_sDID = info.did;
         m_bIsP2P = info.isp2p != 0;
@@ -321,7 +335,7 @@ int ZQ_Camera::updateDeviceInfo(const QString& user, const QString& password)
 {
     ZQ_DeviceInfo copy;
     {
-        QMutexLocker lock(&m_infoMutex);
+        std::lock_guard<std::mutex> lock(m_infoMutex);
         m_deviceInfo.user = user;
         m_deviceInfo.pwd = password;
         copy = m_deviceInfo;
@@ -352,7 +366,7 @@ int ZQ_Camera::getLoginUserRole() const
 
 np_stAVParameter ZQ_Camera::getAVParam() const
 {
-    QMutexLocker lock(&m_replyMutex);
+    std::lock_guard<std::mutex> lock(m_replyMutex);
     return m_stAVParam;
 }
 
@@ -424,15 +438,28 @@ void ZQ_Camera::runOnCameraThread(std::function<void()> fn)
         fn();
         return;
     }
-    // Posted to this object: if the camera is destroyed first, Qt drops the call with it; while
-    // the destructor serves events it runs but does nothing.
-    QMetaObject::invokeMethod(
-        this,
-        [this, fn = std::move(fn)] {
-            if (!m_bDestroying.load())
-                fn();
-        },
-        Qt::QueuedConnection);
+    // The call is owned by the camera's queue; the event posted to this object only says that
+    // one is waiting. If the camera is destroyed first, Qt drops the event and the queue goes
+    // with the camera; while the destructor serves events the call is dropped.
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pendingCalls.push_back(std::move(fn));
+    }
+    QMetaObject::invokeMethod(this, "runPendingCall", Qt::QueuedConnection);
+}
+
+void ZQ_Camera::runPendingCall()
+{
+    std::function<void()> fn;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        if (m_pendingCalls.empty())
+            return;
+        fn = std::move(m_pendingCalls.front());
+        m_pendingCalls.pop_front();
+    }
+    if (!m_bDestroying.load())
+        fn();
 }
 
 void ZQ_Camera::emitStatusChange(int type, int value)
@@ -592,11 +619,11 @@ int ZQ_Camera::getTheAVCodeParams()
     if (result != 0)
         return 0;
     {
-        QMutexLocker lock(&m_replyMutex);
+        std::lock_guard<std::mutex> lock(m_replyMutex);
         m_stAVParam = rec;
     }
     {
-        QMutexLocker lock(&m_infoMutex);
+        std::lock_guard<std::mutex> lock(m_infoMutex);
         m_deviceInfo.dev_type = rec.dev_type;
         m_deviceInfo.dev_max_chan_num = rec.chn_num;
     }
@@ -645,7 +672,7 @@ void ZQ_Camera::dealDeviceChangeChange(const char* data, unsigned len)
 
 bool ZQ_Camera::ownsCallback(const char* did, const void* npHandle, bool* recorder) const
 {
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     if (npHandle ? npHandle != m_hNPSession : (!did || strcmp(did, m_baDIDUtf8.constData()) != 0))
         return false;
     // A recorder record routes to the recorder handlers; every other device type is an ordinary
@@ -800,16 +827,18 @@ bool ZQ_Camera::joinWorker(Worker& w, int boundMs)
     if (!w.bStarted)
         return true;
     w.bStarted = false;
-    timespec deadline;
-    clock_gettime(CLOCK_MONOTONIC, &deadline);
-    deadline.tv_sec += boundMs / 1000;
-    deadline.tv_nsec += long(boundMs % 1000) * 1000000L;
-    if (deadline.tv_nsec >= 1000000000L) {
-        deadline.tv_sec += 1;
-        deadline.tv_nsec -= 1000000000L;
+    // Polled try-joins against a monotonic deadline rather than pthread_clockjoin_np:
+    // ThreadSanitizer does not know that call, so it saw neither the join nor the ordering it
+    // gives (and reported the joined workers as leaked).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs > 0 ? boundMs : 0);
+    for (;;) {
+        const int r = pthread_tryjoin_np(w.hThread, nullptr);
+        if (r == 0)
+            return true;
+        if (r != EBUSY || std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (pthread_clockjoin_np(w.hThread, nullptr, CLOCK_MONOTONIC, &deadline) == 0)
-        return true;
     qCritical() << "ZQ_Camera: a worker of" << did() << "did not end within" << boundMs << "ms; detached";
     pthread_detach(w.hThread);
     return false;

@@ -19,20 +19,21 @@
 // callback is inside.
 //
 // Lock order of one camera: a ring's mutex (m_mutexLiveVideo ...), then the ring tool's, then the
-// byte ring's. m_mutexMp4 is never held together with a ring mutex. m_replyMutex, m_infoMutex and
-// m_imageMutex are leaves.
+// byte ring's. m_replyMutex, m_infoMutex and m_imageMutex are leaves. They are std::mutex, not
+// QMutex: the library threads and workers share these fields with the camera's thread, and
+// ThreadSanitizer sees only the standard mutex's ordering (QMutex locks inside Qt's library).
 #include <QImage>
 #include <QList>
 #include <QMap>
-#include <QMutex>
+#include <mutex>
 #include <QObject>
 #include <QString>
-#include <QElapsedTimer>
 
 #include <pthread.h>
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -388,6 +389,11 @@ public slots:
     void slot_startSDVideoThread();
 
 protected:
+    // Drops a deferred delete that reaches the camera while it is already being destroyed.
+    bool event(QEvent* e) override;
+    // First step of every camera destructor, before anything that serves events.
+    void beginDestruction();
+
     // A worker thread and its run flag (the flag is the status the worker reports).
     struct Worker {
         pthread_t hThread{};
@@ -424,6 +430,8 @@ protected:
     // Runs fn on the camera's thread: at once when already there, else queued to this object
     // (dropped when the camera is destroyed first).
     void runOnCameraThread(std::function<void()> fn);
+    // Runs the oldest call queued by runOnCameraThread; one posted event per queued call.
+    Q_INVOKABLE void runPendingCall();
     int sendPTZ(uint8_t command, uint8_t param);
     int sendCameraParamSet(const tag_MSG_GET_CAMERA_PARAM_RESP& rec);
     int sendChannelMsg(int msgId);
@@ -442,7 +450,7 @@ protected:
     NP_RTSP* m_hNPSession = nullptr;  // the address-session object (created in initData)
 
     // --- Guarded by m_infoMutex: the device record and the names derived from it.
-    mutable QMutex m_infoMutex;
+    mutable std::mutex m_infoMutex;
     ZQ_DeviceInfo m_deviceInfo;
     QString m_sDID;            // copy of did as last set
     QString m_sIdentity;       // did, or "address:port"
@@ -450,7 +458,7 @@ protected:
     bool m_bIsP2P = true;
 
     // --- Guarded by m_replyMutex: the reply copies.
-    mutable QMutex m_replyMutex;
+    mutable std::mutex m_replyMutex;
     np_stAVParameter m_stAVParam{};
     tag_MSG_GET_CAMERA_PARAM_RESP m_stCameraParam{};
     tag_MSG_GET_CUSTOM_PARAM_RESP m_stCustomParam{};
@@ -479,7 +487,7 @@ protected:
     std::atomic<int> m_nLiveViewers{0};
 
     // --- Guarded by m_imageMutex.
-    mutable QMutex m_imageMutex;
+    mutable std::mutex m_imageMutex;
     QImage m_imageDevice;
     QImage m_imageLastJpeg;
 
@@ -501,15 +509,15 @@ protected:
 
     // --- Frame rings: each pointer guarded by its mutex; producers check and append, and the
     // stop operation deletes the ring, under the same mutex.
-    QMutex m_mutexLiveVideo;
+    std::mutex m_mutexLiveVideo;
     ZQ_StreamBufTool* m_pLiveVideoBuf = nullptr;
-    QMutex m_mutexLiveAudio;
+    std::mutex m_mutexLiveAudio;
     ZQ_StreamBufTool* m_pLiveAudioBuf = nullptr;
-    QMutex m_mutexTalk;
+    std::mutex m_mutexTalk;
     ZQ_StreamBufTool* m_pTalkBuf = nullptr;
-    QMutex m_mutexSDVideo;
+    std::mutex m_mutexSDVideo;
     ZQ_StreamBufTool* m_pSDVideoBuf = nullptr;
-    QMutex m_mutexSDAudio;
+    std::mutex m_mutexSDAudio;
     ZQ_StreamBufTool* m_pSDAudioBuf = nullptr;
 
     // --- Workers.
@@ -524,14 +532,9 @@ protected:
     uint32_t m_nLastLiveTimeStamp = 0;             // live-video worker only
     int m_nTalkCodec = 0;                          // talk worker only
 
-    // --- Guarded by m_mutexMp4 (never held with a ring mutex).
-    QMutex m_mutexMp4;
-    void* m_hMp4Writer = nullptr;
-    std::atomic<int> m_bRecording{0};  // written under m_mutexMp4, read anywhere
-    int64_t m_nFirstRecordTimeStamp = 0;  // 0 none yet, -1 stopped
+    // --- Recording state (the files themselves are m_recorder's).
+    std::atomic<int> m_bRecording{0};  // written on the camera's thread, read anywhere
     int m_nMaxRecordFileTimeLength = 0;
-    QElapsedTimer m_timerForRecord;
-    bool m_bRecordTimeoutRaised = false;
     QString m_sLastRecordPath;
     QString m_sDeviceDirPath;
 
@@ -561,5 +564,10 @@ protected:
     std::atomic<bool> m_bMicrophoneAvailable{true};
 
 private:
+    // Calls from other threads for the camera's thread. The functions cross under this mutex,
+    // not inside Qt's queued call (whose hand-over ThreadSanitizer cannot see).
+    std::mutex m_pendingMutex;
+    std::deque<std::function<void()>> m_pendingCalls;
+
     static RecordStore s_recordStore;
 };

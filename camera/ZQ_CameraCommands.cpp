@@ -347,7 +347,7 @@ int ZQ_Camera::setResolution(int reso)
         return 0;
     qDebug() << "ZQ_Camera::setResolution" << did() << reso;
     {
-        QMutexLocker lock(&m_infoMutex);
+        std::lock_guard<std::mutex> lock(m_infoMutex);
         m_deviceInfo.video_reso = reso;
     }
     updateDeviceInfoToDB();
@@ -364,7 +364,7 @@ int ZQ_Camera::setFlip(int flip)
     rec.set_mask = CAMERA_SET_MASK_FLIP;
     if (sendCameraParamSet(rec) != 0)
         return 0;
-    QMutexLocker lock(&m_replyMutex);
+    std::lock_guard<std::mutex> lock(m_replyMutex);
     m_stCameraParam.flip = flip;
     return 1;
 }
@@ -379,7 +379,7 @@ int ZQ_Camera::setIRed(int mode)
     rec.set_mask = CAMERA_SET_MASK_IRED;
     if (sendCameraParamSet(rec) != 0)
         return 0;
-    QMutexLocker lock(&m_replyMutex);
+    std::lock_guard<std::mutex> lock(m_replyMutex);
     m_stCameraParam.irled = uint8_t(mode);
     return 1;
 }
@@ -465,7 +465,7 @@ int ZQ_Camera::getSDRecords(int ymd, int type, int first, int last)
 template <typename T>
 void ZQ_Camera::storeReply(T& copy, const char* data, unsigned len)
 {
-    QMutexLocker lock(&m_replyMutex);
+    std::lock_guard<std::mutex> lock(m_replyMutex);
     memset(&copy, 0, sizeof copy);
     if (data)
         memcpy(&copy, data, std::min<size_t>(len, sizeof copy));
@@ -474,7 +474,7 @@ void ZQ_Camera::storeReply(T& copy, const char* data, unsigned len)
 #define LV_REPLY_GETTER(Type, name, member)     \
     Type ZQ_Camera::name() const                \
     {                                           \
-        QMutexLocker lock(&m_replyMutex);       \
+        std::lock_guard<std::mutex> lock(m_replyMutex);       \
         return member;                          \
     }
 LV_REPLY_GETTER(tag_MSG_GET_CAMERA_PARAM_RESP, getCameraParamResp, m_stCameraParam)
@@ -494,31 +494,31 @@ LV_REPLY_GETTER(tag_MSG_STOP_PLAY_REC_FILE_RESP, getStopPlayResp, m_stStopPlayRe
 
 QList<QMap<QString, QString>> ZQ_Camera::getRecordDays() const
 {
-    QMutexLocker lock(&m_replyMutex);
+    std::lock_guard<std::mutex> lock(m_replyMutex);
     return m_listRecordDays;
 }
 
 void ZQ_Camera::setDatetimeResp(const tag_MSG_GET_DATETIME_RESP& rec)
 {
-    QMutexLocker lock(&m_replyMutex);
+    std::lock_guard<std::mutex> lock(m_replyMutex);
     m_stDatetime = rec;
 }
 
 void ZQ_Camera::setSDCardInfoResp(const tag_MSG_GET_SDCARD_REC_PARAM_RESP& rec)
 {
-    QMutexLocker lock(&m_replyMutex);
+    std::lock_guard<std::mutex> lock(m_replyMutex);
     m_stSDCardInfo = rec;
 }
 
 QImage ZQ_Camera::getDeviceImage() const
 {
-    QMutexLocker lock(&m_imageMutex);
+    std::lock_guard<std::mutex> lock(m_imageMutex);
     return m_imageDevice;
 }
 
 QImage ZQ_Camera::getLastJpegImage() const
 {
-    QMutexLocker lock(&m_imageMutex);
+    std::lock_guard<std::mutex> lock(m_imageMutex);
     return m_imageLastJpeg;
 }
 
@@ -622,7 +622,7 @@ int ZQ_Camera::dealGetVersionInfoResp(const char* data, unsigned len)
     if (data)
         memcpy(&rec, data, std::min<size_t>(len, VERSION_RECORD_KEPT_BYTES));
     {
-        QMutexLocker lock(&m_replyMutex);
+        std::lock_guard<std::mutex> lock(m_replyMutex);
         m_stVersionInfo = rec;
     }
     if (!data || len <= offsetof(tag_MSG_GET_DEVICE_VERSION_RESP, product_line))
@@ -635,7 +635,7 @@ int ZQ_Camera::dealGetVersionInfoResp(const char* data, unsigned len)
     for (const SeriesLetter& s : kSeriesLetters)
         if (first == QLatin1Char(s.letter))
             m_nSeriesType = s.series;
-    QMutexLocker lock(&m_infoMutex);
+    std::lock_guard<std::mutex> lock(m_infoMutex);
     m_deviceInfo.reserve2 = m_nSeriesType.load();
     return 1;
 }
@@ -651,7 +651,7 @@ int ZQ_Camera::dealGetRemoteRecordDayByMonthResp(const char* data, unsigned len)
     day.insert(QStringLiteral("days"), fieldText(reinterpret_cast<const char*>(p + 8), sizeof rec - 8));
     day.insert(QStringLiteral("type"), QString::number(int32_t(lv::readLE32(p + 4))));
     day.insert(QStringLiteral("date"), QString::number(int32_t(lv::readLE32(p + 0))));
-    QMutexLocker lock(&m_replyMutex);
+    std::lock_guard<std::mutex> lock(m_replyMutex);
     m_listRecordDays.append(day);
     return 1;
 }
@@ -667,7 +667,7 @@ int ZQ_Camera::dealGetOneJPEGImageMsg(const char* data, unsigned len)
         if (!image.loadFromData(jpeg, "JPEG"))
             return;
         {
-            QMutexLocker lock(&m_imageMutex);
+            std::lock_guard<std::mutex> lock(m_imageMutex);
             m_imageDevice = image;
         }
         if (!id.isEmpty())

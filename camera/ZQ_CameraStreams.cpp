@@ -62,9 +62,9 @@ int pcmRateForFormat(int formatCode)
 }
 
 // Appends a frame to a ring under its mutex; a ring that refuses it is emptied. The append result.
-int appendOrReset(QMutex& mutex, ZQ_StreamBufTool* const& ring, const char* data, unsigned len, bool* reset)
+int appendOrReset(std::mutex& mutex, ZQ_StreamBufTool* const& ring, const char* data, unsigned len, bool* reset)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (!ring)
         return -2;
     const int r = ring->addOneFrame(data, int(len));
@@ -189,7 +189,7 @@ int ZQ_Camera::liveVideoRingSize() const
 
 // The shared admission of live and SD-card video: JPEG pictures always; H.264 only from a key
 // frame on, and again from the next key frame after the ring had to be emptied.
-static int admitVideo(QMutex& mutex, ZQ_StreamBufTool* const& ring, std::atomic<bool>& waitKey, char* data,
+static int admitVideo(std::mutex& mutex, ZQ_StreamBufTool* const& ring, std::atomic<bool>& waitKey, char* data,
                       unsigned len)
 {
     tag_stStreamHead head;
@@ -201,7 +201,7 @@ static int admitVideo(QMutex& mutex, ZQ_StreamBufTool* const& ring, std::atomic<
     }
     if (head.nCodecID != STREAM_KIND_H264)
         return 0;
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (!ring)
         return -2;
     if (waitKey.load()) {
@@ -224,7 +224,7 @@ int ZQ_Camera::dealLiveVideoStream(char* data, unsigned len)
     if (m_workLiveVideo.nRun.load() != 1)
         return -1;
     {
-        QMutexLocker lock(&m_mutexLiveVideo);
+        std::lock_guard<std::mutex> lock(m_mutexLiveVideo);
         if (!m_pLiveVideoBuf)
             return -2;
     }
@@ -238,7 +238,7 @@ int ZQ_Camera::dealSDVideoStream(char* data, unsigned len)
     if (m_workSDVideo.nRun.load() != 1)
         return -1;
     {
-        QMutexLocker lock(&m_mutexSDVideo);
+        std::lock_guard<std::mutex> lock(m_mutexSDVideo);
         if (!m_pSDVideoBuf)
             return -2;
     }
@@ -305,7 +305,7 @@ void ZQ_Camera::postJpegImage(const char* data, int len, uint32_t ts, int client
     QImage image;
     image.loadFromData(reinterpret_cast<const uchar*>(data), len, "JPEG");
     {
-        QMutexLocker lock(&m_imageMutex);
+        std::lock_guard<std::mutex> lock(m_imageMutex);
         m_imageLastJpeg = image;
     }
     const QByteArray copy(data, len);
@@ -348,7 +348,7 @@ void ZQ_Camera::videoProcess()
 {
     ExitMark exitMark{m_workLiveVideo.nRun};
     {
-        QMutexLocker lock(&m_mutexLiveVideo);
+        std::lock_guard<std::mutex> lock(m_mutexLiveVideo);
         if (!m_pLiveVideoBuf)
             return;
     }
@@ -372,7 +372,7 @@ void ZQ_Camera::videoProcess()
         char* frame = nullptr;
         bool backlog = false;
         {
-            QMutexLocker lock(&m_mutexLiveVideo);
+            std::lock_guard<std::mutex> lock(m_mutexLiveVideo);
             if (!m_pLiveVideoBuf) {
                 if (leaveRun(run))
                     emitStatusChange(CAMERA_STATUS_LIVE_VIDEO, 0);
@@ -425,7 +425,7 @@ void ZQ_Camera::sdVideoProcess()
     ExitMark exitMark{m_workSDVideo.nRun};
     std::atomic<int>& run = m_workSDVideo.nRun;
     {
-        QMutexLocker lock(&m_mutexSDVideo);
+        std::lock_guard<std::mutex> lock(m_mutexSDVideo);
         if (!m_pSDVideoBuf) {
             if (leaveRun(run))
                 emitStatusChange(CAMERA_STATUS_SD_VIDEO, 0);
@@ -446,7 +446,7 @@ void ZQ_Camera::sdVideoProcess()
         int len = 0;
         char* frame = nullptr;
         {
-            QMutexLocker lock(&m_mutexSDVideo);
+            std::lock_guard<std::mutex> lock(m_mutexSDVideo);
             if (!m_pSDVideoBuf) {
                 if (leaveRun(run))
                     emitStatusChange(CAMERA_STATUS_SD_VIDEO, 0);
@@ -520,14 +520,14 @@ void ZQ_Camera::runAudioWorker(bool sdCard)
 {
     Worker& worker = sdCard ? m_workSDAudio : m_workLiveAudio;
     ExitMark exitMark{worker.nRun};
-    QMutex& mutex = sdCard ? m_mutexSDAudio : m_mutexLiveAudio;
+    std::mutex& mutex = sdCard ? m_mutexSDAudio : m_mutexLiveAudio;
     ZQ_StreamBufTool*& ring = sdCard ? m_pSDAudioBuf : m_pLiveAudioBuf;
     std::atomic<bool>& ended = sdCard ? m_bSDAudioEnded : m_bLiveAudioEnded;
     void* const(&codecs)[4] = sdCard ? m_hSDAudioCodec : m_hLiveAudioCodec;
     const int statusType = sdCard ? CAMERA_STATUS_SD_AUDIO : CAMERA_STATUS_LIVE_AUDIO;
     std::atomic<int>& run = worker.nRun;
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (!ring) {
             qDebug() << "audio worker of" << did() << "has no ring";
             ended = true;
@@ -554,7 +554,7 @@ void ZQ_Camera::runAudioWorker(bool sdCard)
         int len = 0;
         char* frame = nullptr;
         {
-            QMutexLocker lock(&mutex);
+            std::lock_guard<std::mutex> lock(mutex);
             if (!ring) {
                 if (leaveRun(run))
                     emitStatusChange(statusType, 0);
@@ -598,7 +598,7 @@ void ZQ_Camera::talkProcess()
     ExitMark exitMark{m_workTalk.nRun};
     std::atomic<int>& run = m_workTalk.nRun;
     {
-        QMutexLocker lock(&m_mutexTalk);
+        std::lock_guard<std::mutex> lock(m_mutexTalk);
         if (!m_pTalkBuf)
             return;
     }
@@ -621,7 +621,7 @@ void ZQ_Camera::talkProcess()
     while (run.load() == 1) {
         ZQ_StreamBufTool* ring = nullptr;
         {
-            QMutexLocker lock(&m_mutexTalk);
+            std::lock_guard<std::mutex> lock(m_mutexTalk);
             ring = m_pTalkBuf;
         }
         if (!ring) {
@@ -636,7 +636,7 @@ void ZQ_Camera::talkProcess()
         }
         int got = 0;
         {
-            QMutexLocker lock(&m_mutexTalk);
+            std::lock_guard<std::mutex> lock(m_mutexTalk);
             got = m_pTalkBuf ? m_pTalkBuf->getRawData(in.data(), chunk) : 0;
         }
         if (got != chunk) {
@@ -659,18 +659,18 @@ void ZQ_Camera::talkProcess()
 // ---- Stream operations ------------------------------------------------------------------------------
 
 // Creates a ring under its mutex when absent.
-static void createRing(QMutex& mutex, ZQ_StreamBufTool*& ring, int size)
+static void createRing(std::mutex& mutex, ZQ_StreamBufTool*& ring, int size)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (!ring) {
         ring = new ZQ_StreamBufTool(size);
         ring->createBuf(size);
     }
 }
 
-static void deleteRing(QMutex& mutex, ZQ_StreamBufTool*& ring)
+static void deleteRing(std::mutex& mutex, ZQ_StreamBufTool*& ring)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     delete ring;
     ring = nullptr;
 }
@@ -681,9 +681,11 @@ int ZQ_Camera::startVideo()
         return -1;
     if (m_workLiveVideo.nRun.load() == 1)
         return -2;
+    // The open request names the device's video kind: asked here, since the query queued at
+    // connection may not have run yet (a kind of 0 is refused by the device's family).
+    getTheAVCodeParams();
     if (slot_openVideoStream() != 1)
         return 0;
-    getTheAVCodeParams();
     if (isConnectOK())
         slot_openAudioStream();
     createRing(m_mutexLiveVideo, m_pLiveVideoBuf, liveVideoRingSize());
@@ -831,7 +833,7 @@ void ZQ_Camera::slot_AudioRecordReadyReadAudioData(const char* data, qint64 len)
 {
     if (!data || len <= 0 || len > kMiB || m_nTalkStatus.load() != 0)
         return;
-    QMutexLocker lock(&m_mutexTalk);
+    std::lock_guard<std::mutex> lock(m_mutexTalk);
     if (!m_pTalkBuf)
         return;
     if (m_pTalkBuf->addOneFrame(data, int(len)) <= 0) {

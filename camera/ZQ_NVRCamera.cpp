@@ -44,6 +44,7 @@ ZQ_NVRCamera::ZQ_NVRCamera(const ZQ_DeviceInfo& info, QObject* parent) : ZQ_Came
 
 ZQ_NVRCamera::~ZQ_NVRCamera()
 {
+    beginDestruction();
     // No callback may route a frame to a child being destroyed: the gate is closed first (the base
     // destructor finds it closed). A callback still inside after the bound keeps the children alive.
     if (m_pGate && !m_pGate->closeAndDrain(kSessionBoundMs)) {

@@ -9,14 +9,14 @@ ZQ_StreamBufTool::ZQ_StreamBufTool(int size, QObject* parent) : QObject(parent),
 {
     // The ring belongs to the tool alone: giving it a parent would let that parent delete it
     // under the tool's feet.
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bCreated = m_pRing->Create(size);
 }
 
 ZQ_StreamBufTool::~ZQ_StreamBufTool()
 {
     qDebug() << "ZQ_StreamBufTool::~ZQ_StreamBufTool()";
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_pRing)
         m_pRing->Release();
     m_pRing.reset();
@@ -24,7 +24,7 @@ ZQ_StreamBufTool::~ZQ_StreamBufTool()
 
 bool ZQ_StreamBufTool::createBuf(int size)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_pRing)
         return false;
     if (!m_bCreated)
@@ -34,7 +34,7 @@ bool ZQ_StreamBufTool::createBuf(int size)
 
 void ZQ_StreamBufTool::destoryBuf()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_pRing)
         m_pRing->Release();
     m_bCreated = false;
@@ -42,7 +42,7 @@ void ZQ_StreamBufTool::destoryBuf()
 
 int ZQ_StreamBufTool::addOneFrame(const char* data, int len)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_pRing || !m_bCreated || !data || len <= 0)
         return 0;
     return m_pRing->Write(const_cast<char*>(data), len) == len ? len : 0;
@@ -50,7 +50,7 @@ int ZQ_StreamBufTool::addOneFrame(const char* data, int len)
 
 int ZQ_StreamBufTool::getRawData(char* dst, int len)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_pRing || !m_bCreated)
         return 0;
     return m_pRing->Read(dst, len);
@@ -58,13 +58,13 @@ int ZQ_StreamBufTool::getRawData(char* dst, int len)
 
 int ZQ_StreamBufTool::getValidByteLength()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_pRing ? m_pRing->GetStock() : 0;
 }
 
 void ZQ_StreamBufTool::resetBuf()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_pRing)
         m_pRing->Reset();
 }
@@ -89,7 +89,7 @@ long long ZQ_StreamBufTool::wholeFrameLengthLocked()
 char* ZQ_StreamBufTool::getRemoveOneFrame(int& len, tag_stStreamHead& head)
 {
     len = 0;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     const long long payload = wholeFrameLengthLocked();
     if (payload < 0)
         return nullptr;
@@ -111,7 +111,7 @@ int ZQ_StreamBufTool::getRemoveOneFrame(char** out)
 {
     if (!out)
         return 0;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     const long long payload = wholeFrameLengthLocked();
     if (payload < 0)
         return 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include <QMutex>
+#include <mutex>
 #include <QObject>
 
 #include <memory>
@@ -47,7 +47,7 @@ private:
     // frame is held, else -1.
     long long wholeFrameLengthLocked();
 
-    QMutex m_mutex;
+    std::mutex m_mutex;
     // --- Guarded by m_mutex.
     std::unique_ptr<ZQ_CCircleBuf> m_pRing;
     bool m_bCreated = false;

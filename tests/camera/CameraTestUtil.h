@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,9 +22,11 @@ class TestCamera : public ZQ_Camera {
 public:
     using ZQ_Camera::ZQ_Camera;
     void* gate() { return m_pGate.get(); }
+    // Queues a call on the camera's session thread, behind which its destructor waits.
+    void postSessionCall(std::function<int()> fn) { m_pSession->post(std::move(fn)); }
     void setAV(const np_stAVParameter& av)
     {
-        QMutexLocker lock(&m_replyMutex);
+        std::lock_guard<std::mutex> lock(m_replyMutex);
         m_stAVParam = av;
     }
 };
@@ -82,13 +85,13 @@ public:
                 [this](const QString& id, int type, int value, void* user) {
                     note(user);
                     std::lock_guard<std::mutex> g(m_mutex);
-                    m_statuses.push_back({id, type, value, user, QThread::currentThread() == qApp->thread()});
+                    m_statuses.push_back({id, type, value, user, QThread::currentThread() == QCoreApplication::instance()->thread()});
                 });
         connect(cam, &ZQ_Camera::sig_cameraConnectStatusChanged, this,
                 [this](const QString& id, int value, void* user) {
                     note(user);
                     std::lock_guard<std::mutex> g(m_mutex);
-                    m_connectStatuses.push_back({id, 10, value, user, QThread::currentThread() == qApp->thread()});
+                    m_connectStatuses.push_back({id, 10, value, user, QThread::currentThread() == QCoreApplication::instance()->thread()});
                 });
         connect(cam, &ZQ_Camera::sig_recevieEventCallBack, this,
                 [this](const QString& id, int type, const char* data, int size, void* user) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -316,6 +317,38 @@ TEST(CameraDestroy, WhileABlockingDeliveryIsPending)
     EXPECT_TRUE(rx.msgs(289).empty());
     EXPECT_TRUE(rx.events().empty());
     EXPECT_TRUE(rx.statuses().empty());
+}
+
+// A camera its owner deletes directly while a deleteLater of it is still pending: the destructor
+// serves events while it waits for its session, and the pending deferred delete must not destroy
+// the camera a second time from inside. Also for a deleteLater raised while it is being destroyed.
+TEST(CameraDestroy, APendingDeferredDeleteDoesNotDestroyItTwice)
+{
+    for (bool lateRequest : {false, true}) {
+        SCOPED_TRACE(lateRequest ? "deleteLater during the destruction" : "deleteLater before it");
+        auto* cam = new TestCamera(p2pDevice(kDid));
+        std::atomic<int> destroyed{0};
+        QObject::connect(cam, &QObject::destroyed, [&] { ++destroyed; });
+        // The session call the destructor waits for ends only once this thread has served an
+        // event, so the destructor certainly runs an event loop.
+        std::atomic<bool> served{false};
+        cam->postSessionCall([&] {
+            lvtest::waitFor([&] { return served.load(); }, 5000);
+            return 0;
+        });
+        if (!lateRequest)
+            cam->deleteLater();
+        QTimer::singleShot(0, [&, cam] {
+            if (lateRequest)
+                cam->deleteLater();
+            served = true;
+        });
+        delete cam;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(served.load());
+        EXPECT_EQ(destroyed.load(), 1);
+    }
 }
 
 }  // namespace

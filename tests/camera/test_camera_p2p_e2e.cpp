@@ -155,8 +155,13 @@ TEST_F(CameraP2PE2E, ConnectReportsItsStatusesAndAsksForVersionAndParameters)
         EXPECT_EQ(s.user, m_cam.get());
         EXPECT_TRUE(s.onMainThread);
     }
-    ASSERT_FALSE(m_rx->connectStatuses().empty());
-    EXPECT_EQ(m_rx->connectStatuses().back().value, CAMERA_CONNECT_OK);
+    // The connection signal is a queued call of its own, raised after the status change above.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto s = m_rx->connectStatuses();
+            return !s.empty() && s.back().value == CAMERA_CONNECT_OK;
+        },
+        5000));
     EXPECT_TRUE(m_cam->isConnectOK());
     EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_LINK_MODE), 0);  // found on the LAN: direct
 

@@ -38,7 +38,7 @@ public:
     std::vector<std::pair<tag_stStreamHead, std::string>> takeVideo()
     {
         std::vector<std::pair<tag_stStreamHead, std::string>> out;
-        QMutexLocker lock(&m_mutexLiveVideo);
+        std::lock_guard<std::mutex> lock(m_mutexLiveVideo);
         for (;;) {
             int len = 0;
             tag_stStreamHead head{};

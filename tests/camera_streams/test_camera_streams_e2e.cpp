@@ -58,7 +58,7 @@ public:
                 [this](const QString&, int kind, const char* data, int len, int w, int h, int, int, int, int fps,
                        void*) {
                     std::lock_guard<std::mutex> g(m_mutex);
-                    m_frames.push_back({kind, w, h, fps, QByteArray(data, len), QThread::currentThread() == qApp->thread()});
+                    m_frames.push_back({kind, w, h, fps, QByteArray(data, len), QThread::currentThread() == QCoreApplication::instance()->thread()});
                 });
     }
     std::vector<Frame> of(int kind)
