@@ -383,13 +383,13 @@ bool ZQ_AppManager::IsCameraRecording()
 
 void ZQ_AppManager::addRecordingFile(const QString& path)
 {
-    QMutexLocker lock(&m_recordingMutex);
+    std::lock_guard<std::mutex> lock(m_recordingMutex);
     m_recordingFiles.insert(path);
 }
 
 void ZQ_AppManager::removeRecordingFile(const QString& path)
 {
-    QMutexLocker lock(&m_recordingMutex);
+    std::lock_guard<std::mutex> lock(m_recordingMutex);
     m_recordingFiles.remove(path);
 }
 
@@ -398,7 +398,7 @@ bool ZQ_AppManager::removeFirstDayRecord()
     const QString dir = getRecordDir();
     QSet<QString> writing;
     {
-        QMutexLocker lock(&m_recordingMutex);
+        std::lock_guard<std::mutex> lock(m_recordingMutex);
         writing = m_recordingFiles;
     }
     const int64_t limitMiB = static_cast<int64_t>(getMinSpaceForCoverRecord()) * 1024;

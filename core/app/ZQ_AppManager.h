@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <mutex>
 
 #include "core/database/ZQ_DBManager.h"
 
@@ -162,6 +163,6 @@ private:
     // --- Written on the user-interface thread, read by the cameras' workers.
     std::atomic<bool> m_bAllowRGB{false};
     // --- Guarded by m_recordingMutex.
-    QMutex m_recordingMutex;
+    std::mutex m_recordingMutex;  // a standard mutex: recorder threads take it, and ThreadSanitizer sees its ordering
     QSet<QString> m_recordingFiles;
 };
