@@ -468,15 +468,15 @@ PolicyFigures measurePolicy(DrwLink::AckPolicy policy, int delayMs, double loss)
 }  // namespace
 
 // The receiver's acknowledgement policy against an unchanged sender, in virtual time: acknowledging
-// every tick keeps the sender's window shut once the round trip passes two ticks (one packet per
-// tick, about 0.1 MB/s); holding acknowledgements for a round trip while the window looks shut
-// lets it open. Prints the table; asserts the 2 Mbit/s at 100 ms round trip and 1 % loss, and no
-// added latency at short round trips.
+// every tick keeps the sender's window shut once the round trip passes about five ticks (one packet
+// per tick, about 0.1 MB/s); holding acknowledgements for a round trip while the window looks shut
+// lets it open. Prints the table; asserts the 2 Mbit/s at 100 ms round trip and 1 % loss, no row
+// worse than acknowledging every tick, and no added latency at short round trips.
 TEST(DrwSimStudy, AcknowledgementPolicy)
 {
     struct Row { int delay; double loss; PolicyFigures tick, trip; };
     std::vector<Row> rows;
-    for (int delay : {1, 5, 25, 50, 100})
+    for (int delay : {1, 5, 25, 30, 50, 100})
         for (double loss : {0.0, 0.01, 0.05})
             rows.push_back(Row{delay, loss, measurePolicy(DrwLink::AckPolicy::EveryTick, delay, loss),
                 measurePolicy(DrwLink::AckPolicy::RoundTrip, delay, loss)});
@@ -493,8 +493,10 @@ TEST(DrwSimStudy, AcknowledgementPolicy)
             EXPECT_GE(r.trip.bulkMBs, 0.25);
             EXPECT_LT(r.tick.bulkMBs, 0.25);
         }
-        // Short round trips (below two ticks): nothing changes.
-        if (r.delay <= 5) {
+        // The simulation is deterministic: no row loses goodput against acknowledging every tick.
+        EXPECT_GE(r.trip.bulkMBs, r.tick.bulkMBs);
+        // Round trips where every tick still opens the window (up to 50 ms): nothing changes.
+        if (r.delay <= 25) {
             EXPECT_LE(r.trip.streamP99Ms, r.tick.streamP99Ms + 10);
             EXPECT_NEAR(r.trip.bulkMBs, r.tick.bulkMBs, r.tick.bulkMBs * 0.05);
         }
