@@ -280,14 +280,10 @@ void DrwLink::setAckPolicy(AckPolicy p)
 void DrwLink::applyAckHold()
 {
     // The tick that acknowledges comes up to one tick after the hold ends, so the hold is one
-    // tick shorter than the round trip. Up to about five ticks of round trip the sender's burst
-    // still comes back as one acknowledgement (or a full one at kMustAck) when we acknowledge
-    // every tick, and holding would only slow its recovery from losses (at 25 ms one way and 5 %
-    // loss the window then settles near 10 instead of 100); the hold starts where acknowledging
-    // every tick stops opening the window.
+    // tick shorter than the round trip; below two ticks it is nothing at all.
     constexpr uint32_t kTick = 10;
     uint32_t hold = 0;
-    if (m_ackPolicy == AckPolicy::RoundTrip && m_srttMs >= kHoldFromRoundTripMs)
+    if (m_ackPolicy == AckPolicy::RoundTrip && m_srttMs >= 2 * kTick)
         hold = std::min<uint32_t>(m_srttMs - kTick, kMaxAckHoldMs);
     for (auto& c : m_channels)
         c->setAckHoldMs(hold);

@@ -105,14 +105,11 @@ public:
     // --- Acknowledgement policy of the receiving side. The peer's sender widens its window only
     // when one acknowledgement carries more than 0.7 x (window + 10) indexes; acknowledging every
     // 10 ms tick splits its packets over many small acknowledgements once the round trip is longer
-    // than about five ticks, and its window never opens. RoundTrip holds received indexes for
-    // about one round trip (measured by the keep-alives) from kHoldFromRoundTripMs on, so one
-    // acknowledgement covers what the sender sent in one round trip; at shorter round trips it
-    // acknowledges every tick as before.
+    // than a tick, and its window never opens. RoundTrip holds received indexes for about one
+    // round trip (measured by the keep-alives), so one acknowledgement covers what the sender sent
+    // in one round trip; below two ticks of round trip it acknowledges every tick as before.
     enum class AckPolicy { EveryTick, RoundTrip };
     static constexpr uint32_t kMaxAckHoldMs = 400;
-    // Acknowledging every tick opens the window at 50 ms of round trip and no longer at 60 ms.
-    static constexpr uint32_t kHoldFromRoundTripMs = 55;
     void setAckPolicy(AckPolicy p);
     AckPolicy ackPolicy() const { return m_ackPolicy; }
     // The smoothed round trip in milliseconds, 0 before the first measurement.

@@ -423,14 +423,14 @@ TEST(DrwLinkWriteQueue, AWriteThatDoesNotFitIsRefusedWhole)
     EXPECT_EQ(link.closeCode(), 0);
 }
 
-TEST(DrwLinkAckPolicy, HoldStartsWhereEveryTickStopsOpeningTheWindow)
+TEST(DrwLinkAckPolicy, HoldIsOneTickShorterThanTheRoundTrip)
 {
     struct Case { uint64_t roundTripMs; uint32_t hold; };
     const Case cases[] = {
         {10, 0},
-        {50, 0},   // every tick still opens the window
-        {54, 0},
-        {55, 45},  // one tick shorter than the round trip
+        {19, 0},  // below two ticks: every tick, as before
+        {20, 10},
+        {50, 40},
         {100, 90},
         {200, 190},
         {1000, DrwLink::kMaxAckHoldMs},
