@@ -157,6 +157,7 @@ TEST(TopBar, StyleFileGivesTheArrowsTheirPictures)
 // bottom edge sits on the button's top edge and their left edges meet.
 TEST(MenuButton, OpensAboveItselfAndPassesTheChoiceOn)
 {
+    qRegisterMetaType<QAction*>();
     for (int y : {0, 40}) {
         QWidget bar;
         bar.setGeometry(200, 400, 300, 120);
