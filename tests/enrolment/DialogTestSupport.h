@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 #include <regex>
@@ -17,6 +18,15 @@
 #include "devicesdk_channel/ChannelE2E.h"
 
 namespace dlgtest {
+
+// The child of that object name and class; a failure when there is none.
+template <class T>
+T* field(QWidget& w, const char* name)
+{
+    T* c = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
 
 // Tips and boxes go to a recorder for the life of the object; boxes answer `answer`.
 class RecordedUi {

@@ -21,13 +21,7 @@
 
 namespace {
 
-template <class T>
-T* field(QWidget& w, const char* name)
-{
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using dlgtest::field;
 
 struct Entry {
     const char* name;

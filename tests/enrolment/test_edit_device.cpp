@@ -19,13 +19,7 @@
 
 namespace {
 
-template <class T>
-T* field(QWidget& w, const char* name)
-{
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using dlgtest::field;
 
 // Records the camera's connection reports. A connect that the device answers at once can be
 // reported connected before the connect call itself returns; the report is what counts here.
