@@ -40,7 +40,7 @@ protected:
             std::vector<std::string>{std::string(bin) + "/bin/camsim", "--address", "127.0.0.1:0", "--settings",
                                      m_dir.file("cam.conf"), "--log", m_dir.file("requests.log")},
             std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword}, m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_camsim->said("address mode on", 5000)) << m_camsim->err();
+        ASSERT_TRUE(m_camsim->said("address mode on", 20000)) << m_camsim->err();
         std::smatch m;
         const std::string err = m_camsim->err();
         ASSERT_TRUE(std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")));

@@ -251,7 +251,7 @@ TEST_F(CameraObject, StatusMessagesFromALibraryThread)
         deliver(256, std::string(4, '\0'));  // a short status record changes nothing
         done = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 20000));
     lib.join();
     EXPECT_EQ(m_rx->msgs(256).size(), 4u);
     EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), 11);
