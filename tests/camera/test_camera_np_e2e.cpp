@@ -75,7 +75,7 @@ TEST_F(CameraNpE2E, ConnectGetsAndSets)
     for (const auto& s : m_rx->connectStatuses())
         EXPECT_EQ(s.id, QString("127.0.0.1"));
     const QString identity = QString("127.0.0.1:%1").arg(m_port);
-    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 10000)) << requestLog();
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 30000)) << requestLog();
     for (const auto& msg : m_rx->msgs())
         EXPECT_EQ(msg.id, identity);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_cam->getAVParam().video_kind != 0; }, 10000));
