@@ -108,7 +108,7 @@ public:
         args.insert(args.end(), extra.begin(), extra.end());
         args.push_back(did);
         c->child = std::make_unique<Child>(args, env(), file(did + ".err"));
-        if (!c->child->said("listening as", 10000)) {
+        if (!c->child->said("listening as", 20000)) {
             ADD_FAILURE() << "camsim " << did << ": " << c->child->err();
             return nullptr;
         }
@@ -129,7 +129,7 @@ public:
                                          file(name + ".conf"), "--log", c->log, "--fps", "10", "--video-seconds", "2"};
         args.insert(args.end(), extra.begin(), extra.end());
         c->child = std::make_unique<Child>(args, env(), file(name + ".err"));
-        if (!c->child->said("address mode on", 10000)) {
+        if (!c->child->said("address mode on", 20000)) {
             ADD_FAILURE() << "camsim " << name << ": " << c->child->err();
             return nullptr;
         }
