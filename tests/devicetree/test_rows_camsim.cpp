@@ -124,6 +124,19 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     ZQ_Camera* shed = add("Shed", camB, 4);
     ZQ_Camera* stairs = add("Stairs", camC, hall->group_id);
     ZQ_Camera* attic = add("Attic", camD, 3);
+    // However the test ends, the cameras go after the tree that shows them and before the P2P
+    // library they use.
+    struct Removal {
+        ZQ_DeviceManger* manager;
+        std::vector<ZQ_Camera*> cameras;
+        ~Removal()
+        {
+            for (ZQ_Camera* c : cameras)
+                if (c != nullptr)
+                    EXPECT_EQ(manager->removeCamera(c), 1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    } removal{manager, {gate, shed, stairs, attic}};
     for (ZQ_Camera* c : {gate, shed, stairs, attic})
         ASSERT_NE(c, nullptr);
 
@@ -174,10 +187,18 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
         return all;
     };
     noteAll();
-    widgettest::waitFor([&] { noteAll(); return false; }, 300);
+    widgettest::waitFor([&] { noteAll(); return false; }, 100);
     for (const fleet::Camsim* c : {camA, camB, camC, camD})
         resume(c);
-    ASSERT_TRUE(widgettest::waitFor(noteAll, 30000))
+    // An address device's connection test waits 3 seconds for its answer and does not try again;
+    // on a slow machine the pause can outlast it, and the caller connects again as the program's
+    // user would ("Connect Failed" in olive on the way).
+    auto retryFailed = [&] {
+        for (ZQ_Camera* c : {gate, shed})
+            if (c->getStatus(CAMERA_STATUS_CONNECT) == CAMERA_CONNECT_FAILED)
+                c->connectToDevice();
+    };
+    ASSERT_TRUE(widgettest::waitFor([&] { retryFailed(); return noteAll(); }, 60000))
         << shown(gateRow).text.toStdString() << " / " << shown(shedRow).text.toStdString() << " / "
         << shown(stairsRow).text.toStdString() << " / " << shown(atticRow).text.toStdString();
     for (CDeviceTreeRow* r : rows) {
@@ -230,14 +251,6 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(live.getDeviceItem(shed), nullptr);
     EXPECT_NE(live.getDeviceItem(gate), nullptr);
-
-    // The rows, then the cameras go before the P2P library they use.
-    for (ZQ_Camera* c : {gate, stairs, attic})
-        live.onDeviceRemoved(c);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (ZQ_Camera* c : {gate, shed, stairs, attic})
-        EXPECT_EQ(manager->removeCamera(c), 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(PlaybackPage, TreesMatchTheLivePagesAfterUpdateAndRename)
