@@ -131,9 +131,11 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
         std::vector<ZQ_Camera*> cameras;
         ~Removal()
         {
-            for (ZQ_Camera* c : cameras)
-                if (c != nullptr)
+            for (ZQ_Camera* c : cameras) {
+                if (c != nullptr) {
                     EXPECT_EQ(manager->removeCamera(c), 1);
+                }
+            }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     } removal{manager, {gate, shed, stairs, attic}};
