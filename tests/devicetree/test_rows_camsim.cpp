@@ -211,7 +211,12 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
             states += st.text.toStdString() + "; ";
         SCOPED_TRACE(r->getCamera()->getDeviceInfo().name.toStdString() + ": " + states);
         std::cout << "row " << r->getCamera()->getDeviceInfo().name.toStdString() << ": " << states << std::endl;
-        EXPECT_EQ(v.front().text, connecting);
+        // "Connecting" while the connect runs (after "Connect Failed" when an address device's
+        // first test ran out before the tree showed and the caller connected again).
+        bool wasConnecting = false;
+        for (size_t i = 0; i + 1 < v.size(); ++i)
+            wasConnecting = wasConnecting || v[i].text == connecting;
+        EXPECT_TRUE(wasConnecting);
         for (size_t i = 0; i + 1 < v.size(); ++i) {
             EXPECT_NE(v[i].text, connected);
             EXPECT_EQ(v[i].style, kOlive) << v[i].text.toStdString();
