@@ -516,11 +516,11 @@ void ZQ_Camera::resetConnectStatusUnlessReported(unsigned reports)
         std::lock_guard<std::mutex> lock(m_statusMutex);
         if (m_nStatusReports != reports)
             return;
-        m_nConnectStatus = CAMERA_CONNECT_UNKNOWN;
+        m_nConnectStatus = CAMERA_CONNECT_CONNECTING;
     }
     // On this thread the signal goes out now; a status message after the reset is queued to
-    // this thread by its library thread, so the receivers see 0 first.
-    emitStatusChange(CAMERA_STATUS_CONNECT, CAMERA_CONNECT_UNKNOWN);
+    // this thread by its library thread, so the receivers see "connecting" first.
+    emitStatusChange(CAMERA_STATUS_CONNECT, CAMERA_CONNECT_CONNECTING);
 }
 
 int ZQ_Camera::connectToDevice()
@@ -612,13 +612,13 @@ int ZQ_Camera::slot_relayDisConnect()
 int ZQ_Camera::slot_relayConnectDevice()
 {
     disconnectToDevice();
-    setConnectStatus(CAMERA_CONNECT_UNKNOWN);
+    setConnectStatus(CAMERA_CONNECT_CONNECTING);
     return connectToDevice();
 }
 
 int ZQ_Camera::slot_reConnectDeviceForBrindleReboot()
 {
-    setConnectStatus(CAMERA_CONNECT_UNKNOWN);
+    setConnectStatus(CAMERA_CONNECT_CONNECTING);
     QTimer::singleShot(kRebootReconnectMs, this, [this] { slot_relayConnectDevice(); });
     return 1;
 }
@@ -685,6 +685,14 @@ void ZQ_Camera::listenCameraStatusChange(int status)
         sendConnectedRequests();
 }
 
+int ZQ_Camera::statusOfLibraryCode(int code)
+{
+    // Both device libraries report an attempt that begins as 0; among the camera's codes 0 reads
+    // "Status unknown" and 1 "Connecting" (which neither library sends), so rows and cells would
+    // call a device that is connecting unknown.
+    return code == CAMERA_CONNECT_UNKNOWN ? CAMERA_CONNECT_CONNECTING : code;
+}
+
 void ZQ_Camera::dealDeviceChangeChange(const char* data, unsigned len)
 {
     if (!data || len < 8)
@@ -692,7 +700,7 @@ void ZQ_Camera::dealDeviceChangeChange(const char* data, unsigned len)
     tag_MSG_CONNECT_STATUS rec;
     memset(&rec, 0, sizeof rec);
     memcpy(&rec, data, std::min<size_t>(len, sizeof rec));
-    const int status = rec.status;
+    const int status = statusOfLibraryCode(rec.status);
     if (status == CAMERA_CONNECT_OK)
         m_nLinkMode = rec.p2p_mode;
     qCritical("ZQ_Camera::%s,did=%s, nStatus=%d", __func__, did().toUtf8().constData(), status);

@@ -63,7 +63,8 @@ enum ECameraActionStatusType {
     CAMERA_STATUS_SD_FILE_END = 19,  // signal only, value 0
 };
 
-// Connection status codes (message 256 and getStatus(CAMERA_STATUS_CONNECT)).
+// Connection status codes (message 256 and getStatus(CAMERA_STATUS_CONNECT)). A connect in
+// progress is CONNECTING: the libraries' 0 for an attempt that begins is taken as that.
 enum {
     CAMERA_CONNECT_UNKNOWN = 0,
     CAMERA_CONNECT_CONNECTING = 1,
@@ -424,6 +425,8 @@ protected:
     // (npHandle non-null). *recorder tells the recorder handlers apart.
     bool ownsCallback(const char* did, const void* npHandle, bool* recorder) const;
     void dealDeviceChangeChange(const char* data, unsigned len);
+    // The camera's status for a status code a device library reported.
+    static int statusOfLibraryCode(int code);
     void sendConnectedRequests();
     int dealGetVersionInfoResp(const char* data, unsigned len);
     int dealGetRemoteRecordDayByMonthResp(const char* data, unsigned len);

@@ -68,7 +68,7 @@ TEST_F(CameraNpE2E, ConnectGetsAndSets)
 {
     connectCamera();
     const std::vector<int> seen = m_rx->connectValues();
-    EXPECT_EQ(seen.front(), CAMERA_CONNECT_UNKNOWN) << text(seen);
+    EXPECT_EQ(seen.front(), CAMERA_CONNECT_CONNECTING) << text(seen);  // set when the connect starts
     EXPECT_EQ(seen.back(), CAMERA_CONNECT_OK) << text(seen);
     for (const auto& s : m_rx->statuses(CAMERA_STATUS_CONNECT))
         EXPECT_EQ(s.id, QString("127.0.0.1"));

@@ -241,7 +241,8 @@ TEST_F(CameraObject, StatusMessagesFromALibraryThread)
     m_rx = std::make_unique<Receiver>(m_cam.get());
     std::atomic<bool> done{false};
     std::thread lib([&] {
-        for (int status : {1, 2, 11}) {
+        // 0 is how both libraries report an attempt that begins: the camera calls it connecting.
+        for (int status : {0, 1, 2, 11}) {
             tag_MSG_CONNECT_STATUS rec;
             memset(&rec, 0, sizeof rec);
             rec.status = status;
@@ -253,11 +254,16 @@ TEST_F(CameraObject, StatusMessagesFromALibraryThread)
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 20000));
     lib.join();
-    EXPECT_EQ(m_rx->msgs(256).size(), 4u);
+    EXPECT_EQ(m_rx->msgs(256).size(), 5u);
     EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), 11);
     EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_LINK_MODE), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->connectStatuses().size() == 3; }, 5000));
-    EXPECT_EQ(text(m_rx->connectValues()), "1 2 11 ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->connectStatuses().size() == 4; }, 5000));
+    EXPECT_EQ(text(m_rx->connectValues()), "1 1 2 11 ");
+    // The status changes the rows do not follow carry the same values.
+    std::string changes;
+    for (const auto& s : m_rx->statuses(CAMERA_STATUS_CONNECT))
+        changes += std::to_string(s.value) + " ";
+    EXPECT_EQ(changes, "1 1 2 11 ");
     for (const auto& s : m_rx->statuses())
         EXPECT_TRUE(s.onMainThread);
     for (const auto& s : m_rx->connectStatuses()) {
@@ -380,7 +386,7 @@ TEST(CameraConnect, AStatusReportedDuringTheConnectIsKept)
                      Qt::DirectConnection);
     // A status that is in: its message was raised and the status written just after it.
     const auto reported = [&](int n) {
-        return reports.load() >= n && cam->getStatus(CAMERA_STATUS_CONNECT) != CAMERA_CONNECT_UNKNOWN;
+        return reports.load() >= n && cam->getStatus(CAMERA_STATUS_CONNECT) == CAMERA_CONNECT_FAILED;
     };
     // The first connection registers the callbacks; it reports connecting, then failed.
     ASSERT_EQ(cam->connectToDevice(), 1);
@@ -402,7 +408,6 @@ TEST(CameraConnect, AStatusReportedDuringTheConnectIsKept)
     });
     EXPECT_EQ(cam->connectToDevice(), 1);
     EXPECT_TRUE(held.load());
-    EXPECT_NE(cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_UNKNOWN);
     EXPECT_EQ(cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_FAILED);
 }
 

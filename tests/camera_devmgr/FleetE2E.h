@@ -94,7 +94,8 @@ public:
         }
     }
 
-    // A P2P camsim under did; extra options before the device ID.
+    // A P2P camsim under did; extra options before the device ID. Starting takes seconds on a
+    // loaded machine under the sanitizers; the waits end as soon as it listens.
     Camsim* addP2P(const std::string& did, std::vector<std::string> extra = {})
     {
         auto c = std::make_unique<Camsim>();
