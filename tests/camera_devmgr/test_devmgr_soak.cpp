@@ -27,6 +27,7 @@
 #include "camera/ZQ_DeviceManger.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core_app/AppTestEnv.h"
+#include "core/utils/ZQ_Utils.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ using fleet::Fleet;
 using fleet::waitServing;
 using Clock = std::chrono::steady_clock;
 
+// As the program does first thing: before any thread exists.
+const bool gArenasLimited = (ZQ_Utils::LimitAllocatorArenas(), true);
 const bool gInNamespace = p2ptest::enterNamespace(94);
 
 constexpr int kP2PCameras = 30;
