@@ -98,7 +98,7 @@ TEST(DrwLinkSendIdle, IdleOnlyWithNothingToSendOrAcknowledge)
 
 TEST(DataLinkRead, AReaderWakesWhenItsBytesHaveComeOrAtACloseOrItsDeadline)
 {
-    DataLink box;
+    viru::DataLink box;
     // A reader of channel 1 wanting 3000 bytes, fed in three pieces from "the receive thread";
     // a reader of channel 2 sees none of it and ends at its deadline.
     std::vector<uint8_t> got(3000), other(10);
