@@ -32,6 +32,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -401,7 +402,24 @@ protected:
         bool bStarted = false;     // camera's thread only
         uint64_t nThreadId = 0;
         std::atomic<int> nRun{0};  // written by the stopping code and the worker, read anywhere
+        // The worker sleeps on this until a frame is put in its ring or it is told to stop,
+        // rather than looking at the ring every few milliseconds.
+        std::mutex wakeMutex;
+        std::condition_variable wake;
+        bool bWoken = false;  // under wakeMutex: a frame came since the worker last looked
+        void notify()
+        {
+            {
+                std::lock_guard<std::mutex> lock(wakeMutex);
+                bWoken = true;
+            }
+            wake.notify_one();
+        }
     };
+    // Waits up to ms milliseconds of the monotonic clock on the worker's wake, ending early when
+    // its run flag leaves 1 and, with forFrame, when a frame was put in its ring since it last
+    // looked (the mark is then taken). Whether the worker still runs.
+    static bool waitWhileRunning(Worker& w, int64_t ms, bool forFrame);
     // Starts routine(this) as the worker's thread. 0, or -1.
     int startWorker(Worker& w, void* (*routine)(void*));
     // Joins a started worker (whose run flag the caller cleared) with a bound on the monotonic

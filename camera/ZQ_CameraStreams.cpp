@@ -39,6 +39,9 @@ int64_t monotonicMs()
         .count();
 }
 
+// Longest wait for a frame: the run flag is looked at again even if a wake were missed.
+constexpr int64_t kFrameWaitMs = 100;
+
 // Sleeps ms milliseconds of the monotonic clock in steps of at most stepMs, ending early when run
 // leaves 1. Whether the stream still runs.
 bool sleepWhileRunning(const std::atomic<int>& run, int64_t ms, int64_t stepMs)
@@ -185,6 +188,16 @@ int ZQ_Camera::liveVideoRingSize() const
     }
 }
 
+bool ZQ_Camera::waitWhileRunning(Worker& w, int64_t ms, bool forFrame)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    std::unique_lock<std::mutex> lock(w.wakeMutex);
+    w.wake.wait_until(lock, end, [&] { return w.nRun.load() != 1 || (forFrame && w.bWoken); });
+    if (forFrame)
+        w.bWoken = false;
+    return w.nRun.load() == 1;
+}
+
 // ---- Admission --------------------------------------------------------------------------------
 
 // The shared admission of live and SD-card video: JPEG pictures always; H.264 only from a key
@@ -228,7 +241,10 @@ int ZQ_Camera::dealLiveVideoStream(char* data, unsigned len)
         if (!m_pLiveVideoBuf)
             return -2;
     }
-    return admitVideo(m_mutexLiveVideo, m_pLiveVideoBuf, m_bWaitLiveKeyFrame, data, len);
+    const int r = admitVideo(m_mutexLiveVideo, m_pLiveVideoBuf, m_bWaitLiveKeyFrame, data, len);
+    if (r > 0)
+        m_workLiveVideo.notify();
+    return r;
 }
 
 int ZQ_Camera::dealSDVideoStream(char* data, unsigned len)
@@ -242,7 +258,10 @@ int ZQ_Camera::dealSDVideoStream(char* data, unsigned len)
         if (!m_pSDVideoBuf)
             return -2;
     }
-    return admitVideo(m_mutexSDVideo, m_pSDVideoBuf, m_bWaitSDKeyFrame, data, len);
+    const int r = admitVideo(m_mutexSDVideo, m_pSDVideoBuf, m_bWaitSDKeyFrame, data, len);
+    if (r > 0)
+        m_workSDVideo.notify();
+    return r;
 }
 
 int ZQ_Camera::dealLiveAudioStream(char* data, unsigned len)
@@ -265,6 +284,8 @@ int ZQ_Camera::dealLiveAudioStream(char* data, unsigned len)
     if (m_workLiveAudio.nRun.load() != 1)
         return -1;
     const int r = appendOrReset(m_mutexLiveAudio, m_pLiveAudioBuf, data, len, nullptr);
+    if (r > 0)
+        m_workLiveAudio.notify();
     return r == -2 ? -3 : r;
 }
 
@@ -275,7 +296,10 @@ int ZQ_Camera::dealSDAudioStream(char* data, unsigned len)
         return -2;
     if (m_workSDAudio.nRun.load() != 1)
         return -1;
-    return appendOrReset(m_mutexSDAudio, m_pSDAudioBuf, data, len, nullptr);
+    const int r = appendOrReset(m_mutexSDAudio, m_pSDAudioBuf, data, len, nullptr);
+    if (r > 0)
+        m_workSDAudio.notify();
+    return r;
 }
 
 // ---- Frame signals -------------------------------------------------------------------------------
@@ -382,13 +406,13 @@ void ZQ_Camera::videoProcess()
             backlog = frame && m_pLiveVideoBuf->getValidByteLength() > 0;
         }
         if (!frame) {
-            sleepWhileRunning(run, 10, 10);
+            waitWhileRunning(m_workLiveVideo, kFrameWaitMs, true);
             continue;
         }
         std::unique_ptr<char[]> owned(frame);
         const uint32_t ts = head.nTimeStamp;
         const int64_t wait = pacer.delayFor(ts, monotonicMs(), backlog);
-        if (wait > 0 && !sleepWhileRunning(run, wait, 10))
+        if (wait > 0 && !waitWhileRunning(m_workLiveVideo, wait, false))
             break;
 
         // The recorder starts each file at a key frame itself; it gets rising time stamps.
@@ -455,14 +479,14 @@ void ZQ_Camera::sdVideoProcess()
             frame = m_pSDVideoBuf->getRemoveOneFrame(len, head);
         }
         if (!frame) {
-            sleepWhileRunning(run, 1, 1);
+            waitWhileRunning(m_workSDVideo, kFrameWaitMs, true);
             continue;
         }
         std::unique_ptr<char[]> owned(frame);
         const uint32_t ts = head.nTimeStamp;
         m_nSDVideoTimeStamp = ts;
         const int64_t wait = pacer.delayFor(ts, monotonicMs(), false);
-        if (wait > 0 && !sleepWhileRunning(run, wait, 1))
+        if (wait > 0 && !waitWhileRunning(m_workSDVideo, wait, false))
             break;
         if (len == 0) {
             qDebug() << "SD-card file of" << did() << "ended";
@@ -564,7 +588,8 @@ void ZQ_Camera::runAudioWorker(bool sdCard)
         }
         player.serviceEvents();
         if (!frame) {
-            sleepWhileRunning(run, 10, 10);
+            // The sound output's own events are served at least this often as well.
+            waitWhileRunning(worker, 10, true);
             continue;
         }
         std::unique_ptr<char[]> owned(frame);
@@ -700,7 +725,14 @@ int ZQ_Camera::startVideo()
 // Stops a worker: its flag told to stop (a status change when it ran), joined, forgotten.
 void ZQ_Camera::stopWorker(Worker& w, int statusType)
 {
-    if (w.nRun.exchange(-1) == 1)
+    const int was = w.nRun.exchange(-1);
+    // Under the wake's mutex, so that a worker between its look at the flag and its wait cannot
+    // miss the stop.
+    {
+        std::lock_guard<std::mutex> lock(w.wakeMutex);
+    }
+    w.wake.notify_all();
+    if (was == 1)
         emitStatusChange(statusType, 0);
     joinWorker(w);
     w.nRun.exchange(0);

@@ -7,14 +7,11 @@
 //    YUV frame signal reaching its receiver: p50 and p99;
 //  - resident memory added per camera while streaming.
 //
-//   bench_camera_streams [--seconds N] [--runs 360p:1,4,16,36;720p:1,4,16;1080p:1,4]
+//   bench_camera_streams [--seconds N] [--runs 360p:1,4,16,36;720p:1,4,16,36;1080p:1,4,16,36]
 // (root: it builds a network namespace; LV_BINARY_DIR and LV_SOURCE_DIR as under CTest)
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
-
-#include <sys/resource.h>
-#include <sys/time.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,32 +28,22 @@ extern "C" {
 #include "ChannelE2E.h"
 #include "P2PServerSim.h"
 #include "TestSupport.h"
+#include "bench/BenchTiming.h"
 #include "camera/ZQ_Camera.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_Utils.h"
 #include "p2p/ViruApi.h"
 
 using namespace chtest;
+using benchtiming::cpuSeconds;
+using benchtiming::percentile;
+using benchtiming::wallMs32;
 
 namespace {
 
 constexpr const char* kServerList = "10.93.0.1,10.93.0.3,10.93.0.4";
 constexpr const char* kKey = "device-login-key";
 constexpr const char* kPassword = "pw-secret";
-
-double cpuSeconds()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-uint32_t wallMs32()
-{
-    timeval tv;
-    gettimeofday(&tv, nullptr);
-    return uint32_t(uint64_t(tv.tv_sec) * 1000u + uint64_t(tv.tv_usec) / 1000u);
-}
 
 long rssKiB()
 {
@@ -65,14 +52,6 @@ long rssKiB()
         if (line.compare(0, 6, "VmRSS:") == 0)
             return std::atol(line.c_str() + 6);
     return 0;
-}
-
-int percentile(std::vector<int> v, double p)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
 // CPU seconds per frame of a bare decode loop over the clip's access units (best of three).
@@ -115,6 +94,24 @@ double bareDecodeCpuPerFrame(const std::string& clip)
         avcodec_free_context(&ctx);
     }
     return best;
+}
+
+// Serves this thread's events (the frame signals) for ms milliseconds, without waking otherwise:
+// a harness that looked every few milliseconds would be measured with the cameras.
+void serveEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The machine's load over the last minute, to go with the figures.
+std::string loadAverage()
+{
+    std::ifstream f("/proc/loadavg");
+    std::string one;
+    f >> one;
+    return one.empty() ? "?" : one;
 }
 
 struct Sink {
@@ -163,7 +160,8 @@ bool runOnce(const std::string& bin, const std::string& clip, const char* name, 
                          });
         cams.back()->connectToDevice();
     }
-    // Serves this thread's events (the frame signals) while it waits, sleeping between looks.
+    // Serves this thread's events (the frame signals) while it waits for a condition, looking
+    // again every 20 ms (while connecting only: the measured time waits without looking).
     const auto waitFor = [](const std::function<bool()>& cond, int ms) {
         QElapsedTimer t;
         t.start();
@@ -186,23 +184,23 @@ bool runOnce(const std::string& bin, const std::string& clip, const char* name, 
             fprintf(stderr, "a camera did not start video\n");
             return false;
         }
-    waitFor([] { return false; }, 3000);  // past the start and the first key frames
+    serveEventsFor(3000);  // past the start and the first key frames
     sink.measuring = true;
     const long rss1 = rssKiB();
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    waitFor([] { return false; }, seconds * 1000);
+    serveEventsFor(seconds * 1000);
     const double cpu = cpuSeconds() - cpu0;
     const double secs = wall.elapsed() / 1000.0;
     sink.measuring = false;
     const long rss2 = rssKiB();
     const double perStream = cpu / secs / streams;
     const double bare = barePerFrame * 25.0;
-    printf("%-6s %7d | %9.1f | %13.1f | %13.1f | %6.2f | %6d | %6d | %9.1f\n", name, streams,
+    printf("%-6s %7d | %9.1f | %13.1f | %13.1f | %6.2f | %6d | %6d | %9.1f | %s\n", name, streams,
            double(sink.frames) / secs / streams, 100.0 * perStream, 100.0 * bare, perStream / bare,
            percentile(sink.latency, 0.5), percentile(sink.latency, 0.99),
-           double(std::max(rss1, rss2) - rss0) / 1024.0 / streams);
+           double(std::max(rss1, rss2) - rss0) / 1024.0 / streams, loadAverage().c_str());
     fflush(stdout);
     for (auto& c : cams)
         c->stopVideo();
@@ -215,7 +213,7 @@ bool runOnce(const std::string& bin, const std::string& clip, const char* name, 
 int main(int argc, char** argv)
 {
     int seconds = 10;
-    std::string runs = "360p:1,4,16,36;720p:1,4,16;1080p:1,4";
+    std::string runs = "360p:1,4,16,36;720p:1,4,16,36;1080p:1,4,16,36";
     for (int i = 1; i + 1 < argc; ++i) {
         if (strcmp(argv[i], "--seconds") == 0)
             seconds = atoi(argv[i + 1]);
@@ -256,8 +254,8 @@ int main(int argc, char** argv)
 
     printf("Live H.264 at 25 fps from camsim (one per camera), decoded to YUV by each camera; %d s per run\n",
            seconds);
-    printf("%-6s %7s | %9s | %13s | %13s | %6s | %6s | %6s | %9s\n", "clip", "streams", "frames/s", "CPU %/stream",
-           "bare decode %", "ratio", "p50 ms", "p99 ms", "MiB/cam");
+    printf("%-6s %7s | %9s | %13s | %13s | %6s | %6s | %6s | %9s | %s\n", "clip", "streams", "frames/s",
+           "CPU %/stream", "bare decode %", "ratio", "p50 ms", "p99 ms", "MiB/cam", "load");
     bool ok = true;
     std::stringstream all(runs);
     for (std::string group; ok && std::getline(all, group, ';');) {

@@ -8,9 +8,6 @@
 // spends its 4 Mbit/s (key frames stay under the device's frame limit with a 2 Mbit buffer).
 //
 //   bench_media_stream [--seconds N]       (root: it builds a network namespace; LV_BINARY_DIR)
-#include <sys/resource.h>
-#include <sys/time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -19,29 +16,19 @@
 #include "P2PServerSim.h"
 #include "TestSupport.h"
 #include "base/VX_StreamHead.h"
+#include "bench/BenchTiming.h"
 #include "p2p/ViruApi.h"
 
 using namespace chtest;
+using benchtiming::cpuSeconds;
+using benchtiming::percentile;
+using benchtiming::wallMs32;
 
 namespace {
 
 constexpr const char* kServerList = "10.89.0.1,10.89.0.3,10.89.0.4";
 constexpr const char* kKey = "device-login-key";
 constexpr const char* kPassword = "pw-secret";
-
-double cpuSeconds()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-uint32_t wallMs32()
-{
-    timeval tv;
-    gettimeofday(&tv, nullptr);
-    return uint32_t(uint64_t(tv.tv_sec) * 1000u + uint64_t(tv.tv_usec) / 1000u);
-}
 
 struct Stats {
     std::mutex m;
@@ -63,14 +50,6 @@ struct Stats {
         return 0;
     }
 };
-
-int percentile(std::vector<int> v, double p)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
 
 bool run(const std::string& bin, const std::string& clip, int streams, int seconds, const lvtest::TempDir& dir)
 {

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -17,6 +18,10 @@ constexpr uint32_t kEntryMarker = 0x00FFFFFF;
 constexpr int kEntryHeadSize = 16;
 constexpr uint32_t kUnackedLimit = 0x100000;
 constexpr int kLoginRepeatPasses = 300;
+constexpr int kPassMs = 10;  // an idle pass of the sending loop: 300 of them repeat the login
+// Longest sleep of the idle command thread: answers that do not come in time, statuses kept for a
+// late message callback and the session's state are looked at again at least this often.
+constexpr int kIdleWaitMs = 100;
 constexpr int kMaxReadStep = 0x60000;
 constexpr size_t kMaxPendingStatuses = 32;
 // Byte 224 of a version record made by the library for family 0x0100.
@@ -120,6 +125,8 @@ void VX_CP2PChannel::SetStop()
     m_bAudioThreadRuning = 0;
     m_bAlarmThreadRuning = 0;
     m_bTalkThreadRuning = 0;
+    wakeCommandThread();
+    wakeTalkThread();
 }
 
 int VX_CP2PChannel::Stop()
@@ -155,13 +162,53 @@ bool VX_CP2PChannel::ThreadsEnded() const
 
 void VX_CP2PChannel::VIRUClose(bool breakConnect)
 {
-    std::lock_guard<std::mutex> g(m_sessionLock);
-    // Only this device's connect is broken: the connects of the other devices go on.
-    if (breakConnect)
-        Orvixnet_Connect_Break_DID(m_did);
-    const int h = m_hSessionHandle.exchange(-1);
-    if (h >= 0)
-        Orvixnet_ForceClose(h);
+    {
+        std::lock_guard<std::mutex> g(m_sessionLock);
+        // Only this device's connect is broken: the connects of the other devices go on.
+        if (breakConnect)
+            Orvixnet_Connect_Break_DID(m_did);
+        const int h = m_hSessionHandle.exchange(-1);
+        if (h >= 0)
+            Orvixnet_ForceClose(h);
+    }
+    // The command thread notices the closed session at its next look.
+    wakeCommandThread();
+}
+
+void VX_CP2PChannel::wakeCommandThread()
+{
+    {
+        std::lock_guard<std::mutex> g(m_commandWakeLock);
+        m_bCommandWoken = true;
+    }
+    m_commandWake.notify_all();
+}
+
+int VX_CP2PChannel::waitCommandWake(int ms)
+{
+    const auto start = Clock::now();
+    {
+        std::unique_lock<std::mutex> g(m_commandWakeLock);
+        m_commandWake.wait_until(g, start + std::chrono::milliseconds(ms), [this] { return m_bCommandWoken; });
+        m_bCommandWoken = false;
+    }
+    return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+void VX_CP2PChannel::wakeTalkThread()
+{
+    {
+        std::lock_guard<std::mutex> g(m_talkWakeLock);
+        m_bTalkWoken = true;
+    }
+    m_talkWake.notify_all();
+}
+
+void VX_CP2PChannel::waitTalkWake(int ms)
+{
+    std::unique_lock<std::mutex> g(m_talkWakeLock);
+    m_talkWake.wait_until(g, Clock::now() + std::chrono::milliseconds(ms), [this] { return m_bTalkWoken; });
+    m_bTalkWoken = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -177,9 +224,13 @@ int VX_CP2PChannel::RegistStreamCallBack(VXP2P_StreamCallback cb, void* user)
 
 int VX_CP2PChannel::RegistRecvMsgCallBack(VXP2P_RecvMsgCallback cb, void* user)
 {
-    std::lock_guard<std::mutex> g(m_msgCbLock);
-    m_msgCb = cb;
-    m_msgUser = user;
+    {
+        std::lock_guard<std::mutex> g(m_msgCbLock);
+        m_msgCb = cb;
+        m_msgUser = user;
+    }
+    // The command thread may be waiting for a callback to hand its statuses to.
+    wakeCommandThread();
     return 1;
 }
 
@@ -292,7 +343,10 @@ int VX_CP2PChannel::AddCommand(const uint8_t* cmd, int n)
     const uint32_t head[4] = {kEntryMarker, uint32_t(n), 0, 0};
     memcpy(entry.data(), head, sizeof(head));
     memcpy(entry.data() + kEntryHeadSize, cmd, size_t(n));
-    return m_commandBuffer.Write(entry.data(), int(entry.size())) == int(entry.size()) ? 1 : 0;
+    if (m_commandBuffer.Write(entry.data(), int(entry.size())) != int(entry.size()))
+        return 0;
+    wakeCommandThread();
+    return 1;
 }
 
 int VX_CP2PChannel::cgi_get_common(const char* text, int version)
@@ -385,7 +439,13 @@ bool VX_CP2PChannel::pauseSteps(int steps)
         if (m_bReconnectNow)
             break;
         flushPendingStatuses();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // A stop, a reconnect-now or a late callback ends the step early; the count of steps
+        // still measures the pause, so an early wake only looks once more.
+        const auto stepEnd = Clock::now() + std::chrono::milliseconds(100);
+        for (auto now = Clock::now(); now < stepEnd && m_bCommandThreadRuning && !m_bReconnectNow; now = Clock::now()) {
+            waitCommandWake(int(std::chrono::duration_cast<std::chrono::milliseconds>(stepEnd - now).count()) + 1);
+            flushPendingStatuses();
+        }
     }
     return m_bCommandThreadRuning != 0;
 }
@@ -416,9 +476,10 @@ void VX_CP2PChannel::finishCommandThread()
     m_bOnline = 0;
     // Statuses nobody could receive yet are kept a little longer for a callback registered late.
     const auto end = Clock::now() + std::chrono::milliseconds(kPendingStatusMs);
-    while (m_bCommandThreadRuning && hasPendingStatuses() && Clock::now() < end) {
+    for (auto now = Clock::now(); m_bCommandThreadRuning && hasPendingStatuses() && now < end; now = Clock::now()) {
         flushPendingStatuses();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Woken by the callback's registration or a stop.
+        waitCommandWake(int(std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count()) + 1);
     }
 }
 
@@ -440,13 +501,15 @@ void VX_CP2PChannel::CommandProcess()
                     return finishCommandThread();
                 m_bReconnectNow = 0;
             }
-            for (int i = 0; i < 100 && m_bCommandThreadRuning; ++i) {
+            // At most 200 ms for a message callback, woken by its registration.
+            const auto cbEnd = Clock::now() + std::chrono::milliseconds(200);
+            for (auto now = Clock::now(); now < cbEnd && m_bCommandThreadRuning; now = Clock::now()) {
                 {
                     std::lock_guard<std::mutex> g(m_msgCbLock);
                     if (m_msgCb)
                         break;
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                waitCommandWake(int(std::chrono::duration_cast<std::chrono::milliseconds>(cbEnd - now).count()) + 1);
             }
             sendStatus(CONNECT_STATUS_CONNECTING, false);
             if (!m_bCommandThreadRuning)
@@ -533,7 +596,7 @@ void VX_CP2PChannel::CommandProcess()
                 break;
             }
             if (unacked >= kUnackedLimit) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                waitCommandWake(kPassMs);
                 continue;
             }
             if (!m_bLoginAnswered && passes >= kLoginRepeatPasses) {
@@ -542,8 +605,16 @@ void VX_CP2PChannel::CommandProcess()
             }
             ++passes;
             const int taken = TakeWireCommand(&cmd);
-            if (taken == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (taken == 0) {
+                // Nothing queued: sleep until something is, or the login is due again. Every
+                // 10 ms asleep counts as a pass, as a pass of a loop that looked every 10 ms did.
+                int ms = kIdleWaitMs;
+                if (!m_bLoginAnswered)
+                    ms = std::min(ms, std::max(kPassMs, (kLoginRepeatPasses - passes) * kPassMs));
+                const int waited = waitCommandWake(ms);
+                if (waited > kPassMs)
+                    passes += waited / kPassMs - 1;
+            }
             if (taken != 1)
                 continue;
             const int total = int(cmd.size());
@@ -688,7 +759,9 @@ void VX_CP2PChannel::CommandRecvProcess()
         if (len > 0 && len <= int(buf.size()) && m_bRecvThreadRuning)
             FeedReplyBytes(buf.data(), size_t(len));
         // A closed or lost session ends the thread; the command thread notices the loss too.
-        if (rc < 0 && rc != VIRU_ERROR_TIME_OUT)
+        if (rc < 0 && rc != VIRU_ERROR_TIME_OUT) {
+            wakeCommandThread();
             return;
+        }
     }
 }

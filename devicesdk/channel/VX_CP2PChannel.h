@@ -87,7 +87,11 @@ public:
     int Stop();
     // Clears the running flags without waiting.
     void SetStop();
-    void ReconnectImmediately() { m_bReconnectNow = true; }
+    void ReconnectImmediately()
+    {
+        m_bReconnectNow = true;
+        wakeCommandThread();
+    }
     bool ThreadsEnded() const;
 
     // Queues one command (head and payload). 1 queued; 0 offline, no queue, or no room.
@@ -211,6 +215,15 @@ private:
     void dropPendingSets();
     void resetQueue();
     bool pauseSteps(int steps);
+    // The command thread sleeps on its wake instead of looking every 10 ms: a queued command, a
+    // stop, a reconnect, a registered message callback or a closed session ends the wait at once.
+    void wakeCommandThread();
+    // Waits until woken (the mark is taken) or ms milliseconds of the monotonic clock passed;
+    // returns the milliseconds waited.
+    int waitCommandWake(int ms);
+    // The talk thread's wake: talk data was queued, or talk stops.
+    void wakeTalkThread();
+    void waitTalkWake(int ms);
 
     const char* currentUser() const { return m_bUseCoded ? m_userCoded : m_user; }
     const char* currentPwd() const { return m_bUseCoded ? m_pwdCoded : m_pwd; }
@@ -300,6 +313,14 @@ private:
     mutable std::mutex m_replyStateLock;
     vxrep::State m_replyState;
     vxreq::PtzState m_ptz;  // caller's thread, under the table lock
+
+    // --- The wakes of the command and talk threads (each mark under its mutex).
+    std::mutex m_commandWakeLock;
+    std::condition_variable m_commandWake;
+    bool m_bCommandWoken = false;
+    std::mutex m_talkWakeLock;
+    std::condition_variable m_talkWake;
+    bool m_bTalkWoken = false;
 
     VX_Worker m_commandThread;
     VX_Worker m_recvThread;

@@ -405,7 +405,8 @@ int VX_CP2PChannel::StopTalk(int channel)
         return 1;
     m_talkStopChn = uint8_t(channel);
     m_bTalkThreadRuning = 0;
-    // Every wait of the talk thread looks at its flag at least every 10 ms.
+    wakeTalkThread();
+    // The talk thread is woken by the stop, and every wait of it looks at its flag within 100 ms.
     if (!m_talkThread.joinUntil(Clock::now() + std::chrono::milliseconds(kStopBoundMs)))
         fputs("VX_CP2PChannel::StopTalk talk thread did not end in time\n", stdout);
     m_talkRing.Release();
@@ -430,6 +431,8 @@ int VX_CP2PChannel::TalkAudioData(const char* data, int length, uint64_t timesta
     }
     for (const std::vector<uint8_t>& f : frames)
         m_talkRing.Write(f.data(), int(f.size()));  // a full ring drops the frame
+    if (!frames.empty())
+        wakeTalkThread();
     return rc;
 }
 
@@ -462,7 +465,9 @@ void VX_CP2PChannel::TalkProcess()
             continue;
         }
         if (m_talkRing.GetStock() <= vxmedia::kAvHeadSize) {
-            pause10ms();
+            // Woken by the next frame queued or by the stop; the flag is looked at again at
+            // least every 100 ms.
+            waitTalkWake(100);
             continue;
         }
         if (m_talkRing.Read(frame.data(), vxmedia::kAvHeadSize) != vxmedia::kAvHeadSize) {

@@ -113,14 +113,29 @@ void sendThread(Periods t, std::shared_ptr<DataLink> box, int skt, sockaddr_in r
     Outbox outbox;
     const DrwOut out = outbox.collector();
     using Clock = std::chrono::steady_clock;
+    const auto tick = std::chrono::milliseconds(t.tickMs);
     auto next = Clock::now();
     while (!box->link.exiting()) {
-        // Ticks keep their 10 ms rhythm; after a stall (a loaded machine) the rhythm restarts
-        // rather than bursting to catch up.
-        next += std::chrono::milliseconds(t.tickMs);
+        {
+            // A link with nothing to send sleeps until its keep-alive is due or a write, a
+            // datagram to acknowledge or a close wakes it (wakeReaders), instead of ticking for
+            // nothing a hundred times a second.
+            std::unique_lock<std::mutex> lk(box->lock);
+            if (box->link.sendIdle()) {
+                const uint64_t due = box->link.sendDueAt();
+                const uint64_t nowMs = monoMs();
+                const auto until = Clock::now() + std::chrono::milliseconds(due > nowMs ? due - nowMs : 0);
+                box->senderAsleep = true;
+                box->sendWake.wait_until(lk, until, [&] { return box->link.exiting() || !box->link.sendIdle(); });
+                box->senderAsleep = false;
+            }
+        }
+        // Ticks keep their 10 ms rhythm: after a sleep or a stall (a loaded machine) the next
+        // tick is the next one of the rhythm, never a burst of the ticks missed.
+        next += tick;
         const auto now = Clock::now();
         if (next < now)
-            next = now + std::chrono::milliseconds(t.tickMs);
+            next += ((now - next) / tick + 1) * tick;
         std::this_thread::sleep_until(next);
         {
             std::lock_guard<std::mutex> lk(box->lock);

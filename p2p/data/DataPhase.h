@@ -13,7 +13,9 @@
 // is called with the table's mutex held.
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -26,17 +28,70 @@
 
 namespace viru {
 
-// One ready session's link, its own lock and the condition its readers wait on.
+// One ready session's link, its own lock and the conditions its readers wait on.
+//
+// Each channel has a condition of its own, and a reader says how many bytes it still needs before
+// it waits: a video reader waiting for a 100 KB frame is woken once when the frame is there, not
+// once per datagram, and the readers of the other channels sleep on. A close mark wakes everyone.
 struct DataLink {
-    std::mutex lock;                  // guards link
-    std::condition_variable changed;  // data in order arrived, or a close mark was set
-    DrwLink link;
+    // A reader is woken once this much of what it needs is there, even when it needs more: the
+    // channel holds back packets ahead of a gap above 128 KB, so waiting for more than it can
+    // hold could only end at the read's deadline.
+    static constexpr size_t kWakeBytes = 64 * 1024;
 
-    // Wakes the readers when the link says something they wait for happened. Under lock.
+    std::mutex lock;  // guards everything below
+    std::condition_variable changed[DrwLink::kChannels];  // per channel: data arrived, or a close mark
+    DrwLink link;
+    // Per channel: readers waiting, and the bytes the last of them still needs (1: any byte).
+    int waiting[DrwLink::kChannels] = {};
+    size_t need[DrwLink::kChannels] = {};
+
+    // The caller's blocking read of a channel (see DrwLink::blockingRead), called without the lock:
+    // it sleeps until what it still needs has come (or kWakeBytes of it), a close mark, or the
+    // deadline.
+    int read(uint8_t channel, uint8_t* buf, int* len, uint32_t timeoutMs, const std::function<uint64_t()>& nowMs)
+    {
+        if (channel >= DrwLink::kChannels)
+            return DrwLink::kErrInvalidArg;
+        std::unique_lock<std::mutex> lk(lock, std::defer_lock);
+        size_t needed = 1;
+        DrwLink::Waiter w;
+        w.lock = [&] { lk.lock(); };
+        w.unlock = [&] { lk.unlock(); };
+        w.expect = [&](size_t n) { needed = n > 0 ? n : 1; };
+        w.wait = [&](uint32_t ms) {
+            ++waiting[channel];
+            need[channel] = needed;
+            changed[channel].wait_for(lk, std::chrono::milliseconds(ms));
+            // A reader still waiting there may need less than the one that just woke.
+            if (--waiting[channel] > 0)
+                need[channel] = 1;
+        };
+        w.nowMs = nowMs;
+        return link.blockingRead(channel, buf, len, timeoutMs, w);
+    }
+
+    // The send thread sleeps on this while the link has nothing to send (sendIdle()).
+    std::condition_variable sendWake;
+    bool senderAsleep = false;
+
+    // Wakes the readers for whom what the link says happened is enough, and the send thread when
+    // the link has work for it again. Under lock; called after everything that changes the link.
     void wakeReaders()
     {
-        if (link.takeWake())
-            changed.notify_all();
+        if (senderAsleep && (link.exiting() || !link.sendIdle()))
+            sendWake.notify_one();
+        const uint32_t bits = link.takeWake();
+        if (bits == 0)
+            return;
+        for (int ch = 0; ch < DrwLink::kChannels; ++ch) {
+            if (waiting[ch] == 0 || !(bits & (DrwLink::kWakeClose | 1u << ch)))
+                continue;
+            // Two readers on one channel: each may need something else, so both look each time.
+            const size_t enough = waiting[ch] > 1 ? 1 : std::min(need[ch], kWakeBytes);
+            if ((bits & DrwLink::kWakeClose) || link.channel(ch).pendingReadBytes() >= enough)
+                changed[ch].notify_all();
+        }
     }
 };
 

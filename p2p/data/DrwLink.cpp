@@ -28,14 +28,14 @@ void DrwLink::setNoMemory()
 {
     m_closedNoMemory = true;
     m_exit = true;
-    m_wake = true;
+    m_wake |= kWakeClose;
 }
 
 void DrwLink::setRemoteClosed()
 {
     m_closedByRemote = true;
     m_exit = true;
-    m_wake = true;
+    m_wake |= kWakeClose;
 }
 
 void DrwLink::startClock(uint64_t now)
@@ -152,6 +152,8 @@ int DrwLink::blockingRead(int ch, uint8_t* buf, int* len, uint32_t timeoutMs, co
         }
         // Woken by new data or a close mark; the deadline is measured on the clock, so waits
         // that overrun (a loaded machine) never stretch the read.
+        if (w.expect)
+            w.expect(want - delivered);
         w.wait(static_cast<uint32_t>(deadline - now));
         delivered += read(ch, buf + delivered, want - delivered);
     }
@@ -183,6 +185,17 @@ void DrwLink::sendTick(uint64_t now, const DrwOut& out)
     }
 }
 
+bool DrwLink::sendIdle() const
+{
+    if (!m_clockStarted)
+        return false;
+    for (const auto& c : m_channels) {
+        if (!c->drained() || c->writeFill() > 0 || c->ackCount() > 0 || c->ackHoldMs() > 0)
+            return false;
+    }
+    return true;
+}
+
 void DrwLink::poll(uint64_t now, const DrwOut& out)
 {
     startClock(now);
@@ -198,7 +211,7 @@ void DrwLink::poll(uint64_t now, const DrwOut& out)
     if (++m_aliveSent >= kAliveLimit) {
         m_closedByTimeOut = true;
         m_exit = true;
-        m_wake = true;
+        m_wake |= kWakeClose;
     }
     const uint64_t every = uint64_t(m_silenceUnitMs) * kAliveEveryUnits;
     m_nextSilentAliveAt += every;
@@ -224,7 +237,7 @@ void DrwLink::onDrw(uint64_t now, uint8_t ch, uint16_t index, const uint8_t* dat
     if (r == DrwChannel::RecvResult::NoMemory)
         setNoMemory();
     else if (r == DrwChannel::RecvResult::Stored && m_channels[ch]->readable())
-        m_wake = true;
+        m_wake |= 1u << ch;
 }
 
 void DrwLink::onDrwAck(uint64_t now, uint8_t ch, uint16_t count, const uint8_t* wireIndexes, size_t wireLen)
@@ -299,7 +312,7 @@ void DrwLink::onClose()
 void DrwLink::beginClose()
 {
     m_closedByCaller = true;
-    m_wake = true;
+    m_wake |= kWakeClose;
 }
 
 bool DrwLink::drained() const
@@ -317,14 +330,14 @@ void DrwLink::finishClose(const DrwOut& out)
     d.kind = DrwDatagram::Close;
     out(d);
     m_exit = true;
-    m_wake = true;
+    m_wake |= kWakeClose;
 }
 
 void DrwLink::forceClose()
 {
     m_closedByCaller = true;
     m_exit = true;
-    m_wake = true;
+    m_wake |= kWakeClose;
 }
 
 void DrwLink::clear()

@@ -72,6 +72,9 @@ public:
         std::function<void()> unlock;
         std::function<void(uint32_t ms)> wait;
         std::function<uint64_t()> nowMs;
+        // Optional: told, with the lock held and before each wait, how many more bytes the read
+        // needs, so that the owner can leave the reader asleep until that much has come.
+        std::function<void(size_t need)> expect;
     };
     // The whole read of a session interface, called WITHOUT the lock held: delivers up to *len
     // bytes of the channel in order, waiting while nothing is there, at most timeoutMs (at least
@@ -85,6 +88,13 @@ public:
 
     // --- Send thread.
     void sendTick(uint64_t now, const DrwOut& out);
+    // True when ticks before sendDueAt() would do nothing: no channel has anything written that is
+    // unsent or unacknowledged, no acknowledgement is pending, and none holds acknowledgements
+    // back (a held one is timed by the ticks). The send thread may then sleep until sendDueAt() or
+    // until this changes.
+    bool sendIdle() const;
+    // When the send side's next keep-alive is due, on the clock of sendTick (0 before the first).
+    uint64_t sendDueAt() const { return m_nextSendAliveAt; }
 
     // --- Receive thread (datagrams from the peer's address only).
     // The silence check: a keep-alive once the peer has been silent for one unit and then every 25
@@ -138,12 +148,15 @@ public:
     bool closedByRemote() const { return m_closedByRemote.load(); }
 
     uint16_t aliveSent() const { return m_aliveSent; }
-    // True (once) when something a reader waits for happened since the last call: data arrived or
-    // a close mark was set. The owner then wakes its readers.
-    bool takeWake()
+    // What a reader may wait for, as wake bits: bit ch when data of channel ch became readable in
+    // order, kWakeClose when a close mark was set (every reader must look).
+    static constexpr uint32_t kWakeClose = 1u << kChannels;
+    // The wake bits set since the last call (0: nothing a reader waits for happened), cleared. The
+    // owner then wakes the readers concerned.
+    uint32_t takeWake()
     {
-        const bool w = m_wake;
-        m_wake = false;
+        const uint32_t w = m_wake;
+        m_wake = 0;
         return w;
     }
 
@@ -171,7 +184,7 @@ private:
     // unanswered.
     uint64_t m_nextSilentAliveAt = 0;
     uint16_t m_aliveSent = 0;
-    bool m_wake = false;
+    uint32_t m_wake = 0;  // wake bits, see takeWake()
     // --- Round trip: when our last keep-alive went out (0: none outstanding), the smoothed
     // measurement, and the acknowledgement policy built on it.
     uint64_t m_aliveOutAt = 0;

@@ -69,14 +69,7 @@ int VIRU_Read(int handle, uint8_t channel, char* buf, int* len, uint32_t timeout
         *len = 0;
         return rc;
     }
-    DataLink& box = *link;
-    std::unique_lock<std::mutex> lk(box.lock, std::defer_lock);
-    DrwLink::Waiter w;
-    w.lock = [&] { lk.lock(); };
-    w.unlock = [&] { lk.unlock(); };
-    w.wait = [&](uint32_t ms) { box.changed.wait_for(lk, std::chrono::milliseconds(ms)); };
-    w.nowMs = [] { return monoMs(); };
-    return box.link.blockingRead(channel, reinterpret_cast<uint8_t*>(buf), len, timeoutMs, w);
+    return link->read(channel, reinterpret_cast<uint8_t*>(buf), len, timeoutMs, [] { return monoMs(); });
 }
 
 int VIRU_Check_Buffer(int handle, uint8_t channel, uint32_t* writeSize, uint32_t* readSize)
