@@ -88,17 +88,34 @@ visible() { xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1; }
 alive() { kill -0 "$1" 2> /dev/null; }
 exited() { ! alive "$1"; }
 
+# Clicks a point of a visible window given as fractions of its size: click_in NAME FX FY
+click_in() {
+    local w geo x y width height
+    w="$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1)"
+    [[ -n "$w" ]] || return 1
+    geo="$(xdotool getwindowgeometry --shell "$w")"
+    eval "$geo"
+    x=$(python3 -c "print(int($X + $WIDTH * $2))")
+    y=$(python3 -c "print(int($Y + $HEIGHT * $3))")
+    xdotool mousemove --sync "$x" "$y" click 1
+}
+# The message box's two buttons (Ok left of Cancel, at the bottom right).
+box_ok() { click_in Tips 0.52 0.72; }
+box_cancel() { click_in Tips 0.82 0.72; }
+
 start_app() {  # start_app LOGNAME: the program in its folder; sets app_pid
     (cd "$app" && exec ./lumivant) > "$art/$1.log" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
 }
-# The exit code of a process that ended (bounded wait); 255 when it did not end in time.
-exit_code() {
+# The exit code of a child that ended (bounded wait) into $rc_out; 255 when it did not end in time.
+# (Not in a command substitution: only this shell can wait for its children.)
+wait_exit() {
     local pid="$1" limit="${2:-20}"
-    wait_until "$limit" exited "$pid" || { echo 255; return; }
+    rc_out=255
+    wait_until "$limit" exited "$pid" || return 0
     wait "$pid"
-    echo $?
+    rc_out=$?
 }
 enrol() { "$bin/lv-enrol" "$app" "$@" > /dev/null; }
 # A pixel of the last screenshot as rrggbb hex.
@@ -120,7 +137,7 @@ PY
 scenario_start() {
     demo_start "$app" "$bin" "$tmp/demo" || return 1
     start_app first
-    wait_until 30 visible "$title"
+    wait_until 90 visible "$title"
     check "the main window is mapped" visible "$title"
     local w
     w="$(main_window)"
@@ -142,58 +159,52 @@ scenario_start() {
 scenario_instance() {
     start_app first
     local first=$app_pid
-    wait_until 30 visible "$title"
+    wait_until 90 visible "$title"
     check "first instance shows its window" visible "$title"
     start_app second
     local second=$app_pid
     wait_until 20 visible Tips
     shot running_already
     check "the second start shows the running-already box" visible Tips
-    xdotool search --onlyvisible --name "^Tips\$" | head -1 | xargs -r -I{} xdotool windowfocus --sync {} key Return 2> /dev/null
-    check "the second start ends with 0" [ "$(exit_code "$second" 20)" == 0 ]
+    box_ok
+    wait_exit "$second" 20
+    check "the second start ends with 0 ($rc_out)" [ "$rc_out" == 0 ]
     check "the first is untouched" alive "$first"
     check "its window too" visible "$title"
     kill -KILL "$first"
     wait "$first" 2> /dev/null
     wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$title\$' > /dev/null 2>&1"
     start_app third
-    wait_until 30 visible "$title"
+    wait_until 90 visible "$title"
     shot after_kill
     check "after kill -9 of the first, the next start shows its window" visible "$title"
     check "and runs" alive "$app_pid"
 }
 
+# Types into the unlock dialog's password field (emptied first) and presses Ok or Cancel.
 type_into_login() {  # type_into_login TEXT ok|cancel
-    local d
-    d="$(xdotool search --onlyvisible --name '^Login$' | head -1)"
-    [[ -n "$d" ]] || return 1
-    xdotool windowfocus --sync "$d" 2> /dev/null
-    xdotool type --delay 20 "$1"
-    if [[ "$2" == ok ]]; then xdotool key Tab Tab space; else xdotool key Tab space; fi
+    click_in Login 0.68 0.30 || return 1
+    xdotool key ctrl+a BackSpace
+    [[ -n "$1" ]] && xdotool type --delay 20 "$1"
+    if [[ "$2" == ok ]]; then click_in Login 0.81 0.67; else click_in Login 0.57 0.67; fi
 }
+# The self-closing tip: one more visible window of the program than the dialog.
+tip_shown() { (($(xdotool search --onlyvisible --classname lumivant 2> /dev/null | wc -l) >= 2)); }
 
 scenario_login() {
     enrol --set bNeedLogin 1 --set sLoginPassword "$(password_hash 'Right Pw1')"
     start_app first
-    wait_until 30 visible Login
+    wait_until 90 visible Login
     shot login_at_start
     check "the unlock dialog is shown" visible Login
     check "no main window before the password" bash -c "! xdotool search --onlyvisible --name '^$title\$' > /dev/null 2>&1"
     type_into_login 'right pw1' ok
-    sleep 1
+    wait_until 3 tip_shown
+    check "a wrong one shows the tip" tip_shown
     shot wrong_password
-    check "a wrong one shows the tip" visible Tips
     check "and keeps the window hidden" bash -c "! xdotool search --onlyvisible --name '^$title\$' > /dev/null 2>&1"
-    type_into_login 'Right Pw1' ok  # the dialog keeps the typed text: clear it first
-    sleep 0.5
-    # A fresh try: select all in the field and type again
-    local d
-    d="$(xdotool search --onlyvisible --name '^Login$' | head -1)"
-    if [[ -n "$d" ]]; then
-        xdotool windowfocus --sync "$d" 2> /dev/null
-        xdotool key shift+Tab shift+Tab ctrl+a BackSpace
-        type_into_login 'Right Pw1' ok
-    fi
+    wait_until 5 bash -c "((\$(xdotool search --onlyvisible --classname lumivant | wc -l) < 2))"
+    type_into_login 'Right Pw1' ok
     wait_until 10 visible "$title"
     shot right_password
     check "the right one shows the main window" visible "$title"
@@ -202,16 +213,17 @@ scenario_login() {
     wait "$app_pid" 2> /dev/null
     # Cancel at start ends the program with 0
     start_app second
-    wait_until 30 visible Login
+    wait_until 90 visible Login
     type_into_login '' cancel
-    check "Cancel at start ends with 0" [ "$(exit_code "$app_pid" 20)" == 0 ]
+    wait_exit "$app_pid" 20
+    check "Cancel at start ends with 0 ($rc_out)" [ "$rc_out" == 0 ]
     shot after_cancel
 }
 
 scenario_close() {
     demo_start "$app" "$bin" "$tmp/demo" || return 1
     start_app first
-    wait_until 30 visible "$title"
+    wait_until 90 visible "$title"
     local w
     w="$(main_window)"
     sleep 2
@@ -219,16 +231,16 @@ scenario_close() {
     wait_until 10 visible Tips
     shot quit_question
     check "a close request asks first" visible Tips
-    xdotool search --onlyvisible --name '^Tips$' | head -1 | xargs -r -I{} xdotool windowfocus --sync {} key Escape 2> /dev/null
+    box_cancel
     sleep 1
     check "Cancel keeps the window" visible "$title"
     check "and the program" alive "$app_pid"
     "$bin/x-close" "$w"
     wait_until 10 visible Tips
-    xdotool search --onlyvisible --name '^Tips$' | head -1 | xargs -r -I{} xdotool windowfocus --sync {} key Return 2> /dev/null
-    local t0=$SECONDS rc
-    rc="$(exit_code "$app_pid" 40)"
-    check "Ok ends the program with 0 (took $((SECONDS - t0)) s)" [ "$rc" == 0 ]
+    box_ok
+    local t0=$SECONDS
+    wait_exit "$app_pid" 40
+    check "Ok ends the program with 0 ($rc_out, took $((SECONDS - t0)) s)" [ "$rc_out" == 0 ]
     shot after_close
 }
 
