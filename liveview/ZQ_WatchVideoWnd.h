@@ -39,7 +39,6 @@ public:
     void PlayAllVideo();
     void StopAllVideo();
     void ShowLocalPlanRecordDlg();
-    void stopAllPlanRecord();
     bool isHasCameraRecording() const;
     void playVideo(ZQ_Camera* camera);
     void stopVideo(ZQ_Camera* camera);
@@ -73,6 +72,8 @@ public:
     void slot_stopAllWndTalkExceptIndex(int index) override;
 
 public slots:
+    // The plan dialog calls it after deleting a plan: plan recordings stop, others go on.
+    void stopAllPlanRecord();
     void slot_btnLockAppClicked();
     void slot_btnLocalPlanRecordClicked();
     void slot_btnPlayAllClicked();

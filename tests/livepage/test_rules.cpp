@@ -12,6 +12,8 @@
 using namespace ZQ_GridLayout;
 using namespace ZQ_LivePageRules;
 
+inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
+
 namespace {
 
 QString str(const QRect& r)
