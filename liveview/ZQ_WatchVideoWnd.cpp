@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 
 #include "alarmsettings/ZQ_DeviceAlarmSetDlg.h"
