@@ -39,6 +39,7 @@ ZQ_MutiVideoWnd::ZQ_MutiVideoWnd(QWidget* parent) : CCustomizedWidget(parent)
         connect(cell, &ZQ_RGBVideoPlayer::sig_videoStatusChanged, this,
                 &ZQ_MutiVideoWnd::slot_videoStatusChangedItem);
         connect(cell, &ZQ_RGBVideoPlayer::sig_clearWndCamera, this, &ZQ_MutiVideoWnd::slot_clearWndCamera);
+        cell->installEventFilter(this);
         cell->hide();
     }
     m_nWndNumOfLayout = kCellCount;
@@ -465,6 +466,16 @@ void ZQ_MutiVideoWnd::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     CCustomizedWidget::mouseDoubleClickEvent(event);
+}
+
+bool ZQ_MutiVideoWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_bFullScreen && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        leaveFullScreen();
+        return true;
+    }
+    return CCustomizedWidget::eventFilter(watched, event);
 }
 
 void ZQ_MutiVideoWnd::keyPressEvent(QKeyEvent* event)

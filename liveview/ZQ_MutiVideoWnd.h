@@ -96,6 +96,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A right double-click anywhere on the full-screen wall leaves full screen, whatever cell or
+    // cell child it lands on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int indexOfCell(const void* cell) const;
