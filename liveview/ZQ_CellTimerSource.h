@@ -2,7 +2,10 @@
 // Single-shot timers of the live cells: the refresh delays after a button, the tip's life and the
 // relay limit. Behind an interface so tests can run them on a clock they step by hand or shorten
 // them; the default runs QTimers scaled by a factor (1.0 in the program).
+#include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -27,4 +30,5 @@ public:
 private:
     double m_scale;
     uint64_t m_nNextId = 1;
+    QHash<uint64_t, QPointer<QTimer>> m_timers;  // armed, not fired; a destroyed context nulls its own
 };

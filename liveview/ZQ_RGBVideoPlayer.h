@@ -26,19 +26,22 @@
 #include <QMutex>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
 
+#include "camera/ZQ_Camera.h"
 #include "liveview/ZQ_LatestFrame.h"
 #include "widgets/CCustomizedWidget.h"
 
 class QAction;
+class QMimeData;
 class QHBoxLayout;
 class QVBoxLayout;
 class WCustomTipWgt;
 class ZQVideoWidget;
-class ZQ_Camera;
 class ZQ_CellTimerSource;
 class ZQ_LivePageLink;
 class ZQ_MenuButton;
@@ -167,8 +170,6 @@ signals:
     // Each successful start and stop of video, with the cell index and the cell.
     void sig_videoStatusChanged(int nIndex, void* pCamera);
     void sig_clearWndCamera(ZQ_Camera* camera);
-    // A status change of the camera (type 10 or 16) to be handled after the delivery.
-    void sig_deviceStatusChanged(int nActionType, ZQ_Camera* camera, quint64 binding);
 
 public slots:
     virtual void slot_receiveOneYUVVideoFrame(const char* data, int nDataLength, int nWidth, int nHeight,
@@ -212,7 +213,6 @@ public slots:
     void slot_cameraConnectStatusChanged(int status, ZQ_Camera* camera, quint64 binding);
     void slot_updateUIText(int nNumConnect, int nNumLive, int nFrame);
     void slot_updateFPS(int fps);
-    void slot_deviceStatusChanged(int nActionType, ZQ_Camera* camera, quint64 binding);
     void slot_updateUIStatus();
 
     // Control bar.
@@ -293,7 +293,7 @@ private:
     bool m_bPictureShown = false;
     bool m_bHidden = false;
     bool m_bSelected = false;
-    bool m_bDrawDue = false;  // a draw of m_latest is queued
+    bool m_nDropTook = false;  // the last dropped camera was bound and its video started
     int m_nFramesDrawn = 0;
     QPointer<ZQ_Camera> m_pPTZCamera;  // set while an arrow is held
     QMap<QString, QPushButton*> m_mapButtons;
