@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "camera/ZQ_Camera.h"
 #include "core/app/ZQ_AppManager.h"
@@ -78,15 +79,31 @@ int ZQ_MutiVideoWnd::cellIndexOf(const ZQ_Camera* camera) const
 bool ZQ_MutiVideoWnd::isCellPlaying(int index) const
 {
     const ZQ_RGBVideoPlayer* c = cell(index);
-    return c != nullptr && cameraPlays(c->getCamera());
+    if (c == nullptr)
+        return false;
+    ZQ_Camera* camera = c->getCamera();
+    if (camera == nullptr)
+        return false;
+    if (cameraPlays(camera)) {
+        m_startedCamera[index] = nullptr;
+        return true;
+    }
+    return m_startedCamera[index] == camera && m_startedAt[index].isValid()
+           && m_startedAt[index].elapsed() < kStartGraceMs;
+}
+
+void ZQ_MutiVideoWnd::markStarted(int index)
+{
+    m_startedCamera[index] = m_cells[index]->getCamera();
+    m_startedAt[index].start();
 }
 
 int ZQ_MutiVideoWnd::playingCellCount() const
 {
     int playing = 0;
-    for (ZQ_RGBVideoPlayer* c : m_cells) {
-        ZQ_Camera* camera = c->getCamera();
-        if (camera != nullptr && camera->isConnectOK() && cameraPlays(camera))
+    for (int i = 0; i < kCellCount; ++i) {
+        ZQ_Camera* camera = m_cells[i]->getCamera();
+        if (camera != nullptr && camera->isConnectOK() && isCellPlaying(i))
             ++playing;
     }
     return playing;
@@ -191,20 +208,23 @@ bool ZQ_MutiVideoWnd::playVideo(ZQ_Camera* camera)
         return false;
     const int held = cellIndexOf(camera);
     if (held >= 0) {
-        for (ZQ_RGBVideoPlayer* c : m_cells)
-            if (c->getCamera() == camera && cameraPlays(camera))
+        for (int i = 0; i < kCellCount; ++i)
+            if (m_cells[i]->getCamera() == camera && isCellPlaying(i))
                 return false;
-        m_cells[held]->startPlayVideo();
+        if (m_cells[held]->startPlayVideo())
+            markStarted(held);
         m_cells[held]->updateUIStatus();
         return true;
     }
     reloadTheWndNum();
-    for (ZQ_RGBVideoPlayer* c : m_cells) {
-        if (cameraPlays(c->getCamera()))
+    for (int i = 0; i < kCellCount; ++i) {
+        if (isCellPlaying(i))
             continue;
-        c->setCamera(camera);
-        const bool started = c->startPlayVideo();
-        c->updateUIStatus();
+        m_cells[i]->setCamera(camera);
+        const bool started = m_cells[i]->startPlayVideo();
+        if (started)
+            markStarted(i);
+        m_cells[i]->updateUIStatus();
         return started;
     }
     return false;
@@ -240,8 +260,8 @@ void ZQ_MutiVideoWnd::stopAllVideo()
 
 bool ZQ_MutiVideoWnd::isHasCameraPlaying() const
 {
-    for (ZQ_RGBVideoPlayer* c : m_cells)
-        if (cameraPlays(c->getCamera()))
+    for (int i = 0; i < kCellCount; ++i)
+        if (isCellPlaying(i))
             return true;
     return false;
 }
@@ -384,7 +404,8 @@ void ZQ_MutiVideoWnd::slot_dragCamera(int nDragIndex, int nDragToIndex)
         from->slot_stopAllAction();
         from->updateUIStatus();
         to->setCamera(moving);
-        to->startPlayVideo();
+        if (to->startPlayVideo())
+            markStarted(nDragToIndex);
     }
     to->slot_updateUI();
 }
@@ -495,8 +516,15 @@ void ZQ_MutiVideoWnd::showFullScreen(bool full)
             m_nBigIndex = -1;
             reloadTheWndNumForPlaying();
         }
+        // The screen the wall is on; its rectangle is also set by hand, since without a window
+        // manager a full-screen request alone leaves the window where it was.
+        QScreen* screen = QGuiApplication::screenAt(mapToGlobal(rect().center()));
+        if (screen == nullptr)
+            screen = QGuiApplication::primaryScreen();
         m_bFullScreen = true;
         setWindowFlags(Qt::Dialog);
+        if (screen != nullptr)
+            setGeometry(screen->geometry());
         QWidget::showFullScreen();
         setFocus(Qt::OtherFocusReason);
         return;

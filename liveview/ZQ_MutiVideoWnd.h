@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QRect>
 #include <QTimer>
@@ -26,6 +27,10 @@ class ZQ_MutiVideoWnd : public CCustomizedWidget {
 public:
     static constexpr int kCellCount = 36;
     static constexpr int kPlanCheckMs = 10000;
+    // A camera's live video counts as running once its worker reports it, a moment after the start
+    // was accepted. Until then, for at most this long, the cell that started it counts as playing,
+    // so cameras played back to back (play all) each get a cell of their own.
+    static constexpr int kStartGraceMs = 5000;
 
     explicit ZQ_MutiVideoWnd(QWidget* parent = nullptr);
     ~ZQ_MutiVideoWnd() override;
@@ -106,6 +111,7 @@ private:
     int layoutCellAt(const QPoint& point) const;
     void applyFit(int code);
     void showAlone(int index);
+    void markStarted(int index);
     void leaveFullScreen();
 
     // --- User-interface thread only.
@@ -122,4 +128,7 @@ private:
     bool m_bMoved = false;
     QTimer* m_planTimer = nullptr;
     std::function<QDateTime()> m_planClock;
+    // The camera each cell started last and when; forgotten once the camera reports it running.
+    mutable std::array<ZQ_Camera*, kCellCount> m_startedCamera{};
+    std::array<QElapsedTimer, kCellCount> m_startedAt;
 };

@@ -168,6 +168,13 @@ TEST_F(WallFleet, GrowsOneCameraAtATimeUpToThirtySixViews)
     }
     EXPECT_EQ(codes.join(','), "1,4,4,4,5,5,7,7,8,16,16,16,16,16,16,16,25,25,25,25,25,25,25,25,25,"
                                "36,36,36,36,36,36,36,36,36,36,36");
+    // Every camera plays (its worker reports it) in the cell it was given.
+    EXPECT_TRUE(waitServing([&] {
+        for (int k = 0; k < kCameras; ++k)
+            if (s_cameras[k]->getStatus(CAMERA_STATUS_LIVE_VIDEO) != 1)
+                return false;
+        return true;
+    }, 20000));
     // Playing a playing camera answers false and changes nothing.
     EXPECT_FALSE(m_wall->playVideo(s_cameras[3]));
     EXPECT_EQ(m_wall->cellIndexOf(s_cameras[3]), 3);
@@ -197,6 +204,27 @@ TEST_F(WallFleet, GrowsOneCameraAtATimeUpToThirtySixViews)
     m_wall->stopVideo(s_cameras[20]);
     EXPECT_TRUE(m_wall->playVideo(s_cameras[20]));
     EXPECT_EQ(m_wall->cellIndexOf(s_cameras[20]), 5);
+}
+
+TEST_F(WallFleet, CamerasPlayedBackToBackEachGetACell)
+{
+    // Play all hands the cameras over one after another, before any worker reports running: each
+    // still takes a cell of its own (none replaces the camera started a moment before).
+    QList<ZQ_Camera*> six = s_cameras.mid(0, 6);
+    m_wall->startVideos(six);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(m_wall->cellIndexOf(six[k]), k);
+    EXPECT_EQ(m_wall->layoutCode(), 5);
+    EXPECT_EQ(m_wall->playingCellCount(), 6);
+    EXPECT_TRUE(waitServing([&] {
+        for (ZQ_Camera* c : six)
+            if (c->getStatus(CAMERA_STATUS_LIVE_VIDEO) != 1)
+                return false;
+        return true;
+    }, 10000));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(m_wall->cellIndexOf(six[k]), k);
+    EXPECT_EQ(m_wall->playingCellCount(), 6);
 }
 
 TEST_F(WallFleet, DraggingMovesOrSwapsAndPicturesFollow)
@@ -283,7 +311,7 @@ TEST_F(WallFleet, FullScreenCoversTheScreenAndRefitsOnReturn)
         ASSERT_TRUE(waitServing([&] { return m_wall->isWindow() && m_wall->geometry() == screen; }, 5000))
             << m_wall->geometry().width() << "x" << m_wall->geometry().height();
         EXPECT_TRUE(m_wall->isFullScreenWall());
-        EXPECT_EQ(m_wall->cell(0)->geometry().width(), screen.width() / 4);
+        EXPECT_EQ(m_wall->cell(0)->geometry().width(), screen.width() / ZQ_GridLayout::gridSide(m_wall->layoutCode()));
         QSignalSpy quit(m_wall, &ZQ_MutiVideoWnd::sig_quitFullScreen);
         if (way == 0)
             QTest::keyClick(m_wall, Qt::Key_Escape);
