@@ -224,6 +224,10 @@ int main(int argc, char** argv)
                 const ssize_t got = recvfrom(fds[k].fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &fromLen);
                 if (got < 0)
                     break;
+                // Stamp each datagram when it is read: one taken before the loop would be
+                // earlier than the arrival of datagrams that came in while the loop ran, and
+                // they would leave before their delay was over.
+                now = monoUs();
                 if (k == 0) {
                     peerA = from;
                     havePeerA = true;

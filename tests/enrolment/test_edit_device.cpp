@@ -1,0 +1,242 @@
+// The edit-device dialog on cameras of the program's device manager over the test's database:
+// what it shows for each kind, the input checks as a table, a save that moves a camsim camera to
+// another group (row rewritten, camera connected again, live page told), a save the database
+// refuses (nothing half made), and delete with its question.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "DialogTestSupport.h"
+#include "LivePageProbe.h"
+#include "camera/ZQ_Camera.h"
+#include "camera/ZQ_DeviceManger.h"
+#include "core/records/ZQ_GroupInfo.h"
+#include "enrolment/ZQ_DeviceEditDlg.h"
+
+namespace {
+
+using dlgtest::field;
+
+// Records the camera's connection reports. A connect that the device answers at once can be
+// reported connected before the connect call itself returns; the report is what counts here.
+class ConnectWatch {
+public:
+    explicit ConnectWatch(ZQ_Camera* cam)
+    {
+        QObject::connect(cam, &ZQ_Camera::sig_deviceStatusChange, &m_ctx,
+                         [this](const QString&, int type, int status, void*) {
+                             if (type == 10 && status == 11)
+                                 ++connects;
+                         });
+    }
+    bool waitConnected(int ms = 20000)
+    {
+        return widgettest::waitFor([&] { return connects > 0; }, ms);
+    }
+    int connects = 0;
+
+private:
+    QObject m_ctx;
+};
+
+ZQ_Camera* addDevice(const QString& name, const QString& did, int port, bool p2p, int group,
+                     const QString& pwd = QStringLiteral("pw"))
+{
+    ZQ_DeviceInfo info;
+    info.name = name;
+    info.did = did;
+    info.port = port;
+    info.isp2p = p2p ? 1 : 0;
+    info.pwd = pwd;
+    info.dev_group_id = group;
+    return ZQ_DeviceManger::instance()->addDeviceInfo(&info);
+}
+
+TEST(EditDevice, ShowsEachKindWithItsFixedKey)
+{
+    ZQ_Camera* p2p = addDevice("Stairs", "LVSIM-000101-EDITA", 0, true, 3);
+    ZQ_Camera* ip = addDevice("Gate", "10.1.2.3", 8090, false, 4);
+    ASSERT_NE(p2p, nullptr);
+    ASSERT_NE(ip, nullptr);
+    LivePageProbe page;
+    {
+        ZQ_DeviceEditDlg dlg(p2p, &page);
+        dlg.show();
+        EXPECT_EQ(dlg.windowTitle(), "Edit Device");
+        EXPECT_EQ(field<QLabel>(dlg, "label_ddnsIP")->text(), "DID:");
+        EXPECT_EQ(field<QLineEdit>(dlg, "lineEdit_ddnsIP")->text(), "LVSIM-000101-EDITA");
+        EXPECT_FALSE(field<QLineEdit>(dlg, "lineEdit_ddnsIP")->isEnabled());
+        EXPECT_FALSE(field<QComboBox>(dlg, "comboBox_deviceType")->isEnabled());
+        EXPECT_EQ(field<QComboBox>(dlg, "comboBox_deviceType")->currentIndex(), 0);
+        EXPECT_FALSE(field<QLineEdit>(dlg, "lineEdit_port")->isVisible());
+        EXPECT_TRUE(field<QComboBox>(dlg, "comboBox_group_p2p")->isVisible());
+        EXPECT_FALSE(field<QComboBox>(dlg, "comboBox_group_nop2p")->isVisible());
+        EXPECT_EQ(field<QComboBox>(dlg, "comboBox_group_p2p")->currentText(),
+                  ZQ_DeviceManger::instance()->getGroupInfo(3)->group_name);
+        EXPECT_EQ(field<QLineEdit>(dlg, "lineEdit_deviceName")->text(), "Stairs");
+        EXPECT_EQ(field<QLineEdit>(dlg, "lineEdit_password")->echoMode(), QLineEdit::Password);
+    }
+    {
+        ZQ_DeviceEditDlg dlg(ip, &page);
+        dlg.show();
+        EXPECT_EQ(field<QLabel>(dlg, "label_ddnsIP")->text(), "IP:");
+        EXPECT_EQ(field<QLineEdit>(dlg, "lineEdit_ddnsIP")->text(), "10.1.2.3");
+        EXPECT_TRUE(field<QLineEdit>(dlg, "lineEdit_port")->isVisible());
+        EXPECT_EQ(field<QLineEdit>(dlg, "lineEdit_port")->text(), "8090");
+        EXPECT_FALSE(field<QLineEdit>(dlg, "lineEdit_port")->isEnabled());
+        EXPECT_EQ(field<QComboBox>(dlg, "comboBox_deviceType")->currentIndex(), 1);
+        EXPECT_TRUE(field<QComboBox>(dlg, "comboBox_group_nop2p")->isVisible());
+        EXPECT_FALSE(field<QComboBox>(dlg, "comboBox_group_p2p")->isVisible());
+    }
+}
+
+TEST(EditDevice, InputChecksInTheirOrder)
+{
+    dlgtest::RecordedUi ui;
+    ZQ_Camera* cam = addDevice("Hall", "LVSIM-000102-EDITB", 0, true, 3);
+    ASSERT_NE(cam, nullptr);
+    const std::string before = dlgtest::sql("select * from tab_device where did='LVSIM-000102-EDITB';");
+    const QString u31(31, 'u'), u32(32, 'u'), p20(20, 'p'), p21(21, 'p');
+    struct Case {
+        const char* what;
+        QString user, pwd, name, did;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"no user", "", "pw", "", "", "Username is invalid!"},
+        {"no name beats long user", u32, "pw", "", "D", "Device name is invalid!"},
+        {"no DID", "admin", "pw", "n", "", "DID is invalid!"},
+        {"user of 32", u32, "pw", "n", "D", "The username exceeds the maximum number of characters!"},
+        {"password of 21", "admin", p21, "n", "D", "The password exceeds the maximum number of characters!"},
+        {"quote in user beats amp in password", "ad'min", "p&w", "n", "D",
+         "The username cannot contain charracter:'  &"},
+        {"amp in password", "admin", "p&w", "n", "D", "The password cannot contain charracter:'  &"},
+    };
+    LivePageProbe page;
+    for (const Case& c : cases) {
+        ui.ui.tips.clear();
+        ZQ_DeviceEditDlg dlg(cam, &page);
+        field<QLineEdit>(dlg, "lineEdit_username")->setText(c.user);
+        field<QLineEdit>(dlg, "lineEdit_password")->setText(c.pwd);
+        field<QLineEdit>(dlg, "lineEdit_deviceName")->setText(c.name);
+        field<QLineEdit>(dlg, "lineEdit_ddnsIP")->setText(c.did);
+        dlg.show();
+        dlg.slot_btnSaveClicked();
+        EXPECT_EQ(ui.tipTexts(), std::vector<QString>{c.tip}) << c.what;
+        EXPECT_TRUE(dlg.isVisible()) << c.what;
+    }
+    EXPECT_EQ(dlgtest::sql("select * from tab_device where did='LVSIM-000102-EDITB';"), before);
+    EXPECT_TRUE(page.updated.empty());
+
+    // The longest user and password, and an empty password, are taken.
+    for (const QString& pwd : {p20, QString()}) {
+        ui.ui.tips.clear();
+        ZQ_DeviceEditDlg dlg(cam, &page);
+        field<QLineEdit>(dlg, "lineEdit_username")->setText(u31);
+        field<QLineEdit>(dlg, "lineEdit_password")->setText(pwd);
+        dlg.show();
+        dlg.slot_btnSaveClicked();
+        EXPECT_EQ(ui.lastTip(), "Save device succeed!");
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlgtest::sql("select user, pwd from tab_device where did='LVSIM-000102-EDITB';"),
+                  u31.toStdString() + "|" + pwd.toStdString());
+    }
+    EXPECT_EQ(page.updated.size(), 2u);
+}
+
+TEST(EditDevice, SaveMovesACamsimCameraToAnotherGroupAndConnectsAgain)
+{
+    dlgtest::Camsim sim("edit1");
+    ASSERT_GT(sim.port, 0) << sim.err();
+    dlgtest::RecordedUi ui;
+    ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
+    ZQ_GroupInfo* garden = manager->addGroup("Garden", 2);
+    ASSERT_NE(garden, nullptr);
+    ZQ_Camera* cam = addDevice("Shed", "127.0.0.1", sim.port, false, 4, dlgtest::Camsim::kPassword);
+    ASSERT_NE(cam, nullptr);
+    ASSERT_TRUE(widgettest::waitFor([&] { return cam->isConnectOK(); }, 20000)) << sim.err();
+
+    LivePageProbe page;
+    ZQ_DeviceEditDlg dlg(cam, &page);
+    dlg.show();
+    ConnectWatch first(cam);
+    field<QLineEdit>(dlg, "lineEdit_deviceName")->setText("Garden shed");
+    field<QComboBox>(dlg, "comboBox_group_nop2p")->setCurrentText("Garden");
+    QTest::mousePress(field<QPushButton>(dlg, "pushButton_save"), Qt::LeftButton);
+
+    EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Save device succeed!"});
+    EXPECT_FALSE(dlg.isVisible());
+    const std::string row = "select name, dev_group_id from tab_device where did='127.0.0.1' and port="
+                            + std::to_string(sim.port) + ";";
+    EXPECT_EQ(dlgtest::sql(row), "Garden shed|" + std::to_string(garden->group_id));
+    EXPECT_EQ(cam->getDeviceInfo().dev_group_id, garden->group_id);
+    EXPECT_TRUE(manager->getCamerasInGroup(garden->group_id).contains(cam));
+    EXPECT_FALSE(manager->getCamerasInGroup(4).contains(cam));
+    ASSERT_EQ(page.updated.size(), 1u);
+    EXPECT_EQ(page.updated[0], std::make_pair(cam, 4));
+    EXPECT_TRUE(first.waitConnected()) << sim.err();
+
+    // The database refuses the next update (a trigger on the table): the camera keeps its stored
+    // record and connects again, the dialog stays open and says so, the live page hears nothing.
+    ASSERT_EQ(dlgtest::sql("create trigger refuse_update before update on tab_device "
+                           "begin select raise(abort, 'refused'); end;"), "");
+    ui.ui.tips.clear();
+    ZQ_DeviceEditDlg again(cam, &page);
+    again.show();
+    ConnectWatch second(cam);
+    field<QLineEdit>(again, "lineEdit_deviceName")->setText("Never stored");
+    again.slot_btnSaveClicked();
+    EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Save failed!"});
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(cam->getDeviceInfo().name, "Garden shed");
+    EXPECT_EQ(dlgtest::sql(row), "Garden shed|" + std::to_string(garden->group_id));
+    EXPECT_EQ(page.updated.size(), 1u);
+    EXPECT_TRUE(second.waitConnected()) << sim.err();
+    ASSERT_EQ(dlgtest::sql("drop trigger refuse_update;"), "");
+}
+
+TEST(EditDevice, DeleteAsksFirstAndTellsTheLivePage)
+{
+    dlgtest::RecordedUi ui;
+    ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
+    ZQ_Camera* cam = addDevice("Attic", "LVSIM-000103-EDITC", 0, true, 3);
+    ASSERT_NE(cam, nullptr);
+    const std::string count = "select count(*) from tab_device where did='LVSIM-000103-EDITC';";
+    LivePageProbe page;
+
+    // Cancel: the dialog stays and so does the device.
+    ui.ui.boxAnswer = ZQ_UiServices::kCancel;
+    ZQ_DeviceEditDlg dlg(cam, &page);
+    dlg.show();
+    QTest::mousePress(field<QPushButton>(dlg, "pushButton_delete"), Qt::LeftButton);
+    ASSERT_EQ(ui.ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.ui.boxes[0].text, "Do you sure to delete the device?");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlgtest::sql(count), "1");
+    EXPECT_TRUE(page.deleted.empty());
+
+    // Refused by the database: the device stays listed, the dialog open, and it says so.
+    ASSERT_EQ(dlgtest::sql("create trigger refuse_delete before delete on tab_device "
+                           "begin select raise(abort, 'refused'); end;"), "");
+    ui.ui.boxAnswer = ZQ_UiServices::kOk;
+    dlg.slot_btnDeleteClicked();
+    EXPECT_EQ(ui.lastTip(), "Delete failed!");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(manager->getCamera("LVSIM-000103-EDITC"), cam);
+    EXPECT_TRUE(page.deleted.empty());
+    ASSERT_EQ(dlgtest::sql("drop trigger refuse_delete;"), "");
+
+    // Ok: the row goes, the live page hears of it, the dialog closes.
+    dlg.slot_btnDeleteClicked();
+    EXPECT_EQ(dlgtest::sql(count), "0");
+    EXPECT_EQ(manager->getCamera("LVSIM-000103-EDITC"), nullptr);
+    ASSERT_EQ(page.deleted.size(), 1u);
+    EXPECT_EQ(page.deleted[0], cam);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+}  // namespace
