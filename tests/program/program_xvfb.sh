@@ -220,6 +220,53 @@ scenario_login() {
     shot after_cancel
 }
 
+# A point of the main window, in window coordinates: main_click X Y
+main_click() {
+    local w geo
+    w="$(main_window)"
+    [[ -n "$w" ]] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+}
+login_hidden() { ! visible Login; }
+
+scenario_lock() {
+    enrol --set sLoginPassword "$(password_hash 'Lock Pw')"
+    start_app first
+    wait_until 90 visible "$title"
+    sleep 2
+    # the lock button (the fifth of the title bar) confirms with a box, then locks
+    main_click 860 30
+    wait_until 10 visible Tips
+    shot lock_box
+    check "locking confirms with a box" visible Tips
+    click_in Tips 0.82 0.72
+    wait_until 5 bash -c "! xdotool search --onlyvisible --name '^Tips\$' > /dev/null 2>&1"
+    # locked: a page button, a click on the page and a key bring the unlock dialog
+    local where
+    for where in "325 30" "600 400" "120 300"; do
+        main_click $where
+        wait_until 5 visible Login
+        check "locked: a click at ($where) brings the unlock dialog" visible Login
+        shot "locked_click_${where// /_}"
+        click_in Login 0.57 0.67  # Cancel
+        wait_until 5 login_hidden
+    done
+    xdotool key --window "$(main_window)" F5 2> /dev/null
+    main_click 600 400
+    wait_until 5 visible Login
+    type_into_login 'lock pw' ok
+    sleep 1
+    check "a wrong password keeps the lock" visible Login
+    type_into_login 'Lock Pw' ok
+    wait_until 5 login_hidden
+    check "the right one unlocks" login_hidden
+    main_click 325 30
+    sleep 1
+    shot unlocked_playback
+    check "unlocked: the page button acts without the dialog" login_hidden
+}
+
 scenario_close() {
     demo_start "$app" "$bin" "$tmp/demo" || return 1
     start_app first

@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -52,6 +53,28 @@ void click(QWidget* w)
     press(w, QEvent::MouseButtonPress);
     press(w, QEvent::MouseButtonRelease);
 }
+
+// Closes the modal dialogs a slot opens with exec() (the plan dialog), so the test goes on; the
+// closed dialogs' titles are kept.
+class ModalCloser : public QObject {
+public:
+    ModalCloser()
+    {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w != nullptr && w->objectName() != "ZQ_LoginDlg") {
+                closed << w->metaObject()->className();
+                w->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList closed;
+
+private:
+    QTimer m_timer;
+};
 
 // One window for the whole program: the device manager and the SDK are process-wide.
 class MainWindow : public ::testing::Test {
@@ -160,12 +183,22 @@ TEST_F(MainWindow, PlanAndLockButtonsCheckNothingAndKeepThePage)
     click(button(2));
     ASSERT_EQ(s_window->pageStack()->currentIndex(), 2);
     const QString normalCss = button(0)->styleSheet();
+    ModalCloser closer;
     for (int b : {3, 4}) {
         click(button(b));
         EXPECT_EQ(s_window->pageStack()->currentIndex(), 2);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(button(i)->styleSheet(), normalCss) << i;
     }
+#ifdef LV_HAVE_LIVE_PAGE
+    // the plan button ran the plan dialog (on the press and again on the release)
+    EXPECT_EQ(closer.closed, QStringList({"ZQ_LocalPlanRecordDlg", "ZQ_LocalPlanRecordDlg"}));
+    // the lock button confirmed with a box and locked; its release then met the lock
+    ASSERT_FALSE(s_services->boxes.isEmpty());
+    EXPECT_TRUE(s_services->boxes[0].contains("You lock screen succeed!"));
+    EXPECT_TRUE(ZQ_AppManager::Instance()->IsScreenLocked());
+    EXPECT_GE(s_services->loginShown, 1);
+#endif
 }
 
 TEST_F(MainWindow, LockedButtonsAndCloseShowTheUnlockDialog)
