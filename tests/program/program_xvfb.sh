@@ -240,7 +240,7 @@ scenario_lock() {
     wait_until 10 visible Tips
     shot lock_box
     check "locking confirms with a box" visible Tips
-    click_in Tips 0.82 0.72
+    click_in Tips 0.90 0.82  # its one button, Ok
     wait_until 5 bash -c "! xdotool search --onlyvisible --name '^Tips\$' > /dev/null 2>&1"
     # locked: a page button, a click on the page and a key bring the unlock dialog
     local where
