@@ -154,6 +154,24 @@ scenario_start() {
     # within the first automatic play run (10 s after showing) the cells show their cards
     sleep 14
     shot autoplay
+    local last
+    last="$(ls "$art"/*_autoplay.png | tail -1)"
+    # Pixel probes in the four cells (the window at (19, 40), the cells in 2 x 2): the first P2P
+    # card's yellow bar, the second's green bar, and the address cameras' grey picture (not black).
+    check "cell 1 shows its card (yellow $(pixel "$last" 499 209))" color_is "$(pixel "$last" 499 209)" yellow
+    check "cell 2 shows its card (green $(pixel "$last" 920 209))" color_is "$(pixel "$last" 920 209)" green
+    check "cell 3 shows video ($(pixel "$last" 470 575))" color_is "$(pixel "$last" 470 575)" notblack
+    check "cell 4 shows video ($(pixel "$last" 920 575))" color_is "$(pixel "$last" 920 575)" notblack
+}
+
+# color_is RRGGBB yellow|green|notblack
+color_is() {
+    local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
+    case "$2" in
+    yellow) ((r > 150 && g > 150 && b < 110)) ;;
+    green) ((g > 120 && r < 100 && b < 100)) ;;
+    notblack) ((r + g + b > 20)) ;;
+    esac
 }
 
 scenario_instance() {
