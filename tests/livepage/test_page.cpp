@@ -233,7 +233,8 @@ TEST_F(LivePage, FormButtonsLayoutsAndTheLockAction)
         onNextPopup([&](QMenu* menu) {
             seen = texts(menu);
             name = menu->objectName();
-            entry(menu, m.text)->trigger();
+            if (QAction* a = entry(menu, m.text))
+                a->trigger();
             menu->close();
         });
         m_page->slot_btnSwitchMoreWndClicked();
@@ -281,7 +282,7 @@ TEST_F(LivePage, TreeGesturesPlayTipReconnectSelectAndEnlarge)
     });
 
     QTest::mouseDClick(row0, Qt::LeftButton);
-    EXPECT_TRUE(waitServing([&] { return wall()->isCellPlaying(0); }, 5000));
+    EXPECT_TRUE(waitServing([&] { return cams[0]->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; }, 5000));
     EXPECT_EQ(wall()->cellIndexOf(cams[0]), 0);
     EXPECT_TRUE(m_ui.tips.isEmpty());
     // Again: the tip, nothing else.
@@ -350,7 +351,7 @@ TEST_F(LivePage, DeviceMenuEntriesActionsAndBrowseAddress)
     };
     EXPECT_EQ(menuOf(cams[0]), "Disconnect | Edit device | Advanced settings | Alarm settings | Play");
     m_page->playVideo(cams[0]);
-    ASSERT_TRUE(waitServing([&] { return wall()->isCellPlaying(0); }, 5000));
+    ASSERT_TRUE(waitServing([&] { return cams[0]->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; }, 5000));
     EXPECT_EQ(menuOf(cams[0]), "Disconnect | Edit device | Advanced settings | Alarm settings | Stop");
     EXPECT_EQ(menuOf(gate), "Connect | Edit device | Web browse");
 
@@ -358,9 +359,10 @@ TEST_F(LivePage, DeviceMenuEntriesActionsAndBrowseAddress)
     auto choose = [&](ZQ_Camera* c, const QString& text) {
         onNextPopup([&](QMenu* menu) {
             QAction* a = entry(menu, text);
-            ASSERT_NE(a, nullptr) << text.toStdString();
-            a->trigger();
+            if (a != nullptr)
+                a->trigger();
             menu->close();
+            EXPECT_NE(a, nullptr) << text.toStdString() << " not in " << texts(menu).join(" | ").toStdString();
         });
         m_page->slot_rightPressed_device(c, nullptr);
     };
@@ -368,7 +370,7 @@ TEST_F(LivePage, DeviceMenuEntriesActionsAndBrowseAddress)
     EXPECT_TRUE(waitServing([&] { return cams[0]->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 0; }, 5000));
     EXPECT_EQ(wall()->cellIndexOf(cams[0]), -1);
     choose(cams[0], "Play");
-    EXPECT_TRUE(waitServing([&] { return wall()->isCellPlaying(0); }, 5000));
+    EXPECT_TRUE(waitServing([&] { return cams[0]->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; }, 5000));
     choose(cams[0], "Disconnect");
     EXPECT_TRUE(waitServing([&] { return !cams[0]->isConnectOK(); }, 10000));
     choose(cams[0], "Connect");
@@ -422,7 +424,8 @@ TEST_F(LivePage, GroupMenuAddRenameDeleteAndRefusals)
     QStringList seen;
     onNextPopup([&](QMenu* menu) {
         seen = texts(menu);
-        entry(menu, "Add group")->trigger();
+        if (QAction* a = entry(menu, "Add group"))
+            a->trigger();
         menu->close();
     });
     m_page->slot_groupRButtonClicked(tree->getGroupRowItem(1));
@@ -453,7 +456,8 @@ TEST_F(LivePage, GroupMenuAddRenameDeleteAndRefusals)
     tree->getGroupRowItem(g5->group_id)->setEditMode(false);
     onNextPopup([&](QMenu* menu) {
         seen = texts(menu);
-        entry(menu, "Rename group")->trigger();
+        if (QAction* a = entry(menu, "Rename group"))
+            a->trigger();
         menu->close();
     });
     m_page->slot_groupRButtonClicked(tree->getGroupRowItem(g5->group_id));
@@ -473,7 +477,8 @@ TEST_F(LivePage, GroupMenuAddRenameDeleteAndRefusals)
     QSignalSpy changed(m_page.get(), &ZQ_WatchVideoWnd::sig_deviceGroupsChanged);
     const int g4id = g4->group_id;
     onNextPopup([&](QMenu* menu) {
-        entry(menu, "Delete group")->trigger();
+        if (QAction* a = entry(menu, "Delete group"))
+            a->trigger();
         menu->close();
     });
     m_page->slot_groupRButtonClicked(tree->getGroupRowItem(g4id));
