@@ -44,6 +44,15 @@ bool isDefaultSubGroup(int id)
     return id == ZQ_DeviceManger::kDefaultP2PGroup || id == ZQ_DeviceManger::kDefaultAddressGroup;
 }
 
+// Opens the menu at the cursor and answers the entry chosen, however it was triggered.
+QAction* runMenu(QMenu* menu)
+{
+    QAction* chosen = nullptr;
+    QObject::connect(menu, &QMenu::triggered, menu, [&chosen](QAction* action) { chosen = action; });
+    QAction* answered = menu->exec(QCursor::pos());
+    return chosen != nullptr ? chosen : answered;
+}
+
 }  // namespace
 
 ZQ_WatchVideoWnd::ZQ_WatchVideoWnd(QWidget* parent) : CCustomizedWidget(parent), ui(new Ui::ZQ_WatchVideoWnd)
@@ -277,7 +286,7 @@ void ZQ_WatchVideoWnd::slot_btnSwitchMoreWndClicked()
     if (isLockedScreen())
         return;
     std::unique_ptr<QMenu> menu(createLayoutMenu(this));
-    if (QAction* chosen = menu->exec(QCursor::pos()))
+    if (QAction* chosen = runMenu(menu.get()))
         m_pMutiVideoWnd->swichWnd(chosen->data().toInt());
 }
 
@@ -374,7 +383,7 @@ void ZQ_WatchVideoWnd::slot_rightPressed_device(ZQ_Camera* camera, void* pUser)
     if (isLockedScreen() || camera == nullptr)
         return;
     std::unique_ptr<QMenu> menu(createDeviceMenu(camera, this));
-    QAction* chosen = menu->exec(QCursor::pos());
+    QAction* chosen = runMenu(menu.get());
     if (chosen != nullptr)
         runDeviceAction(camera, static_cast<DeviceAction>(chosen->data().toInt()));
 }
@@ -470,7 +479,7 @@ void ZQ_WatchVideoWnd::slot_groupRButtonClicked(CGroupRowWgt* widget)
     if (isLockedScreen() || widget == nullptr)
         return;
     std::unique_ptr<QMenu> menu(createGroupMenu(widget, this));
-    QAction* chosen = menu->exec(QCursor::pos());
+    QAction* chosen = runMenu(menu.get());
     if (chosen == nullptr)
         return;
     ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();

@@ -10,7 +10,10 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,7 +28,10 @@
 #include "LiveFleet.h"
 #include "core/app/ZQ_UiServices.h"
 #include "core/records/ZQ_GroupInfo.h"
+#include "core/records/ZQ_PlanRecordInfo.h"
+#include "enrolment/ZQ_AddDeviceDlg.h"
 #include "liveview/ZQ_GridLayout.h"
+#include "localsettings/ZQ_LocalPlanRecordDlg.h"
 #include "liveview/ZQ_MutiVideoWnd.h"
 #include "liveview/ZQ_RGBVideoPlayer.h"
 #include "liveview/ZQ_WatchVideoWnd.h"
@@ -124,9 +130,26 @@ protected:
         livetest::setRecordDir(QString::fromStdString(s_fleet->file("records")));
         for (int i = 0; i < 3; ++i)
             s_camsims.push_back(s_fleet->addP2P(livetest::did(40 + i)));
+        s_handAdded = s_fleet->addP2P(livetest::did(43));  // added by hand in the add dialog
+        // One camera whose settings also hold a viewer account (role 3), which the test logs in
+        // with.
+        const std::string did = livetest::did(49);
+        std::ofstream(s_fleet->file("viewer.conf")) << "user3_name=admin\nuser3_pwd=" << fleet::kPassword
+                                                    << "\nuser1_name=viewer\nuser1_pwd=" << fleet::kPassword << "\n";
+        s_viewer = std::make_unique<chtest::Child>(
+            std::vector<std::string>{std::string(getenv("LV_BINARY_DIR") ? getenv("LV_BINARY_DIR") : ".") + "/bin/camsim",
+                                     "-s", "10.142.0.1,10.142.0.3,10.142.0.4", "--settings", s_fleet->file("viewer.conf"),
+                                     "--log", s_fleet->file("viewer.log"), "-t", "600", "--fps", "10", "--video",
+                                     s_fleet->file("card.h264"), did},
+            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + fleet::kKey,
+                                     std::string("CAMSIM_PASSWORD=") + fleet::kPassword},
+            s_fleet->file("viewer.err"));
+        if (!s_viewer->said("listening as", 10000))
+            s_viewer.reset();
     }
     static void TearDownTestSuite()
     {
+        s_viewer.reset();
         delete s_fleet;
         s_fleet = nullptr;
     }
@@ -178,6 +201,8 @@ protected:
 
     static inline fleet::Fleet* s_fleet = nullptr;
     static inline std::vector<fleet::Camsim*> s_camsims;
+    static inline std::unique_ptr<chtest::Child> s_viewer;
+    static inline fleet::Camsim* s_handAdded = nullptr;
     static inline QList<ZQ_Camera*> s_cameras;
     RecordingUi m_ui;
     ZQ_UiServices* m_saved = nullptr;
@@ -233,7 +258,8 @@ TEST_F(LivePage, FormButtonsLayoutsAndTheLockAction)
         onNextPopup([&](QMenu* menu) {
             seen = texts(menu);
             name = menu->objectName();
-            entry(menu, m.text)->trigger();
+            if (QAction* a = entry(menu, m.text))
+                a->trigger();
             menu->close();
         });
         m_page->slot_btnSwitchMoreWndClicked();
@@ -281,7 +307,7 @@ TEST_F(LivePage, TreeGesturesPlayTipReconnectSelectAndEnlarge)
     });
 
     QTest::mouseDClick(row0, Qt::LeftButton);
-    EXPECT_TRUE(waitServing([&] { return wall()->isCellPlaying(0); }, 5000));
+    EXPECT_TRUE(waitServing([&] { return cams[0]->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; }, 5000));
     EXPECT_EQ(wall()->cellIndexOf(cams[0]), 0);
     EXPECT_TRUE(m_ui.tips.isEmpty());
     // Again: the tip, nothing else.
@@ -350,7 +376,7 @@ TEST_F(LivePage, DeviceMenuEntriesActionsAndBrowseAddress)
     };
     EXPECT_EQ(menuOf(cams[0]), "Disconnect | Edit device | Advanced settings | Alarm settings | Play");
     m_page->playVideo(cams[0]);
-    ASSERT_TRUE(waitServing([&] { return wall()->isCellPlaying(0); }, 5000));
+    ASSERT_TRUE(waitServing([&] { return cams[0]->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; }, 5000));
     EXPECT_EQ(menuOf(cams[0]), "Disconnect | Edit device | Advanced settings | Alarm settings | Stop");
     EXPECT_EQ(menuOf(gate), "Connect | Edit device | Web browse");
 
@@ -358,9 +384,10 @@ TEST_F(LivePage, DeviceMenuEntriesActionsAndBrowseAddress)
     auto choose = [&](ZQ_Camera* c, const QString& text) {
         onNextPopup([&](QMenu* menu) {
             QAction* a = entry(menu, text);
-            ASSERT_NE(a, nullptr) << text.toStdString();
-            a->trigger();
+            if (a != nullptr)
+                a->trigger();
             menu->close();
+            EXPECT_NE(a, nullptr) << text.toStdString() << " not in " << texts(menu).join(" | ").toStdString();
         });
         m_page->slot_rightPressed_device(c, nullptr);
     };
@@ -368,7 +395,7 @@ TEST_F(LivePage, DeviceMenuEntriesActionsAndBrowseAddress)
     EXPECT_TRUE(waitServing([&] { return cams[0]->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 0; }, 5000));
     EXPECT_EQ(wall()->cellIndexOf(cams[0]), -1);
     choose(cams[0], "Play");
-    EXPECT_TRUE(waitServing([&] { return wall()->isCellPlaying(0); }, 5000));
+    EXPECT_TRUE(waitServing([&] { return cams[0]->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; }, 5000));
     choose(cams[0], "Disconnect");
     EXPECT_TRUE(waitServing([&] { return !cams[0]->isConnectOK(); }, 10000));
     choose(cams[0], "Connect");
@@ -385,23 +412,22 @@ TEST_F(LivePage, DeviceMenuEntriesActionsAndBrowseAddress)
     QDesktopServices::unsetUrlHandler("http");
 
     // A non-administrator login (camsim's viewer account): no settings entries.
-    std::ofstream(s_fleet->file(livetest::did(40 + 2) + ".conf"), std::ios::app)
-        << "user1_name=viewer\nuser1_pwd=" << fleet::kPassword << "\n";
-    ZQ_DeviceInfo info = cams[2]->getDeviceInfo();
-    info.user = "viewer";
-    cams[2]->setDeviceInfo(info);
-    cams[2]->disconnectToDevice();
-    cams[2]->connectToDevice();
-    ASSERT_TRUE(waitServing([&] { return cams[2]->isConnectOK(); }, 30000));
-    cams[2]->getCameraUserInfo2();
-    ASSERT_TRUE(waitServing([&] { return cams[2]->getLoginUserRole() == 3; }, 10000))
-        << "role " << cams[2]->getLoginUserRole();
-    EXPECT_EQ(menuOf(cams[2]), "Disconnect | Edit device | Play");
-    info.user = "admin";
-    cams[2]->setDeviceInfo(info);
-    cams[2]->disconnectToDevice();
-    cams[2]->connectToDevice();
-    ASSERT_TRUE(waitServing([&] { return cams[2]->isConnectOK(); }, 30000));
+    ASSERT_NE(s_viewer, nullptr) << "the viewer's camsim did not start";
+    ZQ_DeviceInfo v;
+    v.name = "Viewer";
+    v.did = QString::fromStdString(livetest::did(49));
+    v.isp2p = 1;
+    v.user = "viewer";
+    v.pwd = fleet::kPassword;
+    v.dev_group_id = 3;
+    ZQ_Camera* viewer = ZQ_DeviceManger::instance()->addDeviceInfo(&v);
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(waitServing([&] { return viewer->isConnectOK(); }, 30000));
+    viewer->getCameraUserInfo2();
+    ASSERT_TRUE(waitServing([&] { return viewer->getLoginUserRole() == 3; }, 10000))
+        << "role " << viewer->getLoginUserRole();
+    EXPECT_EQ(menuOf(viewer), "Disconnect | Edit device | Play");
+    ZQ_DeviceManger::instance()->removeCamera(viewer);
 
     ZQ_DeviceManger::instance()->removeCamera(gate);
     ZQ_DeviceManger::instance()->removeCamera(sly);
@@ -422,7 +448,8 @@ TEST_F(LivePage, GroupMenuAddRenameDeleteAndRefusals)
     QStringList seen;
     onNextPopup([&](QMenu* menu) {
         seen = texts(menu);
-        entry(menu, "Add group")->trigger();
+        if (QAction* a = entry(menu, "Add group"))
+            a->trigger();
         menu->close();
     });
     m_page->slot_groupRButtonClicked(tree->getGroupRowItem(1));
@@ -453,7 +480,8 @@ TEST_F(LivePage, GroupMenuAddRenameDeleteAndRefusals)
     tree->getGroupRowItem(g5->group_id)->setEditMode(false);
     onNextPopup([&](QMenu* menu) {
         seen = texts(menu);
-        entry(menu, "Rename group")->trigger();
+        if (QAction* a = entry(menu, "Rename group"))
+            a->trigger();
         menu->close();
     });
     m_page->slot_groupRButtonClicked(tree->getGroupRowItem(g5->group_id));
@@ -473,7 +501,8 @@ TEST_F(LivePage, GroupMenuAddRenameDeleteAndRefusals)
     QSignalSpy changed(m_page.get(), &ZQ_WatchVideoWnd::sig_deviceGroupsChanged);
     const int g4id = g4->group_id;
     onNextPopup([&](QMenu* menu) {
-        entry(menu, "Delete group")->trigger();
+        if (QAction* a = entry(menu, "Delete group"))
+            a->trigger();
         menu->close();
     });
     m_page->slot_groupRButtonClicked(tree->getGroupRowItem(g4id));
@@ -557,6 +586,100 @@ TEST_F(LivePage, PlayAndStopAllFullScreenAndCallbacks)
     m_page->slot_succeedAddOneDevice(nullptr);
     m_page->slot_succeedDeleteOneDevice(nullptr);
     m_page->slot_succeedUpdateOneDevice(nullptr, 3);
+}
+
+TEST_F(LivePage, DialogsAddACameraThatPlaysAndDeletingThePlanStopsPlanRecordingsOnly)
+{
+    makePage();
+    const QList<ZQ_Camera*> cams = cameras();
+    for (ZQ_Camera* c : cams)
+        if (m_page->deviceTree()->getDeviceItem(c) == nullptr)
+            m_page->slot_succeedAddOneDevice(c);
+    ASSERT_TRUE(allConnected());
+    ASSERT_NE(s_handAdded, nullptr);
+    ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
+
+    // A camsim camera typed into the add dialog (opened without parent, as the page does): the
+    // dialog tells the page, the row appears under group 3 and a double-click plays it.
+    {
+        ZQ_AddDeviceDlg dlg(nullptr);
+        dlg.setGroup(3);
+        dlg.findChild<QLineEdit*>("lineEdit_edit_cameraName")->setText("By hand");
+        dlg.findChild<QLineEdit*>("lineEdit_edit_DID")->setText(QString::fromStdString(s_handAdded->did));
+        dlg.findChild<QLineEdit*>("lineEdit_edit_username")->setText("admin");
+        dlg.findChild<QLineEdit*>("lineEdit_edit_password")->setText(fleet::kPassword);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        m_ui.answer = ZQ_UiServices::kOk;
+        QTest::mousePress(dlg.findChild<QPushButton*>("pushButton_edit_add"), Qt::LeftButton);
+    }
+    ZQ_Camera* added = manager->getCamera(QString::fromStdString(s_handAdded->did));
+    ASSERT_NE(added, nullptr) << m_ui.tips.join(" / ").toStdString();
+    CDeviceTreeRow* row = m_page->deviceTree()->getDeviceRowItem(added);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(m_page->deviceTree()->getDeviceItem(added)->parent(), m_page->deviceTree()->getGroupItem(3));
+    ASSERT_TRUE(waitServing([&] { return added->isConnectOK(); }, 30000));
+    QTest::mouseDClick(row, Qt::LeftButton);
+    EXPECT_TRUE(waitServing([&] { return added->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; }, 10000));
+    EXPECT_GE(wall()->cellIndexOf(added), 0);
+
+    // A plan in force over the whole week, checked now: plan recordings start in the playing
+    // cells; one cell records by hand.
+    ZQ_DBManager* db = ZQ_AppManager::Db();
+    ZQ_PlanRecordInfo plan;
+    plan.name = "Always";
+    plan.create_time = "2026-12-16_10:00:00";
+    for (int d = 0; d < 7; ++d)
+        for (int q = 0; q < 96; ++q)
+            plan.set15MinutesFlag(d, q, true);
+    ASSERT_TRUE(db->InsertOnePlanRecord(&plan));
+    ASSERT_TRUE(db->UpdateSysSettingValue("nPlanRecordID", "Always"));
+    db->m_bPlanCheckEnabled = true;
+    m_page->PlayAllVideo();
+    ASSERT_TRUE(waitServing([&] {
+        for (ZQ_Camera* c : cams)
+            if (c->getStatus(CAMERA_STATUS_LIVE_VIDEO) != 1)
+                return false;
+        return true;
+    }, 10000));
+    const int handCell = wall()->cellIndexOf(cams[1]);
+    ASSERT_GE(handCell, 0);
+    ASSERT_TRUE(wall()->cell(handCell)->startWndRecord(3));
+    wall()->slot_checkPlanRecord();
+    for (ZQ_Camera* c : {cams[0], cams[2], added}) {
+        EXPECT_EQ(c->getStatus(CAMERA_STATUS_RECORD), 1) << c->did().toStdString();
+        EXPECT_EQ(c->getRecordType(), 1);
+    }
+    EXPECT_EQ(cams[1]->getRecordType(), 3);
+    EXPECT_TRUE(waitServing([&] { return !QDir(cams[0]->getRecordDir()).entryList({"P_*"}, QDir::Files).isEmpty(); }, 5000));
+
+    // Deleting the plan in force through the plan dialog stops plan recordings only.
+    {
+        ZQ_LocalPlanRecordDlg dlg(nullptr);
+        dlg.resize(954, 461);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        QTableView* table = dlg.findChild<QTableView*>();
+        ASSERT_NE(table, nullptr);
+        int planRow = -1;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            if (table->model()->index(r, 1).data().toString() == "Always")
+                planRow = r;
+        ASSERT_GE(planRow, 0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualRect(table->model()->index(planRow, 1)).center());
+        m_ui.answer = ZQ_UiServices::kOk;
+        QTest::mousePress(dlg.findChild<QPushButton*>("pushButton_delete"), Qt::LeftButton);
+    }
+    EXPECT_EQ(db->GetPlanRecord(QString("Always")), nullptr);
+    for (ZQ_Camera* c : {cams[0], cams[2], added})
+        EXPECT_EQ(c->getStatus(CAMERA_STATUS_RECORD), 0) << c->did().toStdString();
+    EXPECT_EQ(cams[1]->getStatus(CAMERA_STATUS_RECORD), 1);
+    EXPECT_EQ(cams[1]->getRecordType(), 3);
+    EXPECT_TRUE(m_page->isHasCameraRecording());
+    wall()->cell(handCell)->stopWndRecord(3);
+    EXPECT_FALSE(m_page->isHasCameraRecording());
+    manager->removeCamera(added);
 }
 
 }  // namespace
