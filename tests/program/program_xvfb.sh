@@ -291,7 +291,7 @@ scenario_close() {
     wait_until 90 visible "$title"
     local w
     w="$(main_window)"
-    sleep 2
+    sleep 14  # the first automatic play: the cells stream when the close comes
     "$bin/x-close" "$w"
     wait_until 10 visible Tips
     shot quit_question
@@ -300,6 +300,7 @@ scenario_close() {
     sleep 1
     check "Cancel keeps the window" visible "$title"
     check "and the program" alive "$app_pid"
+    shot after_cancel
     "$bin/x-close" "$w"
     wait_until 10 visible Tips
     box_ok
