@@ -38,8 +38,9 @@ void refreshPlaybackTrees()
     if (app == nullptr)
         return;
     ZQ_PlayBackWnd* page = app->getPlaybackWnd();
+    // By name: the tree's library sits below the playback page's and does not link it.
     if (page != nullptr)
-        page->slot_updateDeviceList();
+        QMetaObject::invokeMethod(page, "slot_updateDeviceList", Qt::DirectConnection);
 #endif
 }
 

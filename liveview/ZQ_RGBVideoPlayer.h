@@ -1,0 +1,316 @@
+#pragma once
+// One cell of the live-view grid: shows at most one camera, starts and stops its video, draws its
+// frames (YUV on the OpenGL page, RGB24 and JPEG on the image page), mirrors the camera's statuses
+// in its top bar and control bar, stops everything on an outage and restarts video (and a
+// recording by hand) on reconnection, and takes a camera dragged from the device tree.
+//
+// Threads. Every slot runs on the user-interface thread. The camera's message signal arrives by a
+// blocking queued connection while the device library's thread waits: that handler only stores
+// values and raises queued signals to the cell; the work that joins threads (stopping and starting
+// streams) runs in the queued slots afterwards. Each queued signal carries the camera and the
+// binding it was raised for, and its slot does nothing when the cell has been rebound meanwhile.
+//
+// Frames. A cell keeps at most one undrawn frame (ZQ_LatestFrame): a newer one replaces it, and it
+// is drawn on the next turn of the event loop.
+//
+// Relay limit. Video over a relay link is stopped kRelayLimitMs after its start. The limit belongs
+// to that start of that camera: when it fires it stops the camera in whichever cell holds it now,
+// only while that start is still the running one and the link is still a relay; stopping video or
+// a new start cancels it.
+//
+// PTZ. A held arrow moves the camera until stopPTZ; every way a hold can end without a release
+// (the arrows hidden, video stopped, an outage, the cell hidden, the camera changed, the cell
+// destroyed) sends the stop to the camera that started the move.
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPointer>
+#include <QPushButton>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+#include "camera/ZQ_Camera.h"
+#include "liveview/ZQ_LatestFrame.h"
+#include "widgets/CCustomizedWidget.h"
+
+class QAction;
+class QMimeData;
+class QHBoxLayout;
+class QVBoxLayout;
+class WCustomTipWgt;
+class ZQVideoWidget;
+class ZQ_CellTimerSource;
+class ZQ_LivePageLink;
+class ZQ_MenuButton;
+class ZQ_MonitorTopWgt;
+
+class ZQ_RGBVideoPlayer : public CCustomizedWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRelayLimitMs = 180000;
+    static constexpr int kButtonCount = 9;
+    static constexpr int kMaxButtonSize = 30;
+
+    // The cell's sizes for a cell of w x h (the geometry rule).
+    struct Geometry {
+        int buttonSize = 0;           // s
+        QSize bar;                    // the control bar's fixed size
+        QSize resolutionButton;       // s x 1.5 by s
+        QRect video;                  // the 16:9 video area
+        QRect tip;                    // the tip's size and place
+    };
+    static Geometry computeGeometry(int w, int h);
+
+    // Resolution code <-> text ("480P" ...); unknown codes give "", unknown texts 0.
+    static QString getResoText(int code);
+    static int getResoByItemText(const QString& text);
+
+    // Length rules for what a camera hands in. A YUV 4:2:0 frame must hold w x h x 3 / 2 bytes and
+    // an RGB24 frame w x h x 3, with both sides positive (and at most 8192).
+    static bool frameLengthOk(int kind, int len, int w, int h);
+    // The status code of message 256 (needs 4 bytes) or the talk reply of message 277 (needs 1);
+    // false when the message is too short or null.
+    static bool readStatusCode(const char* msg, int len, int* code);
+    static bool readTalkReply(const char* msg, int len, int* reply);
+
+    // The snapshot file for `basePath` (the camera's "<dir>/yyyy-MM-dd__hh-mm-ss.png"): the path
+    // itself when free, else the same name with "_2", "_3" ... after the time.
+    static QString uniqueSnapPath(const QString& basePath);
+
+    // Process-wide: the live page the cells call, and the timer source (null restores QTimers).
+    static void setLivePage(ZQ_LivePageLink* page);
+    static void setTimerSource(ZQ_CellTimerSource* source);
+    static ZQ_CellTimerSource* timerSource();
+    // The relay limit's length; kRelayLimitMs unless a test shortens it.
+    static void setRelayLimitMs(int ms);
+
+    ZQ_RGBVideoPlayer(int index, QWidget* parent = nullptr);
+    ~ZQ_RGBVideoPlayer() override;
+
+    int index() const { return m_nIndex; }
+    ZQ_Camera* getCamera() const;
+    QString cameraName() const { return m_sCameraName; }
+
+    void setCamera(ZQ_Camera* camera);
+    bool isHasCameraPlaying();
+    bool startPlayVideo();
+    bool startVideo();
+    bool stopVideo();
+    void updateUIStatus();
+    bool stopWndAudio();
+    bool stopWndTalk();
+    // True only when a recording started (not on a refusal such as -11 for a low disk, -5 for a
+    // file that cannot be opened, or 0 when one was already running).
+    bool startWndRecord(int type);
+    bool stopWndRecord(int type);
+    bool Contains(const QPoint& point) const;
+
+    // Offered to other windows.
+    bool goUp();
+    bool goDown();
+    bool goLeft();
+    bool goRight();
+    bool stopPTZ();
+    bool setResolution(int nReso);
+    bool setFlip(int nFlip);
+    bool setIred(int nIred);
+    bool stopAllAction();
+    bool snapOnePicture();
+    bool createSnapDir(const QString& sPath);
+    // The drop's work: plays the camera a "Drag-Icon" payload names when it is one of the device
+    // manager's and the drag came from this program (a source object). True when the cell took it.
+    bool takeDrop(const QMimeData* data, QObject* source);
+
+    // Mirrors of the camera's states (tests and the grid read them).
+    int videoRunning() const { return m_nVideoRunning; }
+    int audioPlaying() const { return m_nAudioPlaying; }
+    int talkRunning() const { return m_nTalkRunning; }
+    int recording() const { return m_nRecording; }
+    int connectStatus() const { return m_nConnectStatus; }
+    int linkMode() const { return m_nLinkMode; }
+    int recordType() const { return m_nRecordType; }
+    int frameRate() const { return m_nFrameRate; }
+    bool outageRemembered() const { return m_bOutageRemembered; }
+    // Remembered video, audio, talk, recording of the current outage.
+    int rememberedState(int i) const { return (i >= 0 && i < 4) ? m_nRemembered[i] : 0; }
+    bool isCellHidden() const { return m_bHidden; }
+    bool isSelected() const { return m_bSelected; }
+    bool isPictureShown() const { return m_bPictureShown; }
+    // The camera a held arrow moves, or null.
+    ZQ_Camera* ptzCamera() const { return m_pPTZCamera; }
+    int framesDrawn() const { return m_nFramesDrawn; }
+
+    ZQVideoWidget* videoArea() const { return m_pVideoWidget; }
+    QWidget* controlBar() const { return m_pControlBar; }
+    ZQ_MonitorTopWgt* topBar() const { return m_pTopWgt; }
+    WCustomTipWgt* tip() const { return m_pTipWgt; }
+    ZQ_MenuButton* resolutionButton() const { return m_pBtnResolution; }
+    // "button_0" ... "button_8".
+    QPushButton* button(int number) const;
+    // The style sheet's picture path of a button in a state (the selection look).
+    QString buttonPicture(int number, bool selected) const;
+
+    void styleChange() override {}
+    void LanguageChange() override {}
+
+signals:
+    void sig_showOpenGLWidget(bool bShow);
+    void sig_mousePressed(void* pUser);
+    void sig_mouseReleased(void* pUser);
+    void sig_doubleClicked(void* pUser);
+    void sig_rightMousePressed(void* pUser);
+    void sig_updateUI();
+    // The queued steps carry the camera and the binding they were raised for.
+    void sig_stopAllActionForDisconnect(ZQ_Camera* camera, quint64 binding);
+    void sig_recoverAllActionFroReconnect(ZQ_Camera* camera, quint64 binding);
+    void sig_talkResp(int nResult, ZQ_Camera* camera, quint64 binding);
+    void sig_cameraConnectStatusChanged(int status, ZQ_Camera* camera, quint64 binding);
+    void sig_updateUIText(int nNumConnect, int nNumLive, int nFrame);
+    void sig_updateFPS(int fps);
+    // Each successful start and stop of video, with the cell index and the cell.
+    void sig_videoStatusChanged(int nIndex, void* pCamera);
+    void sig_clearWndCamera(ZQ_Camera* camera);
+
+public slots:
+    virtual void slot_receiveOneYUVVideoFrame(const char* data, int nDataLength, int nWidth, int nHeight,
+                                              int nTimeStamp, int nNumConnect, int nNumLive, void* pUser);
+    bool slot_stopAllAction();
+    void slot_removeCamera();
+    void slot_clearAllUIText();
+    void slot_resizeTheUI();
+    void slot_showBordLine(bool bShow);
+    void slot_updateUI();
+    void slot_getCameraActionStatus();
+    void slot_updateButtonStatus();
+    void slot_updateReso();
+    void slot_translateLanguage();
+    void slot_showTips(const QString& sText);
+    void slot_showCtrlBar(bool bShow);
+    void slot_showPTZ(bool bShow);
+    void slot_showtipWnd(bool bShow);
+    void slot_hideTipWnd();
+    void slot_clearOpenglYUVBuf();
+    bool slot_createSnapPath();
+    void slot_getCameraFlipValue();
+    void slot_doPlayVideoWhenDragDeviceIn(ZQ_Camera* camera);
+    void showOpenGLWidget(bool bShow);
+
+    // The camera's signals.
+    void slot_deviceStatusChange(const QString& sDID, int nActionType, int nStatus, void* pUser);
+    void slot_receiveFPSValue(const QString& sDID, int dataType, int nFPS, void* pUser);
+    void slot_receiveOneVideoFrame(const QString& sDID, int dataType, const char* data, int nDataLength, int nWidth,
+                                   int nHeight, int nTimeStamp, int nNumConnect, int nNumLive, int nFPS, void* pUser);
+    void slot_getOneImage(const QString& sDID, const QImage& image, int dataType, const char* data, int nDataLength,
+                          int nWidth, int nHeight, int nTimeStamp, int nNumConnect, int nNumLive, int nFPS,
+                          void* pUser);
+    void slot_recevieMsgCallBack(const QString& sDID, int nMsgType, const char* pMsg, int nMsgSize, void* pUser);
+    void slot_didUpdateCameraInfo(void* pUser);
+
+    // The queued steps.
+    void slot_stopAllActionForDisconnect(ZQ_Camera* camera, quint64 binding);
+    void slot_recoverAllActionFroReconnect(ZQ_Camera* camera, quint64 binding);
+    void slot_talkResp(int nResult, ZQ_Camera* camera, quint64 binding);
+    void slot_cameraConnectStatusChanged(int status, ZQ_Camera* camera, quint64 binding);
+    void slot_updateUIText(int nNumConnect, int nNumLive, int nFrame);
+    void slot_updateFPS(int fps);
+    void slot_updateUIStatus();
+
+    // Control bar.
+    void slot_btnPlayVideoClicked();
+    void slot_btnSnapClicked();
+    void slot_btnRecordClicked();
+    void slot_btnAudioClicked();
+    void slot_btnTalkClicked();
+    void slot_btnIredClicked();
+    void slot_btnHorFlipClicked();
+    void slot_btnVFlipClicked();
+    void slot_onTriggeredQuality(QAction* pAction);
+    void slot_topWidgetButtonPressed(int nButtonType);
+    void slot_topWidgetButtonReleased(int nButtonType);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildControlBar();
+    void connectInternal();
+    void resizeTheUI();
+    void updateTheMenu();
+    void setButtonSelected(int number, bool selected);
+    void showRecordingIcon(int type, bool show);
+    void refreshLater(int ms);
+    void dealDisconnect();
+    void dealConnected();
+    void recoverRecord();
+    void drawPendingFrame();
+    void drawFrame(const ZQ_LatestFrame::Frame& frame);
+    // Ends a held PTZ move with stopPTZ on the camera that started it.
+    void endPTZHold();
+    // A drag this cell would take: a "Drag-Icon" payload or one of its own children as source.
+    bool acceptsDrag(const QMimeData* data, QObject* source) const;
+    bool sameBinding(ZQ_Camera* camera, quint64 binding) const;
+    void armRelayLimit();
+    void cancelRelayLimit();
+    static void relayLimitFired(QPointer<ZQ_Camera> camera, quint64 start);
+    QString imagePath(const QString& name, const QString& fallbackPrefix) const;
+
+    // --- User-interface thread only.
+    int m_nIndex;
+    QPointer<ZQ_Camera> m_pCamera;
+    quint64 m_nBinding = 0;  // raised at every bind and unbind
+    QString m_sCameraName;
+    int m_nVideoRunning = 0;
+    int m_nAudioPlaying = 0;
+    int m_nTalkRunning = 0;
+    int m_nRecording = 0;
+    int m_nConnectStatus = 0;
+    int m_nLinkMode = 0;
+    int m_nRecordType = 3;
+    int m_nIRedMode = 0;
+    int m_nHFlip = 0;
+    int m_nVFlip = 0;
+    int m_nResolution = 0;
+    QList<int> m_listSupportReso;
+    int m_nFrameRate = 0;
+    int m_nRemembered[4] = {0, 0, 0, 0};  // video, audio, talk, recording
+    bool m_bOutageRemembered = false;
+    bool m_bPictureShown = false;
+    bool m_bHidden = false;
+    bool m_bSelected = false;
+    bool m_nDropTook = false;  // the last dropped camera was bound and its video started
+    int m_nFramesDrawn = 0;
+    QPointer<ZQ_Camera> m_pPTZCamera;  // set while an arrow is held
+    QMap<QString, QPushButton*> m_mapButtons;
+    ZQ_LatestFrame m_latest;
+
+    ZQVideoWidget* m_pVideoWidget = nullptr;
+    QWidget* m_pControlBar = nullptr;
+    QHBoxLayout* m_pControlLayout = nullptr;
+    QVBoxLayout* m_pLayout = nullptr;
+    ZQ_MonitorTopWgt* m_pTopWgt = nullptr;
+    WCustomTipWgt* m_pTipWgt = nullptr;
+    ZQ_MenuButton* m_pBtnResolution = nullptr;
+    uint64_t m_nTipHideTimer = 0;
+
+    // Held while an RGB24 or JPEG picture is handed to the video area.
+    QMutex m_mutex;
+};
