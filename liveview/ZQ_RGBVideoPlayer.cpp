@@ -1324,21 +1324,24 @@ void ZQ_RGBVideoPlayer::dropEvent(QDropEvent* event)
 {
     // A drop is accepted, as a copy, only when this cell took the camera: a source that sees a
     // move (or any accepted action) for a refused drop would treat its item as gone.
-    ZQ_Camera* camera = ZQ_DragPayload::findCamera(event->mimeData(), event->source(),
-                                                   ZQ_DeviceManger::instance()->getAllCamera());
-    bool took = false;
-    if (camera != nullptr) {
-        qDebug() << "drop did=" << camera->did();
-        slot_doPlayVideoWhenDragDeviceIn(camera);
-        took = m_nDropTook && m_pCamera.data() == camera;
-    }
-    m_nDropTook = false;
-    if (took) {
+    if (takeDrop(event->mimeData(), event->source())) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     } else {
         event->ignore();
     }
+}
+
+bool ZQ_RGBVideoPlayer::takeDrop(const QMimeData* data, QObject* source)
+{
+    ZQ_Camera* camera = ZQ_DragPayload::findCamera(data, source, ZQ_DeviceManger::instance()->getAllCamera());
+    if (camera == nullptr)
+        return false;
+    qDebug() << "drop did=" << camera->did();
+    slot_doPlayVideoWhenDragDeviceIn(camera);
+    const bool took = m_nDropTook && m_pCamera.data() == camera;
+    m_nDropTook = false;
+    return took;
 }
 
 void ZQ_RGBVideoPlayer::slot_doPlayVideoWhenDragDeviceIn(ZQ_Camera* camera)

@@ -120,6 +120,9 @@ public:
     bool stopAllAction();
     bool snapOnePicture();
     bool createSnapDir(const QString& sPath);
+    // The drop's work: plays the camera a "Drag-Icon" payload names when it is one of the device
+    // manager's and the drag came from this program (a source object). True when the cell took it.
+    bool takeDrop(const QMimeData* data, QObject* source);
 
     // Mirrors of the camera's states (tests and the grid read them).
     int videoRunning() const { return m_nVideoRunning; }

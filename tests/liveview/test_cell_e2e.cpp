@@ -1,0 +1,648 @@
+// The live cell over real cameras: camsim as the device over P2P sessions in a network namespace of
+// the test's own, cameras made by the device manager, the cell on Qt's offscreen platform with its
+// timers on a clock the test steps: play and stop, the top bar's text, a hidden cell, frames and
+// their checks, outage and reconnection, the buttons, PTZ, talk refused, sound without a sound
+// server, drops, and the relay limit's table (the cameras' links marked as relays by the test).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QtTest/QTest>
+
+#include <fstream>
+#include <list>
+#include <memory>
+#include <regex>
+
+#include "CellTestUtil.h"
+#include "LiveviewTestEnv.h"
+#include "P2PServerSim.h"
+#include "TestSupport.h"
+#include "camera/ZQ_Camera.h"
+#include "camera/ZQ_DeviceManger.h"
+#include "core/app/ZQ_AppManager.h"
+#include "devicesdk_channel/ChannelE2E.h"
+#include "liveview/ZQVideoWidget.h"
+#include "liveview/ZQ_MenuButton.h"
+#include "liveview/ZQ_MonitorTopWgt.h"
+#include "liveview/ZQ_RGBVideoPlayer.h"
+#include "media_mp4/Mp4Fixture.h"
+#include "p2p/ViruApi.h"
+#include "widgets/WCustomTipWgt.h"
+#include "widgets/ZQ_DragPayload.h"
+
+using celltest::FakeLivePage;
+using celltest::ManualTimers;
+using chtest::Child;
+
+namespace {
+
+constexpr int kNet = 136;
+constexpr const char* kServerList = "10.136.0.1,10.136.0.3,10.136.0.4";
+const bool gInNamespace = p2ptest::enterNamespace(kNet);
+constexpr const char* kKey = "device-login-key";
+constexpr const char* kPassword = "pw-cell";
+
+std::string net(int host)
+{
+    return "10." + std::to_string(kNet) + ".0." + std::to_string(host);
+}
+
+int countIn(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// One camsim device of the test.
+struct Device {
+    std::string did;
+    std::unique_ptr<lvtest::TempDir> dir;
+    std::unique_ptr<Child> camsim;
+    ZQ_Camera* camera = nullptr;
+    std::string log() const { return chtest::readText(dir->file("requests.log")); }
+};
+
+class CellE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!gInNamespace)
+            return;
+        P2PServerOptions o;
+        o.servers = {p2ptest::addr(net(1).c_str(), 32100), p2ptest::addr(net(3).c_str(), 32100),
+                     p2ptest::addr(net(4).c_str(), 32100)};
+        o.loginKey = kKey;
+        s_sim = new P2PServerSim(o);
+        if (s_sim->start() != 0)
+            return;
+        char encoded[256] = {0};
+        if (VIRU_EncodeString(kServerList, encoded, sizeof encoded) <= 0)
+            return;
+        setenv("LUMIVANT_P2P_INIT_QUOR", encoded, 1);
+        setenv("LUMIVANT_P2P_INIT_CAMERA", encoded, 1);
+        s_initResult = ZQ_Camera::initSDK();
+    }
+    static void TearDownTestSuite()
+    {
+        ZQ_Camera::deInitSDK();
+        if (s_sim)
+            s_sim->stop();
+        delete s_sim;
+        s_sim = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!gInNamespace)
+            LV_SKIP_OR_FAIL("cannot build the network namespace here");
+        ASSERT_EQ(s_initResult, 0);
+        const char* bin = getenv("LV_BINARY_DIR");
+        ASSERT_NE(bin, nullptr);
+        m_bin = std::string(bin) + "/bin/";
+        m_recordDir = QString::fromStdString(m_dir.file("records"));
+        setSetting(ZQ_SettingKey::RecordDir, m_recordDir);
+        setSetting(ZQ_SettingKey::RewriteWhenLessDisk, "0");
+        setSetting(ZQ_SettingKey::StopWhenLessDisk, "0");
+        setSetting(ZQ_SettingKey::StopWhenLessDiskValue, "0");
+        ZQ_RGBVideoPlayer::setTimerSource(&m_timers);
+        ZQ_RGBVideoPlayer::setLivePage(&m_page);
+        ZQ_RGBVideoPlayer::setRelayLimitMs(0);
+    }
+    void TearDown() override
+    {
+        m_cells.clear();
+        for (Device& d : m_devices) {
+            if (d.camera)
+                ZQ_DeviceManger::instance()->removeCamera(d.camera);
+            d.camera = nullptr;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (Device& d : m_devices)
+            if (d.camsim)
+                d.camsim->stop(SIGTERM, 3000);
+        ZQ_RGBVideoPlayer::setTimerSource(nullptr);
+        ZQ_RGBVideoPlayer::setLivePage(nullptr);
+    }
+    static void setSetting(const char* key, const QString& value)
+    {
+        ASSERT_TRUE(ZQ_AppManager::Db()->UpdateSysSettingValue(QString::fromLatin1(key), value)) << key;
+    }
+
+    // Starts camsim for a device (again, for a restart) with extra options.
+    void startCamsim(Device& d, const std::vector<std::string>& extra = {})
+    {
+        std::vector<std::string> args{m_bin + "camsim", "-s", kServerList, "--settings", d.dir->file("cam.conf"),
+                                      "--log", d.dir->file("requests.log"), "-t", "600", "--lan-only",
+                                      "--family", "4D05", "--video-size", "320x240", "--fps", "25"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.push_back(d.did);
+        d.camsim = std::make_unique<Child>(args,
+                                           std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
+                                                                    std::string("CAMSIM_PASSWORD=") + kPassword},
+                                           d.dir->file("camsim.err"));
+        ASSERT_TRUE(d.camsim->said("listening as", 20000)) << d.camsim->err();
+    }
+    // A camsim device and the manager's camera for it, connected.
+    Device& addDevice(const std::string& did, const std::vector<std::string>& extra = {})
+    {
+        m_devices.emplace_back();
+        Device& d = m_devices.back();
+        d.did = did;
+        d.dir = std::make_unique<lvtest::TempDir>("lv-cell-dev");
+        {
+            std::ofstream f(d.dir->file("cam.conf"));
+            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
+        }
+        startCamsim(d, extra);
+        ZQ_DeviceInfo info;
+        info.name = QString::fromStdString("cam " + did.substr(did.size() - 5));
+        info.did = QString::fromStdString(did);
+        info.user = "admin";
+        info.pwd = kPassword;
+        info.isp2p = 1;
+        info.dev_type = 0;
+        d.camera = ZQ_DeviceManger::instance()->addDeviceInfo(&info);
+        EXPECT_NE(d.camera, nullptr);
+        // Video is started once the device's stream parameters are known: a start before them
+        // sizes the camera's ring too small for the key frames (see the report of this cell).
+        if (d.camera)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d.camera->isConnectOK() && d.camera->getAVParam().video_kind != 0; },
+                                        20000))
+                << d.camsim->err();
+        return d;
+    }
+    ZQ_RGBVideoPlayer& addCell()
+    {
+        m_cells.push_back(std::make_unique<ZQ_RGBVideoPlayer>(int(m_cells.size())));
+        ZQ_RGBVideoPlayer& cell = *m_cells.back();
+        cell.resize(480, 300);
+        cell.show();
+        return cell;
+    }
+    static bool waitDrawn(ZQ_RGBVideoPlayer& cell, int n, int ms = 15000)
+    {
+        const int start = cell.framesDrawn();
+        return QTest::qWaitFor([&] { return cell.framesDrawn() >= start + n; }, ms);
+    }
+    static QString fpsText(ZQ_RGBVideoPlayer& cell)
+    {
+        QLabel* label = cell.topBar()->findChild<QLabel*>("label_top_right2");
+        return label ? label->text() : QString("<no label>");
+    }
+    static QString tipText(ZQ_RGBVideoPlayer& cell) { return cell.tip()->contentLabel()->text(); }
+    QString deviceDir(const Device& d) const { return m_recordDir + "/" + QString::fromStdString(d.did); }
+
+    static inline P2PServerSim* s_sim = nullptr;
+    static inline int s_initResult = -100;
+    lvtest::TempDir m_dir{"lv-cell-e2e"};
+    std::string m_bin;
+    QString m_recordDir;
+    ManualTimers m_timers;
+    FakeLivePage m_page;
+    std::list<Device> m_devices;
+    std::vector<std::unique_ptr<ZQ_RGBVideoPlayer>> m_cells;
+};
+
+// Play and stop: frames drawn, the top bar's P2P text, the video status signal with the cell, a
+// hidden cell that draws nothing; stop empties the texts and stops the camera.
+TEST_F(CellE2E, PlayAndStop)
+{
+    Device& d = addDevice("CAMERA-246801-CELLA");
+    ASSERT_NE(d.camera, nullptr);
+    ZQ_RGBVideoPlayer& cell = addCell();
+    std::vector<std::pair<int, void*>> statusSignals;
+    QObject::connect(&cell, &ZQ_RGBVideoPlayer::sig_videoStatusChanged,
+                     [&](int index, void* who) { statusSignals.push_back({index, who}); });
+    cell.setCamera(d.camera);
+    ASSERT_TRUE(cell.startPlayVideo());
+    EXPECT_EQ(cell.linkMode(), 0);
+    ASSERT_EQ(statusSignals.size(), 1u);
+    EXPECT_EQ(statusSignals[0].first, 0);
+    EXPECT_EQ(statusSignals[0].second, static_cast<void*>(&cell));
+    ASSERT_TRUE(waitDrawn(cell, 10)) << d.camsim->err();
+    EXPECT_TRUE(cell.isPictureShown() || cell.framesDrawn() > 0);
+    EXPECT_TRUE(cell.videoArea()->isVisible());
+    const QRegularExpression p2pText("^N=1/1,P,FPS:(2[3-7])$");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p2pText.match(fpsText(cell)).hasMatch(); }, 10000))
+        << fpsText(cell).toStdString();
+    EXPECT_EQ(cell.topBar()->findChild<QLabel*>("label_topLeft")->text(), d.camera->getDeviceInfo().name);
+    // The resolution menu comes from the camera's list at the start.
+    EXPECT_EQ(cell.resolutionButton()->menu()->actions().size(), d.camera->getSupportReso().size());
+
+    // Hidden: frames go on arriving and none is drawn.
+    int arrived = 0;
+    QObject::connect(d.camera, &ZQ_Camera::sig_receiveOneVideoFrame, &cell,
+                     [&](const QString&, int kind, const char*, int, int, int, int, int, int, int, void*) {
+                         arrived += kind == 2 ? 1 : 0;
+                     });
+    cell.hide();
+    const int drawn = cell.framesDrawn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived >= 10; }, 10000));
+    EXPECT_EQ(cell.framesDrawn(), drawn);
+    cell.show();
+    ASSERT_TRUE(waitDrawn(cell, 3));
+
+    ASSERT_TRUE(cell.stopVideo());
+    EXPECT_EQ(statusSignals.size(), 2u);
+    EXPECT_EQ(d.camera->getStatus(CAMERA_STATUS_LIVE_VIDEO), 0);
+    EXPECT_EQ(cell.videoRunning(), 0);
+    EXPECT_EQ(fpsText(cell), QString());
+    EXPECT_FALSE(cell.videoArea()->isVisible());
+    EXPECT_FALSE(cell.stopVideo());  // nothing runs any more
+    EXPECT_EQ(cell.getCamera(), d.camera);
+}
+
+// What the cell takes from a running camera: frames of wrong lengths are dropped, and a burst of
+// frames between two turns of the event loop is drawn once, with the newest.
+TEST_F(CellE2E, FrameChecksAndOneUndrawnFrame)
+{
+    Device& d = addDevice("CAMERA-246802-CELLB");
+    ASSERT_NE(d.camera, nullptr);
+    ZQ_RGBVideoPlayer& cell = addCell();
+    cell.setCamera(d.camera);
+    ASSERT_TRUE(cell.startPlayVideo());
+    ASSERT_TRUE(waitDrawn(cell, 2));
+    // Stop the camera's own frames reaching the cell, then hand frames in as its signal would.
+    QObject::disconnect(d.camera, &ZQ_Camera::sig_receiveOneVideoFrame, &cell, nullptr);
+    QCoreApplication::processEvents();
+    const int base = cell.framesDrawn();
+    const QByteArray yuv(16 * 8 * 3 / 2, char(0x80));
+    struct Bad {
+        int kind, len, w, h;
+    };
+    const Bad bad[] = {{2, yuv.size() - 1, 16, 8}, {2, yuv.size(), 0, 8}, {2, yuv.size(), 16, -8},
+                       {3, yuv.size(), 16, 8},     {4, yuv.size(), 16, 8}, {1, yuv.size(), 16, 8}};
+    for (const Bad& b : bad)
+        cell.slot_receiveOneVideoFrame("x", b.kind, yuv.constData(), b.len, b.w, b.h, 0, 1, 1, 25, d.camera);
+    cell.slot_receiveOneVideoFrame("x", 2, yuv.constData(), yuv.size(), 16, 8, 0, 1, 1, 25, &cell);  // not its camera
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell.framesDrawn(), base);
+    for (int i = 0; i < 5; ++i)
+        cell.slot_receiveOneVideoFrame("x", 2, yuv.constData(), yuv.size(), 16, 8, i, 1, 1, 25, d.camera);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell.framesDrawn(), base + 1);
+    cell.stopVideo();
+}
+
+// An outage (camsim gone) gives the tip of 4 or 7 and remembers the states once; stopped video and
+// recording. camsim back and the camera connected again: status 11 restarts video, and a recording
+// by hand as a new "H_" file; a plan recording is not restarted.
+TEST_F(CellE2E, OutageAndReconnection)
+{
+    Device& d = addDevice("CAMERA-246803-CELLC");
+    ASSERT_NE(d.camera, nullptr);
+    ZQ_RGBVideoPlayer& cell = addCell();
+    cell.setCamera(d.camera);
+    ASSERT_TRUE(cell.startPlayVideo());
+    ASSERT_TRUE(waitDrawn(cell, 5));
+    ASSERT_TRUE(cell.startWndRecord(3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(deviceDir(d)).entryList({"H_*.mp4"}).size() == 1; }, 5000));
+    ASSERT_TRUE(waitDrawn(cell, 25));
+
+    for (int round = 0; round < 2; ++round) {
+        const bool byHand = round == 0;
+        const QStringList before = QDir(deviceDir(d)).entryList({"*.mp4"});
+        d.camsim->stop(SIGKILL, 3000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const int s = cell.connectStatus();
+                return (s == 4 || s == 7 || s == 3 || s == 6) && d.camera->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 0;
+            },
+            60000))
+            << cell.connectStatus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(cell.outageRemembered());
+        EXPECT_EQ(cell.rememberedState(0), 1) << round;
+        EXPECT_EQ(cell.rememberedState(3), 1) << round;
+        EXPECT_EQ(cell.videoRunning(), 0);
+        EXPECT_EQ(d.camera->getStatus(CAMERA_STATUS_RECORD), 0);
+        EXPECT_EQ(tipText(cell), ZQ_AppManager::GetDeviceStatusStringByValue(cell.connectStatus()));
+
+        startCamsim(d);
+        d.camera->connectToDevice();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.camera->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; }, 30000))
+            << round << " " << cell.connectStatus();
+        ASSERT_TRUE(waitDrawn(cell, 10));
+        if (byHand) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(deviceDir(d)).entryList({"H_*.mp4"}).size() == 2; }, 5000))
+                << QDir(deviceDir(d)).entryList().join(",").toStdString();
+            EXPECT_EQ(d.camera->getStatus(CAMERA_STATUS_RECORD), 1);
+            ASSERT_TRUE(waitDrawn(cell, 25));
+            // The next outage: a plan recording in its place.
+            ASSERT_TRUE(cell.stopWndRecord(3));
+            ASSERT_TRUE(cell.startWndRecord(1));
+            ASSERT_TRUE(waitDrawn(cell, 25));
+        } else {
+            m_timers.advance(3000);
+            EXPECT_EQ(d.camera->getStatus(CAMERA_STATUS_RECORD), 0);
+            EXPECT_EQ(QDir(deviceDir(d)).entryList({"*.mp4"}), before);
+        }
+    }
+    // The first recording resumed as its own file; ffprobe reads both.
+    for (const QString& f : QDir(deviceDir(d)).entryList({"H_*.mp4"})) {
+        const std::string path = (deviceDir(d) + "/" + f).toStdString();
+        EXPECT_NE(mp4test::probe(path, "stream=codec_name", "-select_streams v:0").find("h264"), std::string::npos)
+            << path;
+    }
+    cell.stopVideo();
+}
+
+// Snapshot, record, flips, resolution and the low-disk refusal, each showing what the camera did.
+TEST_F(CellE2E, Buttons)
+{
+    Device& d = addDevice("CAMERA-246804-CELLD");
+    ASSERT_NE(d.camera, nullptr);
+    ZQ_RGBVideoPlayer& cell = addCell();
+    cell.setCamera(d.camera);
+    ASSERT_TRUE(cell.startPlayVideo());
+    ASSERT_TRUE(waitDrawn(cell, 5));
+
+    // Snapshots: the device folder made when missing; two in one second are two files.
+    QDir(deviceDir(d)).removeRecursively();
+    cell.slot_btnSnapClicked();
+    EXPECT_EQ(tipText(cell), QString("Save snap photos successfully!"));
+    cell.slot_btnSnapClicked();
+    const QStringList snaps = QDir(deviceDir(d)).entryList({"*.png"}, QDir::Files, QDir::Name);
+    ASSERT_GE(snaps.size(), 2) << snaps.join(",").toStdString();
+    for (const QString& s : snaps) {
+        QImage image(deviceDir(d) + "/" + s);
+        EXPECT_EQ(image.size(), QSize(320, 240)) << s.toStdString();
+        EXPECT_EQ(s.section('_', 0, 0).size(), 10) << s.toStdString();
+    }
+    // The picture is the media library's conversion of the renderer's frame.
+    const QImage expected = cell.videoArea()->GetOneImage();
+    if (!expected.isNull()) {
+        const QImage last(deviceDir(d) + "/" + snaps.back());
+        EXPECT_EQ(last.convertToFormat(QImage::Format_RGB888).size(), expected.size());
+    }
+
+    // Record by hand: the resolution button is disabled meanwhile; the file has video and audio.
+    cell.slot_btnRecordClicked();
+    EXPECT_EQ(cell.recording(), 1);
+    EXPECT_FALSE(cell.resolutionButton()->isEnabled());
+    EXPECT_TRUE(cell.button(4)->styleSheet().contains("_pressed"));
+    ASSERT_TRUE(waitDrawn(cell, 75));
+    cell.slot_btnRecordClicked();
+    EXPECT_EQ(cell.recording(), 0);
+    EXPECT_TRUE(cell.resolutionButton()->isEnabled());
+    const QStringList files = QDir(deviceDir(d)).entryList({"H_*.mp4"});
+    ASSERT_EQ(files.size(), 1);
+    const std::string file = (deviceDir(d) + "/" + files[0]).toStdString();
+    const std::string types = mp4test::capture("ffprobe -v error -show_entries stream=codec_type -of csv=p=0 '" + file + "'");
+    EXPECT_NE(types.find("video"), std::string::npos) << types;
+    EXPECT_NE(types.find("audio"), std::string::npos) << types;
+    const double seconds = std::atof(mp4test::probe(file, "format=duration").substr(9).c_str());
+    EXPECT_GT(seconds, 1.5);
+    EXPECT_LT(seconds, 10.0);
+
+    // Low disk: refused, the button stays unselected and the grid's call answers false.
+    setSetting(ZQ_SettingKey::StopWhenLessDisk, "1");
+    setSetting(ZQ_SettingKey::StopWhenLessDiskValue, "100000");
+    cell.slot_btnRecordClicked();
+    EXPECT_EQ(cell.recording(), 0);
+    EXPECT_FALSE(cell.button(4)->styleSheet().contains("_pressed"));
+    EXPECT_FALSE(cell.startWndRecord(3));
+    setSetting(ZQ_SettingKey::StopWhenLessDisk, "0");
+
+    // Flip: camsim stores what it was sent; the look follows the camera's copy of its answer.
+    cell.slot_btnHorFlipClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.camera->getCameraParamResp().flip == 2; }, 10000)) << d.log();
+    m_timers.advance(2000);
+    EXPECT_TRUE(cell.button(6)->styleSheet().contains("_pressed"));
+    EXPECT_FALSE(cell.button(7)->styleSheet().contains("_pressed"));
+    cell.slot_btnVFlipClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.camera->getCameraParamResp().flip == 3; }, 10000)) << d.log();
+    m_timers.advance(2000);
+    EXPECT_TRUE(cell.button(7)->styleSheet().contains("_pressed"));
+
+    // Resolution: an entry's code goes to the camera, and the button shows it.
+    QAction entry("720P");
+    cell.slot_onTriggeredQuality(&entry);
+    EXPECT_EQ(cell.resolutionButton()->text(), QString("720P"));
+    EXPECT_EQ(d.camera->getDeviceInfo().video_reso, 4);
+    cell.stopVideo();
+}
+
+// A held arrow: camsim gets repeated moves, the release one stop; leaving the cell and stopping
+// video while held also send the stop.
+TEST_F(CellE2E, PTZHoldAndItsEnds)
+{
+    Device& d = addDevice("CAMERA-246805-CELLE");
+    ASSERT_NE(d.camera, nullptr);
+    ZQ_RGBVideoPlayer& cell = addCell();
+    cell.setCamera(d.camera);
+    ASSERT_TRUE(cell.startPlayVideo());
+    // Continuous moves repeat once the device's version reply named its series.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.camera->cameraSeriesType() != 5; }, 10000));
+    // As the device library words them: left is command 4, up command 0, stop command 27.
+    auto count = [&](const char* command) {
+        return countIn(d.log(), std::string("decoder_control.cgi?command=") + command + "&");
+    };
+    const int moves = count("4");
+    emit cell.topBar()->sig_buttonPressed(2);
+    EXPECT_TRUE(d.camera->isPTZRepeating());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("4") >= moves + 3; }, 5000)) << d.log();
+    EXPECT_EQ(count("27"), 0);
+    emit cell.topBar()->sig_buttonReleased(2);
+    EXPECT_FALSE(d.camera->isPTZRepeating());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("27") == 1; }, 5000));
+    const int afterStop = count("4");
+    QTest::qWait(1200);  // no repeat follows a stop: nothing more for two repeat periods
+    EXPECT_EQ(count("4"), afterStop);
+    EXPECT_EQ(count("27"), 1);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        {"arrows hidden on leaving", [&] { QEvent leave(QEvent::Leave); QCursor::setPos(-100, -100); QCoreApplication::sendEvent(&cell, &leave); }},
+        {"video stopped", [&] { cell.stopVideo(); }},
+    };
+    int stops = 1;
+    for (const auto& e : ends) {
+        emit cell.topBar()->sig_buttonPressed(0);
+        EXPECT_TRUE(d.camera->isPTZRepeating()) << e.first;
+        e.second();
+        EXPECT_FALSE(d.camera->isPTZRepeating()) << e.first;
+        EXPECT_EQ(cell.ptzCamera(), nullptr) << e.first;
+        ++stops;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return count("27") == stops; }, 5000)) << e.first;
+    }
+}
+
+// Talk refused by the device: the tip says so, the camera's talk is stopped and the button shows
+// it off. Listening with no sound server neither fails nor hangs, and the other cells are told
+// first.
+TEST_F(CellE2E, TalkRefusedAndSoundWithoutAServer)
+{
+    Device& d = addDevice("CAMERA-246806-CELLF", {"--talk-result", "1"});
+    ASSERT_NE(d.camera, nullptr);
+    ZQ_RGBVideoPlayer& cell = addCell();
+    cell.setCamera(d.camera);
+    ASSERT_TRUE(cell.startPlayVideo());
+    ASSERT_TRUE(waitDrawn(cell, 3));
+    cell.slot_btnTalkClicked();
+    EXPECT_EQ(m_page.calls.back(), "talk:0");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return tipText(cell) == QString("Open the intercom failed because someone is using it!");
+    }, 10000)) << d.log();
+    EXPECT_EQ(cell.talkRunning(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.camera->getStatus(CAMERA_STATUS_TALK) == 0; }, 5000));
+    m_timers.advance(3000);
+    EXPECT_FALSE(cell.button(2)->styleSheet().contains("_pressed"));
+
+    cell.slot_btnAudioClicked();
+    EXPECT_EQ(m_page.calls.back(), "audio:0");
+    // Without a sound output the camera says so and the button follows its state after the refresh.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.camera->isSoundAvailable() || d.camera->getStatus(CAMERA_STATUS_LIVE_AUDIO) == 1; }, 10000));
+    m_timers.advance(3000);
+    EXPECT_EQ(cell.audioPlaying(), d.camera->getStatus(CAMERA_STATUS_LIVE_AUDIO));
+    ASSERT_TRUE(waitDrawn(cell, 3));  // video goes on
+    cell.stopVideo();
+}
+
+// Drops: a payload from within the program for a connected camera plays it, as a copy; address 0,
+// an unknown address, no source object, other data or a playing cell take nothing.
+TEST_F(CellE2E, Drops)
+{
+    Device& d = addDevice("CAMERA-246807-CELLG");
+    ASSERT_NE(d.camera, nullptr);
+    ZQ_RGBVideoPlayer& cell = addCell();
+    ZQ_RGBVideoPlayer& other = addCell();
+    QWidget source;
+    auto payload = [](const ZQ_Camera* camera) {
+        auto* m = new QMimeData;
+        m->setData(ZQ_DragPayload::kMimeType, ZQ_DragPayload::write(QPixmap(8, 8), QPoint(1, 1), camera));
+        return std::unique_ptr<QMimeData>(m);
+    };
+    QObject unknownObject;
+    EXPECT_FALSE(cell.takeDrop(payload(nullptr).get(), &source));
+    EXPECT_FALSE(cell.takeDrop(payload(reinterpret_cast<const ZQ_Camera*>(&unknownObject)).get(), &source));
+    EXPECT_FALSE(cell.takeDrop(payload(d.camera).get(), nullptr));
+    QMimeData text;
+    text.setText("CAMERA-246807-CELLG");
+    EXPECT_FALSE(cell.takeDrop(&text, &source));
+    EXPECT_EQ(cell.getCamera(), nullptr);
+
+    ASSERT_TRUE(cell.takeDrop(payload(d.camera).get(), &source));
+    EXPECT_EQ(cell.getCamera(), d.camera);
+    ASSERT_EQ(m_page.cleared.size(), 1u);
+    EXPECT_EQ(m_page.cleared[0], d.camera);
+    EXPECT_TRUE(waitDrawn(cell, 3));
+    // Already playing here, and playing elsewhere: ignored.
+    EXPECT_FALSE(cell.takeDrop(payload(d.camera).get(), &source));
+    EXPECT_FALSE(other.takeDrop(payload(d.camera).get(), &source));
+    EXPECT_EQ(other.getCamera(), nullptr);
+    cell.stopVideo();
+}
+
+// The link mode the device library reported, set by the test: a relay link through the server
+// simulator needs a relay host behind a router, which the channel tests build; the cell only reads
+// the camera's status type 11.
+struct LinkMode : ZQ_Camera {
+    static void set(ZQ_Camera* camera, int mode) { (camera->*(&LinkMode::m_nLinkMode)) = mode; }
+};
+
+// The relay limit from a table of sequences, both links relays. Times are in the cell's timer
+// clock; the limit is shortened to 10 s of it.
+TEST_F(CellE2E, RelayLimitStopsOnlyItsOwnStart)
+{
+    constexpr int kLimit = 10000;
+    ZQ_RGBVideoPlayer::setRelayLimitMs(kLimit);
+    Device& d1 = addDevice("CAMERA-246811-RELAY");
+    Device& d2 = addDevice("CAMERA-246812-RELAY");
+    ASSERT_NE(d1.camera, nullptr);
+    ASSERT_NE(d2.camera, nullptr);
+    ZQ_Camera* c1 = d1.camera;
+    ZQ_Camera* c2 = d2.camera;
+    LinkMode::set(c1, 1);
+    LinkMode::set(c2, 1);
+    ASSERT_EQ(c1->getStatus(CAMERA_STATUS_LINK_MODE), 1);
+    ZQ_RGBVideoPlayer& a = addCell();
+    ZQ_RGBVideoPlayer& b = addCell();
+    auto playing = [](ZQ_Camera* c) { return c->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; };
+    auto reset = [&] {
+        for (ZQ_RGBVideoPlayer* cell : {&a, &b})
+            cell->slot_stopAllAction();
+        for (ZQ_Camera* c : {c1, c2})
+            c->stopVideo();
+        m_timers.advance(3 * kLimit);  // anything left fires here, before the next case
+    };
+
+    // The original start alone: stopped, and its cell unbound.
+    a.setCamera(c1);
+    ASSERT_TRUE(a.startPlayVideo());
+    EXPECT_EQ(a.linkMode(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a.framesDrawn() > 0; }, 15000));
+    m_timers.advance(kLimit - 1);
+    EXPECT_TRUE(playing(c1));
+    m_timers.advance(1);
+    EXPECT_FALSE(playing(c1));
+    EXPECT_EQ(a.getCamera(), nullptr);
+    reset();
+
+    // Swapped: c1 moved to cell b, c2 started later in cell a. c1's limit stops c1 in b; a goes on.
+    a.setCamera(c1);
+    ASSERT_TRUE(a.startPlayVideo());
+    m_timers.advance(kLimit / 2);
+    b.setCamera(c2);
+    ASSERT_TRUE(b.startPlayVideo());
+    a.setCamera(c2);
+    b.setCamera(c1);
+    m_timers.advance(kLimit / 2);
+    EXPECT_FALSE(playing(c1));
+    EXPECT_EQ(b.getCamera(), nullptr);
+    EXPECT_TRUE(playing(c2));
+    EXPECT_EQ(a.getCamera(), c2);
+    m_timers.advance(kLimit / 2);  // c2's own limit
+    EXPECT_FALSE(playing(c2));
+    EXPECT_EQ(a.getCamera(), nullptr);
+    reset();
+
+    // Stopped and played again: the first start's limit is cancelled, the second one's stands.
+    a.setCamera(c1);
+    ASSERT_TRUE(a.startPlayVideo());
+    m_timers.advance(kLimit / 2);
+    ASSERT_TRUE(a.stopVideo());
+    ASSERT_TRUE(a.startPlayVideo());
+    m_timers.advance(kLimit / 2 + 1);
+    EXPECT_TRUE(playing(c1));
+    EXPECT_EQ(a.getCamera(), c1);
+    m_timers.advance(kLimit / 2);
+    EXPECT_FALSE(playing(c1));
+    reset();
+
+    // Rebound: c1 left playing with no cell, c2 started later in the same cell. c1's limit stops
+    // c1 only.
+    a.setCamera(c1);
+    ASSERT_TRUE(a.startPlayVideo());
+    m_timers.advance(kLimit / 2);
+    a.setCamera(c2);
+    ASSERT_TRUE(a.startPlayVideo());
+    m_timers.advance(kLimit / 2);
+    EXPECT_FALSE(playing(c1));
+    EXPECT_TRUE(playing(c2));
+    EXPECT_EQ(a.getCamera(), c2);
+    reset();
+
+    // Stopped for good: nothing fires.
+    a.setCamera(c1);
+    ASSERT_TRUE(a.startPlayVideo());
+    a.slot_stopAllAction();
+    EXPECT_EQ(m_timers.pending(kLimit), 0);
+
+    // A link that is no longer a relay when the limit falls due: nothing is stopped.
+    a.setCamera(c1);
+    ASSERT_TRUE(a.startPlayVideo());
+    LinkMode::set(c1, 0);
+    m_timers.advance(kLimit);
+    EXPECT_TRUE(playing(c1));
+    EXPECT_EQ(a.getCamera(), c1);
+    a.slot_stopAllAction();
+    LinkMode::set(c2, 0);
+}
+
+}  // namespace
