@@ -118,12 +118,7 @@ void ZQ_MutiVideoWnd::setPlanClock(std::function<QDateTime()> clock)
 
 void ZQ_MutiVideoWnd::swichWnd(int code)
 {
-    m_nWndCode = code;
-    if (code != 1) {
-        m_bBigWnd = false;
-        m_nBigIndex = -1;
-    }
-    slot_resizeAllWidget();
+    applyFit(code);
 }
 
 void ZQ_MutiVideoWnd::applyFit(int code)
@@ -167,6 +162,11 @@ void ZQ_MutiVideoWnd::slot_resizeWidgetByRow(int nRowNum, int nColNum)
 {
     Q_UNUSED(nColNum);
     const int code = nRowNum == 1 ? 1 : nRowNum == 2 ? 4 : nRowNum == 3 ? 8 : nRowNum == 4 ? 16 : nRowNum == 5 ? 25 : 36;
+    placeCells(code);
+}
+
+void ZQ_MutiVideoWnd::placeCells(int code)
+{
     const QVector<QRect> rects = ZQ_GridLayout::cellRects(code, width(), height());
     m_nWndNumOfLayout = ZQ_GridLayout::cellsOfLayout(code);
     for (int i = 0; i < rects.size() && i < kCellCount; ++i) {
@@ -179,14 +179,7 @@ void ZQ_MutiVideoWnd::slot_resizeWidgetByRow(int nRowNum, int nColNum)
 void ZQ_MutiVideoWnd::slot_resizeOneBigWidgetByRow(int nRowNum, int nColNum)
 {
     Q_UNUSED(nColNum);
-    const int code = nRowNum == 3 ? 5 : 7;
-    const QVector<QRect> rects = ZQ_GridLayout::cellRects(code, width(), height());
-    m_nWndNumOfLayout = ZQ_GridLayout::cellsOfLayout(code);
-    for (int i = 0; i < rects.size() && i < kCellCount; ++i) {
-        m_cells[i]->setGeometry(rects[i]);
-        m_cells[i]->show();
-        m_cells[i]->slot_resizeTheUI();
-    }
+    placeCells(nRowNum == 3 ? 5 : 7);
 }
 
 void ZQ_MutiVideoWnd::showAlone(int index)

@@ -110,6 +110,8 @@ private:
     // The first cell of the layout whose rectangle holds the point (wall coordinates), else -1.
     int layoutCellAt(const QPoint& point) const;
     void applyFit(int code);
+    // Shows the layout's cells at their rectangles; the others stay as they are.
+    void placeCells(int code);
     void showAlone(int index);
     void markStarted(int index);
     void leaveFullScreen();
