@@ -61,7 +61,7 @@ void copyField(char* field, size_t size, const QString& text)
 // ---- Construction ---------------------------------------------------------------------------
 
 ZQ_Camera::ZQ_Camera(const ZQ_DeviceInfo& info, QObject* parent)
-    : QObject(parent), m_pGate(std::make_shared<ZQ_CallbackGate>(this)), m_pSession(new ZQ_CameraSession)
+    : QObject(parent), m_pGate(ZQ_CallbackGate::create(this)), m_pSession(new ZQ_CameraSession)
 {
     registerMetaTypes();
     setDeviceInfo(info);
@@ -174,10 +174,9 @@ ZQ_Camera::~ZQ_Camera()
     });
     m_pSession->drain(kSessionBoundMs);
     if (!m_pGate->closeAndDrain(kSessionBoundMs)) {
-        // A receiver kept a delivery past the bound: the gate stays alive for that callback,
-        // which finds it closed when it comes back.
+        // A receiver kept a delivery past the bound. That callback holds its own reference to
+        // the gate, so leaving it later is safe; the camera it entered is going away regardless.
         qCritical() << "ZQ_Camera: a callback is still inside at destruction of" << did();
-        new std::shared_ptr<ZQ_CallbackGate>(m_pGate);
     }
     // The session thread frees the address session (now, or once its earlier calls ended).
     {
@@ -489,17 +488,39 @@ int ZQ_Camera::runSessionCall(std::function<int()> call)
 
 void ZQ_Camera::registerSDKCallback()
 {
-    void* user = m_pGate.get();
-    if (isP2P()) {
-        QByteArray id = getDeviceInfo().did.toUtf8();
-        VXP2P_SetStreamCallback(id.data(), &ZQ_Camera::register_sdk_callback_callback, user);
-        VXP2P_SetRecvMsgCallback(id.data(), &ZQ_Camera::register_sdk_callback_callback2, user);
-        VXP2P_SetEventCallback(id.data(), &ZQ_Camera::register_sdk_callback_callback3, user);
-    } else if (m_hNPSession) {
-        NP_SetStreamCallback(m_hNPSession, &ZQ_Camera::onStreamCallback_NP, user);
-        NP_SetRecvMsgCallback(m_hNPSession, &ZQ_Camera::onRecvMsgCallback_NP, user);
-        NP_SetEventCallback(m_hNPSession, &ZQ_Camera::onEventCallback_NP, user);
+    registerCallbacks(isP2P(), getDeviceInfo().did.toUtf8(), m_hNPSession, m_pGate->key());
+}
+
+void ZQ_Camera::registerCallbacks(bool p2p, QByteArray did, NP_RTSP* np, void* key)
+{
+    if (p2p) {
+        VXP2P_SetStreamCallback(did.data(), &ZQ_Camera::register_sdk_callback_callback, key);
+        VXP2P_SetRecvMsgCallback(did.data(), &ZQ_Camera::register_sdk_callback_callback2, key);
+        VXP2P_SetEventCallback(did.data(), &ZQ_Camera::register_sdk_callback_callback3, key);
+    } else if (np) {
+        NP_SetStreamCallback(np, &ZQ_Camera::onStreamCallback_NP, key);
+        NP_SetRecvMsgCallback(np, &ZQ_Camera::onRecvMsgCallback_NP, key);
+        NP_SetEventCallback(np, &ZQ_Camera::onEventCallback_NP, key);
     }
+}
+
+unsigned ZQ_Camera::statusReports() const
+{
+    std::lock_guard<std::mutex> lock(m_statusMutex);
+    return m_nStatusReports;
+}
+
+void ZQ_Camera::resetConnectStatusUnlessReported(unsigned reports)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_statusMutex);
+        if (m_nStatusReports != reports)
+            return;
+        m_nConnectStatus = CAMERA_CONNECT_CONNECTING;
+    }
+    // On this thread the signal goes out now; a status message after the reset is queued to
+    // this thread by its library thread, so the receivers see "connecting" first.
+    emitStatusChange(CAMERA_STATUS_CONNECT, CAMERA_CONNECT_CONNECTING);
 }
 
 int ZQ_Camera::connectToDevice()
@@ -507,13 +528,21 @@ int ZQ_Camera::connectToDevice()
     const ZQ_DeviceInfo info = getDeviceInfo();
     if (info.did.isEmpty())
         return -1;
+    // An address session keeps its callbacks from an earlier connection, and the connection
+    // reports from its own thread at once: a status it sends before this call returns (11 on a
+    // fast link) must not be overwritten by the reset below.
+    const unsigned reports = statusReports();
+    void* key = m_pGate->key();
     int result = 0;
     if (info.isp2p != 0) {
         QByteArray id = info.did.toUtf8();
         QByteArray user = info.user.toUtf8();
         QByteArray pwd = info.pwd.toUtf8();
-        result = runSessionCall([id, user, pwd]() mutable {
-            return VXP2P_Connect(id.data(), user.data(), pwd.data());
+        result = runSessionCall([id, user, pwd, key]() mutable {
+            const int r = VXP2P_Connect(id.data(), user.data(), pwd.data());
+            if (r == 0)
+                registerCallbacks(true, id, nullptr, key);
+            return r;
         });
     } else {
         if (!m_hNPSession)
@@ -525,13 +554,18 @@ int ZQ_Camera::connectToDevice()
         copyField(rec.user, sizeof rec.user, info.user);
         copyField(rec.password, sizeof rec.password, info.pwd);
         NP_RTSP* np = m_hNPSession;
-        result = runSessionCall([np, rec] { return NP_Connect(np, &rec); });
+        result = runSessionCall([np, rec, key]() mutable {
+            const int r = NP_Connect(np, &rec);
+            memset(&rec, 0, sizeof rec);  // the call's copy of the password goes too
+            if (r == 0)
+                registerCallbacks(false, QByteArray(), np, key);
+            return r;
+        });
         memset(&rec, 0, sizeof rec);  // the password does not stay on the stack
     }
     if (result != 0)
         return result;
-    setConnectStatus(CAMERA_CONNECT_UNKNOWN);
-    registerSDKCallback();
+    resetConnectStatusUnlessReported(reports);
     return 1;
 }
 
@@ -578,13 +612,13 @@ int ZQ_Camera::slot_relayDisConnect()
 int ZQ_Camera::slot_relayConnectDevice()
 {
     disconnectToDevice();
-    setConnectStatus(CAMERA_CONNECT_UNKNOWN);
+    setConnectStatus(CAMERA_CONNECT_CONNECTING);
     return connectToDevice();
 }
 
 int ZQ_Camera::slot_reConnectDeviceForBrindleReboot()
 {
-    setConnectStatus(CAMERA_CONNECT_UNKNOWN);
+    setConnectStatus(CAMERA_CONNECT_CONNECTING);
     QTimer::singleShot(kRebootReconnectMs, this, [this] { slot_relayConnectDevice(); });
     return 1;
 }
@@ -651,6 +685,14 @@ void ZQ_Camera::listenCameraStatusChange(int status)
         sendConnectedRequests();
 }
 
+int ZQ_Camera::statusOfLibraryCode(int code)
+{
+    // Both device libraries report an attempt that begins as 0; among the camera's codes 0 reads
+    // "Status unknown" and 1 "Connecting" (which neither library sends), so rows and cells would
+    // call a device that is connecting unknown.
+    return code == CAMERA_CONNECT_UNKNOWN ? CAMERA_CONNECT_CONNECTING : code;
+}
+
 void ZQ_Camera::dealDeviceChangeChange(const char* data, unsigned len)
 {
     if (!data || len < 8)
@@ -658,11 +700,16 @@ void ZQ_Camera::dealDeviceChangeChange(const char* data, unsigned len)
     tag_MSG_CONNECT_STATUS rec;
     memset(&rec, 0, sizeof rec);
     memcpy(&rec, data, std::min<size_t>(len, sizeof rec));
-    const int status = rec.status;
+    const int status = statusOfLibraryCode(rec.status);
     if (status == CAMERA_CONNECT_OK)
         m_nLinkMode = rec.p2p_mode;
     qCritical("ZQ_Camera::%s,did=%s, nStatus=%d", __func__, did().toUtf8().constData(), status);
-    setConnectStatus(status);
+    {
+        std::lock_guard<std::mutex> lock(m_statusMutex);
+        ++m_nStatusReports;
+        m_nConnectStatus = status;
+    }
+    emitStatusChange(CAMERA_STATUS_CONNECT, status);
     if (status == CAMERA_CONNECT_OK)
         sendConnectedRequests();
     runOnCameraThread([this, status] { emit sig_cameraConnectStatusChanged(did(), status, this); });

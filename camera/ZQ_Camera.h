@@ -63,7 +63,8 @@ enum ECameraActionStatusType {
     CAMERA_STATUS_SD_FILE_END = 19,  // signal only, value 0
 };
 
-// Connection status codes (message 256 and getStatus(CAMERA_STATUS_CONNECT)).
+// Connection status codes (message 256 and getStatus(CAMERA_STATUS_CONNECT)). A connect in
+// progress is CONNECTING: the libraries' 0 for an attempt that begins is taken as that.
 enum {
     CAMERA_CONNECT_UNKNOWN = 0,
     CAMERA_CONNECT_CONNECTING = 1,
@@ -412,10 +413,20 @@ protected:
     void connectAllSlots();
     void clearResource();
     void registerSDKCallback();
+    // Registers the three callbacks of a session with key as their user pointer; runs on the
+    // session thread right after a connect, so a connect that passes the caller's bound still
+    // ends with its callbacks in place.
+    static void registerCallbacks(bool p2p, QByteArray did, NP_RTSP* np, void* key);
+    // status := 0 with its signal, unless the running connection has reported a status since
+    // reports was read (statusReports()): that newer status stays.
+    unsigned statusReports() const;
+    void resetConnectStatusUnlessReported(unsigned reports);
     // Whether a callback is this camera's own: the device ID (P2P) or the address session
     // (npHandle non-null). *recorder tells the recorder handlers apart.
     bool ownsCallback(const char* did, const void* npHandle, bool* recorder) const;
     void dealDeviceChangeChange(const char* data, unsigned len);
+    // The camera's status for a status code a device library reported.
+    static int statusOfLibraryCode(int code);
     void sendConnectedRequests();
     int dealGetVersionInfoResp(const char* data, unsigned len);
     int dealGetRemoteRecordDayByMonthResp(const char* data, unsigned len);
@@ -475,7 +486,13 @@ protected:
     tag_MSG_STOP_PLAY_REC_FILE_RESP m_stStopPlayResp{};
     QList<QMap<QString, QString>> m_listRecordDays;
 
-    // --- Written by the libraries' threads or the camera's thread, read anywhere.
+    // --- Guarded by m_statusMutex: the status messages of the connection counted, so that the
+    // connect's own status := 0 never overwrites one that arrived before it.
+    mutable std::mutex m_statusMutex;
+    unsigned m_nStatusReports = 0;
+
+    // --- Written by the libraries' threads or the camera's thread, read anywhere (a status
+    // message and the connect's reset write the connection status under m_statusMutex).
     std::atomic<int> m_nConnectStatus{CAMERA_CONNECT_FAILED};
     std::atomic<int> m_nLinkMode{0};
     std::atomic<int> m_nSeriesType{5};

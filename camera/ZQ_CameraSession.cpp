@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <unordered_map>
 
 using Clock = std::chrono::steady_clock;
 
@@ -135,6 +136,49 @@ void ZQ_CameraSession::post(std::function<int()> fn)
 bool ZQ_CameraSession::drain(int boundMs)
 {
     return wait(enqueue(nullptr), boundMs);
+}
+
+namespace {
+
+// The live gates by key. Lock order: this table's mutex, then a gate's m_mutex (find() takes
+// only the first; enter() and leave() only the second).
+struct GateTable {
+    std::mutex m_mutex;
+    uintptr_t m_nLastKey = 0;  // guarded by m_mutex
+    std::unordered_map<uintptr_t, std::weak_ptr<ZQ_CallbackGate>> m_gates;  // guarded by m_mutex
+};
+
+GateTable& gateTable()
+{
+    // Never destroyed: a library thread may still look a key up while the program exits.
+    static GateTable* table = new GateTable;
+    return *table;
+}
+
+}  // namespace
+
+std::shared_ptr<ZQ_CallbackGate> ZQ_CallbackGate::create(ZQ_Camera* camera)
+{
+    GateTable& t = gateTable();
+    std::lock_guard<std::mutex> g(t.m_mutex);
+    std::shared_ptr<ZQ_CallbackGate> gate(new ZQ_CallbackGate(camera, ++t.m_nLastKey));
+    t.m_gates.emplace(gate->m_nKey, gate);
+    return gate;
+}
+
+ZQ_CallbackGate::~ZQ_CallbackGate()
+{
+    GateTable& t = gateTable();
+    std::lock_guard<std::mutex> g(t.m_mutex);
+    t.m_gates.erase(m_nKey);
+}
+
+std::shared_ptr<ZQ_CallbackGate> ZQ_CallbackGate::find(void* key)
+{
+    GateTable& t = gateTable();
+    std::lock_guard<std::mutex> g(t.m_mutex);
+    const auto it = t.m_gates.find(reinterpret_cast<uintptr_t>(key));
+    return it == t.m_gates.end() ? nullptr : it->second.lock();
 }
 
 ZQ_Camera* ZQ_CallbackGate::enter()

@@ -7,14 +7,16 @@
 // blocking delivery from a device thread that waits for the user-interface thread can finish and
 // the library's disconnect (which joins that device thread) can end.
 //
-// ZQ_CallbackGate is what the device libraries hold as the user pointer of a camera's callbacks.
-// Every callback enters the gate first; the camera closes the gate before it is destroyed and
-// waits (bounded, serving events) until no callback is inside, so no callback and no signal
-// reaches a destroyed camera. A gate that still has a callback inside when the bound runs out is
-// left alive rather than freed under that callback.
+// ZQ_CallbackGate stands between the device libraries and a camera. The libraries hold the gate's
+// key as the user pointer of the camera's callbacks, never an address: a library thread may call
+// with that value after the camera (and its gate) are gone, and a key is only looked up, never
+// followed. Every callback enters the gate first; the camera closes the gate before it is
+// destroyed and waits (bounded, serving events) until no callback is inside, so no callback and no
+// signal reaches a destroyed camera. A callback inside holds its own reference to the gate.
 #include <QObject>
 
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -72,7 +74,17 @@ private:
 
 class ZQ_CallbackGate {
 public:
-    explicit ZQ_CallbackGate(ZQ_Camera* camera) : m_pCamera(camera) {}
+    // A gate for camera, entered in the table of keys until it is destroyed.
+    static std::shared_ptr<ZQ_CallbackGate> create(ZQ_Camera* camera);
+    ~ZQ_CallbackGate();
+    ZQ_CallbackGate(const ZQ_CallbackGate&) = delete;
+    ZQ_CallbackGate& operator=(const ZQ_CallbackGate&) = delete;
+
+    // What the device libraries are given as the user pointer: a number never used twice in the
+    // program's life, so a late callback with a dead gate's key finds nothing.
+    void* key() const { return reinterpret_cast<void*>(m_nKey); }
+    // The gate of key while it lives, else null.
+    static std::shared_ptr<ZQ_CallbackGate> find(void* key);
 
     // Enters the gate: the camera while the gate is open, else null (the callback then returns
     // without touching the camera). Every non-null enter() is paired with one leave().
@@ -84,19 +96,22 @@ public:
     bool isOpen() const { return !m_bClosed.load(); }
 
 private:
+    ZQ_CallbackGate(ZQ_Camera* camera, uintptr_t key) : m_pCamera(camera), m_nKey(key) {}
+
     std::mutex m_mutex;
     std::condition_variable m_idle;
     ZQ_Camera* const m_pCamera;
+    const uintptr_t m_nKey;
     std::atomic<bool> m_bClosed{false};
     int m_nInside = 0;              // guarded by m_mutex
     QObject* m_pWakeLoop = nullptr; // guarded by m_mutex
 };
 
-// A callback's stay inside the gate.
+// A callback's stay inside the gate of the key it was called with; it keeps the gate alive.
 class ZQ_GateGuard {
 public:
-    explicit ZQ_GateGuard(void* user)
-        : m_pGate(static_cast<ZQ_CallbackGate*>(user)), m_pCamera(m_pGate ? m_pGate->enter() : nullptr) {}
+    explicit ZQ_GateGuard(void* key)
+        : m_pGate(ZQ_CallbackGate::find(key)), m_pCamera(m_pGate ? m_pGate->enter() : nullptr) {}
     ~ZQ_GateGuard()
     {
         if (m_pCamera)
@@ -107,6 +122,6 @@ public:
     ZQ_Camera* camera() const { return m_pCamera; }
 
 private:
-    ZQ_CallbackGate* m_pGate;
+    std::shared_ptr<ZQ_CallbackGate> m_pGate;
     ZQ_Camera* m_pCamera;
 };

@@ -7,6 +7,12 @@
 function(lv_add_gtest name)
     cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV;LAUNCHER" ${ARGN})
     add_executable(${name} ${T_SOURCES})
+    # Test programs are mostly assertion macros, which the optimiser spends long on for no gain:
+    # the code under test lives in the libraries, built with the full flags. This halves their
+    # compile time, which is most of a clean build.
+    if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT LV_FUZZ)
+        target_compile_options(${name} PRIVATE -Og -g1)
+    endif()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     if(NOT T_TIMEOUT)

@@ -8,8 +8,9 @@
 #   LV_SOAK_SECONDS=N   another length;  LV_SOAK_SEED=N   a given random sequence
 #   LV_BUILD_DIR=DIR    the ThreadSanitizer build folder (default build-tsan)
 #
-# The last line prints the figures: the run's counts, the resident memory after the first minute
-# and at the end (growth_mib), the ThreadSanitizer reports of the program and of its camsim
+# The samples taken through the run (connected cameras and resident memory, every 30 s) come
+# first; the last line prints the figures: the run's counts, the resident memory after the first
+# minute and at the end (growth_mib), the ThreadSanitizer reports of the program and of its camsim
 # helpers, and the result.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -43,6 +44,7 @@ for f in "$reports"/tsan.*; do
     cat "$f" >&2
 done
 grep -E '^soak: watchdog|^\[  FAILED|Failure' "$out" >&2 || true
+grep -E '^soak( sample)?: ' "$out" || true
 figures="$(grep '^soak figures:' "$out" | tail -n 1 || true)"
 [[ -n $figures ]] || figures="soak figures: none (the run ended early; see above)"
 result=ok

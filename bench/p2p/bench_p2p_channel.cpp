@@ -4,7 +4,7 @@
 // iptables' random match (this kernel has no delay queue, so those rows have no added delay), and
 // prints one table.
 //
-//   bench_p2p_channel [--quick] [--netns-only | --fleet-only]      (run as root for the TCP rows; LV_BINARY_DIR locates udp-impair)
+//   bench_p2p_channel [--quick] [--delays 25,50 | --netns-only | --fleet-only]      (run as root for the TCP rows; LV_BINARY_DIR locates udp-impair)
 //
 // Workloads: bulk (50 MB, or what arrives within the time cap), one 64 KB message (median of 5),
 // 200-byte request/response (p50, p99), a 2 Mbit/s 25 fps frame stream (frame latency p99, gaps
@@ -621,7 +621,25 @@ int main(int argc, char** argv)
     }
     std::vector<Row> rows;
     const double losses[] = {0, 0.01, 0.05};
-    const int delays[] = {0, 25, 50, 100};
+    std::vector<int> delays{0, 25, 50, 100};
+    // --delays 25,50: only the impaired rows of these one-way delays (no namespace rows, no fleet).
+    bool someDelays = false;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (strcmp(argv[i], "--delays") != 0)
+            continue;
+        someDelays = true;
+        delays.clear();
+        for (const char* p = argv[i + 1]; *p;) {
+            char* end = nullptr;
+            const long d = strtol(p, &end, 10);
+            if (end == p || d < 0 || d > 10000) {
+                fprintf(stderr, "--delays: one-way delays in ms, separated by commas\n");
+                return 2;
+            }
+            delays.push_back(int(d));
+            p = *end == ',' ? end + 1 : end;
+        }
+    }
     const bool only = argc > 1 && strcmp(argv[argc - 1], "--netns-only") == 0;
     for (double loss : only ? std::vector<double>{} : std::vector<double>(std::begin(losses), std::end(losses))) {
         for (int delay : delays) {
@@ -644,6 +662,10 @@ int main(int argc, char** argv)
         }
     }
     Namespaces ns;
+    if (someDelays) {
+        print(rows);
+        return 0;
+    }
     if (geteuid() != 0 || !ns.up()) {
         fprintf(stderr, "TCP rows skipped: network namespaces need root\n");
     } else {

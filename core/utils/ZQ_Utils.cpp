@@ -7,6 +7,9 @@
 #include <QFileInfo>
 
 #include <sys/statvfs.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/time.h>
 
 #include <cstdio>
@@ -171,6 +174,16 @@ int ZQ_Utils::GetTimezoneOffsetFromUTC()
     tzset();
     // The C library keeps seconds west of UTC.
     return static_cast<int>(-timezone);
+}
+
+void ZQ_Utils::LimitAllocatorArenas(int arenas)
+{
+#if defined(__GLIBC__) && defined(M_ARENA_MAX)
+    if (arenas > 0)
+        mallopt(M_ARENA_MAX, arenas);
+#else
+    (void)arenas;
+#endif
 }
 
 int ZQ_Utils::GetCurYear()

@@ -63,6 +63,13 @@ public:
     static bool ComposeStyleSheet(const QString& cssFile, const QString& current, bool append,
                                   bool replaceImageFolder, QString* out);
 
+    // ---- Process
+    // Caps the C library's allocation arenas. Every camera runs several worker threads that come
+    // and go with video, sound and recording; with one arena per thread, as many as the library
+    // allows, the freed memory stays spread over arenas and the process grows for as long as it
+    // runs. Call first thing in main, before any thread starts. No effect without glibc.
+    static void LimitAllocatorArenas(int arenas = 4);
+
     // ---- Paths
     // Each run of backslashes becomes one "/".
     static QString GetWindowAbsolutePath22(const QString& path);

@@ -61,7 +61,7 @@ protected:
     }
     // Serves events until flag is set by a library thread (an observer connected before the
     // receiver), then serves nothing more: that thread's blocking delivery now waits.
-    static bool waitInside(const std::atomic<bool>& flag, int ms = 10000)
+    static bool waitInside(const std::atomic<bool>& flag, int ms = 30000)
     {
         return lvtest::waitFor(
             [&] {

@@ -21,7 +21,8 @@ namespace camtest {
 class TestCamera : public ZQ_Camera {
 public:
     using ZQ_Camera::ZQ_Camera;
-    void* gate() { return m_pGate.get(); }
+    void* gate() { return m_pGate->key(); }
+    unsigned char* npSession() { return reinterpret_cast<unsigned char*>(m_hNPSession); }
     // Queues a call on the camera's session thread, behind which its destructor waits.
     void postSessionCall(std::function<int()> fn) { m_pSession->post(std::move(fn)); }
     void setAV(const np_stAVParameter& av)

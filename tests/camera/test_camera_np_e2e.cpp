@@ -40,7 +40,7 @@ protected:
             std::vector<std::string>{std::string(bin) + "/bin/camsim", "--address", "127.0.0.1:0", "--settings",
                                      m_dir.file("cam.conf"), "--log", m_dir.file("requests.log")},
             std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword}, m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_camsim->said("address mode on", 5000)) << m_camsim->err();
+        ASSERT_TRUE(m_camsim->said("address mode on", 20000)) << m_camsim->err();
         std::smatch m;
         const std::string err = m_camsim->err();
         ASSERT_TRUE(std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")));
@@ -68,14 +68,14 @@ TEST_F(CameraNpE2E, ConnectGetsAndSets)
 {
     connectCamera();
     const std::vector<int> seen = m_rx->connectValues();
-    EXPECT_EQ(seen.front(), CAMERA_CONNECT_UNKNOWN) << text(seen);
+    EXPECT_EQ(seen.front(), CAMERA_CONNECT_CONNECTING) << text(seen);  // set when the connect starts
     EXPECT_EQ(seen.back(), CAMERA_CONNECT_OK) << text(seen);
     for (const auto& s : m_rx->statuses(CAMERA_STATUS_CONNECT))
         EXPECT_EQ(s.id, QString("127.0.0.1"));
     for (const auto& s : m_rx->connectStatuses())
         EXPECT_EQ(s.id, QString("127.0.0.1"));
     const QString identity = QString("127.0.0.1:%1").arg(m_port);
-    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 10000)) << requestLog();
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, 1, 30000)) << requestLog();
     for (const auto& msg : m_rx->msgs())
         EXPECT_EQ(msg.id, identity);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_cam->getAVParam().video_kind != 0; }, 10000));

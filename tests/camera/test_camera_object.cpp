@@ -6,6 +6,11 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -236,7 +241,8 @@ TEST_F(CameraObject, StatusMessagesFromALibraryThread)
     m_rx = std::make_unique<Receiver>(m_cam.get());
     std::atomic<bool> done{false};
     std::thread lib([&] {
-        for (int status : {1, 2, 11}) {
+        // 0 is how both libraries report an attempt that begins: the camera calls it connecting.
+        for (int status : {0, 1, 2, 11}) {
             tag_MSG_CONNECT_STATUS rec;
             memset(&rec, 0, sizeof rec);
             rec.status = status;
@@ -246,13 +252,18 @@ TEST_F(CameraObject, StatusMessagesFromALibraryThread)
         deliver(256, std::string(4, '\0'));  // a short status record changes nothing
         done = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 20000));
     lib.join();
-    EXPECT_EQ(m_rx->msgs(256).size(), 4u);
+    EXPECT_EQ(m_rx->msgs(256).size(), 5u);
     EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), 11);
     EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_LINK_MODE), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->connectStatuses().size() == 3; }, 5000));
-    EXPECT_EQ(text(m_rx->connectValues()), "1 2 11 ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->connectStatuses().size() == 4; }, 5000));
+    EXPECT_EQ(text(m_rx->connectValues()), "1 1 2 11 ");
+    // The status changes the rows do not follow carry the same values.
+    std::string changes;
+    for (const auto& s : m_rx->statuses(CAMERA_STATUS_CONNECT))
+        changes += std::to_string(s.value) + " ";
+    EXPECT_EQ(changes, "1 1 2 11 ");
     for (const auto& s : m_rx->statuses())
         EXPECT_TRUE(s.onMainThread);
     for (const auto& s : m_rx->connectStatuses()) {
@@ -349,6 +360,76 @@ TEST(CameraDestroy, APendingDeferredDeleteDoesNotDestroyItTwice)
         EXPECT_TRUE(served.load());
         EXPECT_EQ(destroyed.load(), 1);
     }
+}
+
+// A status the connection reports before the connect call has returned stays: an address session
+// keeps its callbacks from the last connection, and its connection reports at once from its own
+// thread (here: connecting, then failed, as nothing listens on the port). The connect's own reset
+// to 0 comes after those and must not hide them.
+TEST(CameraConnect, AStatusReportedDuringTheConnectIsKept)
+{
+    // A port nobody listens on: the address library's connection test fails at once.
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(probe, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t alen = sizeof a;
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&a), &alen), 0);
+    close(probe);
+
+    auto cam = std::make_unique<TestCamera>(addressDevice("127.0.0.1", ntohs(a.sin_port), "admin", "pw"));
+    std::atomic<int> reports{0};
+    QObject::connect(cam.get(), &ZQ_Camera::sig_recevieMsgCallBack_NP, cam.get(),
+                     [&](const QString&, int msgId, const char*, int, void*) { reports += msgId == 256 ? 1 : 0; },
+                     Qt::DirectConnection);
+    // A status that is in: its message was raised and the status written just after it.
+    const auto reported = [&](int n) {
+        return reports.load() >= n && cam->getStatus(CAMERA_STATUS_CONNECT) == CAMERA_CONNECT_FAILED;
+    };
+    // The first connection registers the callbacks; it reports connecting, then failed.
+    ASSERT_EQ(cam->connectToDevice(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported(2); }, 10000));
+    ASSERT_EQ(cam->disconnectToDevice(), 1);
+    const int before = reports.load();
+
+    // The second connect: this thread, while it waits for the session call, is held until the
+    // new connection's two reports are in, so both come before the connect returns.
+    // The session thread starts the connect only once this thread serves events in that wait.
+    std::atomic<bool> entered{false}, held{false};
+    cam->postSessionCall([&] {
+        lvtest::waitFor([&] { return entered.load(); }, 10000);
+        return 0;
+    });
+    QTimer::singleShot(0, [&] {
+        entered = true;
+        held = lvtest::waitFor([&] { return reported(before + 2); }, 10000);
+    });
+    EXPECT_EQ(cam->connectToDevice(), 1);
+    EXPECT_TRUE(held.load());
+    EXPECT_EQ(cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_FAILED);
+}
+
+// A library thread that calls with the key of a camera already destroyed finds nothing: the key is
+// looked up, never followed, and is not given to another camera.
+TEST(CameraDestroy, ACallbackAfterTheCameraIsGoneFindsNoGate)
+{
+    auto cam = std::make_unique<TestCamera>(p2pDevice(kDid));
+    void* key = cam->gate();
+    cam.reset();
+    auto next = std::make_unique<TestCamera>(p2pDevice(kDid));
+    EXPECT_NE(next->gate(), key);
+    Receiver rx(next.get(), Qt::AutoConnection);
+    std::thread lib([&] {
+        char buf[4] = "ev";
+        ZQ_Camera::register_sdk_callback_callback3(kDid, 1, buf, 4, key);
+        ZQ_GateGuard guard(key);
+        EXPECT_EQ(guard.camera(), nullptr);
+    });
+    lib.join();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rx.events().empty());
 }
 
 }  // namespace

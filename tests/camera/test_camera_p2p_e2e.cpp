@@ -148,7 +148,7 @@ TEST_F(CameraP2PE2E, ConnectReportsItsStatusesAndAsksForVersionAndParameters)
     connectCamera();
     const std::vector<int> seen = m_rx->connectValues();
     ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front(), CAMERA_CONNECT_UNKNOWN) << text(seen);  // set when the connect starts
+    EXPECT_EQ(seen.front(), CAMERA_CONNECT_CONNECTING) << text(seen);  // set when the connect starts
     EXPECT_EQ(seen.back(), CAMERA_CONNECT_OK) << text(seen);
     for (const auto& s : m_rx->statuses(CAMERA_STATUS_CONNECT)) {
         EXPECT_EQ(s.id, QString(kDid));

@@ -94,7 +94,8 @@ public:
         }
     }
 
-    // A P2P camsim under did; extra options before the device ID.
+    // A P2P camsim under did; extra options before the device ID. Starting takes seconds on a
+    // loaded machine under the sanitizers; the waits end as soon as it listens.
     Camsim* addP2P(const std::string& did, std::vector<std::string> extra = {})
     {
         auto c = std::make_unique<Camsim>();
@@ -108,7 +109,7 @@ public:
         args.insert(args.end(), extra.begin(), extra.end());
         args.push_back(did);
         c->child = std::make_unique<Child>(args, env(), file(did + ".err"));
-        if (!c->child->said("listening as", 10000)) {
+        if (!c->child->said("listening as", 20000)) {
             ADD_FAILURE() << "camsim " << did << ": " << c->child->err();
             return nullptr;
         }
@@ -129,7 +130,7 @@ public:
                                          file(name + ".conf"), "--log", c->log, "--fps", "10", "--video-seconds", "2"};
         args.insert(args.end(), extra.begin(), extra.end());
         c->child = std::make_unique<Child>(args, env(), file(name + ".err"));
-        if (!c->child->said("address mode on", 10000)) {
+        if (!c->child->said("address mode on", 20000)) {
             ADD_FAILURE() << "camsim " << name << ": " << c->child->err();
             return nullptr;
         }

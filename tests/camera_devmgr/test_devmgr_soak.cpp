@@ -27,6 +27,7 @@
 #include "camera/ZQ_DeviceManger.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core_app/AppTestEnv.h"
+#include "core/utils/ZQ_Utils.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ using fleet::Fleet;
 using fleet::waitServing;
 using Clock = std::chrono::steady_clock;
 
+// As the program does first thing: before any thread exists.
+const bool gArenasLimited = (ZQ_Utils::LimitAllocatorArenas(), true);
 const bool gInNamespace = p2ptest::enterNamespace(94);
 
 constexpr int kP2PCameras = 30;
@@ -178,7 +181,18 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
     const auto end = start + std::chrono::seconds(seconds);
     // The memory baseline: after the first minute, or a third of a shorter run.
     const auto baselineAt = start + std::chrono::seconds(std::min<long>(60, seconds / 3));
+    // A sample of the connected cameras and the resident memory every 30 s (or a tenth of a
+    // shorter run), so a long run shows both over time.
+    const auto sampleEvery = std::chrono::seconds(std::max<long>(1, std::min<long>(30, seconds / 10)));
+    auto nextSample = start;
     while (Clock::now() < end) {
+        if (Clock::now() >= nextSample) {
+            printf("soak sample: t=%.0f connected=%d rss_mib=%.1f ops=%ld\n",
+                   std::chrono::duration<double>(Clock::now() - start).count(), connectedCount(), residentMiB(),
+                   fig.ops);
+            fflush(stdout);
+            nextSample += sampleEvery;
+        }
         ZQ_Camera* camera = cameras[int(random() % unsigned(cameras.size()))];
         const int action = int(random() % 8);
         const std::string name = camera->signalIdentity().toStdString();
@@ -245,6 +259,7 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
         watchdog.done();
         back = waitServing([&] { return connectedCount() == cameras.size(); }, 10000);
     }
+    const int connectedEnd = connectedCount();
     EXPECT_TRUE(back) << connectedCount() << " of " << cameras.size() << " connected at the end: " << statuses();
     const auto stopping = Clock::now();
     watchdog.begin("stopping the fleet", kOpBoundMs * 2);
@@ -265,10 +280,10 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
     fleet.stop();
 
     const double growth = fig.rssEnd - fig.rssBaseline;
-    printf("soak figures: seconds=%ld cameras=%d ops=%ld video_starts=%ld audio_starts=%ld recordings=%ld "
+    printf("soak figures: seconds=%ld cameras=%d connected_end=%d ops=%ld video_starts=%ld audio_starts=%ld recordings=%ld "
            "reconnects=%ld files=%d unreadable=%d max_op_ms=%.0f rss_baseline_mib=%.1f rss_end_mib=%.1f "
            "rss_max_mib=%.1f growth_mib=%.1f stop_s=%.1f seed=%u\n",
-           seconds, int(cameras.size()), fig.ops, fig.videoStarts, fig.audioStarts, fig.recordings, fig.reconnects,
+           seconds, int(cameras.size()), connectedEnd, fig.ops, fig.videoStarts, fig.audioStarts, fig.recordings, fig.reconnects,
            files, unreadable, fig.maxOpMs, fig.rssBaseline, fig.rssEnd, fig.rssMax, growth, stopSeconds, seed);
     fflush(stdout);
     EXPECT_GT(fig.ops, 0);

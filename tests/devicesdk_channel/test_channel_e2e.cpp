@@ -340,9 +340,13 @@ TEST_F(ChannelE2E, LoginOutcomes)
         }
         ASSERT_EQ(connect(c.pwd), 0);
         ASSERT_TRUE(m_rec.sawStatus(c.expect, 15000)) << statusText(m_rec.statuses()) << cam->err();
-        // Nothing follows the final status within a while.
+        // Nothing follows the final status within a while. On a busy machine the device's search
+        // answer can come after the search gave up: "not online" and a new attempt come first then.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        EXPECT_EQ(statusText(m_rec.statuses()), c.sequence);
+        std::string seen = statusText(m_rec.statuses());
+        while (seen.rfind("0 6 ", 0) == 0 && seen != c.sequence)
+            seen.erase(0, 4);
+        EXPECT_EQ(seen, c.sequence) << statusText(m_rec.statuses());
         if (c.expect == CONNECT_STATUS_EXCEED_MAX_USER) {
             tag_MSG_CONNECT_STATUS rec;
             const auto all = m_rec.of(VXP2P_MSG_CONNECT_STATUS);

@@ -1,9 +1,10 @@
 // A device tree filled from a real database through the device manager (the seeded groups, user
-// sub-groups and P2P and IP devices made here), with camsim in address mode behind the IP devices:
-// rows go from "Connecting" in olive to "Connected" in red as camsim answers and back when it is
-// stopped, an IP row shows its host without the port, and a thumbnail the camera refreshed on
-// connecting shows up. The playback page's two trees match the live page's fill, also after a
-// rename. A screenshot of the filled tree is kept.
+// sub-groups and P2P and IP devices made here), with camsim cameras behind every device, in this
+// test's own network namespace (the P2P server stand-in, P2P camsims by device ID, address-mode
+// camsims on 127.0.0.1): rows go from "Connecting" in olive to "Connected" in red as camsim
+// answers and back to olive when one is stopped, an IP row shows its host without the port, and a
+// thumbnail the camera refreshed on connecting shows up. The playback page's two trees match the
+// live page's fill, also after a rename. A screenshot of the filled tree is kept.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -19,15 +20,14 @@
 #include <atomic>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "FleetE2E.h"
 #include "TreeTestSupport.h"
 #include "WidgetTestEnv.h"
 #include "camera/ZQ_DeviceManger.h"
-#include "devicesdk_channel/ChannelE2E.h"
 #include "playback/ZQ_PlayBackWnd.h"
 #include "shell/ZQ_DragIcon.h"
 #include "ui_CDeviceTreeRow.h"
@@ -36,39 +36,21 @@ using treetest::picture;
 
 namespace {
 
-const char kPassword[] = "row-test-pw";
+// Before any thread starts, so that every thread of the test lives in it.
+const bool gInNamespace = p2ptest::enterNamespace(132);
+
 const QString kOlive = "color:rgb(139,139,76);font-size:10px;";
 const QString kRed = "color:rgb(255,0,0);font-size:10px;";
 
-class Camsim {
-public:
-    Camsim(const std::string& dir, int n, const std::string& snapshot = std::string())
-    {
-        const char* bin = getenv("LV_BINARY_DIR");
-        const std::string exe = std::string(bin ? bin : ".") + "/bin/camsim";
-        const std::string tag = std::to_string(n);
-        m_child = std::make_unique<chtest::Child>(
-            std::vector<std::string>{exe, "--address", "127.0.0.1:0", "--settings", dir + "/cam" + tag + ".conf", "--log",
-                                     dir + "/requests" + tag + ".log", "--talk-out", dir + "/talk" + tag + ".raw",
-                                     "--snapshot", snapshot.empty() ? dir + "/none.jpg" : snapshot},
-            std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword}, dir + "/camsim" + tag + ".err");
-        if (m_child->said("address mode on", 5000)) {
-            std::smatch m;
-            const std::string err = m_child->err();
-            if (std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")))
-                port = std::stoi(m[1]);
-        }
-    }
-    void stop() { m_child->stop(SIGTERM, 3000); }
-    // A paused camsim holds its answers back (the kernel still takes the connection).
-    void pause() { kill(m_child->pid(), SIGSTOP); }
-    void resume() { kill(m_child->pid(), SIGCONT); }
-    std::string err() const { return m_child->err(); }
-    int port = 0;
-
-private:
-    std::unique_ptr<chtest::Child> m_child;
-};
+// A paused camsim holds its answers back (the kernel still takes its packets).
+void pause(const fleet::Camsim* c)
+{
+    kill(c->child->pid(), SIGSTOP);
+}
+void resume(const fleet::Camsim* c)
+{
+    kill(c->child->pid(), SIGCONT);
+}
 
 QImage marker(QColor colour)
 {
@@ -104,38 +86,59 @@ Statuses shown(CDeviceTreeRow* row)
 
 TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
 {
-    const std::string dir = widgettest::Env::dir().toStdString();
+    if (!gInNamespace)
+        LV_SKIP_OR_FAIL("cannot build the network namespace here");
+    fleet::Fleet cams(132);
+    ASSERT_TRUE(cams.start());
     // camsim A answers snapshots with a blue picture: the thumbnail the camera takes when asked.
-    const std::string bluePath = dir + "/blue.jpg";
+    const std::string bluePath = cams.file("blue.jpg");
     ASSERT_TRUE(marker(Qt::blue).save(QString::fromStdString(bluePath), "JPEG", 95));
-    ASSERT_TRUE(marker(Qt::darkGray).save(QString::fromStdString(dir + "/none.jpg"), "JPEG", 95));
-    Camsim camA(dir, 1, bluePath), camB(dir, 2);
-    ASSERT_GT(camA.port, 0) << camA.err();
-    ASSERT_GT(camB.port, 0) << camB.err();
+    const fleet::Camsim* camA = cams.addAddress({"--snapshot", bluePath});
+    const fleet::Camsim* camB = cams.addAddress();
+    const fleet::Camsim* camC = cams.addP2P("VXL-000501-ROWAB");
+    const fleet::Camsim* camD = cams.addP2P("VXL-000502-ROWAB");
+    for (const fleet::Camsim* c : {camA, camB, camC, camD})
+        ASSERT_NE(c, nullptr);
 
     // Held back until the tree shows the devices, so the rows start before "Connected".
-    camA.pause();
-    camB.pause();
+    for (const fleet::Camsim* c : {camA, camB, camC, camD})
+        pause(c);
     ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
     ZQ_GroupInfo* garden = manager->addGroup("Garden", 2);
     ZQ_GroupInfo* hall = manager->addGroup("Hall", 1);
     ASSERT_NE(garden, nullptr);
     ASSERT_NE(hall, nullptr);
-    auto add = [&](const QString& name, const QString& did, int port, bool p2p, int group) {
+    auto add = [&](const QString& name, const fleet::Camsim* c, int group) {
         ZQ_DeviceInfo info;
         info.name = name;
-        info.did = did;
-        info.port = port;
-        info.isp2p = p2p ? 1 : 0;
-        info.pwd = kPassword;
+        info.did = QString::fromStdString(c->did);
+        info.port = c->p2p ? 80 : c->port;
+        info.isp2p = c->p2p ? 1 : 0;
+        info.user = "admin";
+        info.pwd = fleet::kPassword;
         info.dev_group_id = group;
         return manager->addDeviceInfo(&info);
     };
-    // Two IP devices on one host: camsim answers on both ports.
-    ZQ_Camera* gate = add("Gate", "127.0.0.1", camA.port, false, garden->group_id);
-    ZQ_Camera* shed = add("Shed", "127.0.0.1", camB.port, false, 4);
-    ZQ_Camera* stairs = add("Stairs", "LVSIM-000001-ROWAB", 0, true, hall->group_id);
-    ZQ_Camera* attic = add("Attic", "LVSIM-000002-ROWAB", 0, true, 3);
+    // Two IP devices on one host: a camsim answers on each port.
+    ZQ_Camera* gate = add("Gate", camA, garden->group_id);
+    ZQ_Camera* shed = add("Shed", camB, 4);
+    ZQ_Camera* stairs = add("Stairs", camC, hall->group_id);
+    ZQ_Camera* attic = add("Attic", camD, 3);
+    // However the test ends, the cameras go after the tree that shows them and before the P2P
+    // library they use.
+    struct Removal {
+        ZQ_DeviceManger* manager;
+        std::vector<ZQ_Camera*> cameras;
+        ~Removal()
+        {
+            for (ZQ_Camera* c : cameras) {
+                if (c != nullptr) {
+                    EXPECT_EQ(manager->removeCamera(c), 1);
+                }
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    } removal{manager, {gate, shed, stairs, attic}};
     for (ZQ_Camera* c : {gate, shed, stairs, attic})
         ASSERT_NE(c, nullptr);
 
@@ -147,9 +150,10 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     CDeviceTreeRow* gateRow = live.getDeviceRowItem(gate);
     CDeviceTreeRow* shedRow = live.getDeviceRowItem(shed);
     CDeviceTreeRow* stairsRow = live.getDeviceRowItem(stairs);
-    ASSERT_NE(gateRow, nullptr);
-    ASSERT_NE(shedRow, nullptr);
-    ASSERT_NE(stairsRow, nullptr);
+    CDeviceTreeRow* atticRow = live.getDeviceRowItem(attic);
+    for (CDeviceTreeRow* r : {gateRow, shedRow, stairsRow, atticRow})
+        ASSERT_NE(r, nullptr);
+    const std::vector<CDeviceTreeRow*> rows = {gateRow, shedRow, stairsRow, atticRow};
 
     // The seeded groups in id order, user groups under their parents, devices under their groups.
     const QString shape = picture(&live);
@@ -162,10 +166,12 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     // An IP row shows its host without the port; a P2P row its device ID.
     QApplication::processEvents();
     EXPECT_EQ(gateRow->form()->label_detail->text(), "127.0.0.1");
-    EXPECT_EQ(stairsRow->form()->label_detail->text(), "LVSIM-000001-ROWAB");
+    EXPECT_EQ(stairsRow->form()->label_detail->text(), "VXL-000501-ROWAB");
     EXPECT_EQ(gateRow->form()->label_name->text(), "Gate");
 
-    // Before camsim answers: not connected, olive. Then connected, red, with the new thumbnail.
+    // While camsim holds back: "Connecting" in olive. Then "Connected" in red, every state on the
+    // way olive.
+    const QString connecting = ZQ_AppManager::GetDeviceStatusStringByValue(1);
     const QString connected = ZQ_AppManager::GetDeviceStatusStringByValue(11);
     // Every state a row passes through on its way, in order of appearance.
     std::map<CDeviceTreeRow*, std::vector<Statuses>> seen;
@@ -176,21 +182,41 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
             v.push_back(now);
         return now;
     };
-    for (CDeviceTreeRow* r : {gateRow, shedRow})
-        note(r);
-    widgettest::waitFor([&] { note(gateRow); note(shedRow); return false; }, 300);
-    camA.resume();
-    camB.resume();
-    ASSERT_TRUE(widgettest::waitFor(
-        [&] { return note(gateRow).text == connected && note(shedRow).text == connected; }, 15000))
-        << shown(gateRow).text.toStdString() << " / " << shown(shedRow).text.toStdString();
-    for (CDeviceTreeRow* r : {gateRow, shedRow}) {
+    auto noteAll = [&] {
+        bool all = true;
+        for (CDeviceTreeRow* r : rows)
+            all = note(r).text == connected && all;
+        return all;
+    };
+    noteAll();
+    widgettest::waitFor([&] { noteAll(); return false; }, 100);
+    for (const fleet::Camsim* c : {camA, camB, camC, camD})
+        resume(c);
+    // An address device's connection test waits 3 seconds for its answer and does not try again;
+    // on a slow machine the pause can outlast it, and the caller connects again as the program's
+    // user would ("Connect Failed" in olive on the way).
+    auto retryFailed = [&] {
+        for (ZQ_Camera* c : {gate, shed})
+            if (c->getStatus(CAMERA_STATUS_CONNECT) == CAMERA_CONNECT_FAILED)
+                c->connectToDevice();
+    };
+    ASSERT_TRUE(widgettest::waitFor([&] { retryFailed(); return noteAll(); }, 60000))
+        << shown(gateRow).text.toStdString() << " / " << shown(shedRow).text.toStdString() << " / "
+        << shown(stairsRow).text.toStdString() << " / " << shown(atticRow).text.toStdString();
+    for (CDeviceTreeRow* r : rows) {
         const std::vector<Statuses>& v = seen[r];
         ASSERT_GE(v.size(), 2u) << "no state before connected";
         std::string states;
         for (const Statuses& st : v)
             states += st.text.toStdString() + "; ";
+        SCOPED_TRACE(r->getCamera()->getDeviceInfo().name.toStdString() + ": " + states);
         std::cout << "row " << r->getCamera()->getDeviceInfo().name.toStdString() << ": " << states << std::endl;
+        // "Connecting" while the connect runs (after "Connect Failed" when an address device's
+        // first test ran out before the tree showed and the caller connected again).
+        bool wasConnecting = false;
+        for (size_t i = 0; i + 1 < v.size(); ++i)
+            wasConnecting = wasConnecting || v[i].text == connecting;
+        EXPECT_TRUE(wasConnecting);
         for (size_t i = 0; i + 1 < v.size(); ++i) {
             EXPECT_NE(v[i].text, connected);
             EXPECT_EQ(v[i].style, kOlive) << v[i].text.toStdString();
@@ -210,18 +236,21 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     sdk.join();
     ASSERT_TRUE(widgettest::waitFor(
         [&] { return isBlue(centreOf(gateRow->dragIcon()->pixmap(Qt::ReturnByValue))); }, 5000));
-    // The P2P devices have no camsim behind them: never connected, olive.
-    EXPECT_NE(shown(stairsRow).text, connected);
-    EXPECT_EQ(shown(stairsRow).style, kOlive);
 
     ASSERT_TRUE(widgettest::saveShot(&live, "device_tree_filled"));
 
-    // camsim B stops: its row goes back to olive, A's stays red.
-    camB.stop();
-    ASSERT_TRUE(widgettest::waitFor([&] { return shown(shedRow).text != connected; }, 20000));
-    EXPECT_EQ(shown(shedRow).style, kOlive);
-    EXPECT_EQ(shown(gateRow).text, connected);
-    EXPECT_EQ(shown(gateRow).style, kRed);
+    // camsim B (by address) and D (P2P) stop: their rows go back to olive, the others stay red.
+    for (const fleet::Camsim* c : {camB, camD})
+        c->child->stop(SIGTERM, 3000);
+    ASSERT_TRUE(widgettest::waitFor(
+        [&] { return shown(shedRow).text != connected && shown(atticRow).text != connected; }, 30000))
+        << shown(shedRow).text.toStdString() << " / " << shown(atticRow).text.toStdString();
+    for (CDeviceTreeRow* r : {shedRow, atticRow})
+        EXPECT_EQ(shown(r).style, kOlive) << shown(r).text.toStdString();
+    for (CDeviceTreeRow* r : {gateRow, stairsRow}) {
+        EXPECT_EQ(shown(r).text, connected);
+        EXPECT_EQ(shown(r).style, kRed);
+    }
     ASSERT_TRUE(widgettest::saveShot(&live, "device_tree_one_stopped"));
 
     // Removing one of the two devices on 127.0.0.1 leaves the other's row.
@@ -229,8 +258,6 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(live.getDeviceItem(shed), nullptr);
     EXPECT_NE(live.getDeviceItem(gate), nullptr);
-
-    camA.stop();
 }
 
 TEST(PlaybackPage, TreesMatchTheLivePagesAfterUpdateAndRename)

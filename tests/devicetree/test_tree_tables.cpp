@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
@@ -319,6 +320,11 @@ TEST(DeviceRowForm, BuiltAsDescribed)
     row.setCamera(cam);
     EXPECT_EQ(row.dragIcon()->m_pCamera, cam);
     EXPECT_TRUE(row.styleSheet().contains("label_detail")) << "device_row_item.css not applied";
+    // A camera with no picture of its own yet shows the default device picture.
+    const QImage fallback(ZQ_AppManager::getImageDir() + "/icon_default_device.png");
+    ASSERT_EQ(fallback.size(), QSize(160, 120));
+    EXPECT_EQ(cam->getDeviceImage().convertToFormat(QImage::Format_RGB32), fallback.convertToFormat(QImage::Format_RGB32));
+    EXPECT_FALSE(row.dragIcon()->pixmap(Qt::ReturnByValue).isNull());
 
     CGroupRowWgt group(fleet.group(12, 1, "Shed"), nullptr);
     EXPECT_EQ(group.height(), 40);

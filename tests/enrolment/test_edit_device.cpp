@@ -230,8 +230,11 @@ TEST(EditDevice, DeleteAsksFirstAndTellsTheLivePage)
     EXPECT_TRUE(page.deleted.empty());
     ASSERT_EQ(dlgtest::sql("drop trigger refuse_delete;"), "");
 
-    // Ok: the row goes, the live page hears of it, the dialog closes.
+    // Ok: the row goes, the live page hears of it (the dialog's own parent, not another widget
+    // that offers the same slots), the dialog closes.
+    LivePageProbe stray;
     dlg.slot_btnDeleteClicked();
+    EXPECT_TRUE(stray.deleted.empty());
     EXPECT_EQ(dlgtest::sql(count), "0");
     EXPECT_EQ(manager->getCamera("LVSIM-000103-EDITC"), nullptr);
     ASSERT_EQ(page.deleted.size(), 1u);

@@ -422,3 +422,28 @@ TEST(DrwLinkWriteQueue, AWriteThatDoesNotFitIsRefusedWhole)
     EXPECT_EQ(link.write(4, huge.data(), static_cast<int>(huge.size())), DrwLink::kErrWriteQueueFull);
     EXPECT_EQ(link.closeCode(), 0);
 }
+
+TEST(DrwLinkAckPolicy, HoldIsOneTickShorterThanTheRoundTrip)
+{
+    struct Case { uint64_t roundTripMs; uint32_t hold; };
+    const Case cases[] = {
+        {10, 0},
+        {19, 0},  // below two ticks: every tick, as before
+        {20, 10},
+        {50, 40},
+        {100, 90},
+        {200, 190},
+        {1000, DrwLink::kMaxAckHoldMs},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.roundTripMs);
+        DrwLink link;
+        link.sendTick(1000, kDrop);  // the first keep-alive goes out
+        link.onAliveAck(1000 + k.roundTripMs);
+        EXPECT_EQ(link.roundTripMs(), k.roundTripMs);
+        for (int ch = 0; ch < DrwLink::kChannels; ++ch)
+            EXPECT_EQ(link.channel(ch).ackHoldMs(), k.hold);
+        link.setAckPolicy(DrwLink::AckPolicy::EveryTick);
+        EXPECT_EQ(link.channel(0).ackHoldMs(), 0u);
+    }
+}

@@ -417,11 +417,11 @@ struct PolicyFigures {
     double streamP99Ms = 0;  // 2 Mbit/s at 25 frames a second: write of a frame to its last byte read
 };
 
-PolicyFigures measurePolicy(DrwLink::AckPolicy policy, int delayMs, double loss)
+PolicyFigures measurePolicy(DrwLink::AckPolicy policy, int delayMs, int jitterMs, double loss)
 {
     PolicyFigures f;
     {
-        Sim sim(7, {loss, 0, 0, delayMs, 0}, 1, 1ull << 40);
+        Sim sim(7, {loss, 0, 0, delayMs, jitterMs}, 1, 1ull << 40);
         sim.writerSide = 0;
         sim.maxWrite = 8192;
         sim.writesPerTick = 64;
@@ -439,7 +439,7 @@ PolicyFigures measurePolicy(DrwLink::AckPolicy policy, int delayMs, double loss)
         // in the bytes its reader checks.
         constexpr size_t kFrame = 10000;
         constexpr int kFrames = 500;
-        Sim sim(8, {loss, 0, 0, delayMs, 0}, 1, 0);
+        Sim sim(8, {loss, 0, 0, delayMs, jitterMs}, 1, 0);
         sim.writerSide = 0;
         sim.maxRead = 1 << 20;
         for (int s = 0; s < 2; ++s)
@@ -468,31 +468,39 @@ PolicyFigures measurePolicy(DrwLink::AckPolicy policy, int delayMs, double loss)
 }  // namespace
 
 // The receiver's acknowledgement policy against an unchanged sender, in virtual time: acknowledging
-// every tick keeps the sender's window shut once the round trip passes two ticks (one packet per
-// tick, about 0.1 MB/s); holding acknowledgements for a round trip while the window looks shut
-// lets it open. Prints the table; asserts the 2 Mbit/s at 100 ms round trip and 1 % loss, and no
-// added latency at short round trips.
+// every tick keeps the sender's window shut once the round trip passes a few ticks (one packet per
+// tick, about 0.1 MB/s); holding acknowledgements for a round trip while the window looks shut lets
+// it open. On a link without jitter every tick still opens the window at 25 ms one way (each burst
+// comes back whole within one tick); a few milliseconds of jitter, as any real path and udp-impair
+// on a busy machine have, split the bursts and it no longer does, so the jittered rows are the ones
+// that decide. Prints the table; asserts the 2 Mbit/s at 100 ms round trip and 1 % loss, no
+// jittered row worse than every tick, and no added latency at short round trips.
 TEST(DrwSimStudy, AcknowledgementPolicy)
 {
-    struct Row { int delay; double loss; PolicyFigures tick, trip; };
+    struct Row { int delay; int jitter; double loss; PolicyFigures tick, trip; };
     std::vector<Row> rows;
-    for (int delay : {1, 5, 25, 50, 100})
+    const std::pair<int, int> links[] = {{1, 0}, {5, 0}, {25, 0}, {30, 0}, {50, 0}, {100, 0}, {25, 4}, {50, 4}};
+    for (const auto& [delay, jitter] : links)
         for (double loss : {0.0, 0.01, 0.05})
-            rows.push_back(Row{delay, loss, measurePolicy(DrwLink::AckPolicy::EveryTick, delay, loss),
-                measurePolicy(DrwLink::AckPolicy::RoundTrip, delay, loss)});
-    printf("\n%-9s %-5s | %-22s | %-22s\n", "one-way", "loss", "every tick", "round-trip hold");
-    printf("%-9s %-5s | %9s %12s | %9s %12s\n", "ms", "%", "bulk MB/s", "stream p99", "bulk MB/s", "stream p99");
+            rows.push_back(Row{delay, jitter, loss, measurePolicy(DrwLink::AckPolicy::EveryTick, delay, jitter, loss),
+                measurePolicy(DrwLink::AckPolicy::RoundTrip, delay, jitter, loss)});
+    printf("\n%-9s %-6s %-5s | %-22s | %-22s\n", "one-way", "jitter", "loss", "every tick", "round-trip hold");
+    printf("%-9s %-6s %-5s | %9s %12s | %9s %12s\n", "ms", "ms", "%", "bulk MB/s", "stream p99", "bulk MB/s",
+        "stream p99");
     for (const Row& r : rows)
-        printf("%-9d %-5g | %9.3f %9.0f ms | %9.3f %9.0f ms\n", r.delay, r.loss * 100, r.tick.bulkMBs,
-            r.tick.streamP99Ms, r.trip.bulkMBs, r.trip.streamP99Ms);
+        printf("%-9d 0-%-4d %-5g | %9.3f %9.0f ms | %9.3f %9.0f ms\n", r.delay, r.jitter, r.loss * 100,
+            r.tick.bulkMBs, r.tick.streamP99Ms, r.trip.bulkMBs, r.trip.streamP99Ms);
     for (const Row& r : rows) {
-        SCOPED_TRACE("one-way " + std::to_string(r.delay) + " ms, loss " + std::to_string(r.loss));
+        SCOPED_TRACE("one-way " + std::to_string(r.delay) + " ms, jitter " + std::to_string(r.jitter) + " ms, loss "
+            + std::to_string(r.loss));
         // 100 ms round trip and 1 % loss: 2 Mbit/s (0.25 MB/s) and more, where every tick stays
         // near one packet per tick.
         if (r.delay == 50 && r.loss == 0.01) {
             EXPECT_GE(r.trip.bulkMBs, 0.25);
             EXPECT_LT(r.tick.bulkMBs, 0.25);
         }
+        if (r.jitter > 0)
+            EXPECT_GE(r.trip.bulkMBs, r.tick.bulkMBs);
         // Short round trips (below two ticks): nothing changes.
         if (r.delay <= 5) {
             EXPECT_LE(r.trip.streamP99Ms, r.tick.streamP99Ms + 10);

@@ -53,6 +53,7 @@ const Picture kPictures[] = {
     {"rgbvideoplayer_btnResolution_pressed.png", ":/html/images/", 45, 30},
     {"icon_record_start.png", ":/resource/Res/image/1/", 20, 20},
     {"icon_record_stop.png", ":/resource/Res/image/1/", 20, 20},
+    {"icon_default_device.png", ":/resource/Res/image/1/", 160, 120},
     {"01.png", "", 16, 16},
     {"17.png", "", 16, 16},
     {"18.png", "", 16, 16},

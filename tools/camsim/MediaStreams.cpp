@@ -106,13 +106,14 @@ std::vector<Nal> findNals(const std::string& es)
     return nals;
 }
 
+// stampMs: the capture time in milliseconds since 1970 (0: now).
 std::string makeAvHead(uint8_t type, uint32_t len, uint8_t source, uint32_t number, uint8_t audioFormat,
-    uint8_t channel = kByte27)
+    uint8_t channel = kByte27, uint64_t stampMs = 0)
 {
     AvHead h;
     h.startCode = vxmedia::kStartCode;
     h.type = type;
-    uint64_t now = wallMs();
+    uint64_t now = stampMs ? stampMs : wallMs();
     if (now % 1000 == 0)
         ++now;  // a frame whose milliseconds are 0 would be read as a whole count of milliseconds
     h.ms = uint16_t(now % 1000);
@@ -330,8 +331,14 @@ void MediaStreams::videoLoop()
     const std::vector<MediaFrame>& frames = LiveVideoFrames();
     const auto step = std::chrono::microseconds(1000000 / (m_opt.fps > 0 ? m_opt.fps : 25));
     auto next = std::chrono::steady_clock::now();
+    // Frames carry the time they were due, as a camera stamps its capture time: a frame sent
+    // late on a busy machine keeps its place on the stream's clock.
+    const auto start = next;
+    const uint64_t startWall = wallMs();
     for (uint32_t n = 0; m_videoRun && !m_end; ++n) {
         const MediaFrame& f = frames[n % frames.size()];
+        const uint64_t stamp
+            = startWall + uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(next - start).count());
         uint32_t announced = uint32_t(f.bytes.size());
         std::string before;
         if (n == 30 && !m_opt.videoFault.empty()) {
@@ -350,12 +357,13 @@ void MediaStreams::videoLoop()
             // A recorder: the same picture on each of its channels, the channel in the head.
             for (int c = 0; c < m_opt.channels; ++c) {
                 const std::string head
-                    = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, announced, 0, n, 0, uint8_t(c));
+                    = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, announced, 0, n, 0, uint8_t(c), stamp);
                 if (!writeAll(1, (c == 0 ? before : std::string()) + head + f.bytes, m_videoRun))
                     return;
             }
         } else {
-            const std::string head = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, announced, 0, n, 0);
+            const std::string head
+                = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, announced, 0, n, 0, kByte27, stamp);
             if (!writeAll(1, before + head + f.bytes, m_videoRun))
                 return;
         }
@@ -377,9 +385,13 @@ void MediaStreams::audioLoop()
     const int samples = codec == vxmedia::kCodecAac ? 1024 : (codec == vxmedia::kCodecAdpcm ? 512 : 320);
     const auto step = std::chrono::microseconds(int64_t(samples) * 1000000 / AudioRate(codec));
     auto next = std::chrono::steady_clock::now();
+    const auto start = next;
+    const uint64_t startWall = wallMs();
     for (uint32_t n = 0; m_audioRun && !m_end; ++n) {
         const std::string& f = frames[n % frames.size()];
-        if (!writeAll(2, makeAvHead(codec, uint32_t(f.size()), 0, n, format) + f, m_audioRun))
+        const uint64_t stamp
+            = startWall + uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(next - start).count());
+        if (!writeAll(2, makeAvHead(codec, uint32_t(f.size()), 0, n, format, kByte27, stamp) + f, m_audioRun))
             return;
         next += step;
         while (m_audioRun && !m_end && std::chrono::steady_clock::now() < next)
