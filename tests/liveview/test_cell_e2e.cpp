@@ -22,6 +22,7 @@
 #include "LiveviewTestEnv.h"
 #include "P2PServerSim.h"
 #include "TestSupport.h"
+#include "YuvTestUtil.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "core/app/ZQ_AppManager.h"
@@ -29,6 +30,7 @@
 #include "liveview/ZQVideoWidget.h"
 #include "liveview/ZQ_MenuButton.h"
 #include "liveview/ZQ_MonitorTopWgt.h"
+#include "liveview/ZQ_OpenglWidget.h"
 #include "liveview/ZQ_RGBVideoPlayer.h"
 #include "media_mp4/Mp4Fixture.h"
 #include "p2p/ViruApi.h"
@@ -41,8 +43,13 @@ using chtest::Child;
 
 namespace {
 
+#ifdef CELL_GL
+constexpr int kNet = 137;
+constexpr const char* kServerList = "10.137.0.1,10.137.0.3,10.137.0.4";
+#else
 constexpr int kNet = 136;
 constexpr const char* kServerList = "10.136.0.1,10.136.0.3,10.136.0.4";
+#endif
 const bool gInNamespace = p2ptest::enterNamespace(kNet);
 constexpr const char* kKey = "device-login-key";
 constexpr const char* kPassword = "pw-cell";
@@ -52,7 +59,7 @@ std::string net(int host)
     return "10." + std::to_string(kNet) + ".0." + std::to_string(host);
 }
 
-int countIn(const std::string& text, const std::string& part)
+[[maybe_unused]] int countIn(const std::string& text, const std::string& part)
 {
     int n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -106,6 +113,8 @@ protected:
         ASSERT_NE(bin, nullptr);
         m_bin = std::string(bin) + "/bin/";
         m_recordDir = QString::fromStdString(m_dir.file("records"));
+        // The manager's first start sets the default record folder: made before the test's own.
+        ZQ_DeviceManger::instance();
         setSetting(ZQ_SettingKey::RecordDir, m_recordDir);
         setSetting(ZQ_SettingKey::RewriteWhenLessDisk, "0");
         setSetting(ZQ_SettingKey::StopWhenLessDisk, "0");
@@ -208,6 +217,8 @@ protected:
     std::list<Device> m_devices;
     std::vector<std::unique_ptr<ZQ_RGBVideoPlayer>> m_cells;
 };
+
+#ifndef CELL_GL
 
 // Play and stop: frames drawn, the top bar's P2P text, the video status signal with the cell, a
 // hidden cell that draws nothing; stop empties the texts and stops the camera.
@@ -445,9 +456,11 @@ TEST_F(CellE2E, PTZHoldAndItsEnds)
         return countIn(d.log(), std::string("decoder_control.cgi?command=") + command + "&");
     };
     const int moves = count("4");
+    EXPECT_EQ(d.camera->startPTZ(3, false), 1);  // one step: the request reaches camsim
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("4") > moves; }, 5000)) << d.log();
     emit cell.topBar()->sig_buttonPressed(2);
     EXPECT_TRUE(d.camera->isPTZRepeating());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return count("4") >= moves + 3; }, 5000)) << d.log();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("4") >= moves + 4; }, 5000)) << d.log();
     EXPECT_EQ(count("27"), 0);
     emit cell.topBar()->sig_buttonReleased(2);
     EXPECT_FALSE(d.camera->isPTZRepeating());
@@ -644,5 +657,80 @@ TEST_F(CellE2E, RelayLimitStopsOnlyItsOwnStart)
     a.slot_stopAllAction();
     LinkMode::set(c2, 0);
 }
+
+
+#else  // CELL_GL
+
+// On a display with OpenGL: the playing cell's picture is the shader's colours of the frame it
+// drew (pixel probes); a snapshot is the media library's conversion of that frame; screenshots of
+// the cell with its control bar and arrows, and with a tip, are kept.
+TEST_F(CellE2E, PictureSnapshotAndScreenshots)
+{
+    LV_NEED_GL();
+    Device& d = addDevice("CAMERA-246821-CELLGL");
+    ASSERT_NE(d.camera, nullptr);
+    ZQ_RGBVideoPlayer& cell = addCell();
+    ASSERT_TRUE(lvtest::showExposed(cell, 480, 300));
+    cell.setCamera(d.camera);
+    ASSERT_TRUE(cell.startPlayVideo());
+    ASSERT_TRUE(waitDrawn(cell, 15));
+    ZQ_OpenglWidget* gl = cell.videoArea()->renderer();
+    ASSERT_FALSE(gl->cannotDraw()) << gl->cannotDrawReason().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gl->drawnFrames() > 5; }, 10000));
+
+    // Hidden, the cell takes no frame: the renderer keeps the one it has.
+    cell.hide();
+    QCoreApplication::processEvents();
+    lvtest::Yuv frame;
+    ASSERT_TRUE(gl->frame().withFrame([&](const unsigned char* data, int w, int h) {
+        frame.w = w;
+        frame.h = h;
+        frame.bytes.assign(data, data + size_t(w) * h * 3 / 2);
+    }));
+    EXPECT_EQ(frame.w, 320);
+    EXPECT_EQ(frame.h, 240);
+
+    // Snapshot: the library's colours of that frame, pixel for pixel.
+    QDir(deviceDir(d)).removeRecursively();
+    ASSERT_TRUE(cell.snapOnePicture());
+    const QStringList snaps = QDir(deviceDir(d)).entryList({"*.png"});
+    ASSERT_EQ(snaps.size(), 1);
+    lvtest::expectSame(QImage(deviceDir(d) + "/" + snaps[0]), lvtest::libraryColours(frame), "snapshot");
+
+    // The picture: probes against the shader's colours of the same frame.
+    ASSERT_TRUE(lvtest::showExposed(cell, 480, 300));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gl->isVisible(); }, 5000));
+    gl->update();
+    const QImage shot = gl->grabFramebuffer();
+    ASSERT_FALSE(shot.isNull());
+    int checked = 0, off = 0;
+    for (int py = shot.height() / 10; py < shot.height(); py += shot.height() / 5)
+        for (int px = shot.width() / 10; px < shot.width(); px += shot.width() / 5) {
+            const QColor want = lvtest::shaderColor(frame, px, py, shot.width(), shot.height());
+            const QColor got = shot.pixelColor(px, py);
+            ++checked;
+            if (!lvtest::near(got, want, 8)) {
+                ++off;
+                ADD_FAILURE() << px << "," << py << " got " << lvtest::str(got).toStdString() << " want "
+                              << lvtest::str(want).toStdString();
+            }
+        }
+    EXPECT_GE(checked, 16);
+    EXPECT_EQ(off, 0);
+    lvtest::keepArtifact(shot, "cell_picture.png");
+
+    // The cell with its control bar and arrows (the mouse over it), then with a tip.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&cell, &enter);
+    EXPECT_TRUE(cell.controlBar()->isVisible());
+    QCoreApplication::processEvents();
+    lvtest::keepArtifact(cell.grab().toImage(), "cell_playing_controls.png");
+    cell.slot_showTips(ZQ_AppManager::GetDeviceStatusStringByValue(CAMERA_CONNECT_OK));
+    QCoreApplication::processEvents();
+    lvtest::keepArtifact(cell.grab().toImage(), "cell_tip.png");
+    cell.stopVideo();
+}
+
+#endif  // CELL_GL
 
 }  // namespace
