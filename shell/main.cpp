@@ -17,6 +17,7 @@
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "core/app/ZQ_AppManager.h"
+#include "core/utils/ZQ_Utils.h"
 #include "shell/MainWidget.h"
 #include "shell/ZQ_LockFilter.h"
 #include "shell/ZQ_ShellServices.h"
@@ -76,6 +77,7 @@ void stopHeldPtzMoves()
 
 int main(int argc, char** argv)
 {
+    ZQ_Utils::LimitAllocatorArenas();  // before any thread starts
     QApplication app(argc, argv);
     QFont font;
     font.setFamily(QStringLiteral("Microsoft YaHei"));
