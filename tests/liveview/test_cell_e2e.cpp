@@ -398,7 +398,8 @@ TEST_F(CellE2E, Buttons)
     EXPECT_EQ(cell.recording(), 1);
     EXPECT_FALSE(cell.resolutionButton()->isEnabled());
     EXPECT_TRUE(cell.button(4)->styleSheet().contains("_pressed"));
-    ASSERT_TRUE(waitDrawn(cell, 75));
+    // 4 s of frames: the file starts at the first key frame, which can come up to 2 s after the click.
+    ASSERT_TRUE(waitDrawn(cell, 100));
     cell.slot_btnRecordClicked();
     EXPECT_EQ(cell.recording(), 0);
     EXPECT_TRUE(cell.resolutionButton()->isEnabled());
@@ -588,6 +589,7 @@ TEST_F(CellE2E, RelayLimitStopsOnlyItsOwnStart)
     // The original start alone: stopped, and its cell unbound.
     a.setCamera(c1);
     ASSERT_TRUE(a.startPlayVideo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing(a.getCamera()); }, 15000));  // its worker is running
     EXPECT_EQ(a.linkMode(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return a.framesDrawn() > 0; }, 15000));
     m_timers.advance(kLimit - 1);
@@ -600,9 +602,11 @@ TEST_F(CellE2E, RelayLimitStopsOnlyItsOwnStart)
     // Swapped: c1 moved to cell b, c2 started later in cell a. c1's limit stops c1 in b; a goes on.
     a.setCamera(c1);
     ASSERT_TRUE(a.startPlayVideo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing(a.getCamera()); }, 15000));  // its worker is running
     m_timers.advance(kLimit / 2);
     b.setCamera(c2);
     ASSERT_TRUE(b.startPlayVideo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing(b.getCamera()); }, 15000));  // its worker is running
     a.setCamera(c2);
     b.setCamera(c1);
     m_timers.advance(kLimit / 2);
@@ -618,9 +622,11 @@ TEST_F(CellE2E, RelayLimitStopsOnlyItsOwnStart)
     // Stopped and played again: the first start's limit is cancelled, the second one's stands.
     a.setCamera(c1);
     ASSERT_TRUE(a.startPlayVideo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing(a.getCamera()); }, 15000));  // its worker is running
     m_timers.advance(kLimit / 2);
     ASSERT_TRUE(a.stopVideo());
     ASSERT_TRUE(a.startPlayVideo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing(a.getCamera()); }, 15000));  // its worker is running
     m_timers.advance(kLimit / 2 + 1);
     EXPECT_TRUE(playing(c1));
     EXPECT_EQ(a.getCamera(), c1);
@@ -632,9 +638,11 @@ TEST_F(CellE2E, RelayLimitStopsOnlyItsOwnStart)
     // c1 only.
     a.setCamera(c1);
     ASSERT_TRUE(a.startPlayVideo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing(a.getCamera()); }, 15000));  // its worker is running
     m_timers.advance(kLimit / 2);
     a.setCamera(c2);
     ASSERT_TRUE(a.startPlayVideo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing(a.getCamera()); }, 15000));  // its worker is running
     m_timers.advance(kLimit / 2);
     EXPECT_FALSE(playing(c1));
     EXPECT_TRUE(playing(c2));
@@ -644,12 +652,14 @@ TEST_F(CellE2E, RelayLimitStopsOnlyItsOwnStart)
     // Stopped for good: nothing fires.
     a.setCamera(c1);
     ASSERT_TRUE(a.startPlayVideo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing(a.getCamera()); }, 15000));  // its worker is running
     a.slot_stopAllAction();
     EXPECT_EQ(m_timers.pending(kLimit), 0);
 
     // A link that is no longer a relay when the limit falls due: nothing is stopped.
     a.setCamera(c1);
     ASSERT_TRUE(a.startPlayVideo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing(a.getCamera()); }, 15000));  // its worker is running
     LinkMode::set(c1, 0);
     m_timers.advance(kLimit);
     EXPECT_TRUE(playing(c1));

@@ -68,11 +68,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-n=$((100 + $$ % 400))
-while [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 +extension GLX -nolisten tcp > "$art/xvfb.log" 2>&1 &
+# The server picks a free display itself and writes its number: choosing one here and starting
+# the server after would race with the other tests' X servers starting at the same time.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 +extension GLX -nolisten tcp 3> "$tmp/display" > "$art/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=":$n"
+wait_until 10 grep -q '[0-9]' "$tmp/display" || skip_or_fail "Xvfb did not start"
+export DISPLAY=":$(tr -dc '0-9' < "$tmp/display")"
 wait_until 10 xdotool getmouselocation > /dev/null 2>&1 || skip_or_fail "Xvfb did not start"
 
 shot_n=0
