@@ -66,14 +66,14 @@ void cancelRelayStart(const ZQ_Camera* camera)
     relayStarts().erase(it);
 }
 
-struct ButtonSpec {
+struct ButtonDef {
     const char* objectName;
     int number;
     const char* picture;
     const char* fallback;
 };
 // Layout order, left to right.
-const ButtonSpec kButtons[] = {
+const ButtonDef kButtons[] = {
     {"btnPlayVideo", 0, "rgbvideoplayer_btnVideo.png", ":/resource/Res/image/1/"},
     {"btnSnapPicture", 3, "rgbvideoplayer_btnSnap.png", ":/resource/Res/image/1/"},
     {"btnRecordVideo", 4, "rgbvideoplayer_btnRecord.png", ":/resource/Res/image/1/"},
@@ -85,9 +85,9 @@ const ButtonSpec kButtons[] = {
     {"btnVideoQuality", 8, "rgbvideoplayer_btnResolution.png", ":/html/images/"},
 };
 
-const ButtonSpec* buttonSpec(int number)
+const ButtonDef* buttonDef(int number)
 {
-    for (const ButtonSpec& b : kButtons)
+    for (const ButtonDef& b : kButtons)
         if (b.number == number)
             return &b;
     return nullptr;
@@ -274,17 +274,17 @@ void ZQ_RGBVideoPlayer::buildControlBar()
     m_pControlLayout = new QHBoxLayout(m_pControlBar);
     m_pControlLayout->setContentsMargins(0, 0, 0, 0);
     m_pControlLayout->setSpacing(0);
-    for (const ButtonSpec& spec : kButtons) {
+    for (const ButtonDef& def : kButtons) {
         QPushButton* button = nullptr;
-        if (spec.number == 8) {
+        if (def.number == 8) {
             m_pBtnResolution = new ZQ_MenuButton(QStringLiteral("480P"), m_pControlBar);
             button = m_pBtnResolution;
         } else {
             button = new QPushButton(m_pControlBar);
         }
-        button->setObjectName(QLatin1String(spec.objectName));
+        button->setObjectName(QLatin1String(def.objectName));
         m_pControlLayout->addWidget(button);
-        m_mapButtons.insert(QStringLiteral("button_%1").arg(spec.number), button);
+        m_mapButtons.insert(QStringLiteral("button_%1").arg(def.number), button);
     }
     connect(button(0), &QPushButton::clicked, this, &ZQ_RGBVideoPlayer::slot_btnPlayVideoClicked);
     connect(button(3), &QPushButton::clicked, this, &ZQ_RGBVideoPlayer::slot_btnSnapClicked);
@@ -977,13 +977,13 @@ QString ZQ_RGBVideoPlayer::imagePath(const QString& name, const QString& fallbac
 
 QString ZQ_RGBVideoPlayer::buttonPicture(int number, bool selected) const
 {
-    const ButtonSpec* spec = buttonSpec(number);
-    if (spec == nullptr)
+    const ButtonDef* def = buttonDef(number);
+    if (def == nullptr)
         return QString();
-    QString name = QLatin1String(spec->picture);
+    QString name = QLatin1String(def->picture);
     if (selected)
         name.replace(QLatin1String(".png"), QLatin1String("_pressed.png"));
-    return imagePath(name, QLatin1String(spec->fallback));
+    return imagePath(name, QLatin1String(def->fallback));
 }
 
 void ZQ_RGBVideoPlayer::setButtonSelected(int number, bool selected)
