@@ -1,5 +1,6 @@
 #include "shell/CGroupRowWgt.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
@@ -16,11 +17,6 @@
 #include "core/app/ZQ_AppManager.h"
 #include "core/records/ZQ_GroupInfo.h"
 #include "core/utils/ZQ_Utils.h"
-#if __has_include("shell/MainWidget.h")
-#include "playback/ZQ_PlayBackWnd.h"
-#include "shell/MainWidget.h"
-#define LV_HAVE_MAIN_WIDGET 1
-#endif
 
 namespace {
 
@@ -29,19 +25,22 @@ bool isBuiltInGroup(int id)
     return id >= 1 && id <= 4;
 }
 
-// The playback page shows the same groups; after a rename it rebuilds its trees. The page is
-// reached through the main window, and neither may exist (a test, or before the window is built).
+// The playback page shows the same groups; after a rename it rebuilds its trees. The page lives
+// in the main window, and neither may exist (a test, or before the window is built). Both are
+// found by class name: the tree's library sits below them and links neither (a member call on
+// the main window would also need its type information, which a sanitizer build looks up).
 void refreshPlaybackTrees()
 {
-#ifdef LV_HAVE_MAIN_WIDGET
-    MainWidget* app = ZQ_AppManager::App();
-    if (app == nullptr)
-        return;
-    ZQ_PlayBackWnd* page = app->getPlaybackWnd();
-    // By name: the tree's library sits below the playback page's and does not link it.
-    if (page != nullptr)
-        QMetaObject::invokeMethod(page, "slot_updateDeviceList", Qt::DirectConnection);
-#endif
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->inherits("MainWidget"))
+            continue;
+        for (QObject* child : top->findChildren<QObject*>()) {
+            if (child->inherits("ZQ_PlayBackWnd")) {
+                QMetaObject::invokeMethod(child, "slot_updateDeviceList", Qt::DirectConnection);
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace
