@@ -90,12 +90,14 @@ public:
         ZQ_Utils::SetAppRootPath(s_dir);
         m_app = std::make_unique<QApplication>(argc, argv);
         m_services = std::make_unique<ZQ_WidgetServices>();
+        s_services = m_services.get();
         ZQ_AppManager::Instance()->setUiServices(m_services.get());
     }
     void TearDown() override
     {
         // Windows and the application object go before static destruction.
         ZQ_AppManager::Instance()->setUiServices(nullptr);
+        s_services = nullptr;
         m_services.reset();
         m_app.reset();
         if (!s_dir.isEmpty())
@@ -105,14 +107,13 @@ public:
     static QString dir() { return s_dir; }
     static QString resDir() { return s_dir + QStringLiteral("/Res"); }
     static bool hasDisplay() { return s_hasDisplay; }
-    static ZQ_WidgetServices* services()
-    {
-        return static_cast<ZQ_WidgetServices*>(ZQ_AppManager::Instance()->uiServices());
-    }
+    // The environment's own services, also while a test has put another in their place.
+    static ZQ_WidgetServices* services() { return s_services; }
 
 private:
     static inline QString s_dir;
     static inline bool s_hasDisplay = false;
+    static inline ZQ_WidgetServices* s_services = nullptr;
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<ZQ_WidgetServices> m_services;
 };

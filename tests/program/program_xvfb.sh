@@ -11,6 +11,10 @@
 # skipped (exit 77) otherwise.
 set -uo pipefail
 scenario="${1:?scenario}"
+# In a sanitizer build the program runs on a display whose drivers are unloaded before the leak
+# check, leaving blocks no suppression can name: leak checking is left out, as for the other
+# programs on a display (every other check stays on, and the exit codes stay the program's own).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 src="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${LV_BINARY_DIR:?LV_BINARY_DIR}"
 bin="$build/bin"
