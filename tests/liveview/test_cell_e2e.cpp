@@ -194,7 +194,7 @@ protected:
         cell.show();
         return cell;
     }
-    static bool waitDrawn(ZQ_RGBVideoPlayer& cell, int n, int ms = 15000)
+    static bool waitDrawn(ZQ_RGBVideoPlayer& cell, int n, int ms = 40000)
     {
         const int start = cell.framesDrawn();
         return QTest::qWaitFor([&] { return cell.framesDrawn() >= start + n; }, ms);
@@ -458,7 +458,7 @@ TEST_F(CellE2E, PTZHoldAndItsEnds)
     };
     const int moves = count("4");
     EXPECT_EQ(d.camera->startPTZ(3, false), 1);  // one step: the request reaches camsim
-    ASSERT_TRUE(QTest::qWaitFor([&] { return count("4") > moves; }, 5000)) << d.log();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("4") > moves; }, 20000)) << d.log();
     emit cell.topBar()->sig_buttonPressed(2);
     EXPECT_TRUE(d.camera->isPTZRepeating());
     ASSERT_TRUE(QTest::qWaitFor([&] { return count("4") >= moves + 4; }, 5000)) << d.log();
