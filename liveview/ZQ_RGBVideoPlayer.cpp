@@ -491,14 +491,9 @@ bool ZQ_RGBVideoPlayer::stopVideo()
 
 bool ZQ_RGBVideoPlayer::slot_stopAllAction()
 {
-    stopVideo();
-    if (m_pCamera) {
-        m_pCamera->stopAudio();
-        m_pCamera->stopTalk();
-        m_pCamera->stopRecord();
-        m_nRecording = 0;
+    stopAllAction();
+    if (m_pCamera)
         slot_removeCamera();
-    }
     return true;
 }
 
