@@ -201,6 +201,12 @@ public:
     QString signalIdentity() const;
     bool isP2P() const;
     np_stAVParameter getAVParam() const;
+    // For tracing a frame's way to the screen: the monotonic time (steady clock, ns) at which the
+    // worker handed over the frame that sig_receiveOneVideoFrame is raising now. Read it in a
+    // receiver of that signal (camera's thread); elsewhere it names the last frame signalled.
+    qint64 frameSignalStampNs() const { return m_nFrameSignalStampNs; }
+    // Frames whose pictures a worker dropped because the camera's thread was eight signals behind.
+    int droppedFrameCount() const { return m_nDroppedFrames.load(); }
     tag_MSG_GET_CAMERA_PARAM_RESP getCameraParamResp() const;
     tag_MSG_GET_CUSTOM_PARAM_RESP getCustomParamResp() const;
     tag_MSG_GET_CURRENT_WIFI_RESP getWifiInfoResp() const;
@@ -593,6 +599,7 @@ protected:
     std::atomic<int> m_nLiveAudioRate{0};           // the live audio's rate as its frames say; 0 none yet
     std::atomic<int> m_nPendingFrames{0};           // frame signals queued to the camera's thread
     std::atomic<int> m_nDroppedFrames{0};           // frames whose pictures were dropped for that
+    qint64 m_nFrameSignalStampNs = 0;               // camera's thread only
     std::atomic<bool> m_bLiveAudioEnded{false};     // the live-audio worker left its loop
     std::atomic<bool> m_bSDAudioEnded{false};
     std::atomic<bool> m_bSoundAvailable{true};

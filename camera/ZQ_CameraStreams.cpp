@@ -315,10 +315,13 @@ void ZQ_Camera::postVideoFrame(int kind, const char* data, int len, int width, i
         return;
     }
     ++m_nPendingFrames;
+    const qint64 stamp = qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    std::chrono::steady_clock::now().time_since_epoch()).count());
     const QByteArray copy(data, len);
     const QString id = did();
     runOnCameraThread([=] {
         --m_nPendingFrames;
+        m_nFrameSignalStampNs = stamp;
         emit sig_receiveOneVideoFrame(id, kind, copy.constData(), copy.size(), width, height, int(ts), clients, viewers,
                                       fps, this);
     });
