@@ -200,9 +200,6 @@ bool measureGrid(BenchApplication& app, const std::vector<ZQ_Camera*>& cams, boo
 {
     FrameTracker tracker(cams, image ? 3 : 2);
     const long rss0 = rssKiB();
-    int dropped0 = 0;
-    for (ZQ_Camera* c : cams)
-        dropped0 += c->droppedFrameCount();
     auto host = std::make_unique<QWidget>();
     auto* layout = new QHBoxLayout(host.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -230,6 +227,9 @@ bool measureGrid(BenchApplication& app, const std::vector<ZQ_Camera*>& cams, boo
         std::vector<int> drawn0;
         for (ZQ_Camera* c : cams)
             drawn0.push_back(wall->cell(wall->cellIndexOf(c))->framesDrawn());
+        int dropped0 = 0;
+        for (ZQ_Camera* c : cams)
+            dropped0 += c->droppedFrameCount();
         tracker.setMeasuring(true);
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [out] { out->rssSamples.push_back(rssKiB()); });
@@ -317,7 +317,7 @@ int main(int argc, char** argv)
     if (!rig.prepare("bench_live_grid"))
         return 1;
     const char* b = getenv("LV_BINARY_DIR");
-    const QString res = QString::fromLocal8Bit(b ? b : ".") + QStringLiteral("/bin/Res");
+    const QString res = QDir(QString::fromLocal8Bit(b ? b : ".") + QStringLiteral("/bin/Res")).absolutePath();
     if (!copyTree(res, QString::fromStdString(rig.file("app/Res")))) {
         fprintf(stderr, "bench_live_grid: cannot copy the resources (%s)\n", qPrintable(res));
         return 1;
