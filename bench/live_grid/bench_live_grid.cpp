@@ -332,10 +332,11 @@ int main(int argc, char** argv)
     printf("Live grid: N camsim cameras at 25 fps over P2P in a 1600x900 wall; %d s measured after %d s\n",
            seconds, warmupMs / 1000);
     printf("shown: delivered frames that reached the screen; latency: frame signal (worker) to the flush or "
-           "swap showing it; CPU %% of one core per stream: grid, camera model alone, bare decode\n");
-    printf("%-6s %-6s %3s | %6s %6s %6s | %6s %6s | %6s %6s %6s | %6s %6s | %7s %7s | %5s | %s\n", "mode", "clip",
+           "swap showing it; CPU %% of one core per stream: grid, camera model alone, bare decode; drop: frames the cameras dropped "
+           "(their signals eight behind); camfs: frames per second per camera alone\n");
+    printf("%-6s %-6s %3s | %6s %6s %6s | %6s %6s | %6s %6s %6s | %6s %6s | %7s %7s | %5s %5s | %s\n", "mode", "clip",
            "N", "deliv", "drawn", "shown", "p50ms", "p99ms", "grid%", "cam%", "bare%", "g/cam", "g/bare",
-           "MiB/st", "growMiB", "drop", "load");
+           "MiB/st", "growMiB", "drop", "camfs", "load");
     bool ok = true;
     std::stringstream all(runs);
     for (std::string group; ok && std::getline(all, group, ';');) {
@@ -368,12 +369,12 @@ int main(int argc, char** argv)
                 if (!ok)
                     break;
                 printf("%-6s %-6s %3d | %6.1f %6.1f %5.1f%% | %6.1f %6.1f | %6.1f %6.1f %6.1f | %6.2f %6.2f | %7.1f "
-                       "%7.1f | %5d | %s\n",
+                       "%7.1f | %5d %5.1f | %s\n",
                        mode.c_str(), name.c_str(), n, grid.deliveredPerCell, grid.drawnPerCell,
                        100.0 * grid.shownShare, grid.p50Ms, grid.p99Ms, 100.0 * grid.cpuPerStream,
                        100.0 * alone.cpuPerStream, 100.0 * bare, grid.cpuPerStream / alone.cpuPerStream,
                        grid.cpuPerStream / bare, grid.mibPerStream, grid.growthMib, grid.dropped,
-                       streamrig::loadAverage().c_str());
+                       alone.framesPerSecond, streamrig::loadAverage().c_str());
                 if (trace) {
                     printf("    resident MiB every 5 s:");
                     for (long kib : grid.rssSamples)
