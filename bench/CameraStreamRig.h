@@ -22,6 +22,7 @@ extern "C" {
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,30 @@ inline bool measureCameraOnly(const std::vector<std::unique_ptr<ZQ_Camera>>& cam
     for (auto& c : cams)
         c->stopVideo();
     return ok;
+}
+
+// Walks a run list such as "360p:1,4,16;720p:1,4": each clip is made once (its height from its
+// name) and its bare decode measured, then run(name, clip, bare CPU seconds per frame, count) is
+// called for each count. False at the first run that fails, or when a clip cannot be made.
+inline bool forEachRun(Rig& rig, const std::string& runs,
+                       const std::function<bool(const std::string&, const std::string&, double, int)>& run)
+{
+    std::stringstream all(runs);
+    for (std::string group; std::getline(all, group, ';');) {
+        const size_t colon = group.find(':');
+        const std::string name = group.substr(0, colon);
+        const std::string clip = rig.file(name + ".h264");
+        if (!makeClip(clip, atoi(name.c_str()))) {
+            fprintf(stderr, "ffmpeg could not make the %s clip\n", name.c_str());
+            return false;
+        }
+        const double bare = bareDecodeCpuPerFrame(clip);
+        std::stringstream counts(colon == std::string::npos ? std::string() : group.substr(colon + 1));
+        for (std::string count; std::getline(counts, count, ',');)
+            if (!run(name, clip, bare, atoi(count.c_str())))
+                return false;
+    }
+    return true;
 }
 
 }  // namespace streamrig

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 #include <cstring>
-#include <sstream>
 
 #include "bench/CameraStreamRig.h"
 
@@ -62,21 +61,10 @@ int main(int argc, char** argv)
            seconds);
     printf("%-6s %7s | %9s | %13s | %13s | %6s | %6s | %6s | %9s | %s\n", "clip", "streams", "frames/s",
            "CPU %/stream", "bare decode %", "ratio", "p50 ms", "p99 ms", "MiB/cam", "load");
-    bool ok = true;
-    std::stringstream all(runs);
-    for (std::string group; ok && std::getline(all, group, ';');) {
-        const size_t colon = group.find(':');
-        const std::string name = group.substr(0, colon);
-        const std::string clip = rig.file(name + ".h264");
-        if (!streamrig::makeClip(clip, atoi(name.c_str()))) {
-            fprintf(stderr, "bench_camera_streams: ffmpeg failed\n");
-            return 1;
-        }
-        const double bare = streamrig::bareDecodeCpuPerFrame(clip);
-        std::stringstream counts(group.substr(colon + 1));
-        for (std::string n; ok && std::getline(counts, n, ',');)
-            ok = runOnce(rig, clip, name.c_str(), atoi(n.c_str()), seconds, bare);
-    }
+    const bool ok = streamrig::forEachRun(rig, runs, [&](const std::string& name, const std::string& clip,
+                                                         double bare, int n) {
+        return runOnce(rig, clip, name.c_str(), n, seconds, bare);
+    });
     rig.stop();
     return ok ? 0 : 1;
 }

@@ -337,55 +337,40 @@ int main(int argc, char** argv)
     printf("%-6s %-6s %3s | %6s %6s %6s | %6s %6s | %6s %6s %6s | %6s %6s | %7s %7s | %5s %5s | %s\n", "mode", "clip",
            "N", "deliv", "drawn", "shown", "p50ms", "p99ms", "grid%", "cam%", "bare%", "g/cam", "g/bare",
            "MiB/st", "growMiB", "drop", "camfs", "load");
-    bool ok = true;
-    std::stringstream all(runs);
-    for (std::string group; ok && std::getline(all, group, ';');) {
-        const size_t colon = group.find(':');
-        const std::string name = group.substr(0, colon);
-        const std::string clip = rig.file(name + ".h264");
-        if (!streamrig::makeClip(clip, atoi(name.c_str()))) {
-            fprintf(stderr, "bench_live_grid: ffmpeg failed\n");
-            return 1;
-        }
-        const double bare = streamrig::bareDecodeCpuPerFrame(clip) * 25.0;
-        std::stringstream counts(group.substr(colon + 1));
-        for (std::string count; ok && std::getline(counts, count, ',');) {
-            const int n = atoi(count.c_str());
-            if (!rig.startCameras(clip, n)) {
-                ok = false;
-                break;
+    const bool ok = streamrig::forEachRun(rig, runs, [&](const std::string& name, const std::string& clip,
+                                                         double barePerFrame, int n) {
+        if (!rig.startCameras(clip, n))
+            return false;
+        const double bare = barePerFrame * 25.0;
+        std::vector<ZQ_Camera*> cams;
+        for (const auto& c : rig.cameras())
+            cams.push_back(c.get());
+        std::stringstream modeList(modes);
+        for (std::string mode; std::getline(modeList, mode, ',');) {
+            const bool image = mode == "image";
+            ZQ_AppManager::Instance()->setVideoDisplayMode(image ? 1 : 0);
+            streamrig::CameraOnly alone;
+            GridFigures grid;
+            if (!streamrig::measureCameraOnly(rig.cameras(), warmupMs, seconds, &alone)
+                || !measureGrid(app, cams, image, warmupMs, seconds, &grid))
+                return false;
+            printf("%-6s %-6s %3d | %6.1f %6.1f %5.1f%% | %6.1f %6.1f | %6.1f %6.1f %6.1f | %6.2f %6.2f | %7.1f "
+                   "%7.1f | %5d %5.1f | %s\n",
+                   mode.c_str(), name.c_str(), n, grid.deliveredPerCell, grid.drawnPerCell, 100.0 * grid.shownShare,
+                   grid.p50Ms, grid.p99Ms, 100.0 * grid.cpuPerStream, 100.0 * alone.cpuPerStream, 100.0 * bare,
+                   grid.cpuPerStream / alone.cpuPerStream, grid.cpuPerStream / bare, grid.mibPerStream,
+                   grid.growthMib, grid.dropped, alone.framesPerSecond, streamrig::loadAverage().c_str());
+            if (trace) {
+                printf("    resident MiB every 5 s:");
+                for (long kib : grid.rssSamples)
+                    printf(" %.1f", double(kib) / 1024.0);
+                printf("\n");
             }
-            std::vector<ZQ_Camera*> cams;
-            for (const auto& c : rig.cameras())
-                cams.push_back(c.get());
-            std::stringstream modeList(modes);
-            for (std::string mode; ok && std::getline(modeList, mode, ',');) {
-                const bool image = mode == "image";
-                ZQ_AppManager::Instance()->setVideoDisplayMode(image ? 1 : 0);
-                streamrig::CameraOnly alone;
-                GridFigures grid;
-                ok = streamrig::measureCameraOnly(rig.cameras(), warmupMs, seconds, &alone)
-                     && measureGrid(app, cams, image, warmupMs, seconds, &grid);
-                if (!ok)
-                    break;
-                printf("%-6s %-6s %3d | %6.1f %6.1f %5.1f%% | %6.1f %6.1f | %6.1f %6.1f %6.1f | %6.2f %6.2f | %7.1f "
-                       "%7.1f | %5d %5.1f | %s\n",
-                       mode.c_str(), name.c_str(), n, grid.deliveredPerCell, grid.drawnPerCell,
-                       100.0 * grid.shownShare, grid.p50Ms, grid.p99Ms, 100.0 * grid.cpuPerStream,
-                       100.0 * alone.cpuPerStream, 100.0 * bare, grid.cpuPerStream / alone.cpuPerStream,
-                       grid.cpuPerStream / bare, grid.mibPerStream, grid.growthMib, grid.dropped,
-                       alone.framesPerSecond, streamrig::loadAverage().c_str());
-                if (trace) {
-                    printf("    resident MiB every 5 s:");
-                    for (long kib : grid.rssSamples)
-                        printf(" %.1f", double(kib) / 1024.0);
-                    printf("\n");
-                }
-                fflush(stdout);
-            }
-            rig.stopCameras();
+            fflush(stdout);
         }
-    }
+        rig.stopCameras();
+        return true;
+    });
     rig.stop();
     ZQ_AppManager::Instance()->setUiServices(nullptr);
     return ok ? 0 : 1;
