@@ -48,6 +48,16 @@ inline long rssKiB()
     return 0;
 }
 
+// Nanoseconds the calling thread has spent waiting for a processor while runnable (the kernel's
+// schedstat): on a crowded machine this, not the program, sets frame latency.
+inline long long runQueueWaitNs()
+{
+    std::ifstream f("/proc/thread-self/schedstat");
+    long long onCpu = 0, waiting = 0;
+    f >> onCpu >> waiting;
+    return waiting;
+}
+
 // The machine's load over the last minute, to go with the figures.
 inline std::string loadAverage()
 {

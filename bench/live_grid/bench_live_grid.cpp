@@ -13,6 +13,9 @@
 //    libavcodec decode loop of the same clip, as ratios;
 //  - resident memory per stream (grid running, against before it started) and its growth over the
 //    measured time (sampled every 5 s; --trace prints the samples).
+// Beside them: frames the cameras dropped (their frame signals eight behind the user-interface
+// thread), and the share of the measured time that thread spent runnable but waiting for a
+// processor (on a crowded machine that, not the program, sets the latency).
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_live_grid [--seconds 30] [--warmup 5]
 //       [--runs "360p:1,4,16,36;720p:1,4"] [--modes image,opengl] [--trace]
@@ -191,6 +194,7 @@ struct GridFigures {
     double p50Ms = -1, p99Ms = -1;
     double mibPerStream = 0, growthMib = 0;
     int dropped = 0;
+    double uiWaitShare = 0;  // of the measured time, the user-interface thread waited for a processor
     std::vector<long> rssSamples;
 };
 
@@ -236,11 +240,13 @@ bool measureGrid(BenchApplication& app, const std::vector<ZQ_Camera*>& cams, boo
         out->rssSamples.push_back(rssKiB());
         sampler.start(5000);
         const double cpu0 = cpuSeconds();
+        const long long wait0 = streamrig::runQueueWaitNs();
         QElapsedTimer wallClock;
         wallClock.start();
         serveEventsFor(seconds * 1000);
         const double cpu = cpuSeconds() - cpu0;
         const double secs = wallClock.elapsed() / 1000.0;
+        out->uiWaitShare = double(streamrig::runQueueWaitNs() - wait0) / 1e9 / secs;
         sampler.stop();
         tracker.setMeasuring(false);
         out->rssSamples.push_back(rssKiB());
@@ -333,10 +339,11 @@ int main(int argc, char** argv)
            seconds, warmupMs / 1000);
     printf("shown: delivered frames that reached the screen; latency: frame signal (worker) to the flush or "
            "swap showing it; CPU %% of one core per stream: grid, camera model alone, bare decode; drop: frames the cameras dropped "
-           "(their signals eight behind); camfs: frames per second per camera alone\n");
-    printf("%-6s %-6s %3s | %6s %6s %6s | %6s %6s | %6s %6s %6s | %6s %6s | %7s %7s | %5s %5s | %s\n", "mode", "clip",
+           "(their signals eight behind); camfs: frames per second per camera alone; uiwait: share of the time the "
+           "user-interface thread waited for a processor\n");
+    printf("%-6s %-6s %3s | %6s %6s %6s | %6s %6s | %6s %6s %6s | %6s %6s | %7s %7s | %5s %5s %6s | %s\n", "mode", "clip",
            "N", "deliv", "drawn", "shown", "p50ms", "p99ms", "grid%", "cam%", "bare%", "g/cam", "g/bare",
-           "MiB/st", "growMiB", "drop", "camfs", "load");
+           "MiB/st", "growMiB", "drop", "camfs", "uiwait", "load");
     const bool ok = streamrig::forEachRun(rig, runs, [&](const std::string& name, const std::string& clip,
                                                          double barePerFrame, int n) {
         if (!rig.startCameras(clip, n))
@@ -355,11 +362,12 @@ int main(int argc, char** argv)
                 || !measureGrid(app, cams, image, warmupMs, seconds, &grid))
                 return false;
             printf("%-6s %-6s %3d | %6.1f %6.1f %5.1f%% | %6.1f %6.1f | %6.1f %6.1f %6.1f | %6.2f %6.2f | %7.1f "
-                   "%7.1f | %5d %5.1f | %s\n",
+                   "%7.1f | %5d %5.1f %5.0f%% | %s\n",
                    mode.c_str(), name.c_str(), n, grid.deliveredPerCell, grid.drawnPerCell, 100.0 * grid.shownShare,
                    grid.p50Ms, grid.p99Ms, 100.0 * grid.cpuPerStream, 100.0 * alone.cpuPerStream, 100.0 * bare,
                    grid.cpuPerStream / alone.cpuPerStream, grid.cpuPerStream / bare, grid.mibPerStream,
-                   grid.growthMib, grid.dropped, alone.framesPerSecond, streamrig::loadAverage().c_str());
+                   grid.growthMib, grid.dropped, alone.framesPerSecond, 100.0 * grid.uiWaitShare,
+                   streamrig::loadAverage().c_str());
             if (trace) {
                 printf("    resident MiB every 5 s:");
                 for (long kib : grid.rssSamples)
