@@ -233,7 +233,7 @@ public:
                 std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
                                          std::string("CAMSIM_PASSWORD=") + kPassword},
                 m_dir.file("camsim" + std::to_string(i) + ".err")));
-            if (!m_sims.back()->said("listening as", 10000)) {
+            if (!m_sims.back()->said("listening as", 30000)) {
                 fprintf(stderr, "camsim %d did not start\n", i);
                 return false;
             }
