@@ -8,7 +8,10 @@
 //  - resident memory added per camera while streaming.
 //
 //   bench_camera_streams [--seconds N] [--runs 360p:1,4,16,36;720p:1,4,16,36;1080p:1,4,16,36]
+//                        [--camsim-cpu C]
 // (root: it builds a network namespace; LV_BINARY_DIR and LV_SOURCE_DIR as under CTest)
+// With --camsim-cpu every camsim runs on core C alone, so that the cameras (pin this process
+// with taskset) are measured without the simulators on their core.
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -121,7 +124,7 @@ struct Sink {
 };
 
 bool runOnce(const std::string& bin, const std::string& clip, const char* name, int streams, int seconds,
-             double barePerFrame, const lvtest::TempDir& dir)
+             double barePerFrame, int camsimCpu, const lvtest::TempDir& dir)
 {
     std::vector<std::unique_ptr<Child>> sims;
     std::vector<std::unique_ptr<ZQ_Camera>> cams;
@@ -130,10 +133,14 @@ bool runOnce(const std::string& bin, const std::string& clip, const char* name, 
         const std::string did = "CAMERA-" + std::to_string(700000 + i) + "-BENCH";
         const std::string conf = dir.file("cam" + std::to_string(i) + ".conf");
         std::ofstream(conf) << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
+        std::vector<std::string> args{bin + "camsim", "-s", kServerList, "--settings", conf, "--log", dir.file("log"),
+                                      "-t", "600", "--lan-only", "--family", "4D05", "--video", clip, "--fps", "25",
+                                      did};
+        // taskset execs camsim in its own process, so every thread of the simulator starts there.
+        if (camsimCpu >= 0)
+            args.insert(args.begin(), {"/usr/bin/taskset", "-c", std::to_string(camsimCpu)});
         sims.push_back(std::make_unique<Child>(
-            std::vector<std::string>{bin + "camsim", "-s", kServerList, "--settings", conf, "--log", dir.file("log"),
-                                     "-t", "600", "--lan-only", "--family", "4D05", "--video", clip, "--fps", "25",
-                                     did},
+            args,
             std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
                                      std::string("CAMSIM_PASSWORD=") + kPassword},
             dir.file("camsim" + std::to_string(i) + ".err")));
@@ -213,12 +220,15 @@ bool runOnce(const std::string& bin, const std::string& clip, const char* name, 
 int main(int argc, char** argv)
 {
     int seconds = 10;
+    int camsimCpu = -1;
     std::string runs = "360p:1,4,16,36;720p:1,4,16,36;1080p:1,4,16,36";
     for (int i = 1; i + 1 < argc; ++i) {
         if (strcmp(argv[i], "--seconds") == 0)
             seconds = atoi(argv[i + 1]);
         if (strcmp(argv[i], "--runs") == 0)
             runs = argv[i + 1];
+        if (strcmp(argv[i], "--camsim-cpu") == 0)
+            camsimCpu = atoi(argv[i + 1]);
     }
     if (!enterNamespace(93)) {
         fprintf(stderr, "bench_camera_streams: cannot build the network namespace (run as root)\n");
@@ -277,7 +287,7 @@ int main(int argc, char** argv)
         const double bare = bareDecodeCpuPerFrame(clip);
         std::stringstream counts(group.substr(colon + 1));
         for (std::string n; ok && std::getline(counts, n, ',');)
-            ok = runOnce(bin, clip, name.c_str(), atoi(n.c_str()), seconds, bare, dir);
+            ok = runOnce(bin, clip, name.c_str(), atoi(n.c_str()), seconds, bare, camsimCpu, dir);
     }
     ZQ_Camera::deInitSDK();
     sim.stop();
