@@ -214,6 +214,8 @@ public:
         }
     }
 
+    // Every camsim started after this runs on core cpu alone (-1: wherever the system puts it).
+    void setCamsimCpu(int cpu) { m_camsimCpu = cpu; }
     std::string file(const std::string& name) const { return m_dir.file(name); }
     std::string binDir() const { return m_bin; }
 
@@ -226,10 +228,14 @@ public:
             const std::string did = deviceId(i);
             const std::string conf = m_dir.file("cam" + std::to_string(i) + ".conf");
             std::ofstream(conf) << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
+            std::vector<std::string> args{m_bin + "camsim", "-s", m_servers, "--settings", conf, "--log",
+                                          m_dir.file("log"), "-t", "600", "--lan-only", "--family", "4D05", "--video",
+                                          clip, "--fps", "25", did};
+            // taskset execs camsim in its own process, so every thread of the simulator starts there.
+            if (m_camsimCpu >= 0)
+                args.insert(args.begin(), {"/usr/bin/taskset", "-c", std::to_string(m_camsimCpu)});
             m_sims.push_back(std::make_unique<chtest::Child>(
-                std::vector<std::string>{m_bin + "camsim", "-s", m_servers, "--settings", conf, "--log",
-                                         m_dir.file("log"), "-t", "600", "--lan-only", "--family", "4D05", "--video",
-                                         clip, "--fps", "25", did},
+                args,
                 std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
                                          std::string("CAMSIM_PASSWORD=") + kPassword},
                 m_dir.file("camsim" + std::to_string(i) + ".err")));
@@ -274,6 +280,7 @@ private:
     std::unique_ptr<P2PServerSim> m_sim;
     bool m_started = false;
     std::vector<std::unique_ptr<chtest::Child>> m_sims;
+    int m_camsimCpu = -1;
     std::vector<std::unique_ptr<ZQ_Camera>> m_cams;
 };
 

@@ -8,6 +8,9 @@
 //  - resident memory added per camera while streaming.
 //
 //   bench_camera_streams [--seconds N] [--runs 360p:1,4,16,36;720p:1,4,16,36;1080p:1,4,16,36]
+//                        [--camsim-cpu C]
+// With --camsim-cpu every camsim runs on core C alone, so that the cameras (pin this process
+// with taskset) are measured without the simulators on their core.
 // (root: it builds a network namespace; LV_BINARY_DIR and LV_SOURCE_DIR as under CTest)
 #include <QCoreApplication>
 
@@ -44,13 +47,17 @@ int main(int argc, char** argv)
 {
     int seconds = 10;
     std::string runs = "360p:1,4,16,36;720p:1,4,16,36;1080p:1,4,16,36";
+    int camsimCpu = -1;
     for (int i = 1; i + 1 < argc; ++i) {
+        if (strcmp(argv[i], "--camsim-cpu") == 0)
+            camsimCpu = atoi(argv[i + 1]);
         if (strcmp(argv[i], "--seconds") == 0)
             seconds = atoi(argv[i + 1]);
         if (strcmp(argv[i], "--runs") == 0)
             runs = argv[i + 1];
     }
     streamrig::Rig rig(93);
+    rig.setCamsimCpu(camsimCpu);
     if (!rig.prepare("bench_camera_streams"))
         return 1;
     QCoreApplication app(argc, argv);
