@@ -92,6 +92,7 @@ void ZQ_Camera::initData()
     m_nConnectStatus = CAMERA_CONNECT_FAILED;
     m_nLinkMode = 0;
     m_nSeriesType = 5;
+    m_bVersionAnswered = false;
     m_nLoginUserRole = 1;
     m_nTalkStatus = -1;
     m_nTalkCodec = 0;
@@ -660,6 +661,12 @@ int ZQ_Camera::getTheAVCodeParams()
         std::lock_guard<std::mutex> lock(m_infoMutex);
         m_deviceInfo.dev_type = rec.dev_type;
         m_deviceInfo.dev_max_chan_num = rec.chn_num;
+    }
+    // Live video started before these were known: its streams open now.
+    if (rec.video_kind != 0 && m_bLiveOpenDeferred && QThread::currentThread() == thread()) {
+        m_bLiveOpenDeferred = false;
+        if (m_workLiveVideo.bStarted && isConnectOK() && slot_openVideoStream() == 1 && isConnectOK())
+            slot_openAudioStream();
     }
     return 1;
 }
