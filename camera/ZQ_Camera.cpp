@@ -635,6 +635,7 @@ void ZQ_Camera::slot_reConnectToDeviceAfterDisconnect() {}
 void ZQ_Camera::slot_getCameraAVParam()
 {
     getTheAVCodeParams();
+    openDeferredLiveStreams();
 }
 
 int ZQ_Camera::getTheAVCodeParams()
@@ -662,18 +663,24 @@ int ZQ_Camera::getTheAVCodeParams()
         m_deviceInfo.dev_type = rec.dev_type;
         m_deviceInfo.dev_max_chan_num = rec.chn_num;
     }
-    // Live video started before these were known: its streams open now.
-    if (rec.video_kind != 0 && m_bLiveOpenDeferred && QThread::currentThread() == thread()) {
-        m_bLiveOpenDeferred = false;
-        if (m_workLiveVideo.bStarted && isConnectOK() && slot_openVideoStream() == 1 && isConnectOK())
-            slot_openAudioStream();
-    }
     return 1;
+}
+
+void ZQ_Camera::openDeferredLiveStreams()
+{
+    if (!m_bLiveOpenDeferred)
+        return;
+    if (getAVParam().video_kind == 0 && !m_bCameraParamAnswered.load())
+        return;
+    m_bLiveOpenDeferred = false;
+    if (m_workLiveVideo.bStarted && isConnectOK() && slot_openVideoStream() == 1 && isConnectOK())
+        slot_openAudioStream();
 }
 
 void ZQ_Camera::sendConnectedRequests()
 {
     m_nConnectClients = 1;
+    m_bCameraParamAnswered = false;
     sendCmd(VXP2P_MSG_GET_DEVICE_VERSION, nullptr, 0);
     sendCmd(VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0);
     emit sig_getCameraAVParam();

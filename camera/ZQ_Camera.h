@@ -448,6 +448,8 @@ protected:
     // The camera's status for a status code a device library reported.
     static int statusOfLibraryCode(int code);
     void sendConnectedRequests();
+    // Sends the open requests of a live video start that waited for the stream parameters.
+    void openDeferredLiveStreams();
     int dealGetVersionInfoResp(const char* data, unsigned len);
     int dealGetRemoteRecordDayByMonthResp(const char* data, unsigned len);
     int dealGetOneJPEGImageMsg(const char* data, unsigned len);
@@ -571,8 +573,10 @@ protected:
     std::atomic<bool> m_bWaitLiveKeyFrame{true};  // producer side of live H.264
     // Live video was started before the device's stream parameters were known: the open requests
     // go out when they are (an open naming no video kind is refused by address devices, and a P2P
-    // device's family is not known yet). Camera's thread only.
+    // device's family is not known yet), or, for a device whose parameters stay unknown, once the
+    // camera-parameter answer showed that they will not come. Camera's thread only.
     bool m_bLiveOpenDeferred = false;
+    std::atomic<bool> m_bCameraParamAnswered{false};  // since the connection
     std::atomic<bool> m_bWaitSDKeyFrame{true};
     std::atomic<uint32_t> m_nSDVideoTimeStamp{0};  // written by the SD video worker, read by SD audio
     uint32_t m_nLastLiveTimeStamp = 0;             // live-video worker only

@@ -567,6 +567,7 @@ int ZQ_Camera::dealMsgCallback(unsigned msgId, char* data, unsigned len)
     }
     case VXP2P_MSG_GET_CAMERA_PARAM_RESP:
         storeReply(m_stCameraParam, data, len);
+        m_bCameraParamAnswered = true;
         // The stream parameters are read again: the query queued at the connected status may
         // have run before the library took in the device's capability answer (its type and
         // channel count), which comes right after the login answer but surely before this reply

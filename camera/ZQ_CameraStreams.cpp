@@ -709,7 +709,7 @@ int ZQ_Camera::startVideo()
     // The open request names the device's video kind: asked here, since the query queued at
     // connection may not have run yet (a kind of 0 is refused by the device's family).
     getTheAVCodeParams();
-    m_bLiveOpenDeferred = getAVParam().video_kind == 0;
+    m_bLiveOpenDeferred = getAVParam().video_kind == 0 && !m_bCameraParamAnswered.load();
     if (!m_bLiveOpenDeferred) {
         if (slot_openVideoStream() != 1)
             return 0;
