@@ -94,6 +94,7 @@ void ZQ_Camera::initData()
     m_nConnectStatus = CAMERA_CONNECT_FAILED;
     m_nLinkMode = 0;
     m_nSeriesType = 5;
+    m_bVersionAnswered = false;
     m_nLoginUserRole = 1;
     m_nTalkStatus = -1;
     m_nTalkCodec = 0;
@@ -649,6 +650,7 @@ void ZQ_Camera::slot_reConnectToDeviceAfterDisconnect() {}
 void ZQ_Camera::slot_getCameraAVParam()
 {
     getTheAVCodeParams();
+    openDeferredLiveStreams();
 }
 
 int ZQ_Camera::getTheAVCodeParams()
@@ -679,9 +681,21 @@ int ZQ_Camera::getTheAVCodeParams()
     return 1;
 }
 
+void ZQ_Camera::openDeferredLiveStreams()
+{
+    if (!m_bLiveOpenDeferred)
+        return;
+    if (getAVParam().video_kind == 0 && !m_bCameraParamAnswered.load())
+        return;
+    m_bLiveOpenDeferred = false;
+    if (m_workLiveVideo.bStarted && isConnectOK() && slot_openVideoStream() == 1 && isConnectOK())
+        slot_openAudioStream();
+}
+
 void ZQ_Camera::sendConnectedRequests()
 {
     m_nConnectClients = 1;
+    m_bCameraParamAnswered = false;
     sendCmd(VXP2P_MSG_GET_DEVICE_VERSION, nullptr, 0);
     sendCmd(VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0);
     emit sig_getCameraAVParam();

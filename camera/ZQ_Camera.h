@@ -383,6 +383,8 @@ public slots:
     void slot_cameraConnectOK();
     void listenCameraStatusChange(int status);
     void slot_keepPTZRunning();
+    // On the camera's thread after a version answer: starts the repeats of a move held before it.
+    void startDeferredPTZRepeat();
     void slot_recordTimeout();
     int slot_openVideoStream();
     int slot_openAudioStream();
@@ -453,6 +455,8 @@ protected:
     // The camera's status for a status code a device library reported.
     static int statusOfLibraryCode(int code);
     void sendConnectedRequests();
+    // Sends the open requests of a live video start that waited for the stream parameters.
+    void openDeferredLiveStreams();
     int dealGetVersionInfoResp(const char* data, unsigned len);
     int dealGetRemoteRecordDayByMonthResp(const char* data, unsigned len);
     int dealGetOneJPEGImageMsg(const char* data, unsigned len);
@@ -521,6 +525,7 @@ protected:
     std::atomic<int> m_nConnectStatus{CAMERA_CONNECT_FAILED};
     std::atomic<int> m_nLinkMode{0};
     std::atomic<int> m_nSeriesType{5};
+    std::atomic<bool> m_bVersionAnswered{false};  // a version answer came since the connection
     std::atomic<int> m_nLoginUserRole{1};
     std::atomic<int> m_nLoggedInUserId{0};
     std::atomic<int> m_nTalkStatus{-1};
@@ -538,6 +543,10 @@ protected:
     QString m_sSnapPath;
     int m_nPTZType = 0;
     std::unique_ptr<ZQ_RepeatTimer> m_pPTZTimer;
+    // A continuous move held before the device's version answer named the series: its repeats
+    // start when the answer allows them (a freshly connected camera reads as series 5, which never
+    // repeats, until then).
+    bool m_bPTZRepeatDeferred = false;
     ZQ_RepeatTimerFactory m_timerFactory;
     int m_savedStates[4] = {0, 0, 0, 0};  // live video, live audio, talk, recording
     ZQ_AudioRecorder* m_pAudioRecorder = nullptr;
@@ -569,6 +578,12 @@ protected:
     Worker m_workSDVideo;
     Worker m_workSDAudio;
     std::atomic<bool> m_bWaitLiveKeyFrame{true};  // producer side of live H.264
+    // Live video was started before the device's stream parameters were known: the open requests
+    // go out when they are (an open naming no video kind is refused by address devices, and a P2P
+    // device's family is not known yet), or, for a device whose parameters stay unknown, once the
+    // camera-parameter answer showed that they will not come. Camera's thread only.
+    bool m_bLiveOpenDeferred = false;
+    std::atomic<bool> m_bCameraParamAnswered{false};  // since the connection
     std::atomic<bool> m_bWaitSDKeyFrame{true};
     std::atomic<uint32_t> m_nSDVideoTimeStamp{0};  // written by the SD video worker, read by SD audio
     uint32_t m_nLastLiveTimeStamp = 0;             // live-video worker only

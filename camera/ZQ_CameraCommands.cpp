@@ -291,13 +291,30 @@ int ZQ_Camera::startPTZ(int type, bool continuous)
         command = PTZ_SCAN_VERTICAL;
     else if (type == 7)
         m_pPTZTimer.reset();
+    const bool held = continuous && type >= 1 && type <= 4;
+    m_bPTZRepeatDeferred = false;
     if (sendPTZ(command, continuous ? 1 : 0) != 0)
         return 0;
-    if (cameraSeriesType() != 5 && continuous && type >= 1 && type <= 4 && !m_pPTZTimer) {
-        m_pPTZTimer = m_timerFactory ? m_timerFactory() : std::unique_ptr<ZQ_RepeatTimer>(new ZQ_QtRepeatTimer);
-        m_pPTZTimer->start(kPTZRepeatMs, [this] { slot_keepPTZRunning(); });
+    if (held && !m_pPTZTimer) {
+        if (cameraSeriesType() != 5) {
+            m_pPTZTimer = m_timerFactory ? m_timerFactory() : std::unique_ptr<ZQ_RepeatTimer>(new ZQ_QtRepeatTimer);
+            m_pPTZTimer->start(kPTZRepeatMs, [this] { slot_keepPTZRunning(); });
+        } else if (!m_bVersionAnswered.load()) {
+            // Series 5 only because the version answer has not come yet: decided when it does.
+            m_bPTZRepeatDeferred = true;
+        }
     }
     return 1;
+}
+
+void ZQ_Camera::startDeferredPTZRepeat()
+{
+    if (!m_bPTZRepeatDeferred)
+        return;
+    m_bPTZRepeatDeferred = false;
+    if (!isConnectOK() || m_nPTZType < 1 || m_nPTZType > 4 || m_pPTZTimer || cameraSeriesType() == 5)
+        return;
+    startPTZ(m_nPTZType, true);
 }
 
 void ZQ_Camera::slot_keepPTZRunning()
@@ -311,6 +328,7 @@ int ZQ_Camera::stopPTZ()
         return -1;
     m_nPTZType = 7;
     m_pPTZTimer.reset();
+    m_bPTZRepeatDeferred = false;
     return sendPTZ(PTZ_STOP, 1) == 0 ? 1 : 0;
 }
 
@@ -549,6 +567,7 @@ int ZQ_Camera::dealMsgCallback(unsigned msgId, char* data, unsigned len)
     }
     case VXP2P_MSG_GET_CAMERA_PARAM_RESP:
         storeReply(m_stCameraParam, data, len);
+        m_bCameraParamAnswered = true;
         // The stream parameters are read again: the query queued at the connected status may
         // have run before the library took in the device's capability answer (its type and
         // channel count), which comes right after the login answer but surely before this reply
@@ -630,18 +649,21 @@ int ZQ_Camera::dealGetVersionInfoResp(const char* data, unsigned len)
         std::lock_guard<std::mutex> lock(m_replyMutex);
         m_stVersionInfo = rec;
     }
-    if (!data || len <= offsetof(tag_MSG_GET_DEVICE_VERSION_RESP, product_line))
-        return 1;
-    const QString model = fieldText(data + offsetof(tag_MSG_GET_DEVICE_VERSION_RESP, product_line),
-                                    len - offsetof(tag_MSG_GET_DEVICE_VERSION_RESP, product_line));
-    if (model.isEmpty())
-        return 1;
-    const QChar first = model.at(0);
-    for (const SeriesLetter& s : kSeriesLetters)
-        if (first == QLatin1Char(s.letter))
-            m_nSeriesType = s.series;
-    std::lock_guard<std::mutex> lock(m_infoMutex);
-    m_deviceInfo.reserve2 = m_nSeriesType.load();
+    if (data && len > offsetof(tag_MSG_GET_DEVICE_VERSION_RESP, product_line)) {
+        const QString model = fieldText(data + offsetof(tag_MSG_GET_DEVICE_VERSION_RESP, product_line),
+                                        len - offsetof(tag_MSG_GET_DEVICE_VERSION_RESP, product_line));
+        if (!model.isEmpty()) {
+            const QChar first = model.at(0);
+            for (const SeriesLetter& s : kSeriesLetters)
+                if (first == QLatin1Char(s.letter))
+                    m_nSeriesType = s.series;
+            std::lock_guard<std::mutex> lock(m_infoMutex);
+            m_deviceInfo.reserve2 = m_nSeriesType.load();
+        }
+    }
+    // The series is now as known as it gets: a move held meanwhile learns whether it repeats.
+    m_bVersionAnswered = true;
+    runOnCameraThread([this] { startDeferredPTZRepeat(); });
     return 1;
 }
 

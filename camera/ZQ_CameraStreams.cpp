@@ -758,10 +758,13 @@ int ZQ_Camera::startVideo()
     // The open request names the device's video kind: asked here, since the query queued at
     // connection may not have run yet (a kind of 0 is refused by the device's family).
     getTheAVCodeParams();
-    if (slot_openVideoStream() != 1)
-        return 0;
-    if (isConnectOK())
-        slot_openAudioStream();
+    m_bLiveOpenDeferred = getAVParam().video_kind == 0 && !m_bCameraParamAnswered.load();
+    if (!m_bLiveOpenDeferred) {
+        if (slot_openVideoStream() != 1)
+            return 0;
+        if (isConnectOK())
+            slot_openAudioStream();
+    }
     createRing(m_mutexLiveVideo, m_pLiveVideoBuf, liveVideoRingSize());
     if (m_workLiveVideo.bStarted)
         return 0;
@@ -789,6 +792,7 @@ void ZQ_Camera::stopWorker(Worker& w, int statusType)
 
 int ZQ_Camera::stopVideo()
 {
+    m_bLiveOpenDeferred = false;
     if (isConnectOK()) {
         slot_closeVideoStream();
         if (isConnectOK())

@@ -351,4 +351,98 @@ TEST_F(CameraStreamsE2E, SoundWithoutADeviceAndTalkWithoutVideo)
     EXPECT_EQ(m_cam->stopVideo(), 1);
 }
 
+// Video started the moment a camera reports its connection, from the status signal: the device's
+// stream parameters (its capability answer) may not be in yet. The pictures still come, decoded,
+// and the stream was opened for the device's own video kind.
+TEST_F(CameraStreamsE2E, VideoStartedTheMomentTheCameraConnects)
+{
+    constexpr const char* kEarlyDid = "CAMERA-135792-EARLY";
+    lvtest::TempDir dir("lv-camera-early");
+    {
+        std::ofstream f(dir.file("cam.conf"));
+        f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Child camsim({m_bin + "camsim", "-s", kServerList, "--settings", dir.file("cam.conf"), "--log",
+                      dir.file("requests.log"), "-t", "600", "--lan-only", "--family", "4D05", "--video", s_clip,
+                      "--fps", "25", kEarlyDid},
+                     {std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
+                     dir.file("camsim.err"));
+        ASSERT_TRUE(camsim.said("listening as", 20000)) << camsim.err();
+        auto cam = std::make_unique<TestCamera>(p2pDevice(kEarlyDid, "admin", kPassword));
+        FrameSink frames(cam.get());
+        int started = -100;
+        int kindAtStart = -1;
+        QObject::connect(cam.get(), &ZQ_Camera::sig_cameraConnectStatusChanged, cam.get(),
+                         [&](const QString&, int status, void*) {
+                             if (status != CAMERA_CONNECT_OK || started != -100)
+                                 return;
+                             kindAtStart = int(cam->getAVParam().video_kind);
+                             started = cam->startVideo();
+                         });
+        ASSERT_EQ(cam->connectToDevice(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return started != -100; }, 20000)) << camsim.err();
+        EXPECT_EQ(started, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count(2) >= 10; }, 20000))
+            << "raw frames " << frames.count(1) << ", video kind at the start " << kindAtStart << "\n"
+            << chtest::readText(dir.file("requests.log"));
+        for (const FrameSink::Frame& f : frames.of(2))
+            EXPECT_EQ(s_pictures.count(f.data), 1u);
+        EXPECT_EQ(cam->getAVParam().video_kind, 2u);
+        EXPECT_EQ(cam->stopVideo(), 1);
+        cam.reset();
+        camsim.stop(SIGTERM, 3000);
+    }
+}
+
+// A continuous move started the moment a camera reports its connection, before the device's
+// version answer named its series: the move reaches the device and repeats while it is held (the
+// repeats start once the series is known and allows them); the stop ends it.
+TEST_F(CameraStreamsE2E, ContinuousMoveTheMomentTheCameraConnects)
+{
+    constexpr const char* kEarlyDid = "CAMERA-135793-EARLY";
+    lvtest::TempDir dir("lv-camera-early-ptz");
+    {
+        std::ofstream f(dir.file("cam.conf"));
+        f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
+    }
+    auto count = [&](const std::string& what) {
+        const std::string log = chtest::readText(dir.file("requests.log"));
+        int n = 0;
+        for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    Child camsim({m_bin + "camsim", "-s", kServerList, "--settings", dir.file("cam.conf"), "--log",
+                  dir.file("requests.log"), "-t", "600", "--lan-only", "--family", "4D05", kEarlyDid},
+                 {std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
+                 dir.file("camsim.err"));
+    ASSERT_TRUE(camsim.said("listening as", 20000)) << camsim.err();
+    auto cam = std::make_unique<TestCamera>(p2pDevice(kEarlyDid, "admin", kPassword));
+    int started = -100;
+    int seriesAtStart = 0;
+    QObject::connect(cam.get(), &ZQ_Camera::sig_cameraConnectStatusChanged, cam.get(),
+                     [&](const QString&, int status, void*) {
+                         if (status != CAMERA_CONNECT_OK || started != -100)
+                             return;
+                         seriesAtStart = cam->cameraSeriesType();
+                         started = cam->startPTZ(4, true);  // right: command 6
+                     });
+    ASSERT_EQ(cam->connectToDevice(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started != -100; }, 20000)) << camsim.err();
+    EXPECT_EQ(started, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("decoder_control.cgi?command=6&") >= 1; }, 10000))
+        << chtest::readText(dir.file("requests.log"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cam->cameraSeriesType() != 5; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count("decoder_control.cgi?command=6&") >= 4; }, 10000))
+        << "series at the start " << seriesAtStart << "\n" << chtest::readText(dir.file("requests.log"));
+    EXPECT_TRUE(cam->isPTZRepeating());
+    EXPECT_EQ(cam->stopPTZ(), 1);
+    EXPECT_FALSE(cam->isPTZRepeating());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count("decoder_control.cgi?command=27&") == 1; }, 10000));
+    cam.reset();
+    camsim.stop(SIGTERM, 3000);
+}
+
 }  // namespace

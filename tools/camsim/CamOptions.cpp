@@ -48,7 +48,9 @@ const char kUsage[] =
     "  --video-seconds N    length of the test card, sent in a loop (1..600, default 10)\n"
     "  --video-kbps N       bit rate of the made video (default: the encoder's own quality)\n"
     "  --audio CODEC        live audio codec: adpcm, g726, g711a or aac (default: the family's:\n"
-    "                       0100 adpcm, 58xx aac, others g711a), a 440 Hz tone\n"
+    "                       0100 adpcm, 58xx aac, others g711a), a tone of --tone Hz\n"
+    "  --tone HZ            pitch of the live audio's tone (50..3000, default 440), so a test can\n"
+    "                       tell two cameras' sound apart\n"
     "  --sd-dir DIR         the SD card: its recordings are the files named YYYYMMDDHHMMSS[_TYPE].EXT\n"
     "                       (start time, recording type, 0 when absent), H.264 elementary streams\n"
     "                       whose length is their frame count at --fps; the day and file lists\n"
@@ -160,6 +162,10 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             if (!parseLong(argv[++i], 16, 100000, &v))
                 return bad("--video-kbps takes 16..100000");
             o->videoKbps = int(v);
+        } else if (strcmp(a, "--tone") == 0 && hasValue) {
+            if (!parseLong(argv[++i], 50, 3000, &v))
+                return bad("--tone takes 50..3000 Hz");
+            o->toneHz = int(v);
         } else if (strcmp(a, "--audio") == 0 && hasValue) {
             const std::string c = argv[++i];
             if (c == "adpcm") o->audioCodec = 6;

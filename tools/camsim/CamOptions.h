@@ -27,6 +27,7 @@ struct CamOptions {
     int videoSeconds = 10;         // length of the test card loop
     int videoKbps = 0;             // 0: the encoder's default quality
     uint8_t audioCodec = 0;        // device codec number; 0: the family's
+    int toneHz = 440;              // pitch of the live audio's tone
     std::string sdDir;             // the SD card's files
     int talkResult = 0;            // the result of the talk opening answer
     int alarmType = 1;             // alarm type of an event on SIGUSR1

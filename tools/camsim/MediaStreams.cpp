@@ -185,7 +185,7 @@ uint8_t AudioCodecFor(const CamOptions& o)
 
 int AudioRate(uint8_t codec) { return codec == vxmedia::kCodecAac ? 16000 : 8000; }
 
-std::vector<std::string> MakeAudioFrames(uint8_t codec, int count)
+std::vector<std::string> MakeAudioFrames(uint8_t codec, int count, int toneHz)
 {
     std::vector<std::string> frames;
     uint8_t lib = 0;
@@ -206,7 +206,7 @@ std::vector<std::string> MakeAudioFrames(uint8_t codec, int count)
     long sample = 0;
     for (int guard = 0; int(frames.size()) < count && guard < count * 4 + 16; ++guard) {
         for (unsigned i = 0; i < pcmBytes / 2; ++i, ++sample) {
-            const int16_t v = int16_t(8000.0 * sin(2.0 * M_PI * 440.0 * double(sample) / rate));
+            const int16_t v = int16_t(8000.0 * sin(2.0 * M_PI * double(toneHz) * double(sample) / rate));
             pcm[2 * i] = uint8_t(v & 0xFF);
             pcm[2 * i + 1] = uint8_t((uint16_t(v) >> 8) & 0xFF);
         }
@@ -377,7 +377,7 @@ void MediaStreams::videoLoop()
 void MediaStreams::audioLoop()
 {
     const uint8_t codec = AudioCodecFor(m_opt);
-    const std::vector<std::string> frames = MakeAudioFrames(codec, 250);
+    const std::vector<std::string> frames = MakeAudioFrames(codec, 250, m_opt.toneHz);
     if (frames.empty())
         return;
     const uint8_t format = codec == vxmedia::kCodecAac ? 14 : 0;

@@ -28,9 +28,9 @@ std::vector<MediaFrame> SplitAccessUnits(const std::string& es);
 // Audio codecs camsim sends, by their device number (6 ADPCM, 10 G.726, 11 G.711 A-law, 12 AAC).
 // The codec of a family unless --audio chose one.
 uint8_t AudioCodecFor(const CamOptions& o);
-// The first count frames camsim sends in codec: a 440 Hz tone encoded with the project's own
+// The first count frames camsim sends in codec: a tone of toneHz encoded with the project's own
 // codecs, the same every time. Empty for an unknown codec.
-std::vector<std::string> MakeAudioFrames(uint8_t codec, int count);
+std::vector<std::string> MakeAudioFrames(uint8_t codec, int count, int toneHz = 440);
 // The sample rate of camsim's audio in codec (AAC 16000, the others 8000).
 int AudioRate(uint8_t codec);
 
