@@ -38,7 +38,7 @@ using fleet::waitServing;
 using Clock = std::chrono::steady_clock;
 
 // As the program does first thing: before any thread exists.
-const bool gArenasLimited = (ZQ_Utils::LimitAllocatorArenas(), true);
+const bool gAllocatorLimited = (ZQ_Utils::LimitAllocatorRetention(), true);
 const bool gInNamespace = p2ptest::enterNamespace(94);
 
 constexpr int kP2PCameras = 30;
