@@ -4,7 +4,9 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFile>
+#include <QMetaMethod>
 #include <QMetaType>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -438,27 +440,40 @@ void ZQ_Camera::runOnCameraThread(std::function<void()> fn)
         return;
     }
     // The call is owned by the camera's queue; the event posted to this object only says that
-    // one is waiting. If the camera is destroyed first, Qt drops the event and the queue goes
-    // with the camera; while the destructor serves events the call is dropped.
+    // calls are waiting. If the camera is destroyed first, Qt drops the event and the queue goes
+    // with the camera; while the destructor serves events the call is dropped. One event serves
+    // every call queued before it runs (a frame's raw data and picture go out together), so a new
+    // one is posted only when none is on its way.
+    bool post = false;
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         m_pendingCalls.push_back(std::move(fn));
+        post = !m_bCallPosted;
+        m_bCallPosted = true;
     }
-    QMetaObject::invokeMethod(this, "runPendingCall", Qt::QueuedConnection);
+    if (post) {
+        static const QMetaMethod run =
+            staticMetaObject.method(staticMetaObject.indexOfMethod("runPendingCall()"));
+        run.invoke(this, Qt::QueuedConnection);
+    }
 }
 
 void ZQ_Camera::runPendingCall()
 {
-    std::function<void()> fn;
+    // The calls queued until now; later ones come with the event they post.
+    std::deque<std::function<void()>> calls;
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
-        if (m_pendingCalls.empty())
-            return;
-        fn = std::move(m_pendingCalls.front());
-        m_pendingCalls.pop_front();
+        calls.swap(m_pendingCalls);
+        m_bCallPosted = false;
     }
-    if (!m_bDestroying.load())
+    // A receiver may delete the camera during a call: the rest are then dropped.
+    const QPointer<ZQ_Camera> alive(this);
+    for (auto& fn : calls) {
+        if (!alive || m_bDestroying.load())
+            return;
         fn();
+    }
 }
 
 void ZQ_Camera::emitStatusChange(int type, int value)

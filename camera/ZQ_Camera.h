@@ -41,6 +41,7 @@
 
 #include "base/VX_StreamHead.h"
 #include "camera/ZQ_Mp4Recorder.h"
+#include "camera/ZQ_PictureBuffers.h"
 #include "camera/ZQ_RepeatTimer.h"
 #include "core/records/ZQ_DeviceInfo.h"
 #include "devicesdk/records/MsgRecords.h"
@@ -201,6 +202,12 @@ public:
     QString signalIdentity() const;
     bool isP2P() const;
     np_stAVParameter getAVParam() const;
+    // For tracing a frame's way to the screen: the monotonic time (steady clock, ns) at which the
+    // worker handed over the frame that sig_receiveOneVideoFrame is raising now. Read it in a
+    // receiver of that signal (camera's thread); elsewhere it names the last frame signalled.
+    qint64 frameSignalStampNs() const { return m_nFrameSignalStampNs; }
+    // Frames whose pictures a worker dropped because the camera's thread was eight signals behind.
+    int droppedFrameCount() const { return m_nDroppedFrames.load(); }
     tag_MSG_GET_CAMERA_PARAM_RESP getCameraParamResp() const;
     tag_MSG_GET_CUSTOM_PARAM_RESP getCustomParamResp() const;
     tag_MSG_GET_CURRENT_WIFI_RESP getWifiInfoResp() const;
@@ -579,8 +586,19 @@ protected:
     void postVideoFrame(int kind, const char* data, int len, int width, int height, uint32_t ts, int clients,
                         int viewers, int fps);
     void postJpegImage(const char* data, int len, uint32_t ts, int clients, int viewers, int fps);
-    void postH264Frame(void* decoder, const char* frame, int len, std::vector<uint8_t>& yuv, std::vector<uint8_t>& rgb,
-                       int rawKind, uint32_t ts, int clients, int viewers, int fps);
+    // A video worker's picture buffers (YUV and RGB24) and the size of its last YUV picture.
+    struct PictureBuffers {
+        std::shared_ptr<ZQ_PictureBuffers> yuv = std::make_shared<ZQ_PictureBuffers>(kKeptPictures);
+        std::shared_ptr<ZQ_PictureBuffers> rgb = std::make_shared<ZQ_PictureBuffers>(kKeptPictures);
+        int yuvSize = 0;
+    };
+    // Pictures a worker keeps for reuse: one being decoded, one being shown, one queued.
+    static constexpr size_t kKeptPictures = 3;
+    bool postsVideoFrames() const;
+    void postPicture(int kind, QByteArray picture, int len, int width, int height, uint32_t ts, int clients,
+                     int viewers, int fps, const std::shared_ptr<ZQ_PictureBuffers>& buffers);
+    void postH264Frame(void* decoder, const char* frame, int len, PictureBuffers& pictures, int rawKind, uint32_t ts,
+                       int clients, int viewers, int fps);
     void runAudioWorker(bool sdCard);
     void stopWorker(Worker& w, int statusType);
     int openTalkPath();
@@ -593,6 +611,7 @@ protected:
     std::atomic<int> m_nLiveAudioRate{0};           // the live audio's rate as its frames say; 0 none yet
     std::atomic<int> m_nPendingFrames{0};           // frame signals queued to the camera's thread
     std::atomic<int> m_nDroppedFrames{0};           // frames whose pictures were dropped for that
+    qint64 m_nFrameSignalStampNs = 0;               // camera's thread only
     std::atomic<bool> m_bLiveAudioEnded{false};     // the live-audio worker left its loop
     std::atomic<bool> m_bSDAudioEnded{false};
     std::atomic<bool> m_bSoundAvailable{true};
@@ -603,6 +622,7 @@ private:
     // not inside Qt's queued call (whose hand-over ThreadSanitizer cannot see).
     std::mutex m_pendingMutex;
     std::deque<std::function<void()>> m_pendingCalls;
+    bool m_bCallPosted = false;  // an event for the queued calls is on its way
 
     static RecordStore s_recordStore;
 };

@@ -2,9 +2,11 @@
 // frame rings, and the five workers (live video, live audio, talk, SD-card video and audio).
 //
 // Frames reach the user interface as signals raised on the camera's thread from owned copies
-// (postVideoFrame): a worker never hands out a buffer it reuses, and a receiver reads its frame
-// during its handler. At most kMaxPendingFrames frames of one camera wait for the camera's thread;
-// a worker that gets further ahead drops the pictures of a frame rather than pile up copies.
+// (postVideoFrame): a worker never hands out a buffer it reuses while a receiver may read it, and a
+// receiver reads its frame during its handler. Decoded pictures travel in the worker's picture
+// buffers (ZQ_PictureBuffers), which come back once the signal has been delivered. At most
+// kMaxPendingFrames frames of one camera wait for the camera's thread; a worker that gets further
+// ahead drops the pictures of a frame rather than pile up buffers.
 #include <QDebug>
 #include <QMetaMethod>
 
@@ -304,23 +306,56 @@ int ZQ_Camera::dealSDAudioStream(char* data, unsigned len)
 
 // ---- Frame signals -------------------------------------------------------------------------------
 
+bool ZQ_Camera::postsVideoFrames() const
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&ZQ_Camera::sig_receiveOneVideoFrame);
+    return isSignalConnected(signal);
+}
+
 void ZQ_Camera::postVideoFrame(int kind, const char* data, int len, int width, int height, uint32_t ts, int clients,
                                int viewers, int fps)
 {
-    static const QMetaMethod signal = QMetaMethod::fromSignal(&ZQ_Camera::sig_receiveOneVideoFrame);
-    if (!isSignalConnected(signal))
+    if (!postsVideoFrames())
         return;
     if (m_nPendingFrames.load() >= kMaxPendingFrames) {
         ++m_nDroppedFrames;
         return;
     }
     ++m_nPendingFrames;
+    const qint64 stamp = qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    std::chrono::steady_clock::now().time_since_epoch()).count());
     const QByteArray copy(data, len);
     const QString id = did();
     runOnCameraThread([=] {
         --m_nPendingFrames;
+        m_nFrameSignalStampNs = stamp;
         emit sig_receiveOneVideoFrame(id, kind, copy.constData(), copy.size(), width, height, int(ts), clients, viewers,
                                       fps, this);
+    });
+}
+
+void ZQ_Camera::postPicture(int kind, QByteArray picture, int len, int width, int height, uint32_t ts, int clients,
+                            int viewers, int fps, const std::shared_ptr<ZQ_PictureBuffers>& buffers)
+{
+    if (!postsVideoFrames()) {
+        buffers->give(std::move(picture));
+        return;
+    }
+    if (m_nPendingFrames.load() >= kMaxPendingFrames) {
+        ++m_nDroppedFrames;
+        buffers->give(std::move(picture));
+        return;
+    }
+    ++m_nPendingFrames;
+    const QString id = did();
+    // The buffer goes back to the worker once the receivers have read it, on the camera's thread
+    // (the queue's lock orders the worker's writes before the receivers' reads, and the buffers'
+    // lock their reads before the worker's next writes).
+    runOnCameraThread([=]() mutable {
+        --m_nPendingFrames;
+        emit sig_receiveOneVideoFrame(id, kind, picture.constData(), len, width, height, int(ts), clients, viewers, fps,
+                                      this);
+        buffers->give(std::move(picture));
     });
 }
 
@@ -343,29 +378,45 @@ void ZQ_Camera::postJpegImage(const char* data, int len, uint32_t ts, int client
 
 // One H.264 frame out: the raw frame (kind rawKind), its YUV picture (rawKind + 1) and, when the
 // display mode asks for it, the RGB24 picture (rawKind + 2). A frame that does not decode gives
-// the raw frame only.
-void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, std::vector<uint8_t>& yuv,
-                              std::vector<uint8_t>& rgb, int rawKind, uint32_t ts, int clients, int viewers, int fps)
+// the raw frame only. The pictures go out in the worker's picture buffers, without a copy.
+void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, PictureBuffers& pictures, int rawKind,
+                              uint32_t ts, int clients, int viewers, int fps)
 {
     postVideoFrame(rawKind, frame, len, 0, 0, ts, clients, viewers, fps);
-    unsigned long yuvLen = kYuvBufferSize;
-    int w = 0, h = 0;
-    if (!decoder || len <= 0 ||
-        VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame), unsigned(len), yuv.data(), &yuvLen, &w,
-                           &h) <= 0)
+    if (!decoder || len <= 0)
         return;
-    postVideoFrame(rawKind + 1, reinterpret_cast<const char*>(yuv.data()), int(yuvLen), w, h, ts, clients, viewers,
-                   fps);
+    // Decoded into a buffer of the last picture's size; a bigger picture is fetched again into a
+    // buffer of its own size (the decoder holds it until then).
+    QByteArray yuv = pictures.yuv->take(pictures.yuvSize);
+    unsigned long yuvLen = static_cast<unsigned long>(yuv.size());
+    int w = 0, h = 0;
+    int r = VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame), unsigned(len),
+                               reinterpret_cast<uint8_t*>(yuv.data()), &yuvLen, &w, &h);
+    if (r == -1 && yuvLen > 0 && yuvLen <= kYuvBufferSize) {
+        pictures.yuvSize = int(yuvLen);
+        yuv = pictures.yuv->take(pictures.yuvSize);
+        if (yuv.size() == pictures.yuvSize)
+            r = VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame), 0,
+                                   reinterpret_cast<uint8_t*>(yuv.data()), &yuvLen, &w, &h);
+    }
+    if (r <= 0) {
+        pictures.yuv->give(yuv);
+        return;
+    }
+    postPicture(rawKind + 1, yuv, int(yuvLen), w, h, ts, clients, viewers, fps, pictures.yuv);
     if (!ZQ_AppManager::Instance()->isAllowRGB())
         return;
     unsigned long rgbLen = static_cast<unsigned long>(w) * static_cast<unsigned long>(h) * 3;
     if (rgbLen > kRgbBufferSize)
         return;
-    if (rgb.size() < rgbLen)
-        rgb.resize(kRgbBufferSize);
-    if (VXVideo_YUV420toRGB24(yuv.data(), yuvLen, rgb.data(), &rgbLen, w, h) == 1)
-        postVideoFrame(rawKind + 2, reinterpret_cast<const char*>(rgb.data()), int(rgbLen), w, h, ts, clients, viewers,
-                       fps);
+    QByteArray rgb = pictures.rgb->take(int(rgbLen));
+    if (rgb.size() != int(rgbLen))
+        return;
+    if (VXVideo_YUV420toRGB24(reinterpret_cast<const uint8_t*>(yuv.constData()), yuvLen,
+                              reinterpret_cast<uint8_t*>(rgb.data()), &rgbLen, w, h) == 1)
+        postPicture(rawKind + 2, rgb, int(rgbLen), w, h, ts, clients, viewers, fps, pictures.rgb);
+    else
+        pictures.rgb->give(rgb);
 }
 
 void ZQ_Camera::videoProcess()
@@ -378,8 +429,7 @@ void ZQ_Camera::videoProcess()
     }
     void* decoder = nullptr;
     VXVideo_Create(1, &decoder);
-    std::vector<uint8_t> yuv(kYuvBufferSize);
-    std::vector<uint8_t> rgb;
+    PictureBuffers pictures;
     std::atomic<int>& run = m_workLiveVideo.nRun;
     if (!enterRun(run)) {
         VXVideo_Destroy(&decoder);
@@ -437,7 +487,7 @@ void ZQ_Camera::videoProcess()
             postVideoFrame(4, frame, len, 0, 0, ts, clients, viewers, fps);
             postJpegImage(frame, len, ts, clients, viewers, fps);
         } else if (h264) {
-            postH264Frame(decoder, frame, len, yuv, rgb, 1, ts, clients, viewers, fps);
+            postH264Frame(decoder, frame, len, pictures, 1, ts, clients, viewers, fps);
         }
     }
     VXVideo_Destroy(&decoder);
@@ -458,8 +508,7 @@ void ZQ_Camera::sdVideoProcess()
     }
     void* decoder = nullptr;
     VXVideo_Create(1, &decoder);
-    std::vector<uint8_t> yuv(kYuvBufferSize);
-    std::vector<uint8_t> rgb;
+    PictureBuffers pictures;
     // SD-card video counts as running from its start operation on (the SD-card audio worker and
     // the admission look at it at once).
     emitStatusChange(CAMERA_STATUS_SD_VIDEO, 1);
@@ -496,7 +545,7 @@ void ZQ_Camera::sdVideoProcess()
         if (head.nCodecID == STREAM_KIND_MJPEG) {
             postVideoFrame(12, frame, len, 0, 0, ts, clients, viewers, 15);
         } else if (head.nCodecID == STREAM_KIND_H264) {
-            postH264Frame(decoder, frame, len, yuv, rgb, 9, ts, clients, viewers, 15);
+            postH264Frame(decoder, frame, len, pictures, 9, ts, clients, viewers, 15);
         }
     }
     VXVideo_Destroy(&decoder);

@@ -3,7 +3,11 @@
 // and the session's socket and tell it the time.
 #include "p2p/data/DataPhase.h"
 
+#include <errno.h>
+#include <limits.h>
+#include <poll.h>
 #include <string.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -146,11 +150,102 @@ void sendThread(Periods t, std::shared_ptr<DataLink> box, int skt, sockaddr_in r
     }
 }
 
+// Datagrams taken from the socket at one go. A video frame comes as a burst of datagrams; taking
+// the burst at once costs one wake of this thread, one lock of the link and one wake of the reader
+// for all of it instead of for each datagram.
+constexpr unsigned kRecvBatch = 32;
+
+class RecvBatch {
+public:
+    RecvBatch() : m_bytes(kRecvBatch * VIRU_MAX_DATAGRAM_SIZE)
+    {
+        for (unsigned i = 0; i < kRecvBatch; ++i) {
+            m_iov[i].iov_base = m_bytes.data() + i * VIRU_MAX_DATAGRAM_SIZE;
+            m_iov[i].iov_len = VIRU_MAX_DATAGRAM_SIZE;
+        }
+    }
+    // Waits at most waitMs for the socket to become readable, then takes what it holds, up to
+    // kRecvBatch datagrams, without waiting again. The number taken (0: none came), or -1 when
+    // the wait or the receive failed.
+    int receive(int skt, uint32_t waitMs)
+    {
+        pollfd pfd{skt, POLLIN, 0};
+        const int r = poll(&pfd, 1, int(std::min<uint32_t>(waitMs, INT_MAX)));
+        if (r < 0)
+            return errno == EINTR ? 0 : -1;
+        if (r == 0)
+            return 0;
+        for (unsigned i = 0; i < kRecvBatch; ++i) {
+            memset(&m_from[i], 0, sizeof m_from[i]);
+            m_msgs[i] = mmsghdr{};
+            m_msgs[i].msg_hdr.msg_name = &m_from[i];
+            m_msgs[i].msg_hdr.msg_namelen = sizeof m_from[i];
+            m_msgs[i].msg_hdr.msg_iov = &m_iov[i];
+            m_msgs[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int n = recvmmsg(skt, m_msgs, kRecvBatch, MSG_DONTWAIT, nullptr);
+        if (n < 0)
+            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : -1;
+        return n;
+    }
+    // Datagram i of the last receive: its bytes (at most VIRU_MAX_DATAGRAM_SIZE; a longer one was
+    // cut, and fails the size check of its head), their number and the sender.
+    const uint8_t* bytes(int i) const { return m_bytes.data() + size_t(i) * VIRU_MAX_DATAGRAM_SIZE; }
+    size_t length(int i) const { return m_msgs[i].msg_len; }
+    const sockaddr_in& from(int i) const { return m_from[i]; }
+
+private:
+    std::vector<uint8_t> m_bytes;
+    iovec m_iov[kRecvBatch];
+    mmsghdr m_msgs[kRecvBatch];
+    sockaddr_in m_from[kRecvBatch];
+};
+
+// Hands one datagram of the data phase from the peer to the link. Under the link's lock.
+void deliver(DrwLink& link, uint64_t at, uint8_t type, const uint8_t* payload, uint16_t size, const DrwOut& out)
+{
+    switch (type) {
+    case MSG_DRW: {
+        uint8_t ch = 0;
+        uint16_t index = 0;
+        const uint8_t* data = nullptr;
+        size_t len = 0;
+        if (VIRU_DRW_Read(payload, size, &ch, &index, &data, &len) == VIRU_WIRE_OK)
+            link.onDrw(at, ch, index, data, len, out);
+        else
+            link.onHeard(at);
+        break;
+    }
+    case MSG_DRW_ACK: {
+        uint8_t ch = 0;
+        uint16_t count = 0;
+        // The count is judged against the indexes that follow by the link itself, so that an
+        // acknowledgement of 82 or more indexes still ends the session.
+        if (VIRU_DRWAck_Read_Header(payload, size, &ch, &count) == VIRU_WIRE_OK)
+            link.onDrwAck(at, ch, count, payload + VIRU_DRW_HEADER_SIZE, size - VIRU_DRW_HEADER_SIZE);
+        else
+            link.onHeard(at);
+        break;
+    }
+    case MSG_ALIVE:
+        link.onAlive(out);
+        break;
+    case MSG_ALIVE_ACK:
+        link.onAliveAck(monoMs());
+        break;
+    case MSG_CLOSE:
+        link.onClose();
+        break;
+    default:
+        break;  // left over from the set-up, or not ours: ignored
+    }
+}
+
 void recvThread(Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DataLink> box, int skt, sockaddr_in remote)
 {
     Outbox outbox;
     const DrwOut out = outbox.collector();
-    uint8_t payload[VIRU_MAX_DATAGRAM_SIZE];
+    RecvBatch batch;
     {
         std::lock_guard<std::mutex> lk(box->lock);
         box->link.setSilenceUnitMs(t.silenceUnitMs);
@@ -158,7 +253,7 @@ void recvThread(Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DataLi
     }
     outbox.flush(skt, remote);
     while (!box->link.exiting()) {
-        // Wait for a datagram until the link's silence check is due. Only datagrams of the data
+        // Wait for datagrams until the link's silence check is due. Only datagrams of the data
         // phase from the peer count as heard (the link decides), so strangers cannot keep a dead
         // peer alive.
         uint64_t due;
@@ -167,55 +262,24 @@ void recvThread(Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DataLi
             due = box->link.nextPollAt();
         }
         const uint64_t now = monoMs();
-        uint32_t wait = due > now ? uint32_t(std::min<uint64_t>(due - now, kPollFallbackMs)) : 0;
-        sockaddr_in from{};
-        uint8_t type = 0;
-        uint16_t size = 0;
-        const int rc = wait > 0 ? VIRU_Proto_Recv_ALL(skt, &from, wait, &type, &size, payload, sizeof(payload))
-                                : VIRU_RECV_TIMEOUT;
+        const uint32_t wait = due > now ? uint32_t(std::min<uint64_t>(due - now, kPollFallbackMs)) : 0;
+        const int got = wait > 0 ? batch.receive(skt, wait) : 0;
         // A failing socket would answer at once, every time: it waits out the wait instead.
-        if (rc == VIRU_RECV_ERROR && wait > 0)
+        if (got < 0 && wait > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         {
             std::lock_guard<std::mutex> lk(box->lock);
             DrwLink& link = box->link;
             const uint64_t at = monoMs();
-            if (rc == VIRU_RECV_OK && fromPeer(from)) {
-                switch (type) {
-                case MSG_DRW: {
-                    uint8_t ch = 0;
-                    uint16_t index = 0;
-                    const uint8_t* data = nullptr;
-                    size_t len = 0;
-                    if (VIRU_DRW_Read(payload, size, &ch, &index, &data, &len) == VIRU_WIRE_OK)
-                        link.onDrw(at, ch, index, data, len, out);
-                    else
-                        link.onHeard(at);
-                    break;
-                }
-                case MSG_DRW_ACK: {
-                    uint8_t ch = 0;
-                    uint16_t count = 0;
-                    // The count is judged against the indexes that follow by the link itself, so
-                    // that an acknowledgement of 82 or more indexes still ends the session.
-                    if (VIRU_DRWAck_Read_Header(payload, size, &ch, &count) == VIRU_WIRE_OK)
-                        link.onDrwAck(at, ch, count, payload + VIRU_DRW_HEADER_SIZE, size - VIRU_DRW_HEADER_SIZE);
-                    else
-                        link.onHeard(at);
-                    break;
-                }
-                case MSG_ALIVE:
-                    link.onAlive(out);
-                    break;
-                case MSG_ALIVE_ACK:
-                    link.onAliveAck(monoMs());
-                    break;
-                case MSG_CLOSE:
-                    link.onClose();
-                    break;
-                default:
-                    break;  // left over from the set-up, or not ours: ignored
-                }
+            for (int i = 0; i < got; ++i) {
+                uint8_t type = 0;
+                uint16_t size = 0;
+                // An empty datagram counts as nothing; a bad head or size drops the datagram.
+                if (batch.length(i) == 0 ||
+                    VIRU_Proto_Check_Datagram(batch.bytes(i), batch.length(i), &type, &size) != VIRU_RECV_OK ||
+                    !fromPeer(batch.from(i)))
+                    continue;
+                deliver(link, at, type, batch.bytes(i) + VIRU_HEADER_SIZE, size, out);
             }
             link.poll(at, out);
             box->wakeReaders();

@@ -194,6 +194,13 @@ void DrwChannel::sendAcks(const DrwOut& out)
 
 void DrwChannel::pushAck(uint64_t now, uint16_t index, const DrwOut& out)
 {
+    // The first arrival after a quiet spell in which no tick came (the send thread slept): the
+    // ticks would have found each window of it empty and so held acknowledgements; a new window
+    // starts here.
+    if (m_ackHoldMs > 0 && m_arrivals == 0 && now - m_arrivalsSince >= m_ackHoldMs + 10) {
+        m_holding = true;
+        m_arrivalsSince = now;
+    }
     if (m_ackCount == 0)
         m_firstPendingAt = now;
     ++m_arrivals;

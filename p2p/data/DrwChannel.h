@@ -90,6 +90,11 @@ public:
     // The acknowledgement still goes at once when kMustAck indexes are pending.
     void setAckHoldMs(uint32_t ms) { m_ackHoldMs = ms; }
     uint32_t ackHoldMs() const { return m_ackHoldMs; }
+    // True while the hold needs the ticks: arrivals are being counted for the window that decides
+    // whether acknowledgements are held. With nothing counted the ticks would only find empty
+    // windows (the first arrival after them starts a new one, see pushAck), so the send thread
+    // may sleep.
+    bool ackWindowOpen() const { return m_ackHoldMs > 0 && m_arrivals > 0; }
     RecvResult onData(uint64_t now, uint16_t index, const uint8_t* data, size_t len, const DrwOut& out);
     // Copies up to capacity bytes that are next in order; returns how many.
     size_t read(uint8_t* into, size_t capacity);

@@ -190,7 +190,7 @@ bool DrwLink::sendIdle() const
     if (!m_clockStarted)
         return false;
     for (const auto& c : m_channels) {
-        if (!c->drained() || c->writeFill() > 0 || c->ackCount() > 0 || c->ackHoldMs() > 0)
+        if (!c->drained() || c->writeFill() > 0 || c->ackCount() > 0 || c->ackWindowOpen())
             return false;
     }
     return true;

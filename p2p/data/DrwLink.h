@@ -89,8 +89,8 @@ public:
     // --- Send thread.
     void sendTick(uint64_t now, const DrwOut& out);
     // True when ticks before sendDueAt() would do nothing: no channel has anything written that is
-    // unsent or unacknowledged, no acknowledgement is pending, and none holds acknowledgements
-    // back (a held one is timed by the ticks). The send thread may then sleep until sendDueAt() or
+    // unsent or unacknowledged, no acknowledgement is pending, and none is counting arrivals for
+    // its acknowledgement hold (that window is timed by the ticks). The send thread may then sleep until sendDueAt() or
     // until this changes.
     bool sendIdle() const;
     // When the send side's next keep-alive is due, on the clock of sendTick (0 before the first).

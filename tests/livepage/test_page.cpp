@@ -682,6 +682,49 @@ TEST_F(LivePage, DialogsAddACameraThatPlaysAndDeletingThePlanStopsPlanRecordings
     manager->removeCamera(added);
 }
 
+// The database refuses the new group's row (a trigger): the page says "Add group failed!", and
+// neither the device manager, the table nor the tree gains a group; once the table takes rows
+// again the same menu entry adds the group.
+TEST_F(LivePage, AddGroupRefusedByTheDatabaseAddsNothing)
+{
+    makePage();
+    ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
+    CDeviceTree* tree = m_page->deviceTree();
+    const int groups = manager->getGroupCount();
+    const std::string rows = sqlite("select count(*) from tab_group;");
+    const int children = tree->getGroupItem(1)->childCount();
+    ASSERT_EQ(sqlite("create trigger refuse_group before insert on tab_group "
+                     "begin select raise(abort, 'refused'); end;"),
+              "");
+    const auto addThroughMenu = [&] {
+        onNextPopup([&](QMenu* menu) {
+            if (QAction* a = entry(menu, "Add group"))
+                a->trigger();
+            menu->close();
+        });
+        m_page->slot_groupRButtonClicked(tree->getGroupRowItem(1));
+    };
+    m_ui.boxes.clear();
+    addThroughMenu();
+    ASSERT_EQ(m_ui.boxes.size(), 1);
+    EXPECT_TRUE(m_ui.boxes.last().endsWith("|Add group failed!")) << m_ui.boxes.last().toStdString();
+    EXPECT_EQ(manager->getGroupCount(), groups);
+    EXPECT_EQ(sqlite("select count(*) from tab_group;"), rows);
+    EXPECT_EQ(tree->getGroupItem(1)->childCount(), children);
+
+    ASSERT_EQ(sqlite("drop trigger refuse_group;"), "");
+    m_ui.boxes.clear();
+    addThroughMenu();
+    EXPECT_TRUE(m_ui.boxes.isEmpty());
+    ASSERT_EQ(manager->getGroupCount(), groups + 1);
+    ZQ_GroupInfo* added = manager->getAllGroup().last();
+    EXPECT_EQ(tree->getGroupItem(1)->childCount(), children + 1);
+    EXPECT_NE(tree->getGroupItem(added->group_id), nullptr);
+    m_ui.answer = ZQ_UiServices::kOk;
+    m_page->slot_DeleteOneGroup(added);
+    EXPECT_EQ(manager->getGroupCount(), groups);
+}
+
 }  // namespace
 
 #include "test_page.moc"

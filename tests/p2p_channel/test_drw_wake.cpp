@@ -92,8 +92,54 @@ TEST(DrwLinkSendIdle, IdleOnlyWithNothingToSendOrAcknowledge)
     link.sendTick(1040, kDrop);
     EXPECT_TRUE(link.sendIdle());
 
+    // A hold (a long round trip) keeps the ticks only while its window counts arrivals.
     link.channel(6).setAckHoldMs(30);
-    EXPECT_FALSE(link.sendIdle()) << "held acknowledgements are timed by the ticks";
+    EXPECT_TRUE(link.sendIdle()) << "nothing counted: the ticks would only find an empty window";
+    link.onDrw(2000, 6, 0, b.data(), b.size(), kDrop);
+    EXPECT_FALSE(link.sendIdle()) << "an acknowledgement is held";
+    link.sendTick(2010, kDrop);
+    EXPECT_FALSE(link.sendIdle()) << "held for 30 ms";
+    link.sendTick(2030, kDrop);
+    EXPECT_EQ(link.channel(6).ackCount(), 0u);
+    EXPECT_FALSE(link.sendIdle()) << "the window that counts arrivals is still open";
+    link.sendTick(2040, kDrop);
+    EXPECT_TRUE(link.sendIdle()) << "the window closed";
+}
+
+// After a quiet spell without ticks the first arrival starts a window that holds acknowledgements,
+// as the empty windows of the spell would have left it (the send thread slept through them).
+TEST(DrwChannelAckHold, AQuietSpellWithoutTicksHoldsAsItsEmptyWindowsWould)
+{
+    DrwChannel c(1);
+    c.setAckHoldMs(30);
+    std::vector<uint16_t> acked;
+    const DrwOut out = [&](const DrwDatagram& d) {
+        if (d.kind == DrwDatagram::Ack)
+            acked.insert(acked.end(), d.indexes, d.indexes + d.count);
+    };
+    const uint8_t byte = 7;
+    uint16_t index = 0;
+    const auto arrive = [&](uint64_t now, int n) {
+        for (int k = 0; k < n; ++k)
+            c.onData(now, index++, &byte, 1, out);
+    };
+    // A window of 100 arrivals opens the acknowledgements; one of 70 leaves them open.
+    arrive(1000, 100);
+    c.tick(1040, out);
+    arrive(1040, 70);
+    acked.clear();
+    c.tick(1050, out);
+    EXPECT_EQ(acked.size(), 70u) << "not held";
+    c.tick(1080, out);
+    EXPECT_FALSE(c.ackWindowOpen()) << "nothing counted: the sender may sleep";
+    // Ten seconds without a tick; the next arrival is held for the hold's 30 ms again.
+    acked.clear();
+    arrive(11080, 1);
+    EXPECT_TRUE(c.ackWindowOpen());
+    c.tick(11090, out);
+    EXPECT_TRUE(acked.empty()) << "held";
+    c.tick(11110, out);
+    EXPECT_EQ(acked.size(), 1u);
 }
 
 TEST(DataLinkRead, AReaderWakesWhenItsBytesHaveComeOrAtACloseOrItsDeadline)
