@@ -77,7 +77,7 @@ void stopHeldPtzMoves()
 
 int main(int argc, char** argv)
 {
-    ZQ_Utils::LimitAllocatorArenas();  // before any thread starts
+    ZQ_Utils::LimitAllocatorRetention();  // before any thread starts
     QApplication app(argc, argv);
     QFont font;
     font.setFamily(QStringLiteral("Microsoft YaHei"));

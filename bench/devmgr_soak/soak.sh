@@ -7,6 +7,8 @@
 #   bash bench/devmgr_soak/soak.sh            (as root: the test makes its own network namespace)
 #   LV_SOAK_SECONDS=N   another length;  LV_SOAK_SEED=N   a given random sequence
 #   LV_BUILD_DIR=DIR    the ThreadSanitizer build folder (default build-tsan)
+#   LV_SOAK_TSAN=0      a plain build instead (default folder build): the memory line without the
+#                       sanitizer's own shadow memory and a run several times as busy
 #
 # The samples taken through the run (connected cameras and resident memory, every 30 s) come
 # first; the last line prints the figures: the run's counts, the resident memory after the first
@@ -14,11 +16,17 @@
 # helpers, and the result.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-build="${LV_BUILD_DIR:-$root/build-tsan}"
+tsan=ON
+[[ ${LV_SOAK_TSAN:-1} != 0 ]] || tsan=OFF
+if [[ $tsan == ON ]]; then
+    build="${LV_BUILD_DIR:-$root/build-tsan}"
+else
+    build="${LV_BUILD_DIR:-$root/build}"
+fi
 seconds="${LV_SOAK_SECONDS:-600}"
 
-cmake -S "$root" -B "$build" -G Ninja -DLV_TSAN=ON -DLV_BENCH=OFF -DLV_FUZZ=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target test_devmgr_soak camsim lv_seed_db >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DLV_TSAN="$tsan" -DLV_BENCH=OFF -DLV_FUZZ=OFF >/dev/null
+cmake --build "$build" --parallel 4 --target test_devmgr_soak camsim lv_seed_db >/dev/null
 
 reports="$(mktemp -d)"
 out="$reports/soak.out"

@@ -176,11 +176,13 @@ int ZQ_Utils::GetTimezoneOffsetFromUTC()
     return static_cast<int>(-timezone);
 }
 
-void ZQ_Utils::LimitAllocatorArenas(int arenas)
+void ZQ_Utils::LimitAllocatorRetention(int arenas)
 {
 #if defined(__GLIBC__) && defined(M_ARENA_MAX)
     if (arenas > 0)
         mallopt(M_ARENA_MAX, arenas);
+    // Setting it turns off the library's raising of it.
+    mallopt(M_MMAP_THRESHOLD, kAllocatorMappedBlock);
 #else
     (void)arenas;
 #endif

@@ -64,11 +64,17 @@ public:
                                   bool replaceImageFolder, QString* out);
 
     // ---- Process
-    // Caps the C library's allocation arenas. Every camera runs several worker threads that come
-    // and go with video, sound and recording; with one arena per thread, as many as the library
-    // allows, the freed memory stays spread over arenas and the process grows for as long as it
-    // runs. Call first thing in main, before any thread starts. No effect without glibc.
-    static void LimitAllocatorArenas(int arenas = 4);
+    // Bounds the memory the C library keeps after it is freed. Every camera runs several worker
+    // threads that come and go with video, sound and recording; with one arena per thread, as many
+    // as the library allows, the freed memory stays spread over arenas, so their number is capped.
+    // And each freed large block (rings, codec pools: a start of live video makes several) would
+    // raise the size from which blocks get their own mapping, so the next ones are cut from the
+    // arenas, where the holes they leave grow the process for as long as it runs; that size is
+    // fixed, and a large block goes back to the system when freed. Call first thing in main,
+    // before any thread starts. No effect without glibc.
+    static void LimitAllocatorRetention(int arenas = 4);
+    // Blocks from this size on get their own mapping (twice the library's starting value).
+    static constexpr int kAllocatorMappedBlock = 256 * 1024;
 
     // ---- Paths
     // Each run of backslashes becomes one "/".

@@ -207,10 +207,11 @@ TEST_F(DeviceManagerE2E, RecorderChannelsReachTheirChildCameras)
     ASSERT_TRUE(waitServing([&] { return recorder.getAVParam().chn_num == 4; }, 30000));
     EXPECT_EQ(recorder.getDeviceInfo().dev_type, 1);
     ASSERT_EQ(recorder.startVideo(), 1);
+    // The recorder's own deliveries are queued apart from its children's: the wait is for both.
     ASSERT_TRUE(waitServing(
         [&] {
             for (int i = 0; i < 4; ++i)
-                if (seen[recorder.channelCamera(i)][i] < 10)
+                if (seen[recorder.channelCamera(i)][i] < 10 || seen[&recorder][i] < 10)
                     return false;
             return true;
         },

@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -37,7 +38,7 @@ using fleet::waitServing;
 using Clock = std::chrono::steady_clock;
 
 // As the program does first thing: before any thread exists.
-const bool gArenasLimited = (ZQ_Utils::LimitAllocatorArenas(), true);
+const bool gAllocatorLimited = (ZQ_Utils::LimitAllocatorRetention(), true);
 const bool gInNamespace = p2ptest::enterNamespace(94);
 
 constexpr int kP2PCameras = 30;
@@ -62,6 +63,25 @@ double residentMiB()
     const int n = fscanf(f, "%ld %ld", &pages, &resident);
     fclose(f);
     return n == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : -1;
+}
+
+// The C library's view of the heap: memory handed out (including blocks mapped on their own) and
+// memory freed but kept by its arenas. Resident memory growing with the first flat means memory
+// in use; with the second, memory the allocator holds on to. A sanitizer's own allocator answers
+// zeros here.
+struct HeapMiB {
+    double used = 0, kept = 0;
+};
+
+HeapMiB heapMiB()
+{
+    HeapMiB h;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    const struct mallinfo2 m = mallinfo2();
+    h.used = double(m.uordblks + m.hblkhd) / 1048576.0;
+    h.kept = double(m.fordblks) / 1048576.0;
+#endif
+    return h;
 }
 
 // Ends the program when the operation it was told about runs past its bound.
@@ -187,9 +207,10 @@ TEST(DeviceManagerSoak, ThirtySixCamerasUnderRandomStartStopReconnectRecord)
     auto nextSample = start;
     while (Clock::now() < end) {
         if (Clock::now() >= nextSample) {
-            printf("soak sample: t=%.0f connected=%d rss_mib=%.1f ops=%ld\n",
+            const HeapMiB heap = heapMiB();
+            printf("soak sample: t=%.0f connected=%d rss_mib=%.1f heap_used_mib=%.1f heap_kept_mib=%.1f ops=%ld\n",
                    std::chrono::duration<double>(Clock::now() - start).count(), connectedCount(), residentMiB(),
-                   fig.ops);
+                   heap.used, heap.kept, fig.ops);
             fflush(stdout);
             nextSample += sampleEvery;
         }

@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QString>
 
+#include <malloc.h>
 #include <sys/statvfs.h>
 #include <sys/time.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "TestSupport.h"
 #include "core/utils/ZQ_Utils.h"
@@ -182,6 +186,30 @@ TEST(Utils, FreeSpaceIsWhatThisUserMayWrite)
     EXPECT_NE(printed.find("Total_size = "), std::string::npos);
     EXPECT_NE(printed.find("Disk_available = "), std::string::npos);
     EXPECT_EQ(ZQ_Utils::GetDiskFreeSpaceMB(QString::fromStdString(tmp.path()) + "/no/such/folder"), -1);
+}
+
+// The C library raises the size from which blocks get their own mapping each time such a block is
+// freed, so a program that keeps making and dropping large buffers ends up cutting them from its
+// arenas, which then stay grown. Once bounded, a large block freed and asked for again is mapped
+// again, and goes back to the system on its free.
+TEST(Utils, LargeBlocksKeepTheirOwnMappingAfterAFree)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the C library's allocator is not the one in use";
+#else
+    ZQ_Utils::LimitAllocatorRetention();
+    constexpr size_t kBlock = 4u << 20;
+    static void* volatile kept = nullptr;  // so the compiler keeps each allocation
+    for (int round = 0; round < 3; ++round) {
+        const size_t mappedBefore = mallinfo2().hblkhd;
+        kept = malloc(kBlock);
+        ASSERT_NE(kept, nullptr);
+        memset(kept, round, kBlock);
+        EXPECT_GE(mallinfo2().hblkhd, mappedBefore + kBlock) << "round " << round;
+        free(kept);
+        EXPECT_EQ(mallinfo2().hblkhd, mappedBefore) << "round " << round;
+    }
+#endif
 }
 
 }  // namespace

@@ -459,11 +459,16 @@ TEST_F(ChannelE2E, BadDeviceInputAfterLogin)
         Child* cam = camsim({"--lan-only", "--family", "4D05", "--inject", kind});
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ASSERT_EQ(connect(), 0);
-        ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses());
+        // Ends when connected; ThreadSanitizer on a busy machine took over 15 s.
+        ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 40000)) << statusText(m_rec.statuses());
         char record[4] = {9, 8, 7, 6};
         EXPECT_EQ(VXP2P_SendMsg(kDid, 6000, record, sizeof(record)), 0);
         EXPECT_TRUE(m_rec.sawCount(6001, 1, 5000)) << cam->err();
-        EXPECT_EQ(statusText(m_rec.statuses()), "0 2 11 ");
+        // Nothing after the connected status: the session outlived the bad input. On a busy
+        // machine the first search may come before camsim listens; the library then reports the
+        // device offline and tries again, so only the last attempt's statuses are fixed.
+        const std::string statuses = " " + statusText(m_rec.statuses());
+        EXPECT_EQ(statuses.substr(statuses.rfind(" 0 ") + 1), "0 2 11 ") << statuses;
         EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
         cam->stop(SIGTERM, 3000);
         m_cams.clear();

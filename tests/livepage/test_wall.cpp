@@ -78,7 +78,10 @@ protected:
             LV_SKIP_OR_FAIL("cannot build the network namespace here");
         LV_REQUIRE_DISPLAY();
         ASSERT_EQ(s_cameras.size(), kCameras) << "camsim fleet did not start";
-        ASSERT_EQ(connectedCount(), kCameras);
+        // A camera the test before stopped may still be connecting again (seconds under
+        // ThreadSanitizer on a busy machine); the wait ends as soon as the fleet is back.
+        ASSERT_TRUE(waitServing([] { return connectedCount() == kCameras; }, 60000))
+            << connectedCount() << " of " << kCameras << " connected";
         // The wall sits in a window as on the page: a child whose geometry a layout sets.
         m_host = std::make_unique<QWidget>();
         auto* layout = new QHBoxLayout(m_host.get());

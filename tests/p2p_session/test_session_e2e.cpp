@@ -109,9 +109,10 @@ protected:
         if (mode == 0) {
             EXPECT_EQ(ntohs(m_device->peer().sin_port), ntohs(info.MyLocalAddr.sin_port));
         }
-        // Closing tells the device, through the relay when there is one.
+        // Closing tells the device, through the relay when there is one (a second did not do for
+        // ThreadSanitizer on a busy machine; the wait ends when the device hears it).
         EXPECT_EQ(orderlyClose ? VIRU_Close(h) : VIRU_ForceClose(h), 0);
-        EXPECT_TRUE(waitFor([&] { return m_device->closedByPeer(); }, 1000));
+        EXPECT_TRUE(waitFor([&] { return m_device->closedByPeer(); }, 5000));
         EXPECT_EQ(VIRU_Check(h, &info), VIRU_ERROR_INVALID_SESSION_HANDLE);
         EXPECT_EQ(VIRU_ForceClose(h), VIRU_ERROR_INVALID_SESSION_HANDLE);
     }
