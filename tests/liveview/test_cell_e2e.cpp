@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -394,6 +395,8 @@ TEST_F(CellE2E, Buttons)
     }
 
     // Record by hand: the resolution button is disabled meanwhile; the file has video and audio.
+    QElapsedTimer recorded;
+    recorded.start();
     cell.slot_btnRecordClicked();
     EXPECT_EQ(cell.recording(), 1);
     EXPECT_FALSE(cell.resolutionButton()->isEnabled());
@@ -410,8 +413,10 @@ TEST_F(CellE2E, Buttons)
     EXPECT_NE(types.find("video"), std::string::npos) << types;
     EXPECT_NE(types.find("audio"), std::string::npos) << types;
     const double seconds = std::atof(mp4test::probe(file, "format=duration").substr(9).c_str());
+    // The file spans the camera's clock from its first key frame to the stop: never longer than
+    // the recording lasted (on a loaded machine the 100 frames can take far more than 4 s).
     EXPECT_GT(seconds, 1.5);
-    EXPECT_LT(seconds, 10.0);
+    EXPECT_LT(seconds, recorded.elapsed() / 1000.0 + 1.0);
 
     // Low disk: refused, the button stays unselected and the grid's call answers false.
     setSetting(ZQ_SettingKey::StopWhenLessDisk, "1");

@@ -586,4 +586,13 @@ scenario_demo() {
 "scenario_$scenario" || fails=$((fails + 1))
 for p in "${pids[@]}"; do alive "$p" && kill -KILL "$p" 2> /dev/null; done
 echo "program test $scenario: $fails failure(s); screenshots in $art"
+# A failed run shows what the program and its helpers printed: on a CI machine the artefacts
+# folder is gone once the run ends.
+if ((fails != 0)); then
+    for f in "$art"/*.log; do
+        [[ -s $f ]] || continue
+        echo "---- last lines of $(basename "$f")"
+        tail -n 60 "$f"
+    done
+fi
 ((fails == 0))
