@@ -93,9 +93,9 @@ trap cleanup EXIT
 # the server after would race with the other tests' X servers starting at the same time.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 +extension GLX -nolisten tcp 3> "$tmp/display" > "$art/xvfb.log" 2>&1 &
 xvfb_pid=$!
-wait_until 30 grep -q "[0-9]" "$tmp/display" || skip_or_fail "Xvfb did not start"
+wait_until 90 grep -q "[0-9]" "$tmp/display" || skip_or_fail "Xvfb did not start"
 export DISPLAY=":$(tr -dc '0-9' < "$tmp/display")"
-wait_until 30 xdotool getmouselocation > /dev/null 2>&1 || skip_or_fail "Xvfb did not start"
+wait_until 60 xdotool getmouselocation > /dev/null 2>&1 || skip_or_fail "Xvfb did not start"
 
 shot_n=0
 shot() {  # shot NAME: the whole screen into the artifacts
@@ -381,6 +381,9 @@ live_start() {
     wait_cards 90
 }
 
+# A key through the X server's input (no window manager: the keyboard follows the pointer, here
+# over the video area): key_in KEY
+key_in() { move_in 600 400 && xdotool key "$1"; }
 unlock_shown() { visible Login; }
 # While locked, one action: it must bring the unlock dialog, which Cancel closes again.
 locked_action() {  # locked_action NAME COMMAND...
@@ -421,8 +424,8 @@ scenario_lock() {
     locked_action "a double click on a cell" cell_click 2 "200 150" double
     locked_action "a drag between cells" drag_in "$(cell_point 0 "200 150")" "$(cell_point 3 "200 150")"
     locked_action "a tree row dragged onto a cell" drag_in "$row_p2p1" "$(cell_point 3 "200 150")"
-    locked_action "a key" xdotool key --window "$(main_window)" F5
-    locked_action "the context menu key" xdotool key --window "$(main_window)" Menu
+    locked_action "a key" key_in F5
+    locked_action "the context menu key" key_in Menu
     # pictures go on, and nothing reached a camera or the record folder
     check "locked: the cells still show their cards" wait_cards 10
     sleep 2  # a request sent by mistake would be on its way (none is awaited)
