@@ -200,7 +200,11 @@ void ZQ_Camera::beginDestruction()
 
 bool ZQ_Camera::event(QEvent* e)
 {
-    if (e->type() == QEvent::DeferredDelete && m_bDestroying.load())
+    // While the camera is being destroyed its bounded waits serve events: a queued slot call to
+    // it (its own queued signals, a receiver's queued call) would run on a camera whose members
+    // are going or gone. Such calls are dropped; a blocking caller is released when Qt deletes
+    // the dropped event.
+    if (m_bDestroying.load() && (e->type() == QEvent::DeferredDelete || e->type() == QEvent::MetaCall))
         return true;
     return QObject::event(e);
 }

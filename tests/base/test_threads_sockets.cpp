@@ -83,6 +83,15 @@ TEST(Sockets, CreateReadAndClose)
     int portB = 0;
     int b = pubSCH_CreateSocket(SOCK_DGRAM, "127.0.0.1", &portB, 1);
     ASSERT_GE(b, 0);
+    // Both ports are drawn from one range and bound with address reuse: the two sockets of this
+    // test must not share one (the datagrams of both would reach only the last bound).
+    for (int i = 0; i < 20 && portB == portA; ++i) {
+        pubSCH_CloseSocket(&b);
+        portB = 0;
+        b = pubSCH_CreateSocket(SOCK_DGRAM, "127.0.0.1", &portB, 1);
+        ASSERT_GE(b, 0);
+    }
+    ASSERT_NE(portA, portB);
 
     char buf[64];
     sockaddr_in from{};
@@ -94,8 +103,24 @@ TEST(Sockets, CreateReadAndClose)
     to.sin_family = AF_INET;
     to.sin_port = htons(static_cast<uint16_t>(portA));
     inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-    ASSERT_EQ(sendto(b, "ping", 4, 0, reinterpret_cast<sockaddr*>(&to), sizeof to), 4);
-    ASSERT_EQ(pubSCH_ReadData(a, buf, sizeof buf, &from, 1000), 4);
+    // The port comes from a fixed range shared by every program of this kind on the machine, and
+    // a UDP port bound with address reuse can be held twice (the last socket bound gets the
+    // datagrams): a ping that does not arrive is tried again on a fresh port.
+    int got = 0;
+    for (int attempt = 0; attempt < 3 && got != 4; ++attempt) {
+        if (attempt > 0) {
+            do {
+                pubSCH_CloseSocket(&a);
+                portA = 0;
+                a = pubSCH_CreateSocket(SOCK_DGRAM, "127.0.0.1", &portA, 0);
+                ASSERT_GE(a, 0);
+            } while (portA == portB);
+            to.sin_port = htons(static_cast<uint16_t>(portA));
+        }
+        ASSERT_EQ(sendto(b, "ping", 4, 0, reinterpret_cast<sockaddr*>(&to), sizeof to), 4);
+        got = pubSCH_ReadData(a, buf, sizeof buf, &from, 1000);
+    }
+    ASSERT_EQ(got, 4);
     EXPECT_EQ(std::string(buf, 4), "ping");
     EXPECT_EQ(ntohs(from.sin_port), portB);
 

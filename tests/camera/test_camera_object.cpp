@@ -362,6 +362,27 @@ TEST(CameraDestroy, APendingDeferredDeleteDoesNotDestroyItTwice)
     }
 }
 
+// A queued call to the camera still waiting when it is destroyed (its own queued signals, a
+// receiver's queued call) is dropped: the destructor's bounded waits serve events, and the call
+// would run on a camera whose members are going.
+TEST(CameraDestroy, AQueuedCallWaitingAtTheDestructionIsDropped)
+{
+    auto* cam = new TestCamera(p2pDevice(kDid));
+    std::atomic<bool> served{false};
+    cam->postSessionCall([&] {
+        lvtest::waitFor([&] { return served.load(); }, 5000);
+        return 0;
+    });
+    bool ran = false;
+    QMetaObject::invokeMethod(cam, [&] { ran = true; }, Qt::QueuedConnection);
+    emit cam->sig_getCameraAVParam();  // queued to the camera itself
+    QTimer::singleShot(0, [&] { served = true; });
+    delete cam;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(served.load());
+    EXPECT_FALSE(ran);
+}
+
 // A status the connection reports before the connect call has returned stays: an address session
 // keeps its callbacks from the last connection, and its connection reports at once from its own
 // thread (here: connecting, then failed, as nothing listens on the port). The connect's own reset
