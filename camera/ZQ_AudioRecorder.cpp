@@ -3,7 +3,6 @@
 #include "camera/ZQ_AudioPlayer.h"
 
 #include <QAudioInput>
-#include <QCoreApplication>
 #include <QDebug>
 
 ZQ_AudioRecorder::ZQ_AudioRecorder(int sampleRate, QObject* parent) : QObject(parent), m_nSampleRate(sampleRate)
@@ -45,15 +44,16 @@ bool ZQ_AudioRecorder::startRecording()
 
 void ZQ_AudioRecorder::stopRecording()
 {
-    if (m_pAudioInput) {
-        m_pAudioInput->stop();
-        // Let a readyRead already posted be handled while the device still exists.
-        QCoreApplication::processEvents();
-        disconnect(m_pAudioInput, nullptr, nullptr, nullptr);
-    }
+    // The read device belongs to the audio input, which deletes it when it stops: it is let go
+    // before the stop. Its readyRead reaches us directly on this thread, so nothing of it can be
+    // pending once the stop returns.
     if (m_pReadDevice)
         disconnect(m_pReadDevice, nullptr, this, nullptr);
     m_pReadDevice = nullptr;
+    if (m_pAudioInput) {
+        disconnect(m_pAudioInput, nullptr, this, nullptr);
+        m_pAudioInput->stop();
+    }
 }
 
 void ZQ_AudioRecorder::audioNotify() {}

@@ -20,7 +20,8 @@ public:
     explicit ZQ_AudioRecorder(int sampleRate, QObject* parent = nullptr);
     ~ZQ_AudioRecorder() override;
 
-    // Starts capture in pull mode. Does nothing without an audio input. true when capture runs.
+    // Starts capture; the input hands each block over through its read device's readyRead. Does
+    // nothing without an audio input. true when capture runs.
     bool startRecording();
     // Stops capture and drops every connection of the input; harmless when never started.
     void stopRecording();
@@ -46,5 +47,5 @@ private:
     QAudioFormat m_format;
     QAudioDeviceInfo m_inputDevice;
     QAudioInput* m_pAudioInput = nullptr;  // child of this object; null without an input device
-    QIODevice* m_pReadDevice = nullptr;    // owned by the audio input; null while not capturing
+    QIODevice* m_pReadDevice = nullptr;    // owned (and deleted at stop) by the audio input; null while not capturing
 };

@@ -166,8 +166,10 @@ protected:
                                            d.dir->file("camsim.err"));
         ASSERT_TRUE(d.camsim->said("listening as", 20000)) << d.camsim->err();
     }
-    // A camsim device and the manager's camera for it, connected.
-    Device& addDevice(const std::string& did, const std::vector<std::string>& extra = {})
+    // A camsim device and the manager's camera for it, connected; settings are more lines of
+    // camsim's settings file.
+    Device& addDevice(const std::string& did, const std::vector<std::string>& extra = {},
+                      const std::string& settings = std::string())
     {
         m_devices.emplace_back();
         Device& d = m_devices.back();
@@ -175,7 +177,7 @@ protected:
         d.dir = std::make_unique<lvtest::TempDir>("lv-cell-dev");
         {
             std::ofstream f(d.dir->file("cam.conf"));
-            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
+            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n" << settings;
         }
         startCamsim(d, extra);
         ZQ_DeviceInfo info;
@@ -189,10 +191,11 @@ protected:
         EXPECT_NE(d.camera, nullptr);
         // Video is started once the device's stream parameters are known: a start before them
         // sizes the camera's ring too small for the key frames (see the report of this cell).
-        if (d.camera)
+        if (d.camera) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return d.camera->isConnectOK() && d.camera->getAVParam().video_kind != 0; },
                                         20000))
                 << d.camsim->err();
+        }
         return d;
     }
     ZQ_RGBVideoPlayer& addCell()
@@ -409,8 +412,10 @@ TEST_F(CellE2E, OutageAndReconnection)
             EXPECT_EQ(QDir(deviceDir(d)).entryList({"*.mp4"}), before);
         }
     }
-    // The first recording resumed as its own file; ffprobe reads both, the first with its sound.
+    // The first recording resumed as its own file; ffprobe reads both, each with its sound (the
+    // reconnected session opens the device's audio stream again).
     const QStringList byHand = QDir(deviceDir(d)).entryList({"H_*.mp4"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(byHand.size(), 2) << byHand.join(",").toStdString();
     for (const QString& f : byHand) {
         const std::string path = (deviceDir(d) + "/" + f).toStdString();
         EXPECT_NE(mp4test::probe(path, "stream=codec_name", "-select_streams v:0").find("h264"), std::string::npos)
@@ -418,8 +423,7 @@ TEST_F(CellE2E, OutageAndReconnection)
         const std::string types =
             mp4test::capture("ffprobe -v error -show_entries stream=codec_type -of csv=p=0 '" + path + "'");
         EXPECT_NE(types.find("video"), std::string::npos) << path << ": " << types;
-        if (f == byHand.first())
-            EXPECT_NE(types.find("audio"), std::string::npos) << path << ": " << types;
+        EXPECT_NE(types.find("audio"), std::string::npos) << path << ": " << types;
     }
     cell.stopVideo();
 }
@@ -1051,14 +1055,16 @@ Pcm wavSamples(const std::string& path)
 }
 
 // The talk audio camsim recorded (--talk-out): the device frames of the session's talk channel
-// (32-byte heads, then A-law audio), decoded by the media library. Frames of another codec and
-// bytes that are no frame are passed over.
-Pcm talkSamples(const std::string& path)
+// (32-byte heads, then the audio in the frame's codec: 10 G.726, 11 G.711 A-law), decoded by the
+// media library. Frames of another codec and bytes that are no frame are passed over; *codecs
+// gets the codec of every frame.
+Pcm talkSamples(const std::string& path, std::set<int>* codecs = nullptr)
 {
     const std::vector<uint8_t> bytes = lvtest::readFile(path);
     Pcm pcm;
-    void* codec = nullptr;
-    if (VXAudio_Create(3, &codec) != 1)
+    void* g726 = nullptr;
+    void* g711a = nullptr;
+    if (VXAudio_Create(2, &g726) != 1 || VXAudio_Create(3, &g711a) != 1)
         return pcm;
     size_t at = 0;
     while (at + 32 <= bytes.size()) {
@@ -1072,16 +1078,22 @@ Pcm talkSamples(const std::string& path)
                              uint32_t(bytes[at + 18]) << 16 | uint32_t(bytes[at + 19]) << 24;
         if (len > 4096 || at + 32 + len > bytes.size())
             break;
-        if (bytes[at + 4] == 11 && len > 0) {  // G.711 A-law
-            std::vector<uint8_t> out(size_t(len) * 2);
+        const int kind = bytes[at + 4];
+        if (codecs)
+            codecs->insert(kind);
+        void* codec = kind == 10 ? g726 : (kind == 11 ? g711a : nullptr);
+        if (codec && len > 0) {
+            std::vector<uint8_t> out(size_t(len) * 8);
             unsigned outLen = unsigned(out.size());
-            if (VXAudio_Decode(codec, bytes.data() + at + 32, len, out.data(), &outLen) == 1)
-                for (unsigned i = 0; i + 1 < outLen; i += 2)
+            // G.726 answers the bytes it used, A-law 1.
+            if (VXAudio_Decode(codec, bytes.data() + at + 32, len, out.data(), &outLen) > 0)
+                for (unsigned i = 0; i + 1 < outLen && i + 1 < out.size(); i += 2)
                     pcm.push_back(int16_t(uint16_t(out[i]) | uint16_t(out[i + 1]) << 8));
         }
         at += 32 + len;
     }
-    VXAudio_Destroy(&codec);
+    VXAudio_Destroy(&g726);
+    VXAudio_Destroy(&g711a);
     return pcm;
 }
 
@@ -1216,11 +1228,13 @@ TEST_F(CellSound, ListenPlaysTheCameraAndASecondCellStopsTheFirst)
 }
 
 // Talking: a tone played into the sink reaches the default input (the sink's monitor), and the
-// camera sends it: camsim's record of the talk audio carries its pitch. Talking in a second cell
-// stops the first. Disabled: no talk audio reached camsim yet, and the program crashed after it.
-TEST_F(CellSound, DISABLED_TalkSendsTheMicrophone)
+// camera sends it in the codec the device declared at login: camsim's record of the talk audio
+// carries its pitch. The first device declares G.711 A-law ("aefmt2=0"), the second nothing
+// (G.726, the library's default). Talking in the second cell stops the first, whose microphone
+// capture is stopped while the sink still plays.
+TEST_F(CellSound, TalkSendsTheMicrophone)
 {
-    Device& d1 = addDevice("CAMERA-246843-SOUND");
+    Device& d1 = addDevice("CAMERA-246843-SOUND", {}, "aefmt2=0\n");
     ASSERT_NE(d1.camera, nullptr);
     Device& d2 = addDevice("CAMERA-246844-SOUND");
     ASSERT_NE(d2.camera, nullptr);
@@ -1229,30 +1243,58 @@ TEST_F(CellSound, DISABLED_TalkSendsTheMicrophone)
     ZQ_RGBVideoPlayer& a = *m_wall->cell(m_wall->cellIndexOf(d1.camera));
     ZQ_RGBVideoPlayer& b = *m_wall->cell(m_wall->cellIndexOf(d2.camera));
     ASSERT_TRUE(waitDrawn(a, 3));
-    const std::string talk = d1.dir->file("talk.raw");
+    ASSERT_TRUE(waitDrawn(b, 3));
 
     const std::string tone = m_dir.file("tone.wav");
-    ASSERT_TRUE(lvtest::runFfmpeg("-f lavfi -i sine=frequency=700:sample_rate=16000:duration=60 -ac 1 " + tone));
+    ASSERT_TRUE(lvtest::runFfmpeg("-f lavfi -i sine=frequency=700:sample_rate=16000:duration=120 -ac 1 " + tone));
     Child player({"/usr/bin/paplay", "--device=" + std::string(PulseDaemon::kSink), tone}, s_pulse->env(),
                  m_dir.file("paplay.err"));
 
-    a.slot_btnTalkClicked();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a.talkRunning() == 1; }, 15000)) << d1.log();
-    EXPECT_EQ(tipText(a), QString("Turn on intercom successfully!"));
-    EXPECT_TRUE(d1.camera->isMicrophoneAvailable());
-    // Two seconds of talk audio at 8000 samples a second.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return talkSamples(talk).size() >= 16000; }, 20000))
-        << talkSamples(talk).size() << "\n" << chtest::readText(m_dir.file("paplay.err")) << s_pulse->log();
-    const Pcm sent = lastSamples(talkSamples(talk), 8000);
-    EXPECT_GT(rms(sent), 300.0);
-    EXPECT_NEAR(strongestPitch(sent, 8000), 700.0, 10.0);
-
-    b.slot_btnTalkClicked();
+    struct Case {
+        Device* device;
+        ZQ_RGBVideoPlayer* cell;
+        int codec;  // of the frames camsim records
+    };
+    const Case cases[] = {{&d1, &a, 11}, {&d2, &b, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codec);
+        Device& d = *c.device;
+        ZQ_RGBVideoPlayer& cell = *c.cell;
+        std::vector<int> replies;
+        const QMetaObject::Connection tap = QObject::connect(
+            &cell, &ZQ_RGBVideoPlayer::sig_talkResp, &cell, [&](int result, ZQ_Camera*, quint64) { replies.push_back(result); });
+        cell.slot_btnTalkClicked();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !replies.empty(); }, 15000)) << d.log();
+        QCoreApplication::processEvents();  // the cell's own queued handling of the reply
+        QObject::disconnect(tap);
+        EXPECT_EQ(replies, std::vector<int>{0});
+        EXPECT_EQ(cell.talkRunning(), 1);
+        EXPECT_EQ(tipText(cell), QString("Turn on intercom successfully!"));
+        EXPECT_TRUE(d.camera->isMicrophoneAvailable());
+        // Two seconds of talk audio at 8000 samples a second.
+        const std::string talk = d.dir->file("talk.raw");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return talkSamples(talk).size() >= 16000; }, 20000))
+            << talkSamples(talk).size() << " samples of " << QFileInfo(QString::fromStdString(talk)).size()
+            << " bytes\n" << chtest::readText(m_dir.file("paplay.err")) << s_pulse->log();
+        std::set<int> codecs;
+        const Pcm sent = lastSamples(talkSamples(talk, &codecs), 8000);
+        EXPECT_EQ(codecs, std::set<int>{c.codec});
+        EXPECT_GT(rms(sent), 300.0);
+        EXPECT_NEAR(strongestPitch(sent, 8000), 700.0, 10.0);
+    }
+    // The second cell's talk stopped the first's.
     EXPECT_EQ(a.talkRunning(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d1.camera->getStatus(CAMERA_STATUS_TALK) == 0; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return b.talkRunning() == 1; }, 15000));
+    EXPECT_EQ(d1.camera->getStatus(CAMERA_STATUS_TALK), 0);
+    EXPECT_FALSE(a.button(2)->styleSheet().contains("_pressed"));
+    const size_t stoppedAt = talkSamples(d1.dir->file("talk.raw")).size();
     b.slot_btnTalkClicked();
+    EXPECT_EQ(b.talkRunning(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return d2.camera->getStatus(CAMERA_STATUS_TALK) == 0; }, 5000));
+    // Talk again in the first cell after its capture was stopped: the sound comes again.
+    a.slot_btnTalkClicked();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return talkSamples(d1.dir->file("talk.raw")).size() >= stoppedAt + 8000; }, 20000));
+    a.slot_btnTalkClicked();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d1.camera->getStatus(CAMERA_STATUS_TALK) == 0; }, 5000));
     player.stop(SIGTERM, 3000);
 }
 
