@@ -563,6 +563,7 @@ void VX_CP2PChannel::CommandProcess()
             std::lock_guard<std::mutex> g(m_infoMutex);
             m_sessionInfo = info;
         }
+        ++m_nSessionSerial;
         m_bOnline = 1;
         m_bLoginAnswered = 0;
         m_bAnonymousLoginPending = 0;

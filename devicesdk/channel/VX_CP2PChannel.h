@@ -231,6 +231,7 @@ private:
     // --- Written by the command thread, read anywhere.
     std::atomic<int> m_bOnline{0};
     std::atomic<int> m_hSessionHandle{-1};
+    std::atomic<int> m_nSessionSerial{0};  // bumped by each session that opens
     // --- Running flags: set before a thread starts, cleared to end it.
     std::atomic<int> m_bCommandThreadRuning{0};
     std::atomic<int> m_bRecvThreadRuning{0};
@@ -243,6 +244,9 @@ private:
     // --- Media state.
     std::atomic<int> m_bAudioStarted{0};
     std::atomic<int> m_bTalkOn{0};
+    // The session the audio stream and the talk were opened in: the device forgets both with the
+    // session, so after a reconnect they are opened again (caller's thread under the table lock).
+    int m_audioSession = -1, m_talkSession = -1;
     std::atomic<int> m_liveRestarts{0};      // bumped by each live-stream start
     std::atomic<int> m_playbackRestarts{0};  // bumped by each SD-card playback start
     std::atomic<long> m_nDroppedFrames{0};

@@ -333,10 +333,12 @@ void VX_CP2PChannel::RestartPlaybackStream() { m_playbackRestarts++; }
 
 int VX_CP2PChannel::StartAudio(int channel)
 {
-    if (m_bAudioStarted == 1) {
+    // Opened in an earlier session, the stream is gone from the device: it is asked for again.
+    if (m_bAudioStarted == 1 && m_audioSession == m_nSessionSerial.load()) {
         fputs("if (m_bAudioStarted == 1)\n", stdout);
         return 1;
     }
+    m_audioSession = m_nSessionSerial.load();
     m_audioRing.Create(kRingSize);
     char text[64];
     snprintf(text, sizeof(text), "audiostream.cgi?streamid=1&chn=%d&", channel);
@@ -382,6 +384,10 @@ void VX_CP2PChannel::reportTalkStatus(uint8_t status)
 
 int VX_CP2PChannel::StartTalk(int channel)
 {
+    // A talk opened in an earlier session went with it (its thread ended at the loss): it is
+    // closed here and opened again in this one.
+    if (m_bTalkOn && m_talkSession != m_nSessionSerial.load())
+        StopTalk(channel);
     if (m_bTalkOn) {
         if (vxcmd::IsFamily0100(m_cmdVersion))
             reportTalkStatus(1);
@@ -392,6 +398,7 @@ int VX_CP2PChannel::StartTalk(int channel)
         m_talkPacker.reset(new vxmedia::TalkPacker(vxmedia::TalkFormatFor(m_cmdVersion, m_audioFmt[2])));
     }
     m_talkStartChn = uint8_t(channel);
+    m_talkSession = m_nSessionSerial.load();
     m_talkRing.Create(kRingSize);
     m_bTalkThreadRuning = 1;
     m_talkThread.start([this] { TalkProcess(); });

@@ -64,6 +64,20 @@ protected:
             std::ofstream f(m_dir.file("cam.conf"));
             f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n" << conf;
         }
+        launchCamsim(family, extra);
+        if (HasFatalFailure())
+            return;
+        m_rec.msgs.clear();
+        ASSERT_EQ(VXP2P_Connect(did(), const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);
+        VXP2P_SetRecvMsgCallback(did(), Recorder::onMsg, &m_rec);
+        registerCallbacks();
+        ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses()) << m_cam->err();
+    }
+    virtual void registerCallbacks() {}
+    // Starts camsim of family with the extra options and the settings written before (again, for
+    // a restart); does not connect.
+    void launchCamsim(const std::string& family, const std::vector<std::string>& extra)
+    {
         std::vector<std::string> args{m_bin + "camsim", "-s", serverList(), "--settings", m_dir.file("cam.conf"),
             "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family", family};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -73,13 +87,7 @@ protected:
             m_dir.file("camsim.err"));
         ASSERT_TRUE(m_cam->said("listening as", 20000)) << m_cam->err();  // slow under sanitizers and load
         std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
-        m_rec.msgs.clear();
-        ASSERT_EQ(VXP2P_Connect(did(), const_cast<char*>("admin"), const_cast<char*>(kPassword)), 0);
-        VXP2P_SetRecvMsgCallback(did(), Recorder::onMsg, &m_rec);
-        registerCallbacks();
-        ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses()) << m_cam->err();
     }
-    virtual void registerCallbacks() {}
 
     char* did() { return &m_did[0]; }
     std::string ip(int host) const { return "10." + m_net + ".0." + std::to_string(host); }

@@ -6,6 +6,7 @@
 // the stream stays whole and in order with 5 % of the packets lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -399,6 +400,49 @@ TEST_F(MediaE2E, TalkFormatTheDeviceCannotTakeIsAFailure)
     std::string data(160, 'a');
     EXPECT_EQ(VXP2P_SendTalkData(kDid, data.data(), 160, 0), VXP2P_ERR_NOT_SUPPORTED);
     EXPECT_EQ(VXP2P_SendTalkData(kDid, data.data(), 1025, 0), VXP2P_ERR_TALK_TOO_LONG);
+}
+
+// The device forgets its audio stream and its talk with the session. After camsim restarts and
+// the channel reconnects, opening them again reaches the new device (its audio arrives, talk is
+// answered and its audio recorded) instead of counting as still open from before.
+TEST_F(MediaE2E, AudioAndTalkOpenAgainAfterAReconnect)
+{
+    start("4D05", {"--audio", "g711a"}, "aefmt2=0\n");
+    tag_MSG_START_AUDIO_REQ a;
+    memset(&a, 0, sizeof(a));
+    a.audio_codec = STREAM_KIND_G711A;
+    auto audio = [](const Frame& f) { return !isVideo(f); };
+    const std::string block(320, 'a');
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1) {
+            // Gone without a word, back again: the channel reconnects by itself.
+            m_cam->stop(SIGKILL, 3000);
+            ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_DISCONNECTED, 20000)) << statusText(m_rec.statuses());
+            launchCamsim("4D05", {"--video", m_dir.file("live.h264"), "--fps", "50", "--talk-out", m_dir.file("talk.bin"),
+                                  "--audio", "g711a"});
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(waitFor(
+                [&] {
+                    const std::vector<int> st = m_rec.statuses();
+                    return std::count(st.begin(), st.end(), CONNECT_STATUS_CONNECTED) >= 2;
+                },
+                30000))
+                << statusText(m_rec.statuses());
+        }
+        const size_t audioBefore = m_frames.where(audio).size();
+        const size_t talkBefore = readText(m_dir.file("talk.bin")).size();
+        ASSERT_EQ(send(VXP2P_MSG_START_VIDEO), 0);
+        ASSERT_EQ(send(VXP2P_MSG_START_AUDIO, &a, sizeof(a)), 0);
+        EXPECT_TRUE(waitFrames(audio, audioBefore + 20, 15000)) << m_cam->err();
+        ASSERT_EQ(send(VXP2P_MSG_START_TALK), 0);
+        ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_START_TALK_RESP, size_t(round) + 1, 8000));
+        EXPECT_EQ(m_rec.of(VXP2P_MSG_START_TALK_RESP).back().data[0], 0) << "talk open";
+        for (int i = 0; i < 6; ++i)
+            ASSERT_EQ(VXP2P_SendTalkData(kDid, block.data(), int(block.size()), 1700000000000ull + uint64_t(i) * 40), 0);
+        EXPECT_TRUE(waitFor([&] { return readText(m_dir.file("talk.bin")).size() >= talkBefore + 4 * (32 + 480); }, 10000))
+            << readText(m_dir.file("talk.bin")).size() - talkBefore;
+    }
 }
 
 TEST_F(MediaE2E, DisconnectWhileTalkingReturnsWithinItsBound)
