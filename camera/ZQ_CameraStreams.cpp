@@ -848,6 +848,10 @@ int ZQ_Camera::startTalk()
 {
     if (!isConnectOK())
         return -1;
+    // The answer of an earlier talk does not open this one: samples wait for the device's new
+    // answer.
+    if (m_workTalk.nRun.load() != 1 && !m_workTalk.bStarted)
+        m_nTalkStatus = -1;
     if (slot_openTalkStream() != 1)
         return 0;
     // Nothing started is reported as such: not connected any more, live video off, or talk on.
