@@ -250,7 +250,10 @@ private:
     std::atomic<int> m_liveRestarts{0};      // bumped by each live-stream start
     std::atomic<int> m_playbackRestarts{0};  // bumped by each SD-card playback start
     std::atomic<long> m_nDroppedFrames{0};
-    uint8_t m_talkStartChn = 0, m_talkStopChn = 0;  // caller's thread under the table lock
+    uint8_t m_talkStartChn = 0;  // caller's thread under the table lock, before the talk thread starts
+    // Written by the caller under the table lock; read by a talk thread that may be ending by itself
+    // (its session lost) at that moment.
+    std::atomic<uint8_t> m_talkStopChn{0};
     std::mutex m_talkLock;                          // the packer: caller's thread
     std::unique_ptr<vxmedia::TalkPacker> m_talkPacker;
     VX_CCircleBuf m_talkRing;

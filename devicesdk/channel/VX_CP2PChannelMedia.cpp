@@ -495,6 +495,6 @@ void VX_CP2PChannel::TalkProcess()
         Orvixnet_Write(h, 3, reinterpret_cast<char*>(frame.data()), vxmedia::kAvHeadSize + int(len));
     }
     char text[64];
-    snprintf(text, sizeof(text), "talk.cgi?streamid=16&chn=%d&", int(m_talkStopChn));
+    snprintf(text, sizeof(text), "talk.cgi?streamid=16&chn=%d&", int(m_talkStopChn.load()));
     cgi_get_common(text, 0);
 }
