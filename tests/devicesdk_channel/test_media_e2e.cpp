@@ -419,8 +419,8 @@ TEST_F(MediaE2E, AudioAndTalkOpenAgainAfterAReconnect)
             // Gone without a word, back again: the channel reconnects by itself.
             m_cam->stop(SIGKILL, 3000);
             ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_DISCONNECTED, 20000)) << statusText(m_rec.statuses());
-            launchCamsim("4D05", {"--video", m_dir.file("live.h264"), "--fps", "50", "--talk-out", m_dir.file("talk.bin"),
-                                  "--audio", "g711a"});
+            launchCamsim("4D05", {"--video", m_dir.file("live.h264"), "--fps", "50", "--talk-out",
+                                  m_dir.file("talk.bin"), "--audio", "g711a"});
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(waitFor(
                 [&] {
@@ -438,9 +438,13 @@ TEST_F(MediaE2E, AudioAndTalkOpenAgainAfterAReconnect)
         ASSERT_EQ(send(VXP2P_MSG_START_TALK), 0);
         ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_START_TALK_RESP, size_t(round) + 1, 8000));
         EXPECT_EQ(m_rec.of(VXP2P_MSG_START_TALK_RESP).back().data[0], 0) << "talk open";
-        for (int i = 0; i < 6; ++i)
-            ASSERT_EQ(VXP2P_SendTalkData(kDid, block.data(), int(block.size()), 1700000000000ull + uint64_t(i) * 40), 0);
-        EXPECT_TRUE(waitFor([&] { return readText(m_dir.file("talk.bin")).size() >= talkBefore + 4 * (32 + 480); }, 10000))
+        // Six calls of two A-law blocks: four frames of three blocks, each after a 32-byte head.
+        for (int i = 0; i < 6; ++i) {
+            const uint64_t ts = 1700000000000ull + uint64_t(i) * 40;
+            ASSERT_EQ(VXP2P_SendTalkData(kDid, block.data(), int(block.size()), ts), 0);
+        }
+        const size_t want = talkBefore + 4 * (32 + 480);
+        EXPECT_TRUE(waitFor([&] { return readText(m_dir.file("talk.bin")).size() >= want; }, 10000))
             << readText(m_dir.file("talk.bin")).size() - talkBefore;
     }
 }

@@ -1261,8 +1261,9 @@ TEST_F(CellSound, TalkSendsTheMicrophone)
         Device& d = *c.device;
         ZQ_RGBVideoPlayer& cell = *c.cell;
         std::vector<int> replies;
-        const QMetaObject::Connection tap = QObject::connect(
-            &cell, &ZQ_RGBVideoPlayer::sig_talkResp, &cell, [&](int result, ZQ_Camera*, quint64) { replies.push_back(result); });
+        const QMetaObject::Connection tap =
+            QObject::connect(&cell, &ZQ_RGBVideoPlayer::sig_talkResp, &cell,
+                             [&](int result, ZQ_Camera*, quint64) { replies.push_back(result); });
         cell.slot_btnTalkClicked();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !replies.empty(); }, 15000)) << d.log();
         QCoreApplication::processEvents();  // the cell's own queued handling of the reply
@@ -1292,7 +1293,8 @@ TEST_F(CellSound, TalkSendsTheMicrophone)
     EXPECT_TRUE(QTest::qWaitFor([&] { return d2.camera->getStatus(CAMERA_STATUS_TALK) == 0; }, 5000));
     // Talk again in the first cell after its capture was stopped: the sound comes again.
     a.slot_btnTalkClicked();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return talkSamples(d1.dir->file("talk.raw")).size() >= stoppedAt + 8000; }, 20000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return talkSamples(d1.dir->file("talk.raw")).size() >= stoppedAt + 8000; }, 20000));
     a.slot_btnTalkClicked();
     EXPECT_TRUE(QTest::qWaitFor([&] { return d1.camera->getStatus(CAMERA_STATUS_TALK) == 0; }, 5000));
     player.stop(SIGTERM, 3000);
