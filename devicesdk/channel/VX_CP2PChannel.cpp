@@ -23,6 +23,10 @@ constexpr int kPassMs = 10;  // an idle pass of the sending loop: 300 of them re
 // late message callback and the session's state are looked at again at least this often.
 constexpr int kIdleWaitMs = 100;
 constexpr int kMaxReadStep = 0x60000;
+// How long a reading thread waits for data before it looks at its flag again. Every stop closes
+// the session first, and the close wakes a waiting read at once: this bounds only how often an idle
+// reader (sound and alarms that never come, answers between commands) wakes for nothing.
+constexpr uint32_t kReadWaitMs = 1000;
 constexpr size_t kMaxPendingStatuses = 32;
 // Byte 224 of a version record made by the library for family 0x0100.
 constexpr char kProductLine0100 = 'A';
@@ -699,7 +703,7 @@ int VX_CP2PChannel::VIRU_IndeedRead(uint8_t channel, uint8_t* buf, int n, const 
         if (!running)
             return VIRU_ERROR_SESSION_CLOSED_CALLED;
         int len = n - got < kMaxReadStep ? n - got : kMaxReadStep;
-        const int rc = Orvixnet_Read(m_hSessionHandle, channel, reinterpret_cast<char*>(buf + got), &len, 100);
+        const int rc = Orvixnet_Read(m_hSessionHandle, channel, reinterpret_cast<char*>(buf + got), &len, kReadWaitMs);
         if (len > 0 && len <= n - got)
             got += len;
         if (rc == VIRU_ERROR_TIME_OUT)
@@ -755,7 +759,7 @@ void VX_CP2PChannel::CommandRecvProcess()
     std::vector<uint8_t> buf(65536);
     while (m_bRecvThreadRuning) {
         int len = int(buf.size());
-        const int rc = Orvixnet_Read(m_hSessionHandle, 0, reinterpret_cast<char*>(buf.data()), &len, 100);
+        const int rc = Orvixnet_Read(m_hSessionHandle, 0, reinterpret_cast<char*>(buf.data()), &len, kReadWaitMs);
         if (len > 0 && len <= int(buf.size()) && m_bRecvThreadRuning)
             FeedReplyBytes(buf.data(), size_t(len));
         // A closed or lost session ends the thread; the command thread notices the loss too.

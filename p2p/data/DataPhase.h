@@ -71,15 +71,25 @@ struct DataLink {
         return link.blockingRead(channel, buf, len, timeoutMs, w);
     }
 
-    // The send thread sleeps on this while the link has nothing to send (sendIdle()).
+    // The send thread sleeps on this while nothing written waits to be sent or acknowledged
+    // (writesIdle()). Acknowledgements of received data do not wake it: while it sleeps, the
+    // receive thread, which is the one that made them, makes the ticks that send them, on the same
+    // 10 ms grid. A stream coming in then wakes one thread per burst and one per tick instead of
+    // also waking the send thread twice for every tick.
     std::condition_variable sendWake;
     bool senderAsleep = false;
+    // The ticks of both threads fall on gridOriginMs + k x 10 ms of the monotonic clock (set
+    // before the threads start, read-only afterwards).
+    uint64_t gridOriginMs = 0;
+    // Ticks made by each thread, for tests.
+    uint64_t senderTicks = 0;
+    uint64_t receiverTicks = 0;
 
     // Wakes the readers for whom what the link says happened is enough, and the send thread when
-    // the link has work for it again. Under lock; called after everything that changes the link.
+    // something written waits for it. Under lock; called after everything that changes the link.
     void wakeReaders()
     {
-        if (senderAsleep && (link.exiting() || !link.sendIdle()))
+        if (senderAsleep && (link.exiting() || !link.writesIdle()))
             sendWake.notify_one();
         const uint32_t bits = link.takeWake();
         if (bits == 0)
