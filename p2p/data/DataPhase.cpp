@@ -130,7 +130,7 @@ void sendThread(Periods t, std::shared_ptr<DataLink> box, int skt, sockaddr_in r
     while (!box->link.exiting()) {
         {
             // With nothing written to send or to see acknowledged the thread sleeps until its
-            // keep-alive is due or a write or a close wakes it (wakeReaders), instead of ticking for
+            // keep-alive is due or a write or a close wakes it (wakesDue), instead of ticking for
             // nothing a hundred times a second; the receive thread meanwhile ticks for the
             // acknowledgements of what it receives.
             std::unique_lock<std::mutex> lk(box->lock);
@@ -150,12 +150,14 @@ void sendThread(Periods t, std::shared_ptr<DataLink> box, int skt, sockaddr_in r
         if (next < now)
             next += ((now - next) / tick + 1) * tick;
         std::this_thread::sleep_until(next);
+        unsigned wakes;
         {
             std::lock_guard<std::mutex> lk(box->lock);
             box->link.sendTick(monoMs(), out);
             ++box->senderTicks;
-            box->wakeReaders();
+            wakes = box->wakesDue();
         }
+        box->notify(wakes);
         outbox.flush(skt, remote);
     }
 }
@@ -288,6 +290,7 @@ void recvThread(Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DataLi
         // A failing socket would answer at once, every time: it waits out the wait instead.
         if (got < 0 && wait > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        unsigned wakes;
         {
             std::lock_guard<std::mutex> lk(box->lock);
             DrwLink& link = box->link;
@@ -310,8 +313,9 @@ void recvThread(Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DataLi
                     ++box->receiverTicks;
                 }
             }
-            box->wakeReaders();
+            wakes = box->wakesDue();
         }
+        box->notify(wakes);
         outbox.flush(skt, remote);
     }
 }
@@ -392,9 +396,13 @@ void withLink(const std::shared_ptr<DataLink>& link, F f)
 {
     if (!link)
         return;
-    std::lock_guard<std::mutex> lk(link->lock);
-    f(link->link);
-    link->wakeReaders();
+    unsigned wakes;
+    {
+        std::lock_guard<std::mutex> lk(link->lock);
+        f(link->link);
+        wakes = link->wakesDue();
+    }
+    link->notify(wakes);
 }
 
 }  // namespace

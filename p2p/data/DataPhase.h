@@ -85,24 +85,43 @@ struct DataLink {
     uint64_t senderTicks = 0;
     uint64_t receiverTicks = 0;
 
-    // Wakes the readers for whom what the link says happened is enough, and the send thread when
-    // something written waits for it. Under lock; called after everything that changes the link.
-    void wakeReaders()
+    // Whom what happened to the link wakes, as bits: bit ch for the readers of channel ch for whom
+    // what came is enough (or a close), kWakeSender for the send thread when something written
+    // waits for it. Under lock; called after everything that changes the link (it takes the
+    // link's wake bits).
+    static constexpr unsigned kWakeSender = 1u << DrwLink::kChannels;
+    unsigned wakesDue()
     {
+        unsigned wakes = 0;
         if (senderAsleep && (link.exiting() || !link.writesIdle()))
-            sendWake.notify_one();
+            wakes |= kWakeSender;
         const uint32_t bits = link.takeWake();
         if (bits == 0)
-            return;
+            return wakes;
         for (int ch = 0; ch < DrwLink::kChannels; ++ch) {
             if (waiting[ch] == 0 || !(bits & (DrwLink::kWakeClose | 1u << ch)))
                 continue;
             // Two readers on one channel: each may need something else, so both look each time.
             const size_t enough = waiting[ch] > 1 ? 1 : std::min(need[ch], kWakeBytes);
             if ((bits & DrwLink::kWakeClose) || link.channel(ch).pendingReadBytes() >= enough)
-                changed[ch].notify_all();
+                wakes |= 1u << ch;
         }
+        return wakes;
     }
+    // Wakes them, preferably after the lock has been released: a thread woken while its waker
+    // still holds the lock would only go back to sleep on the lock (a second switch per wake).
+    // A waiter that started waiting in between looked at the link after the change, so nothing is
+    // missed.
+    void notify(unsigned wakes)
+    {
+        if (wakes & kWakeSender)
+            sendWake.notify_one();
+        for (int ch = 0; ch < DrwLink::kChannels; ++ch)
+            if (wakes & (1u << ch))
+                changed[ch].notify_all();
+    }
+    // Both at once, under the lock (paths that are not hot).
+    void wakeReaders() { notify(wakesDue()); }
 };
 
 // What the session table needs of a data phase; tests put a stand-in in its place.
