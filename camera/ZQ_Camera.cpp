@@ -438,7 +438,7 @@ void ZQ_Camera::saveActionStatusWhenDisconnect()
     m_savedStates[3] = getStatus(CAMERA_STATUS_RECORD);
 }
 
-void ZQ_Camera::runOnCameraThread(std::function<void()> fn)
+void ZQ_Camera::runOnCameraThread(std::function<void()> fn, bool post)
 {
     if (QThread::currentThread() == thread()) {
         fn();
@@ -449,18 +449,30 @@ void ZQ_Camera::runOnCameraThread(std::function<void()> fn)
     // with the camera; while the destructor serves events the call is dropped. One event serves
     // every call queued before it runs (a frame's raw data and picture go out together), so a new
     // one is posted only when none is on its way.
-    bool post = false;
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         m_pendingCalls.push_back(std::move(fn));
-        post = !m_bCallPosted;
-        m_bCallPosted = true;
+        post = post && !m_bCallPosted;
+        if (post)
+            m_bCallPosted = true;
     }
     if (post) {
         static const QMetaMethod run =
             staticMetaObject.method(staticMetaObject.indexOfMethod("runPendingCall()"));
         run.invoke(this, Qt::QueuedConnection);
     }
+}
+
+void ZQ_Camera::postPendingCalls()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        if (m_pendingCalls.empty() || m_bCallPosted)
+            return;
+        m_bCallPosted = true;
+    }
+    static const QMetaMethod run = staticMetaObject.method(staticMetaObject.indexOfMethod("runPendingCall()"));
+    run.invoke(this, Qt::QueuedConnection);
 }
 
 void ZQ_Camera::runPendingCall()

@@ -468,9 +468,13 @@ protected:
     void emitStatusChange(int type, int value);
     void setConnectStatus(int status);
     // Runs fn on the camera's thread: at once when already there, else queued to this object
-    // (dropped when the camera is destroyed first).
-    void runOnCameraThread(std::function<void()> fn);
-    // Runs the oldest call queued by runOnCameraThread; one posted event per queued call.
+    // (dropped when the camera is destroyed first). With post false the call waits for the event
+    // of a later call (or postPendingCalls()): the signals of one frame then wake the camera's
+    // thread once, not once each.
+    void runOnCameraThread(std::function<void()> fn, bool post = true);
+    // Posts the event for calls queued without one, unless one is on its way.
+    void postPendingCalls();
+    // Runs the calls queued by runOnCameraThread so far; one posted event serves them all.
     Q_INVOKABLE void runPendingCall();
     int sendPTZ(uint8_t command, uint8_t param);
     int sendCameraParamSet(const tag_MSG_GET_CAMERA_PARAM_RESP& rec);
@@ -599,7 +603,7 @@ protected:
     // Frame signals waiting for the camera's thread, beyond which a worker drops a frame's pictures.
     static constexpr int kMaxPendingFrames = 8;
     void postVideoFrame(int kind, const char* data, int len, int width, int height, uint32_t ts, int clients,
-                        int viewers, int fps);
+                        int viewers, int fps, bool post = true);
     void postJpegImage(const char* data, int len, uint32_t ts, int clients, int viewers, int fps);
     // A video worker's picture buffers (YUV and RGB24) and the size of its last YUV picture.
     struct PictureBuffers {
@@ -611,7 +615,7 @@ protected:
     static constexpr size_t kKeptPictures = 3;
     bool postsVideoFrames() const;
     void postPicture(int kind, QByteArray picture, int len, int width, int height, uint32_t ts, int clients,
-                     int viewers, int fps, const std::shared_ptr<ZQ_PictureBuffers>& buffers);
+                     int viewers, int fps, const std::shared_ptr<ZQ_PictureBuffers>& buffers, bool post = true);
     void postH264Frame(void* decoder, const char* frame, int len, PictureBuffers& pictures, int rawKind, uint32_t ts,
                        int clients, int viewers, int fps);
     void runAudioWorker(bool sdCard);

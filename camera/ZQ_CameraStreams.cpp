@@ -313,7 +313,7 @@ bool ZQ_Camera::postsVideoFrames() const
 }
 
 void ZQ_Camera::postVideoFrame(int kind, const char* data, int len, int width, int height, uint32_t ts, int clients,
-                               int viewers, int fps)
+                               int viewers, int fps, bool post)
 {
     if (!postsVideoFrames())
         return;
@@ -331,11 +331,11 @@ void ZQ_Camera::postVideoFrame(int kind, const char* data, int len, int width, i
         m_nFrameSignalStampNs = stamp;
         emit sig_receiveOneVideoFrame(id, kind, copy.constData(), copy.size(), width, height, int(ts), clients, viewers,
                                       fps, this);
-    });
+    }, post);
 }
 
 void ZQ_Camera::postPicture(int kind, QByteArray picture, int len, int width, int height, uint32_t ts, int clients,
-                            int viewers, int fps, const std::shared_ptr<ZQ_PictureBuffers>& buffers)
+                            int viewers, int fps, const std::shared_ptr<ZQ_PictureBuffers>& buffers, bool post)
 {
     if (!postsVideoFrames()) {
         buffers->give(std::move(picture));
@@ -356,7 +356,7 @@ void ZQ_Camera::postPicture(int kind, QByteArray picture, int len, int width, in
         emit sig_receiveOneVideoFrame(id, kind, picture.constData(), len, width, height, int(ts), clients, viewers, fps,
                                       this);
         buffers->give(std::move(picture));
-    });
+    }, post);
 }
 
 void ZQ_Camera::postJpegImage(const char* data, int len, uint32_t ts, int clients, int viewers, int fps)
@@ -378,11 +378,16 @@ void ZQ_Camera::postJpegImage(const char* data, int len, uint32_t ts, int client
 
 // One H.264 frame out: the raw frame (kind rawKind), its YUV picture (rawKind + 1) and, when the
 // display mode asks for it, the RGB24 picture (rawKind + 2). A frame that does not decode gives
-// the raw frame only. The pictures go out in the worker's picture buffers, without a copy.
+// the raw frame only. The pictures go out in the worker's picture buffers, without a copy. The
+// frame's signals are queued together and wake the camera's thread once.
 void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, PictureBuffers& pictures, int rawKind,
                               uint32_t ts, int clients, int viewers, int fps)
 {
-    postVideoFrame(rawKind, frame, len, 0, 0, ts, clients, viewers, fps);
+    struct PostAtEnd {
+        ZQ_Camera* camera;
+        ~PostAtEnd() { camera->postPendingCalls(); }
+    } postAtEnd{this};
+    postVideoFrame(rawKind, frame, len, 0, 0, ts, clients, viewers, fps, false);
     if (!decoder || len <= 0)
         return;
     // Decoded into a buffer of the last picture's size; a bigger picture is fetched again into a
@@ -403,7 +408,7 @@ void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, Picture
         pictures.yuv->give(yuv);
         return;
     }
-    postPicture(rawKind + 1, yuv, int(yuvLen), w, h, ts, clients, viewers, fps, pictures.yuv);
+    postPicture(rawKind + 1, yuv, int(yuvLen), w, h, ts, clients, viewers, fps, pictures.yuv, false);
     if (!ZQ_AppManager::Instance()->isAllowRGB())
         return;
     unsigned long rgbLen = static_cast<unsigned long>(w) * static_cast<unsigned long>(h) * 3;
@@ -414,7 +419,7 @@ void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, Picture
         return;
     if (VXVideo_YUV420toRGB24(reinterpret_cast<const uint8_t*>(yuv.constData()), yuvLen,
                               reinterpret_cast<uint8_t*>(rgb.data()), &rgbLen, w, h) == 1)
-        postPicture(rawKind + 2, rgb, int(rgbLen), w, h, ts, clients, viewers, fps, pictures.rgb);
+        postPicture(rawKind + 2, rgb, int(rgbLen), w, h, ts, clients, viewers, fps, pictures.rgb, false);
     else
         pictures.rgb->give(rgb);
 }

@@ -6,7 +6,7 @@ int64_t ZQ_FramePacer::delayFor(uint32_t ts, int64_t now, bool backlog)
         // Time stamps wrap after 49 days; the difference is taken modulo 2^32.
         const int64_t delay = m_anchorNow + static_cast<int32_t>(ts - m_anchorTs) - now;
         if (delay > 0 && delay <= kMaxWaitMs)
-            return delay;
+            return delay > kSlackMs ? delay : 0;
     }
     m_bAnchored = true;
     m_anchorNow = now;

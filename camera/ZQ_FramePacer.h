@@ -6,11 +6,14 @@
 // frame. It re-anchors on the frame at hand when the frame is late, when the next wait would pass
 // a second (a jump of the device clock) and when newer frames already wait in the ring: so a
 // device clock that runs slower or faster than ours never lets the delay grow beyond one frame.
+// A wait of at most kSlackMs is not made: it would cost the worker a wake of its own for a frame
+// shown a few milliseconds early, which nobody can see (the anchor stays, so nothing adds up).
 #include <cstdint>
 
 class ZQ_FramePacer {
 public:
     static constexpr int64_t kMaxWaitMs = 1000;
+    static constexpr int64_t kSlackMs = 5;
 
     // Milliseconds to wait before showing a frame stamped ts (ms), now being the monotonic clock in
     // ms; backlog: more frames already wait behind this one.

@@ -19,10 +19,18 @@ constexpr int kEntryHeadSize = 16;
 constexpr uint32_t kUnackedLimit = 0x100000;
 constexpr int kLoginRepeatPasses = 300;
 constexpr int kPassMs = 10;  // an idle pass of the sending loop: 300 of them repeat the login
-// Longest sleep of the idle command thread: answers that do not come in time, statuses kept for a
-// late message callback and the session's state are looked at again at least this often.
+// Longest sleep of the idle command thread while answers are awaited: those that do not come in
+// time are reported this soon.
 constexpr int kIdleWaitMs = 100;
+// Longest sleep of the idle command thread with no answer awaited. Whatever else it acts on wakes
+// it (a command, a stop, a reconnect, a callback registration, a closed session), so this only
+// bounds how often a streaming camera's command thread wakes for nothing.
+constexpr int kQuietWaitMs = 1000;
 constexpr int kMaxReadStep = 0x60000;
+// How long a reading thread waits for data before it looks at its flag again. Every stop closes
+// the session first, and the close wakes a waiting read at once: this bounds only how often an idle
+// reader (sound and alarms that never come, answers between commands) wakes for nothing.
+constexpr uint32_t kReadWaitMs = 1000;
 constexpr size_t kMaxPendingStatuses = 32;
 // Byte 224 of a version record made by the library for family 0x0100.
 constexpr char kProductLine0100 = 'A';
@@ -609,7 +617,7 @@ void VX_CP2PChannel::CommandProcess()
             if (taken == 0) {
                 // Nothing queued: sleep until something is, or the login is due again. Every
                 // 10 ms asleep counts as a pass, as a pass of a loop that looked every 10 ms did.
-                int ms = kIdleWaitMs;
+                int ms = awaitingAnswers() ? kIdleWaitMs : kQuietWaitMs;
                 if (!m_bLoginAnswered)
                     ms = std::min(ms, std::max(kPassMs, (kLoginRepeatPasses - passes) * kPassMs));
                 const int waited = waitCommandWake(ms);
@@ -700,7 +708,7 @@ int VX_CP2PChannel::VIRU_IndeedRead(uint8_t channel, uint8_t* buf, int n, const 
         if (!running)
             return VIRU_ERROR_SESSION_CLOSED_CALLED;
         int len = n - got < kMaxReadStep ? n - got : kMaxReadStep;
-        const int rc = Orvixnet_Read(m_hSessionHandle, channel, reinterpret_cast<char*>(buf + got), &len, 100);
+        const int rc = Orvixnet_Read(m_hSessionHandle, channel, reinterpret_cast<char*>(buf + got), &len, kReadWaitMs);
         if (len > 0 && len <= n - got)
             got += len;
         if (rc == VIRU_ERROR_TIME_OUT)
@@ -756,7 +764,7 @@ void VX_CP2PChannel::CommandRecvProcess()
     std::vector<uint8_t> buf(65536);
     while (m_bRecvThreadRuning) {
         int len = int(buf.size());
-        const int rc = Orvixnet_Read(m_hSessionHandle, 0, reinterpret_cast<char*>(buf.data()), &len, 100);
+        const int rc = Orvixnet_Read(m_hSessionHandle, 0, reinterpret_cast<char*>(buf.data()), &len, kReadWaitMs);
         if (len > 0 && len <= int(buf.size()) && m_bRecvThreadRuning)
             FeedReplyBytes(buf.data(), size_t(len));
         // A closed or lost session ends the thread; the command thread notices the loss too.

@@ -108,6 +108,8 @@ public:
     int Request(int msgId, const char* payload, int len);
     // Reports the sets whose answer did not come in time as "no result" (command thread).
     void CheckPendingSets();
+    // True while sets wait for their answers (CheckPendingSets has deadlines to look at).
+    bool awaitingAnswers();
     // How long a set waits for its answer before it is reported as "no result".
     static void SetAnswerTimeoutMs(int ms);
 

@@ -4,6 +4,8 @@
 #include <string.h>
 
 #include <chrono>
+#include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -136,6 +138,28 @@ long findStartCode(const uint8_t* p, size_t n)
     return -1;
 }
 
+// A frame's bytes, reused from frame to frame. Growing it does not clear what it adds (a vector
+// would zero every byte a larger frame adds, to be overwritten at once): the head and the payload
+// are written in full before anything reads them.
+class FrameBuffer {
+public:
+    // Room for n bytes; false when the memory could not be had.
+    bool fit(size_t n)
+    {
+        if (n <= m_capacity)
+            return true;
+        const size_t grown = n + n / 4;
+        m_bytes.reset(new (std::nothrow) uint8_t[grown]);
+        m_capacity = m_bytes ? grown : 0;
+        return m_bytes != nullptr;
+    }
+    uint8_t* data() { return m_bytes.get(); }
+
+private:
+    std::unique_ptr<uint8_t[]> m_bytes;
+    size_t m_capacity = 0;
+};
+
 bool recover(MediaReader& r, const AvHead& d, bool startCodes)
 {
     if (startCodes)
@@ -176,7 +200,7 @@ void VX_CP2PChannel::VideoProcess()
     int liveSeen = m_liveRestarts, sdSeen = m_playbackRestarts;
     bool startCodes = false;
     uint8_t raw[vxmedia::kAvHeadSize];
-    std::vector<uint8_t> frame;
+    FrameBuffer frame;
     while (m_bVideoThreadRuning) {
         const int rc = r.read(raw, sizeof(raw));
         if (rc != 0) {
@@ -216,7 +240,18 @@ void VX_CP2PChannel::VideoProcess()
             }
             continue;
         }
-        frame.resize(kStreamHeadSize + d.len);
+        const size_t frameLen = kStreamHeadSize + size_t(d.len);
+        if (!frame.fit(frameLen)) {
+            // No memory for it: the frame is passed over, and the stream goes on at a key frame.
+            m_nDroppedFrames++;
+            live.needKey = sd.needKey = true;
+            if (!r.skip(d.len)) {
+                if (m_bVideoThreadRuning)
+                    VIRUClose(false);
+                return;
+            }
+            continue;
+        }
         if (r.read(frame.data() + kStreamHeadSize, d.len) != 0) {
             m_nDroppedFrames++;
             if (m_bVideoThreadRuning)
@@ -248,7 +283,7 @@ void VX_CP2PChannel::VideoProcess()
         if (!vxmedia::VideoFrameHead(d, product, &start, &sh))
             continue;
         StreamHead_Write(frame.data(), sh);
-        funOnStreamCallback(reinterpret_cast<char*>(frame.data()), unsigned(frame.size()));
+        funOnStreamCallback(reinterpret_cast<char*>(frame.data()), unsigned(frameLen));
     }
 }
 

@@ -84,9 +84,13 @@ void VX_CP2PChannel::addPending(int answerCommand, unsigned msgId, int count, in
     p.mask = mask;
     p.editedId = editedId;
     p.deadlineMs = nowMs() + gAnswerTimeoutMs.load();
-    std::lock_guard<std::mutex> g(m_replyStateLock);
-    m_replyState.product = m_cmdVersion;
-    vxrep::AddPending(m_replyState, p);
+    {
+        std::lock_guard<std::mutex> g(m_replyStateLock);
+        m_replyState.product = m_cmdVersion;
+        vxrep::AddPending(m_replyState, p);
+    }
+    // A command thread that went to sleep before this set was noted wakes to look at its deadline.
+    wakeCommandThread();
 }
 
 int VX_CP2PChannel::get_cgi(int command)
@@ -286,6 +290,12 @@ void VX_CP2PChannel::CheckPendingSets()
         vxrep::ExpirePending(m_replyState, nowMs(), &o);
     }
     deliverOutcome(o);
+}
+
+bool VX_CP2PChannel::awaitingAnswers()
+{
+    std::lock_guard<std::mutex> g(m_replyStateLock);
+    return !m_replyState.pending.empty();
 }
 
 void VX_CP2PChannel::dropPendingSets()

@@ -112,25 +112,34 @@ private:
     std::vector<std::pair<size_t, size_t>> m_spans;
 };
 
+// The first tick of the grid after now.
+uint64_t nextGridTick(uint64_t origin, uint64_t now, uint32_t tickMs)
+{
+    if (now < origin)
+        return origin;
+    return origin + ((now - origin) / tickMs + 1) * tickMs;
+}
+
 void sendThread(Periods t, std::shared_ptr<DataLink> box, int skt, sockaddr_in remote)
 {
     Outbox outbox;
     const DrwOut out = outbox.collector();
     using Clock = std::chrono::steady_clock;
     const auto tick = std::chrono::milliseconds(t.tickMs);
-    auto next = Clock::now();
+    auto next = Clock::time_point(std::chrono::milliseconds(box->gridOriginMs));
     while (!box->link.exiting()) {
         {
-            // A link with nothing to send sleeps until its keep-alive is due or a write, a
-            // datagram to acknowledge or a close wakes it (wakeReaders), instead of ticking for
-            // nothing a hundred times a second.
+            // With nothing written to send or to see acknowledged the thread sleeps until its
+            // keep-alive is due or a write or a close wakes it (wakesDue), instead of ticking for
+            // nothing a hundred times a second; the receive thread meanwhile ticks for the
+            // acknowledgements of what it receives.
             std::unique_lock<std::mutex> lk(box->lock);
-            if (box->link.sendIdle()) {
+            if (box->link.writesIdle()) {
                 const uint64_t due = box->link.sendDueAt();
                 const uint64_t nowMs = monoMs();
                 const auto until = Clock::now() + std::chrono::milliseconds(due > nowMs ? due - nowMs : 0);
                 box->senderAsleep = true;
-                box->sendWake.wait_until(lk, until, [&] { return box->link.exiting() || !box->link.sendIdle(); });
+                box->sendWake.wait_until(lk, until, [&] { return box->link.exiting() || !box->link.writesIdle(); });
                 box->senderAsleep = false;
             }
         }
@@ -141,11 +150,14 @@ void sendThread(Periods t, std::shared_ptr<DataLink> box, int skt, sockaddr_in r
         if (next < now)
             next += ((now - next) / tick + 1) * tick;
         std::this_thread::sleep_until(next);
+        unsigned wakes;
         {
             std::lock_guard<std::mutex> lk(box->lock);
             box->link.sendTick(monoMs(), out);
-            box->wakeReaders();
+            ++box->senderTicks;
+            wakes = box->wakesDue();
         }
+        box->notify(wakes);
         outbox.flush(skt, remote);
     }
 }
@@ -252,21 +264,33 @@ void recvThread(Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DataLi
         box->link.poll(monoMs(), out);  // starts the link's clock
     }
     outbox.flush(skt, remote);
+    // The tick this thread owes while the link has acknowledgements to send (0: none). It makes
+    // it only when the send thread sleeps; an awake send thread ticks for them itself.
+    uint64_t tickAt = 0;
     while (!box->link.exiting()) {
-        // Wait for datagrams until the link's silence check is due. Only datagrams of the data
-        // phase from the peer count as heard (the link decides), so strangers cannot keep a dead
-        // peer alive.
+        // Wait for datagrams until the link's silence check or an owed tick is due. Only datagrams
+        // of the data phase from the peer count as heard (the link decides), so strangers cannot
+        // keep a dead peer alive.
         uint64_t due;
+        bool owes;
         {
             std::lock_guard<std::mutex> lk(box->lock);
             due = box->link.nextPollAt();
+            owes = !box->link.sendIdle();
         }
         const uint64_t now = monoMs();
+        if (!owes)
+            tickAt = 0;
+        else if (tickAt == 0)
+            tickAt = nextGridTick(box->gridOriginMs, now, t.tickMs);
+        if (tickAt != 0)
+            due = std::min(due, tickAt);
         const uint32_t wait = due > now ? uint32_t(std::min<uint64_t>(due - now, kPollFallbackMs)) : 0;
         const int got = wait > 0 ? batch.receive(skt, wait) : 0;
         // A failing socket would answer at once, every time: it waits out the wait instead.
         if (got < 0 && wait > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        unsigned wakes;
         {
             std::lock_guard<std::mutex> lk(box->lock);
             DrwLink& link = box->link;
@@ -282,8 +306,16 @@ void recvThread(Periods t, DataPhase::PeerCheck fromPeer, std::shared_ptr<DataLi
                 deliver(link, at, type, batch.bytes(i) + VIRU_HEADER_SIZE, size, out);
             }
             link.poll(at, out);
-            box->wakeReaders();
+            if (tickAt != 0 && at >= tickAt) {
+                tickAt = 0;
+                if (box->senderAsleep && !link.exiting()) {
+                    link.sendTick(at, out);
+                    ++box->receiverTicks;
+                }
+            }
+            wakes = box->wakesDue();
         }
+        box->notify(wakes);
         outbox.flush(skt, remote);
     }
 }
@@ -308,6 +340,7 @@ int SocketDataPhase::start(int handle, int skt, const sockaddr_in& remote, PeerC
     if (d.sender.joinable() || d.receiver.joinable())
         return -1;
     auto link = std::make_shared<DataLink>();
+    link->gridOriginMs = monoMs();
     {
         std::lock_guard<std::mutex> lk(m_lock);
         d.link = link;
@@ -363,9 +396,13 @@ void withLink(const std::shared_ptr<DataLink>& link, F f)
 {
     if (!link)
         return;
-    std::lock_guard<std::mutex> lk(link->lock);
-    f(link->link);
-    link->wakeReaders();
+    unsigned wakes;
+    {
+        std::lock_guard<std::mutex> lk(link->lock);
+        f(link->link);
+        wakes = link->wakesDue();
+    }
+    link->notify(wakes);
 }
 
 }  // namespace

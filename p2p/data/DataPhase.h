@@ -71,28 +71,57 @@ struct DataLink {
         return link.blockingRead(channel, buf, len, timeoutMs, w);
     }
 
-    // The send thread sleeps on this while the link has nothing to send (sendIdle()).
+    // The send thread sleeps on this while nothing written waits to be sent or acknowledged
+    // (writesIdle()). Acknowledgements of received data do not wake it: while it sleeps, the
+    // receive thread, which is the one that made them, makes the ticks that send them, on the same
+    // 10 ms grid. A stream coming in then wakes one thread per burst and one per tick instead of
+    // also waking the send thread twice for every tick.
     std::condition_variable sendWake;
     bool senderAsleep = false;
+    // The ticks of both threads fall on gridOriginMs + k x 10 ms of the monotonic clock (set
+    // before the threads start, read-only afterwards).
+    uint64_t gridOriginMs = 0;
+    // Ticks made by each thread, for tests.
+    uint64_t senderTicks = 0;
+    uint64_t receiverTicks = 0;
 
-    // Wakes the readers for whom what the link says happened is enough, and the send thread when
-    // the link has work for it again. Under lock; called after everything that changes the link.
-    void wakeReaders()
+    // Whom what happened to the link wakes, as bits: bit ch for the readers of channel ch for whom
+    // what came is enough (or a close), kWakeSender for the send thread when something written
+    // waits for it. Under lock; called after everything that changes the link (it takes the
+    // link's wake bits).
+    static constexpr unsigned kWakeSender = 1u << DrwLink::kChannels;
+    unsigned wakesDue()
     {
-        if (senderAsleep && (link.exiting() || !link.sendIdle()))
-            sendWake.notify_one();
+        unsigned wakes = 0;
+        if (senderAsleep && (link.exiting() || !link.writesIdle()))
+            wakes |= kWakeSender;
         const uint32_t bits = link.takeWake();
         if (bits == 0)
-            return;
+            return wakes;
         for (int ch = 0; ch < DrwLink::kChannels; ++ch) {
             if (waiting[ch] == 0 || !(bits & (DrwLink::kWakeClose | 1u << ch)))
                 continue;
             // Two readers on one channel: each may need something else, so both look each time.
             const size_t enough = waiting[ch] > 1 ? 1 : std::min(need[ch], kWakeBytes);
             if ((bits & DrwLink::kWakeClose) || link.channel(ch).pendingReadBytes() >= enough)
-                changed[ch].notify_all();
+                wakes |= 1u << ch;
         }
+        return wakes;
     }
+    // Wakes them, preferably after the lock has been released: a thread woken while its waker
+    // still holds the lock would only go back to sleep on the lock (a second switch per wake).
+    // A waiter that started waiting in between looked at the link after the change, so nothing is
+    // missed.
+    void notify(unsigned wakes)
+    {
+        if (wakes & kWakeSender)
+            sendWake.notify_one();
+        for (int ch = 0; ch < DrwLink::kChannels; ++ch)
+            if (wakes & (1u << ch))
+                changed[ch].notify_all();
+    }
+    // Both at once, under the lock (paths that are not hot).
+    void wakeReaders() { notify(wakesDue()); }
 };
 
 // What the session table needs of a data phase; tests put a stand-in in its place.

@@ -1,7 +1,8 @@
 #pragma once
 // The data phase of one ready session: its eight channels, the keep-alive, the time-out and the
 // close marks. Pure state like DrwChannel, with the time handed in (`now`, milliseconds of any
-// steady clock): the session's send thread calls sendTick() every 10 ms, its receive thread calls
+// steady clock): sendTick() comes on a 10 ms grid (from the send thread, or from the receive thread
+// while the send thread sleeps with only acknowledgements to send), the receive thread calls
 // the on...() handler of each data-phase message it received from the peer and poll() whenever
 // its wait for one ends (at the latest at nextPollAt()); everything to send goes to the DrwOut
 // callback. Silence is measured from the last datagram heard, so the rules hold in virtual time
@@ -90,11 +91,15 @@ public:
     void sendTick(uint64_t now, const DrwOut& out);
     // True when ticks before sendDueAt() would do nothing: no channel has anything written that is
     // unsent or unacknowledged, no acknowledgement is pending, and none is counting arrivals for
-    // its acknowledgement hold (that window is timed by the ticks). The send thread may then sleep until sendDueAt() or
+    // its acknowledgement hold (that window is timed by the ticks). The link's threads may then sleep until sendDueAt() or
     // until this changes.
     bool sendIdle() const;
     // When the send side's next keep-alive is due, on the clock of sendTick (0 before the first).
     uint64_t sendDueAt() const { return m_nextSendAliveAt; }
+    // True when nothing written is waiting to be sent or acknowledged on any channel (the clock has
+    // started). Acknowledgements of what arrived may still be pending: a receiving side's ticks
+    // then only acknowledge, and the thread that received the data can make them itself.
+    bool writesIdle() const { return m_clockStarted && drained(); }
 
     // --- Receive thread (datagrams from the peer's address only).
     // The silence check: a keep-alive once the peer has been silent for one unit and then every 25

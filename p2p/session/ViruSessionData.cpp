@@ -52,9 +52,14 @@ int VIRU_Write(int handle, uint8_t channel, const char* data, int len)
     std::shared_ptr<DataLink> link;
     if (const int rc = openSession(handle, &link))
         return rc;
-    std::lock_guard<std::mutex> lk(link->lock);
-    const int rc = link->link.write(channel, reinterpret_cast<const uint8_t*>(data), len);
-    link->wakeReaders();  // a write that ran out of memory closed the session
+    int rc;
+    unsigned wakes;
+    {
+        std::lock_guard<std::mutex> lk(link->lock);
+        rc = link->link.write(channel, reinterpret_cast<const uint8_t*>(data), len);
+        wakes = link->wakesDue();  // the send thread; the readers when a write ran out of memory
+    }
+    link->notify(wakes);
     return rc;
 }
 

@@ -24,6 +24,9 @@ TEST(FramePacer, WaitsForTheStampUpToOneSecond)
         {3160, 50610, true, 0},      // newer frames wait behind it: at once, new anchor
         {3200, 50610, false, 40},
         {4211, 50610, false, 0},     // 1001 ms ahead
+        {4251, 50644, false, 6},     // 6 ms ahead waits
+        {4291, 50685, false, 0},     // 5 ms ahead: at once, the anchor stays
+        {4331, 50724, false, 6},
     };
     ZQ_FramePacer p;
     for (const auto& s : steps)

@@ -3,20 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "TestSupport.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_StreamBufTool.h"
 #include "core_app/AppTestEnv.h"
+#include "media/VX_VideoCodec/VXVideoCodec.h"
 
 namespace {
 
 // A connected camera whose live-video and live-audio streams run, without a session or workers.
 class AdmissionCamera : public ZQ_Camera {
 public:
+    using ZQ_Camera::PictureBuffers;
     explicit AdmissionCamera(const ZQ_DeviceInfo& info) : ZQ_Camera(info) {}
     ~AdmissionCamera() override
     {
@@ -34,6 +39,13 @@ public:
         m_workLiveVideo.nRun = 1;
         m_workLiveAudio.nRun = 1;
     }
+    // One H.264 frame out through the worker's path, from the calling thread.
+    void postFrame(void* decoder, const std::vector<uint8_t>& au, PictureBuffers& pictures)
+    {
+        postH264Frame(decoder, reinterpret_cast<const char*>(au.data()), int(au.size()), pictures, 1, 40, 0, 0, 25);
+    }
+    // The frame signals queued for this camera's thread and not yet run.
+    int pendingFrames() const { return m_nPendingFrames.load(); }
     // The frames the live-video ring holds, in order: kind, frame type and payload.
     std::vector<std::pair<tag_stStreamHead, std::string>> takeVideo()
     {
@@ -145,6 +157,55 @@ TEST(CameraAdmission, OnlyTheFrameItselfIsStored)
     EXPECT_EQ(got[0].second, "key");
     EXPECT_EQ(got[1].second, "next");
     EXPECT_EQ(got[1].first.nTimeStamp, 1040u);
+}
+
+// Counts the queued calls (meta-call events) that reach an object.
+class MetaCallCounter : public QObject {
+public:
+    int calls = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MetaCall)
+            ++calls;
+        return false;
+    }
+};
+
+// A frame's raw, YUV signals go to the camera's thread together: one event, not one each (every
+// event is a wake of that thread), and still in that order.
+TEST(CameraFrameSignals, AFramesSignalsWakeTheCameraThreadOnce)
+{
+    lvtest::TempDir dir("lv-camera-signals");
+    const std::string clip = dir.file("key.h264");
+    ASSERT_TRUE(lvtest::runFfmpeg("-f lavfi -i testsrc2=size=64x48:rate=25 -frames:v 1 -c:v libx264 -bf 0 "
+                                  "-pix_fmt yuv420p -f h264 '" + clip + "'"));
+    const std::vector<uint8_t> key = lvtest::readFile(clip);
+    ASSERT_FALSE(key.empty());
+
+    AdmissionCamera cam(device());
+    std::vector<std::pair<int, int>> got;  // kind, length
+    QObject::connect(&cam, &ZQ_Camera::sig_receiveOneVideoFrame,
+                     [&](const QString&, int kind, const char*, int len, int, int, int, int, int, int, void*) {
+                         got.push_back({kind, len});
+                     });
+    MetaCallCounter counter;
+    cam.installEventFilter(&counter);
+    void* decoder = nullptr;
+    ASSERT_EQ(VXVideo_Create(1, &decoder), 1);
+    AdmissionCamera::PictureBuffers pictures;
+    std::thread worker([&] { cam.postFrame(decoder, key, pictures); });
+    worker.join();
+    ASSERT_TRUE(lvtest::waitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            return cam.pendingFrames() == 0;
+        },
+        5000));
+    VXVideo_Destroy(&decoder);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], std::make_pair(1, int(key.size())));
+    EXPECT_EQ(got[1], std::make_pair(2, 64 * 48 * 3 / 2));
+    EXPECT_EQ(counter.calls, 1);
 }
 
 }  // namespace

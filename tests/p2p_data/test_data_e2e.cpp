@@ -16,6 +16,8 @@
 
 #include "TestSupport.h"
 #include "p2p/ViruApi.h"
+#include "p2p/data/DataPhase.h"
+#include "p2p/session/ViruContext.h"
 #include "p2p/wire/ViruProto.h"
 #include "p2p/wire/ViruWire.h"
 #include "tests/p2p_data/SessionPair.h"
@@ -168,6 +170,48 @@ TEST_F(DataE2E, OrderlyCloseDeliversEverythingThenReportsTheClose)
     EXPECT_EQ(VIRU_Write(m_pair.b(), 4, "x", 1), VIRU_ERROR_SESSION_CLOSED_REMOTE);
     EXPECT_EQ(VIRU_Check_Buffer(m_pair.b(), 4, nullptr, nullptr), VIRU_ERROR_SESSION_CLOSED_REMOTE);
     EXPECT_EQ(VIRU_Write(m_pair.a(), 4, "x", 1), VIRU_ERROR_INVALID_SESSION_HANDLE);
+}
+
+// A side that only receives a stream leaves its send thread asleep: the receive thread makes the
+// ticks that acknowledge what it received (on the same 10 ms grid), and the writer still sees every
+// byte acknowledged.
+TEST_F(DataE2E, AReceivingSideAcknowledgesWithoutWakingItsSendThread)
+{
+    open();
+    const auto linkOf = [](int h) {
+        std::lock_guard<std::mutex> lk(viru::ctx().sessionMutex);
+        return viru::ctx().socketData.linkLocked(h);
+    };
+    const auto ticks = [](const std::shared_ptr<viru::DataLink>& l, bool sender) {
+        std::lock_guard<std::mutex> lk(l->lock);
+        return sender ? l->senderTicks : l->receiverTicks;
+    };
+    const std::shared_ptr<viru::DataLink> b = linkOf(m_pair.b());
+    ASSERT_TRUE(b);
+    // Twenty-five bursts of 3000 bytes a second for two seconds, read as they come.
+    const std::vector<uint8_t> data = pattern(50 * 3000, 21);
+    std::vector<uint8_t> got;
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    std::thread reader([&] { readAll(m_pair.b(), 1, data.size(), got, 3, until); });
+    const uint64_t sender0 = ticks(b, true), receiver0 = ticks(b, false);
+    for (size_t at = 0; at < data.size(); at += 3000) {
+        ASSERT_EQ(VIRU_Write(m_pair.a(), 1, reinterpret_cast<const char*>(data.data() + at), 3000), 3000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    reader.join();
+    ASSERT_EQ(got.size(), data.size());
+    EXPECT_TRUE(got == data);
+    uint32_t unacknowledged = 1;
+    for (int i = 0; i < 500 && unacknowledged > 0; ++i) {
+        ASSERT_EQ(VIRU_Check_Buffer(m_pair.a(), 1, &unacknowledged, nullptr), 0);
+        if (unacknowledged > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(unacknowledged, 0u) << "the writer saw every byte acknowledged";
+    // B's send thread ticked only for its keep-alives (one a second; a few more on a loaded
+    // machine), its receive thread at least once per burst.
+    EXPECT_LE(ticks(b, true) - sender0, 8u);
+    EXPECT_GE(ticks(b, false) - receiver0, 40u);
 }
 
 TEST_F(DataE2E, DataReceivedBeforeThePeersCloseIsStillRead)
