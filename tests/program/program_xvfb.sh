@@ -17,6 +17,12 @@ scenario="${1:?scenario}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 src="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${LV_BINARY_DIR:?LV_BINARY_DIR}"
+# In a ThreadSanitizer build the program (and the simulators) leave out what happens inside Qt,
+# xcb, Mesa, glib and PulseAudio only (tests/program/tsan-program.supp); a report with our code in
+# both stacks still ends the program with 66.
+if grep -q '^LV_TSAN:BOOL=ON' "$build/CMakeCache.txt" 2> /dev/null; then
+    export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$src/tests/program/tsan-program.supp"
+fi
 bin="$build/bin"
 art="$build/test-artifacts/program_$scenario"
 rm -rf "$art"
