@@ -47,7 +47,10 @@ start | lock | close | drag | demo)
     if [[ -z "${LV_PROGRAM_PORT_HELD:-}" ]]; then
         # flock holds the lock itself (-o: the scenario's processes do not inherit it) until the
         # scenario ends
-        LV_PROGRAM_PORT_HELD=1 exec flock -o -w 300 /tmp/lumivant-udp-32100.lock bash "${BASH_SOURCE[0]}" "$@"
+        LV_PROGRAM_PORT_HELD=1 flock -E 75 -o -w 300 /tmp/lumivant-udp-32100.lock bash "${BASH_SOURCE[0]}" "$@"
+        rc=$?
+        ((rc == 75)) && echo "program test: UDP 32100 stayed held by another test run for 300 s" >&2
+        exit "$rc"
     fi
     source "$src/tools/demo.sh"
     for _ in $(seq 300); do demo_udp_free 32100 && break; sleep 0.2; done
