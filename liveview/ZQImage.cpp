@@ -1,7 +1,11 @@
 #include "liveview/ZQImage.h"
 
 #include <QMutexLocker>
+#include <QLabel>
 #include <QPixmap>
+
+#include <cstdint>
+#include <vector>
 
 #include "ui_ZQImage.h"
 
@@ -26,18 +30,69 @@ QLabel* ZQImage::imageLabel() const
     return ui->label_image;
 }
 
+bool ZQ_ScaleRgb888ToRgb32(const QImage& source, const QSize& size, QImage* out)
+{
+    if (source.isNull() || source.format() != QImage::Format_RGB888 || size.isEmpty())
+        return false;
+    const int sw = source.width();
+    const int sh = source.height();
+    const int dw = size.width();
+    const int dh = size.height();
+    if (out->size() != size || out->format() != QImage::Format_RGB32 || !out->isDetached())
+        *out = QImage(size, QImage::Format_RGB32);
+    if (out->isNull())
+        return false;  // no memory for it
+    // Source column of each target column, the centre of the target pixel mapped back.
+    std::vector<int> columns(static_cast<size_t>(dw));
+    for (int x = 0; x < dw; ++x)
+        columns[static_cast<size_t>(x)] = int((int64_t(2 * x + 1) * sw) / (2 * int64_t(dw))) * 3;
+    const uchar* src = source.constBits();
+    const qsizetype srcStride = source.bytesPerLine();
+    for (int y = 0; y < dh; ++y) {
+        const int sy = int((int64_t(2 * y + 1) * sh) / (2 * int64_t(dh)));
+        const uchar* row = src + sy * srcStride;
+        auto* target = reinterpret_cast<QRgb*>(out->scanLine(y));
+        for (int x = 0; x < dw; ++x) {
+            const uchar* p = row + columns[static_cast<size_t>(x)];
+            target[x] = qRgb(p[0], p[1], p[2]);
+        }
+    }
+    return true;
+}
+
 void ZQImage::slot_showImage(QImage& img)
 {
-    QMutexLocker lock(&m_mutex);
     // copy() owns its pixels even when img only wraps the caller's frame buffer.
-    const QImage kept = img.copy();
-    m_image = kept;
-    if (kept.isNull()) {
-        ui->label_image->setPixmap(QPixmap());
+    showFrame(img.copy());
+}
+
+void ZQImage::showFrame(const QImage& frame)
+{
+    QMutexLocker lock(&m_mutex);
+    m_image = frame;
+    showKept();
+}
+
+void ZQImage::showKept()
+{
+    QLabel* label = ui->label_image;
+    if (m_image.isNull()) {
+        label->setPixmap(QPixmap());
         return;
     }
-    ui->label_image->setPixmap(
-        QPixmap::fromImage(kept).scaled(ui->label_image->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const QSize size = label->size();
+    QImage& scaled = m_scaled[m_nextScaled];
+    if (ZQ_ScaleRgb888ToRgb32(m_image, size, &scaled)) {
+        m_nextScaled = 1 - m_nextScaled;
+        // The pixmap shares the scaled picture's pixels (same format): no copy.
+        label->setPixmap(QPixmap::fromImage(scaled));
+        return;
+    }
+    if (size.isEmpty()) {
+        label->setPixmap(QPixmap());  // nothing to show it on yet; a resize shows it again
+        return;
+    }
+    label->setPixmap(QPixmap::fromImage(m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 bool ZQImage::saveImage(QString path)
@@ -50,8 +105,10 @@ bool ZQImage::saveImage(QString path)
 
 void ZQImage::resizeEvent(QResizeEvent* event)
 {
-    QImage image = keptImage();
-    slot_showImage(image);
+    {
+        QMutexLocker lock(&m_mutex);
+        showKept();
+    }
     QWidget::resizeEvent(event);
 }
 

@@ -12,8 +12,13 @@ class ZQImage;
 }
 
 // The image page of a video area (and of the SD-card player): shows RGB24 and JPEG pictures as a
-// pixmap stretched to its label, fast scaling, and keeps a copy of the last picture so it can be
-// shown again at a new size and saved. User-interface thread only.
+// pixmap stretched to its label, fast (nearest-pixel) scaling, and keeps the last picture so it can
+// be shown again at a new size and saved. User-interface thread only.
+//
+// A live wall shows up to 36 of these 25 times a second, so a frame is scaled to the label before
+// anything else touches it: an RGB24 frame is read once, straight into a picture of the label's size
+// in the screen's format (no full-size conversion, no full-size intermediate), and the two pictures
+// of the label's size are reused in turn.
 class ZQImage : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +33,9 @@ public slots:
     // Keeps a copy of img that owns its pixels (the caller's buffer may be reused at once) and
     // shows it stretched to the label.
     void slot_showImage(QImage& img);
+    // As slot_showImage for a frame whose pixels nobody changes behind it (an image that owns them,
+    // or shares them with bytes that are never written again): kept without a copy.
+    void showFrame(const QImage& frame);
     // Saves the kept picture, format from the suffix; false for no picture or a failed write.
     bool saveImage(QString path);
 
@@ -45,7 +53,18 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void showKept();
+
     std::unique_ptr<Ui::ZQImage> ui;
     mutable QMutex m_mutex;  // held while a picture is taken over and drawn
     QImage m_image;          // guarded by m_mutex
+    // The label-sized pictures, used in turn: the label's pixmap shares one while the next frame is
+    // scaled into the other.
+    QImage m_scaled[2];
+    int m_nextScaled = 0;
 };
+
+// Scales an RGB24 picture to `size` by nearest pixel (what fast scaling does) into `out`, in
+// RGB32, reusing out's pixels when it is of that size and format and nobody else shares them.
+// False (out unchanged) for an empty source or size.
+bool ZQ_ScaleRgb888ToRgb32(const QImage& source, const QSize& size, QImage* out);

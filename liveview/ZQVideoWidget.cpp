@@ -69,13 +69,19 @@ void ZQVideoWidget::showOnImagePage(const unsigned char* data, qint64 len, int w
         return;  // empty or refused frame: the last picture stays
     if (ui->stackedWidget->currentIndex() != 0)
         ui->stackedWidget->setCurrentIndex(0);
-    ui->widget_rgb->slot_showImage(image);
+    ui->widget_rgb->showFrame(image);
 }
 
 void ZQVideoWidget::ShowImage(QImage& img)
 {
     if (m_nPageType == 0)
         ui->widget_rgb->slot_showImage(img);
+}
+
+void ZQVideoWidget::ShowFrame(const QImage& frame)
+{
+    if (m_nPageType == 0)
+        ui->widget_rgb->showFrame(frame);
 }
 
 QImage ZQVideoWidget::GetOneImage()

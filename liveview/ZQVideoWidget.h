@@ -41,6 +41,8 @@ public slots:
     // A frame of nDataLen bytes from a camera or a file: checked against its size.
     void OnReadDataYUV(const unsigned char* pszDataYUV, qint64 nDataLen, int nWidth, int nHeight);
     void ShowImage(QImage& img);
+    // ShowImage for a frame whose pixels nobody changes behind it: shown without a copy.
+    void ShowFrame(const QImage& frame);
     QImage GetOneImage();
     bool SaveOneImage(QString sPath);
 

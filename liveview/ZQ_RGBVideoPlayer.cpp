@@ -101,6 +101,16 @@ bool loginMayMove(ZQ_Camera* camera)
     return role == 1 || role == 2;
 }
 
+// An RGB24 picture over a frame's bytes that holds a reference to them: the bytes of a taken frame
+// are never written again (a newer frame gets bytes of its own), so the picture can be kept, for a
+// redraw at a new size or a snapshot, without copying it.
+QImage sharedRgb24Image(const QByteArray& bytes, int width, int height)
+{
+    auto* hold = new QByteArray(bytes);
+    return QImage(reinterpret_cast<const uchar*>(hold->constData()), width, height, width * 3, QImage::Format_RGB888,
+                  [](void* p) { delete static_cast<QByteArray*>(p); }, hold);
+}
+
 }  // namespace
 
 // ---- Process-wide settings -----------------------------------------------------------------------
@@ -714,8 +724,7 @@ void ZQ_RGBVideoPlayer::drawFrame(const ZQ_LatestFrame::Frame& frame)
                 emit sig_showOpenGLWidget(true);
                 m_bPictureShown = true;
             }
-            QImage copy = frame.image.copy();
-            m_pVideoWidget->ShowImage(copy);
+            m_pVideoWidget->ShowFrame(frame.image);  // decoded for this frame alone
         }
         ++m_nFramesDrawn;
         emit sig_updateFPS(frame.fps);
@@ -727,9 +736,7 @@ void ZQ_RGBVideoPlayer::drawFrame(const ZQ_LatestFrame::Frame& frame)
             emit sig_showOpenGLWidget(true);
             m_bPictureShown = true;
         }
-        QImage image(reinterpret_cast<const uchar*>(frame.data.constData()), frame.width, frame.height,
-                     frame.width * 3, QImage::Format_RGB888);
-        m_pVideoWidget->ShowImage(image);
+        m_pVideoWidget->ShowFrame(sharedRgb24Image(frame.data, frame.width, frame.height));
     } else if (frame.kind == 2) {
         m_pVideoWidget->OnReadDataYUV(reinterpret_cast<const unsigned char*>(frame.data.constData()),
                                       qint64(frame.data.size()), frame.width, frame.height);

@@ -278,3 +278,114 @@ TEST(PainterTile, LetterboxAndBorder)
     EXPECT_FALSE(redBox(tileShot({64, 64}, {120, 80}, 1, false)).isValid());
     ZQ_AppManager::Instance()->setVideoDisplayMode(1);
 }
+
+namespace {
+
+// Every pixel a colour of its own, so a scaled picture says which pixel each of its pixels came from.
+QImage numberedImage(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x & 0xff, y & 0xff, ((x >> 8) << 4) | (y >> 8)));
+    return img;
+}
+
+}  // namespace
+
+TEST(ImagePage, ScalingPicksThePixelUnderEachCentre)
+{
+    struct Case {
+        QSize from, to;
+    };
+    const Case cases[] = {
+        {{640, 360}, {400, 225}}, {{640, 360}, {1600, 900}}, {{1280, 720}, {317, 179}}, {{7, 5}, {3, 2}},
+        {{3, 2}, {7, 5}},         {{1, 1}, {9, 4}},          {{1920, 1080}, {1, 1}},     {{33, 17}, {33, 17}},
+    };
+    for (const Case& c : cases) {
+        const QImage source = numberedImage(c.from.width(), c.from.height());
+        QImage out;
+        ASSERT_TRUE(ZQ_ScaleRgb888ToRgb32(source, c.to, &out));
+        ASSERT_EQ(out.size(), c.to);
+        ASSERT_EQ(out.format(), QImage::Format_RGB32);
+        for (int y = 0; y < c.to.height(); ++y) {
+            for (int x = 0; x < c.to.width(); ++x) {
+                // The source pixel whose area holds the centre of the target pixel.
+                const int sx = int((2.0 * x + 1) * c.from.width() / (2.0 * c.to.width()));
+                const int sy = int((2.0 * y + 1) * c.from.height() / (2.0 * c.to.height()));
+                ASSERT_EQ(out.pixel(x, y), source.pixel(sx, sy))
+                    << c.from.width() << "x" << c.from.height() << " -> " << c.to.width() << "x" << c.to.height()
+                    << " at " << x << "," << y;
+            }
+        }
+    }
+    // Same colours as the library's own fast scaling, away from the pixel edges a half-pixel
+    // rounding may move.
+    const QImage bars = [] {
+        QImage img(640, 360, QImage::Format_RGB888);
+        const QColor colours[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue, Qt::black};
+        for (int i = 0; i < 8; ++i) {
+            QPainter p(&img);
+            p.fillRect(i * 80, 0, 80, 360, colours[i]);
+        }
+        return img;
+    }();
+    QImage ours;
+    ASSERT_TRUE(ZQ_ScaleRgb888ToRgb32(bars, QSize(400, 225), &ours));
+    const QImage theirs = bars.scaled(400, 225, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(ours.pixel(i * 50 + 25, 112), theirs.pixel(i * 50 + 25, 112)) << "bar " << i;
+
+    // Refusals leave the target alone.
+    QImage kept(4, 4, QImage::Format_RGB32);
+    kept.fill(Qt::red);
+    EXPECT_FALSE(ZQ_ScaleRgb888ToRgb32(QImage(), QSize(4, 4), &kept));
+    EXPECT_FALSE(ZQ_ScaleRgb888ToRgb32(bars, QSize(0, 4), &kept));
+    EXPECT_FALSE(ZQ_ScaleRgb888ToRgb32(bars.convertToFormat(QImage::Format_RGB32), QSize(4, 4), &kept));
+    EXPECT_EQ(kept.pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST(ImagePage, FramesShownInTurnNeverChangeAPictureStillHeld)
+{
+    ZQImage page;
+    page.resize(160, 90);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    std::vector<QPixmap> held;
+    for (const QColor& c : colours) {
+        // A frame over bytes it shares, as the cell hands them over.
+        QByteArray bytes(64 * 36 * 3, 0);
+        for (int i = 0; i < bytes.size(); i += 3) {
+            bytes[i] = char(c.red());
+            bytes[i + 1] = char(c.green());
+            bytes[i + 2] = char(c.blue());
+        }
+        auto* hold = new QByteArray(bytes);
+        const QImage frame(reinterpret_cast<const uchar*>(hold->constData()), 64, 36, 64 * 3, QImage::Format_RGB888,
+                           [](void* p) { delete static_cast<QByteArray*>(p); }, hold);
+        page.showFrame(frame);
+        const QPixmap shown = page.imageLabel()->pixmap(Qt::ReturnByValue);
+        ASSERT_EQ(shown.size(), page.imageLabel()->size());
+        EXPECT_EQ(shown.toImage().pixelColor(10, 10), c);
+        if (held.size() < 2)
+            held.push_back(shown);  // keep the first two: their pixels must survive the frames after them
+    }
+    EXPECT_EQ(held[0].toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(held[1].toImage().pixelColor(5, 5), QColor(Qt::green));
+    EXPECT_EQ(page.keptImage().pixelColor(0, 0), QColor(Qt::cyan));
+
+    // A picture shown through the copying slot does not follow its caller's buffer.
+    QImage picture = solidImage(64, 36, Qt::magenta);
+    page.slot_showImage(picture);
+    picture.fill(Qt::black);
+    EXPECT_EQ(page.keptImage().pixelColor(3, 3), QColor(Qt::magenta));
+    EXPECT_EQ(page.imageLabel()->pixmap(Qt::ReturnByValue).toImage().pixelColor(3, 3), QColor(Qt::magenta));
+
+    // A JPEG-like picture (RGB32) takes the library's scaling.
+    QImage rgb32(32, 18, QImage::Format_RGB32);
+    rgb32.fill(Qt::darkGreen);
+    page.showFrame(rgb32);
+    EXPECT_EQ(page.imageLabel()->pixmap(Qt::ReturnByValue).size(), page.imageLabel()->size());
+    EXPECT_EQ(page.imageLabel()->pixmap(Qt::ReturnByValue).toImage().pixelColor(7, 7), QColor(Qt::darkGreen));
+}
