@@ -17,6 +17,12 @@ scenario="${1:?scenario}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 src="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${LV_BINARY_DIR:?LV_BINARY_DIR}"
+# In a ThreadSanitizer build the program (and the simulators) leave out what happens inside Qt,
+# xcb, Mesa, glib and PulseAudio only (tests/program/tsan-program.supp); a report with our code in
+# both stacks still ends the program with 66.
+if grep -q '^LV_TSAN:BOOL=ON' "$build/CMakeCache.txt" 2> /dev/null; then
+    export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$src/tests/program/tsan-program.supp"
+fi
 bin="$build/bin"
 art="$build/test-artifacts/program_$scenario"
 rm -rf "$art"
@@ -30,6 +36,27 @@ skip_or_fail() {
 for tool in Xvfb xdotool ffmpeg python3; do
     command -v "$tool" > /dev/null || skip_or_fail "$tool is missing"
 done
+
+# The scenarios with simulated cameras need UDP 32100 on 127.0.0.1, 127.0.0.3 and 127.0.0.4 (the P2P
+# server simulator of the demo start). CTest runs them one at a time (resource lock lv_udp_32100);
+# a test run of another build tree on this machine may be running its own, so the port is also
+# held through a lock file for the scenario's length, and a holder outside both (a client started
+# by tools/run.sh) is waited for. Both waits are bounded.
+case "$scenario" in
+start | lock | close | drag | demo)
+    if [[ -z "${LV_PROGRAM_PORT_HELD:-}" ]]; then
+        # flock holds the lock itself (-o: the scenario's processes do not inherit it) until the
+        # scenario ends
+        LV_PROGRAM_PORT_HELD=1 flock -E 75 -o -w 300 /tmp/lumivant-udp-32100.lock bash "${BASH_SOURCE[0]}" "$@"
+        rc=$?
+        ((rc == 75)) && echo "program test: UDP 32100 stayed held by another test run for 300 s" >&2
+        exit "$rc"
+    fi
+    source "$src/tools/demo.sh"
+    for _ in $(seq 300); do demo_udp_free 32100 && break; sleep 0.2; done
+    demo_udp_free 32100 || { echo "program test: UDP 32100 is taken on this machine" >&2; exit 1; }
+    ;;
+esac
 
 fails=0
 check() {  # check DESCRIPTION COMMAND...
@@ -76,9 +103,9 @@ trap cleanup EXIT
 # the server after would race with the other tests' X servers starting at the same time.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 +extension GLX -nolisten tcp 3> "$tmp/display" > "$art/xvfb.log" 2>&1 &
 xvfb_pid=$!
-wait_until 10 grep -q '[0-9]' "$tmp/display" || skip_or_fail "Xvfb did not start"
+wait_until 90 grep -q "[0-9]" "$tmp/display" || skip_or_fail "Xvfb did not start"
 export DISPLAY=":$(tr -dc '0-9' < "$tmp/display")"
-wait_until 10 xdotool getmouselocation > /dev/null 2>&1 || skip_or_fail "Xvfb did not start"
+wait_until 60 xdotool getmouselocation > /dev/null 2>&1 || skip_or_fail "Xvfb did not start"
 
 shot_n=0
 shot() {  # shot NAME: the whole screen into the artifacts
@@ -102,7 +129,8 @@ click_in() {
     eval "$geo"
     x=$(python3 -c "print(int($X + $WIDTH * $2))")
     y=$(python3 -c "print(int($Y + $HEIGHT * $3))")
-    xdotool mousemove --sync "$x" "$y" click 1
+    timeout 5 xdotool mousemove --sync "$x" "$y" > /dev/null 2>&1
+    xdotool click 1
 }
 # The message box's two buttons (Ok left of Cancel, at the bottom right).
 box_ok() { click_in Tips 0.52 0.72; }
@@ -167,6 +195,8 @@ scenario_start() {
     check "cell 2 shows its card (green $(pixel "$last" 920 209))" color_is "$(pixel "$last" 920 209)" green
     check "cell 3 shows video ($(pixel "$last" 470 575))" color_is "$(pixel "$last" 470 575)" notblack
     check "cell 4 shows video ($(pixel "$last" 920 575))" color_is "$(pixel "$last" 920 575)" notblack
+    check "the four rows of the tree read \"Connected\" ($(connected_rows "$last") in its red)" \
+        [ "$(connected_rows "$last")" == 4 ]
 }
 
 # color_is RRGGBB yellow|green|notblack
@@ -244,20 +274,147 @@ scenario_login() {
 }
 
 # A point of the main window, in window coordinates: main_click X Y
-main_click() {
-    local w geo
+main_click() { move_in "$1" "$2" && xdotool click 1; }
+login_hidden() { ! visible Login; }
+
+# ---- The live page with the demo cameras, as the shots show it: the window at (19, 40), the grid of
+# 2 x 2 cells right of the tree. Points below are in window coordinates.
+cell_left=(231 678 231 678)  # the cells' top-left corners
+cell_top=(61 61 380 380)
+# A cell's control bar (shown while the pointer is in a cell with live video) and its PTZ arrows,
+# relative to the cell: the record and talk buttons, the up and left arrows.
+bar_record="89 303"
+bar_talk="158 303"
+arrow_up="222 13"
+arrow_left="14 143"
+# The tree's rows of the four cameras (thumbnail centres; the P2P group first, the rows in the
+# order the tree sorts them: "Demo P2P 2" above "Demo P2P 1").
+row_p2p1="80 214"
+row_p2p2="80 164"
+
+# Moves the pointer (bounded: xdotool's --sync waits for a pointer that may not move) to window
+# coordinates: move_in X Y
+move_in() {
+    local w
     w="$(main_window)"
     [[ -n "$w" ]] || return 1
     eval "$(xdotool getwindowgeometry --shell "$w")"
-    xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+    timeout 5 xdotool mousemove --sync $((X + $1)) $((Y + $2)) > /dev/null 2>&1
+    return 0
 }
-login_hidden() { ! visible Login; }
+# A point of cell N (0..3) in window coordinates: cell_point N "DX DY"
+cell_point() {
+    local d=($2)
+    echo "$((cell_left[$1] + d[0])) $((cell_top[$1] + d[1]))"
+}
+# Enters cell N from outside (its control bar and arrows show on entering) and clicks a point of
+# it: cell_click N "DX DY" [double]
+cell_click() {
+    move_in 5 5
+    move_in $(cell_point "$1" "200 150")
+    sleep 0.5
+    move_in $(cell_point "$1" "$2")
+    sleep 0.3
+    if [[ "${3:-}" == double ]]; then xdotool click --repeat 2 --delay 80 1; else xdotool click 1; fi
+}
+# Drags with the first button from one window point to another in small steps, as a hand does
+# (Qt starts a drag after a few pixels): drag_in "X0 Y0" "X1 Y1"
+drag_in() {
+    local a=($1) b=($2) i
+    move_in "${a[0]}" "${a[1]}"
+    xdotool mousedown 1
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        move_in $((a[0] + (b[0] - a[0]) * i / 10)) $((a[1] + (b[1] - a[1]) * i / 10))
+        sleep 0.1
+    done
+    move_in $((b[0] + 2)) $((b[1] + 2))
+    sleep 0.3
+    xdotool mouseup 1
+}
+
+# A screen shot for probing only (not kept): probe_shot FILE
+probe_shot() {
+    ffmpeg -v error -y -f x11grab -video_size 1280x1024 -i "$DISPLAY" -frames:v 1 "$1" < /dev/null
+}
+# Cell N shows the test card of camera "Demo P2P 1" (its yellow bar) or "Demo P2P 2" (green), in
+# the last probe shot: card_in N yellow|green
+card_in() {
+    local d
+    case "$2" in yellow) d="249 108" ;; green) d="223 108" ;; esac
+    local p=($(cell_point "$1" "$d"))
+    color_is "$(pixel "$tmp/probe.png" $((19 + p[0])) $((40 + p[1])))" "$2"
+}
+not() { ! "$@"; }
+shot_card_in() { probe_shot "$tmp/probe.png" && card_in "$@"; }
+four_connected() { probe_shot "$tmp/probe.png" && (($(connected_rows "$tmp/probe.png") == 4)); }
+# Waits (bounded) until the first two cells show their cards: wait_cards SECONDS
+cards_shown() { probe_shot "$tmp/probe.png" && card_in 0 yellow && card_in 1 green; }
+wait_cards() { wait_until "$1" cards_shown; }
+
+# The rows of the tree whose status reads "Connected", counted by colour: that status alone is
+# drawn in red (every other one in olive), so bands of red text in the status column of the tree,
+# right of the thumbnails, are the connected rows. connected_rows FILE
+connected_rows() {
+    ffmpeg -v error -i "$1" -vf "crop=115:450:121:100" -f rawvideo -pix_fmt rgb24 - < /dev/null | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+w, h = 115, 450
+rows = []
+for y in range(h):
+    line = data[y * w * 3:(y + 1) * w * 3]
+    rows.append(any(line[i] > 150 and line[i + 1] < 90 and line[i + 2] < 90 for i in range(0, len(line), 3)))
+bands, prev = 0, False
+for r in rows:
+    if r and not prev:
+        bands += 1
+    prev = r
+print(bands)'
+}
+
+# camsim's request logs of the four cameras, in one text (every request the cameras received).
+requests_now() { cat "$tmp/demo"/cam*.requests 2> /dev/null; }
+# The record folder's files and sizes.
+record_dir() { sqlite3 "$app/Data/db_lumivant.db" "select set_value from tab_sys_setting where set_key='PlanRecord_RecordDir';"; }
+records_now() { find "$(record_dir)" -type f -printf '%P %s\n' 2> /dev/null | sort; }
+# A new request in camera N's log since a saved copy: new_request N COPY
+new_request() { ! cmp -s "$tmp/demo/cam$1.requests" "$2"; }
+# A recording (an MP4 file with data) in the record folder.
+recording_file() { find "$(record_dir)" -type f -name '*.mp4' -size +1k 2> /dev/null | head -1; }
+recording_grows() { [[ -n "$(recording_file)" ]] && (($(stat -c %s "$(recording_file)") > ${1:-100000})); }
+
+# Starts the demo cameras and the program and waits for the first automatic play to show the
+# cards (bounded). live_start LOGNAME
+live_start() {
+    demo_start "$app" "$bin" "$tmp/demo" || return 1
+    start_app "$1"
+    wait_until 120 visible "$title" || return 1
+    wait_cards 90
+}
+
+# A key through the X server's input (no window manager: the keyboard follows the pointer, here
+# over the video area): key_in KEY
+key_in() { move_in 600 400 && xdotool key "$1"; }
+unlock_shown() { visible Login; }
+# No window of the program is visible but the main window (no dialog, box or tip).
+only_main_window() { (($(xdotool search --onlyvisible --classname lumivant 2> /dev/null | wc -l) == 1)); }
+# While locked, one action: it must bring the unlock dialog, which Cancel closes again.
+locked_action() {  # locked_action NAME COMMAND...
+    local name="$1"
+    shift
+    "$@"
+    wait_until 5 unlock_shown
+    check "locked: $name brings the unlock dialog" unlock_shown
+    shot "locked_${name// /_}"
+    click_in Login 0.57 0.67  # Cancel
+    wait_until 5 login_hidden
+    xdotool mouseup 1 2> /dev/null  # a drag's button, when the dialog took the release
+}
 
 scenario_lock() {
     enrol --set sLoginPassword "$(password_hash 'Lock Pw')"
-    start_app first
-    wait_until 90 visible "$title"
-    sleep 2
+    live_start first
+    check "the cells show their cards" cards_shown
+    local t0 rc_before
     # the lock button (the fifth of the title bar) confirms with a box, then locks
     main_click 860 30
     wait_until 10 visible Tips
@@ -265,25 +422,65 @@ scenario_lock() {
     check "locking confirms with a box" visible Tips
     click_in Tips 0.90 0.82  # its one button, Ok
     wait_until 5 bash -c "! xdotool search --onlyvisible --name '^Tips\$' > /dev/null 2>&1"
-    # locked: a page button, a click on the page and a key bring the unlock dialog
-    local where
-    for where in "325 30" "600 400" "120 300"; do
-        main_click $where
-        wait_until 5 visible Login
-        check "locked: a click at ($where) brings the unlock dialog" visible Login
-        shot "locked_click_${where// /_}"
+    # The lock button acts on its press, which goes on to the title bar once the box is closed:
+    # that rest of the locking click already meets the lock and brings the unlock dialog. It is
+    # closed, so that each action below has to bring it again.
+    if wait_until 3 unlock_shown; then
         click_in Login 0.57 0.67  # Cancel
         wait_until 5 login_hidden
+    fi
+    check "locked: no unlock dialog before the first action" login_hidden
+    requests_now > "$art/requests_before.txt"
+    records_now > "$art/records_before.txt"
+    # locked: every kind of input for the main window brings the unlock dialog and does nothing
+    local where
+    for where in "325 30" "600 400" "120 300"; do
+        locked_action "a click at ($where)" main_click $where
     done
-    xdotool key --window "$(main_window)" F5 2> /dev/null
+    locked_action "the record button" cell_click 0 "$bar_record"
+    locked_action "the talk button" cell_click 1 "$bar_talk"
+    locked_action "the up arrow" cell_click 0 "$arrow_up"
+    locked_action "the left arrow" cell_click 1 "$arrow_left"
+    locked_action "a double click on a cell" cell_click 2 "200 150" double
+    locked_action "a drag between cells" drag_in "$(cell_point 0 "200 150")" "$(cell_point 3 "200 150")"
+    locked_action "a tree row dragged onto a cell" drag_in "$row_p2p1" "$(cell_point 3 "200 150")"
+    locked_action "a key" key_in F5
+    locked_action "the context menu key" key_in Menu
+    # pictures go on, and nothing reached a camera or the record folder
+    check "locked: the cells still show their cards" wait_cards 10
+    sleep 2  # a request sent by mistake would be on its way (none is awaited)
+    requests_now > "$art/requests_locked.txt"
+    records_now > "$art/records_locked.txt"
+    check "locked: no request reached a camera" cmp -s "$art/requests_before.txt" "$art/requests_locked.txt"
+    check "locked: the record folder is unchanged" cmp -s "$art/records_before.txt" "$art/records_locked.txt"
+    # unlocking: a wrong password keeps the lock, the right one ends it
     main_click 600 400
-    wait_until 5 visible Login
+    wait_until 5 unlock_shown
     type_into_login 'lock pw' ok
     sleep 1
-    check "a wrong password keeps the lock" visible Login
+    check "a wrong password keeps the lock" unlock_shown
     type_into_login 'Lock Pw' ok
     wait_until 5 login_hidden
     check "the right one unlocks" login_hidden
+    # unlocking shows the window again, with the automatic-play tip: a modal tip, which holds
+    # back input for the main window for its two seconds
+    wait_until 10 only_main_window
+    check "the tip of the automatic play goes" only_main_window
+    # unlocked, the same actions act
+    cp "$tmp/demo/cam1.requests" "$tmp/cam1.before"
+    cp "$tmp/demo/cam0.requests" "$tmp/cam0.before"
+    cell_click 0 "$bar_record"
+    wait_until 20 recording_grows 1000
+    check "unlocked: the record button records ($(recording_file))" recording_grows 1000
+    cell_click 1 "$bar_talk"
+    wait_until 10 new_request 1 "$tmp/cam1.before"
+    check "unlocked: the talk button asks the camera" new_request 1 "$tmp/cam1.before"
+    diff "$tmp/cam1.before" "$tmp/demo/cam1.requests" > "$art/requests_talk.txt"
+    cell_click 0 "$arrow_up"
+    wait_until 10 new_request 0 "$tmp/cam0.before"
+    check "unlocked: the up arrow steers the camera" grep -q decoder_control "$tmp/demo/cam0.requests"
+    diff "$tmp/cam0.before" "$tmp/demo/cam0.requests" > "$art/requests_ptz.txt"
+    shot unlocked_actions
     main_click 325 30
     sleep 1
     shot unlocked_playback
@@ -291,21 +488,32 @@ scenario_lock() {
 }
 
 scenario_close() {
-    demo_start "$app" "$bin" "$tmp/demo" || return 1
-    start_app first
-    wait_until 90 visible "$title"
+    live_start first
+    check "the cells show their cards" cards_shown
     local w
     w="$(main_window)"
-    sleep 14  # the first automatic play: the cells stream when the close comes
     "$bin/x-close" "$w"
     wait_until 10 visible Tips
     shot quit_question
     check "a close request asks first" visible Tips
     box_cancel
-    sleep 1
+    wait_until 5 bash -c "! xdotool search --onlyvisible --name '^Tips\$' > /dev/null 2>&1"
     check "Cancel keeps the window" visible "$title"
     check "and the program" alive "$app_pid"
+    check "and the video" wait_cards 10
     shot after_cancel
+    # one cell records, another talks
+    cp "$tmp/demo/cam1.requests" "$tmp/cam1.before"
+    cell_click 0 "$bar_record"
+    wait_until 20 recording_grows 1000
+    check "cell 1 records ($(recording_file))" recording_grows 1000
+    cell_click 1 "$bar_talk"
+    wait_until 10 new_request 1 "$tmp/cam1.before"
+    check "cell 2 talks (its camera was asked)" new_request 1 "$tmp/cam1.before"
+    diff "$tmp/cam1.before" "$tmp/demo/cam1.requests" > "$art/requests_talk.txt"
+    # a few seconds of recording, so the file holds more than its first key frame
+    wait_until 20 recording_grows 300000
+    shot recording_and_talking
     "$bin/x-close" "$w"
     wait_until 10 visible Tips
     box_ok
@@ -313,6 +521,49 @@ scenario_close() {
     wait_exit "$app_pid" 40
     check "Ok ends the program with 0 ($rc_out, took $((SECONDS - t0)) s)" [ "$rc_out" == 0 ]
     shot after_close
+    # the recording left behind is a whole MP4 file: it has its index (ffprobe reads a duration)
+    # and its video track, and its sound track when the camera's sound was recorded
+    local file
+    file="$(recording_file)"
+    check "a recording was left ($file)" [ -n "$file" ]
+    [[ -n "$file" ]] || return 1
+    cp "$file" "$art/recording.mp4"
+    ffprobe -v error -show_entries format=duration:stream=codec_type,codec_name,nb_frames -of default=nw=1 \
+        "$file" > "$art/recording_probe.txt" 2>&1
+    local duration
+    duration="$(sed -n 's/^duration=//p' "$art/recording_probe.txt")"
+    check "ffprobe reads the recording ($(tr '\n' ' ' < "$art/recording_probe.txt"))" [ -n "$duration" ]
+    check "it lasts over 1 s ($duration s)" python3 -c "import sys; sys.exit(0 if float('${duration:-0}') > 1 else 1)"
+    check "it has a video track" grep -q "codec_type=video" "$art/recording_probe.txt"
+    check "every frame decodes" bash -c "ffmpeg -v error -xerror -i '$file' -f null - < /dev/null"
+    if grep -q "codec_type=audio" "$art/recording_probe.txt"; then
+        echo "     (the recording has a sound track too)"
+    else
+        echo "     (the recording has no sound track)"
+    fi
+}
+
+# A device thumbnail of the tree dragged onto an empty cell plays that camera there, and the camera
+# stays in the tree.
+scenario_drag() {
+    demo_start "$app" "$bin" "$tmp/demo" || return 1
+    enrol --set bAutoPlay 0
+    start_app first
+    wait_until 90 visible "$title"
+    check "the main window is mapped" visible "$title"
+    wait_until 60 four_connected
+    shot before_drag
+    main_click 71 637  # the 2 x 2 layout
+    sleep 1
+    probe_shot "$tmp/probe.png"
+    check "cell 4 is empty before the drag" not card_in 3 yellow
+    drag_in "$row_p2p1" "$(cell_point 3 "200 150")"
+    wait_until 30 shot_card_in 3 yellow
+    shot after_drag
+    check "the dragged camera plays in cell 4 (its card's yellow bar)" card_in 3 yellow
+    check "the first cell stays empty" not card_in 0 yellow
+    check "the camera stays in the tree (four connected rows: $(connected_rows "$tmp/probe.png"))" \
+        [ "$(connected_rows "$tmp/probe.png")" == 4 ]
 }
 
 # Any simulator of the demo start in this program folder still running (camsim by its files, the
