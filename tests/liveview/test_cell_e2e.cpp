@@ -405,6 +405,9 @@ TEST_F(CellE2E, OutageAndReconnection)
             // The next outage: a plan recording in its place.
             ASSERT_TRUE(cell.stopWndRecord(3));
             ASSERT_TRUE(cell.startWndRecord(1));
+            // Its file starts at the next key frame: wait for it, so the next round's listing has it.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(deviceDir(d)).entryList({"P_*.mp4"}).size() == 1; }, 10000))
+                << QDir(deviceDir(d)).entryList().join(",").toStdString();
             ASSERT_TRUE(waitDrawn(cell, 25));
         } else {
             m_timers.advance(3000);

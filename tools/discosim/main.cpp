@@ -124,6 +124,24 @@ int64_t nowMs()
     return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
+// The arrival of a datagram received with its kernel stamp, on the monotonic clock (the stamp is
+// wall-clock time: its distance from now carries over); now when there is no stamp.
+int64_t arrivalMonoMs(const msghdr& m)
+{
+    const int64_t mono = nowMs();
+    for (cmsghdr* c = CMSG_FIRSTHDR(const_cast<msghdr*>(&m)); c != nullptr; c = CMSG_NXTHDR(const_cast<msghdr*>(&m), c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS || c->cmsg_len < CMSG_LEN(sizeof(timespec)))
+            continue;
+        timespec stamp{};
+        memcpy(&stamp, CMSG_DATA(c), sizeof stamp);
+        timespec real{};
+        clock_gettime(CLOCK_REALTIME, &real);
+        const int64_t ago = (int64_t(real.tv_sec) - stamp.tv_sec) * 1000 + (real.tv_nsec - stamp.tv_nsec) / 1000000;
+        return ago >= 0 && ago < 60000 ? mono - ago : mono;
+    }
+    return mono;
+}
+
 // A UDP socket on port (address reuse, broadcast), joined to group when given. -1 on failure.
 int openSocket(uint16_t port, const char* group)
 {
@@ -133,6 +151,9 @@ int openSocket(uint16_t port, const char* group)
     const int on = 1;
     setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     setsockopt(s, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    // The kernel stamps each datagram as it arrives: the log then shows when a request came, not
+    // when a busy machine let this program read it.
+    setsockopt(s, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_ANY);
@@ -230,12 +251,14 @@ struct Device {
     bool groupAnswer = true;
     bool quiet = false;
     const int64_t startMs = nowMs();
+    // When the datagram being handled arrived (monotonic milliseconds), -1 outside a datagram.
+    int64_t arrivalMs = -1;
 
     void log(const char* fmt, const std::string& a, const std::string& b = "")
     {
         if (!quiet) {
             // Milliseconds since the start, so the log shows how far apart requests came.
-            printf("%8.3f ", double(nowMs() - startMs) / 1000.0);
+            printf("%8.3f ", double((arrivalMs >= 0 ? arrivalMs : nowMs()) - startMs) / 1000.0);
             printf(fmt, a.c_str(), b.c_str());
             printf("\n");
             fflush(stdout);
@@ -496,10 +519,21 @@ int main(int argc, char** argv)
             if (!(fds[i].revents & POLLIN))
                 continue;
             sockaddr_in from{};
-            socklen_t len = sizeof from;
-            const ssize_t n = recvfrom(fds[i].fd, buf.data(), buf.size(), 0, reinterpret_cast<sockaddr*>(&from), &len);
-            if (n > 0)
+            iovec io{buf.data(), buf.size()};
+            alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+            msghdr m{};
+            m.msg_name = &from;
+            m.msg_namelen = sizeof from;
+            m.msg_iov = &io;
+            m.msg_iovlen = 1;
+            m.msg_control = control;
+            m.msg_controllen = sizeof control;
+            const ssize_t n = recvmsg(fds[i].fd, &m, 0);
+            if (n > 0) {
+                dev.arrivalMs = arrivalMonoMs(m);
                 dev.onDatagram(dev.socks[i], buf.data(), size_t(n), from);
+                dev.arrivalMs = -1;
+            }
         }
         const int64_t t = nowMs();
         for (size_t i = 0; i < dev.queue.size();) {
