@@ -1,12 +1,13 @@
 #pragma once
-// What the streaming benchmarks share: live H.264 clips made with FFmpeg, a bare libavcodec decode
-// loop over them (the floor any camera path is compared with), camsim cameras in the benchmark's
-// own network namespace with the P2P server stand-in, and the camera model (ZQ_Camera) connected
+// What the streaming benchmarks share: live H.264 clips made with FFmpeg, bare libavcodec decode
+// loops over them (the floor any camera path is compared with: one as fast as it can go, one at
+// the stream's own 25 fps), camsim cameras and the P2P server stand-in (p2p-server) as processes
+// of their own in the benchmark's network namespace, and the camera model (ZQ_Camera) connected
 // to them; the measurement of the camera model alone (frames received, nothing drawn); resident
-// memory and the machine's load. Header-only: each benchmark is one program.
+// memory, thread wake-ups and the machine's load. Header-only: each benchmark is one program.
 //
 // Threads: everything here runs on the benchmark's main (user-interface) thread, except the
-// cameras' own workers.
+// cameras' own workers and the paced decode loop's threads.
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -17,17 +18,25 @@ extern "C" {
 #include <QEventLoop>
 #include <QTimer>
 
+#include <dirent.h>
+#include <time.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ChannelE2E.h"
-#include "P2PServerSim.h"
 #include "TestSupport.h"
 #include "bench/BenchTiming.h"
 #include "camera/ZQ_Camera.h"
@@ -56,6 +65,95 @@ inline long long runQueueWaitNs()
     long long onCpu = 0, waiting = 0;
     f >> onCpu >> waiting;
     return waiting;
+}
+
+// Voluntary context switches of every thread of this process so far: each is a thread that went to
+// sleep and will be woken again, the hand-overs a frame costs.
+inline long long voluntarySwitches()
+{
+    long long sum = 0;
+    DIR* d = opendir("/proc/self/task");
+    if (!d)
+        return 0;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream f(std::string("/proc/self/task/") + e->d_name + "/status");
+        for (std::string line; std::getline(f, line);)
+            if (line.compare(0, 24, "voluntary_ctxt_switches:") == 0)
+                sum += std::atoll(line.c_str() + 24);
+    }
+    closedir(d);
+    return sum;
+}
+
+// CPU nanoseconds of each thread of this process so far (the kernel's schedstat), by thread ID.
+inline std::vector<std::pair<int, long long>> threadCpuNs()
+{
+    std::vector<std::pair<int, long long>> out;
+    DIR* d = opendir("/proc/self/task");
+    if (!d)
+        return out;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream f(std::string("/proc/self/task/") + e->d_name + "/schedstat");
+        long long ns = 0;
+        f >> ns;
+        out.emplace_back(std::atoi(e->d_name), ns);
+    }
+    closedir(d);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// CPU seconds of the calling thread.
+inline double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// CPU microseconds one hand-over between two threads costs on this machine: a thread that sleeps
+// on a condition variable woken by another every 2 ms, both on whatever cores this process may
+// use (the wake, the switch, the sleep again; 1000 rounds).
+inline double handOverMicroseconds()
+{
+    std::mutex m;
+    std::condition_variable cv;
+    int items = 0;
+    bool stop = false;
+    std::atomic<double> sleeperCpu{0};
+    std::thread sleeper([&] {
+        const double c0 = threadCpuSeconds();
+        std::unique_lock<std::mutex> lock(m);
+        while (!stop) {
+            cv.wait_for(lock, std::chrono::seconds(1), [&] { return items > 0 || stop; });
+            items = 0;
+        }
+        sleeperCpu = threadCpuSeconds() - c0;
+    });
+    const int rounds = 1000;
+    const auto t0 = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    double wakerCpu = 0;
+    for (int i = 0; i < rounds; ++i) {
+        std::this_thread::sleep_until(t0 + std::chrono::microseconds(2000 * i));
+        const double c0 = threadCpuSeconds();
+        {
+            std::lock_guard<std::mutex> lock(m);
+            items = 1;
+        }
+        cv.notify_one();
+        wakerCpu += threadCpuSeconds() - c0;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m);
+        stop = true;
+    }
+    cv.notify_one();
+    sleeper.join();
+    return 1e6 * (sleeperCpu + wakerCpu) / rounds;
 }
 
 // The machine's load over the last minute, to go with the figures.
@@ -105,51 +203,134 @@ inline bool makeClip(const std::string& path, int height)
     return system(cmd.c_str()) == 0;
 }
 
-// CPU seconds per frame of a bare decode loop over the clip's access units (one thread,
-// send/receive; best of three).
-inline double bareDecodeCpuPerFrame(const std::string& clip)
+// The clip's access units, one per frame, as the parser finds them in its elementary stream.
+inline std::vector<std::string> accessUnits(const std::string& clip)
 {
     const std::string es = chtest::readText(clip);
+    std::vector<std::string> units;
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    double best = 1e30;
-    for (int pass = 0; pass < 3; ++pass) {
-        AVCodecContext* ctx = avcodec_alloc_context3(codec);
-        ctx->thread_count = 1;
-        avcodec_open2(ctx, codec, nullptr);
-        AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
-        AVPacket* pkt = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
-        int frames = 0;
-        const double c0 = benchtiming::cpuSeconds();
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
+    if (ctx && parser) {
         const uint8_t* p = reinterpret_cast<const uint8_t*>(es.data());
         size_t left = es.size();
-        auto drain = [&] {
-            while (avcodec_receive_frame(ctx, frame) == 0)
-                ++frames;
-        };
-        while (left > 0) {
-            const int used = av_parser_parse2(parser, ctx, &pkt->data, &pkt->size, p, int(left), AV_NOPTS_VALUE,
-                                              AV_NOPTS_VALUE, 0);
-            p += used;
-            left -= size_t(used);
-            if (pkt->size > 0 && avcodec_send_packet(ctx, pkt) == 0)
-                drain();
+        uint8_t* unit = nullptr;
+        int size = 0;
+        for (bool last = false; !last;) {
+            last = left == 0;  // a last call with no input hands out the unit still held
+            const int used = av_parser_parse2(parser, ctx, &unit, &size, last ? nullptr : p, int(left),
+                                              AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+            if (!last) {
+                p += used;
+                left -= size_t(used);
+            }
+            if (size > 0)
+                units.emplace_back(reinterpret_cast<const char*>(unit), size_t(size));
         }
-        avcodec_send_packet(ctx, nullptr);
-        drain();
-        const double cpu = benchtiming::cpuSeconds() - c0;
+    }
+    av_parser_close(parser);
+    avcodec_free_context(&ctx);
+    return units;
+}
+
+// One decoder of the bare loops: one thread, send/receive, pictures counted and dropped.
+class BareDecoder {
+public:
+    BareDecoder()
+    {
+        m_ctx = avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264));
+        if (m_ctx) {
+            m_ctx->thread_count = 1;
+            if (avcodec_open2(m_ctx, m_ctx->codec, nullptr) < 0)
+                avcodec_free_context(&m_ctx);
+        }
+        m_pkt = av_packet_alloc();
+        m_frame = av_frame_alloc();
+    }
+    ~BareDecoder()
+    {
+        av_frame_free(&m_frame);
+        av_packet_free(&m_pkt);
+        avcodec_free_context(&m_ctx);
+    }
+    // Pictures the unit gave (0 when it gave none or failed).
+    int decode(const std::string& unit)
+    {
+        if (!m_ctx || !m_pkt || !m_frame)
+            return 0;
+        m_pkt->data = reinterpret_cast<uint8_t*>(const_cast<char*>(unit.data()));
+        m_pkt->size = int(unit.size());
+        int n = 0;
+        if (avcodec_send_packet(m_ctx, m_pkt) == 0)
+            while (avcodec_receive_frame(m_ctx, m_frame) == 0)
+                ++n;
+        m_pkt->data = nullptr;
+        m_pkt->size = 0;
+        return n;
+    }
+
+private:
+    AVCodecContext* m_ctx = nullptr;
+    AVPacket* m_pkt = nullptr;
+    AVFrame* m_frame = nullptr;
+};
+
+// CPU seconds per frame of a bare decode loop over the clip's access units as fast as it can go
+// (one thread; best of three). Back to back, the decoder's code and tables stay in the caches:
+// no live stream is decoded that way.
+inline double bareDecodeCpuPerFrame(const std::vector<std::string>& units)
+{
+    double best = 1e30;
+    for (int pass = 0; pass < 3; ++pass) {
+        BareDecoder d;
+        int frames = 0;
+        const double c0 = threadCpuSeconds();
+        for (const std::string& u : units)
+            frames += d.decode(u);
+        const double cpu = threadCpuSeconds() - c0;
         if (frames > 0)
             best = std::min(best, cpu / frames);
-        av_frame_free(&frame);
-        av_packet_free(&pkt);
-        av_parser_close(parser);
-        avcodec_free_context(&ctx);
     }
     return best;
 }
 
+// CPU seconds per frame of bare decode loops at the streams' own pace: `streams` threads, each
+// decoding the clip's access units one every 40 ms (25 fps, from the first again at its end) for
+// `seconds`, their starts spread over one frame time as independent cameras' would be. The floor
+// a camera path is held to: the same decoding of the same frames at the rate they arrive, with
+// nothing else (no network, no hand-over, no picture delivered).
+inline double pacedDecodeCpuPerFrame(const std::vector<std::string>& units, int streams, int seconds)
+{
+    if (units.empty() || streams < 1)
+        return 0;
+    std::atomic<long> frames{0};
+    std::vector<double> cpu(size_t(streams), 0.0);
+    const auto t0 = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < streams; ++i)
+        threads.emplace_back([&, i] {
+            BareDecoder d;
+            const auto start = t0 + std::chrono::microseconds(40000 * i / streams);
+            long n = 0;
+            const double c0 = threadCpuSeconds();
+            for (int k = 0; k < seconds * 25; ++k) {
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(40 * k));
+                n += d.decode(units[size_t(k) % units.size()]);
+            }
+            cpu[size_t(i)] = threadCpuSeconds() - c0;
+            frames += n;
+        });
+    for (std::thread& t : threads)
+        t.join();
+    double sum = 0;
+    for (double c : cpu)
+        sum += c;
+    return frames > 0 ? sum / double(frames) : 0;
+}
+
 // The P2P side of a benchmark: its network namespace (net: the second byte of 10.<net>.0.x), the
-// server stand-in, the camera library's init strings, a program folder for the hub with the
+// server stand-in (p2p-server, a process of its own like the cameras, so that it is not measured
+// with the client), the camera library's init strings, a program folder for the hub with the
 // database made from the repository's SQL text. Call before the application object exists
 // (the namespace must be entered before any thread starts); start() after it.
 class Rig {
@@ -183,16 +364,19 @@ public:
         return true;
     }
 
-    // The server stand-in and the camera library (after the application object).
+    // The server stand-in and the camera library (after the application object; after
+    // setCamsimCpus, whose cores the stand-in shares with the cameras).
     bool start()
     {
-        P2PServerOptions o;
         const std::string p = "10." + std::to_string(m_net) + ".0.";
-        o.servers = {chtest::addr(p + "1", 32100), chtest::addr(p + "3", 32100), chtest::addr(p + "4", 32100)};
-        o.loginKey = kKey;
-        m_sim = std::make_unique<P2PServerSim>(o);
-        if (m_sim->start() != 0)
+        std::vector<std::string> args{m_bin + "p2p-server", "--server", p + "1", "--server", p + "3",
+                                      "--server", p + "4", "--key", kKey, "--silent"};
+        pinned(&args);
+        m_server = std::make_unique<chtest::Child>(args, std::vector<std::string>{}, m_dir.file("p2p-server.out"));
+        if (!m_server->said("ready", 30000)) {
+            fprintf(stderr, "p2p-server did not start: %s\n", m_server->err().c_str());
             return false;
+        }
         char encoded[256] = {0};
         VIRU_EncodeString(m_servers.c_str(), encoded, sizeof encoded);
         setenv("LUMIVANT_P2P_INIT_QUOR", encoded, 1);
@@ -208,14 +392,15 @@ public:
             ZQ_Camera::deInitSDK();
             m_started = false;
         }
-        if (m_sim) {
-            m_sim->stop();
-            m_sim.reset();
+        if (m_server) {
+            m_server->stop(SIGTERM, 3000);
+            m_server.reset();
         }
     }
 
-    // Every camsim started after this runs on core cpu alone (-1: wherever the system puts it).
-    void setCamsimCpu(int cpu) { m_camsimCpu = cpu; }
+    // Every camsim (and the server stand-in) started after this runs on these cores alone, a list
+    // as taskset takes it ("1" or "6-7"; empty: wherever the system puts it).
+    void setCamsimCpus(const std::string& cpus) { m_camsimCpus = cpus; }
     std::string file(const std::string& name) const { return m_dir.file(name); }
     std::string binDir() const { return m_bin; }
 
@@ -231,9 +416,7 @@ public:
             std::vector<std::string> args{m_bin + "camsim", "-s", m_servers, "--settings", conf, "--log",
                                           m_dir.file("log"), "-t", "600", "--lan-only", "--family", "4D05", "--video",
                                           clip, "--fps", "25", did};
-            // taskset execs camsim in its own process, so every thread of the simulator starts there.
-            if (m_camsimCpu >= 0)
-                args.insert(args.begin(), {"/usr/bin/taskset", "-c", std::to_string(m_camsimCpu)});
+            pinned(&args);
             m_sims.push_back(std::make_unique<chtest::Child>(
                 args,
                 std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
@@ -272,15 +455,21 @@ public:
 
 private:
     static std::string deviceId(int i) { return "CAMERA-" + std::to_string(700000 + i) + "-BENCH"; }
+    // taskset execs the program in its own process, so every thread of it starts on that core.
+    void pinned(std::vector<std::string>* args) const
+    {
+        if (!m_camsimCpus.empty())
+            args->insert(args->begin(), {"/usr/bin/taskset", "-c", m_camsimCpus});
+    }
 
     int m_net;
     lvtest::TempDir m_dir;
     std::string m_servers;
     std::string m_bin;
-    std::unique_ptr<P2PServerSim> m_sim;
+    std::unique_ptr<chtest::Child> m_server;
     bool m_started = false;
     std::vector<std::unique_ptr<chtest::Child>> m_sims;
-    int m_camsimCpu = -1;
+    std::string m_camsimCpus;
     std::vector<std::unique_ptr<ZQ_Camera>> m_cams;
 };
 
@@ -291,6 +480,7 @@ struct CameraOnly {
     double framesPerSecond = 0;  // per stream
     std::vector<int> latency;  // camsim's stamp to the frame signal, ms
     long rssBeforeKiB = 0, rssAfterKiB = 0;
+    double wakesPerFrame = 0;  // voluntary context switches of all threads per frame delivered
 };
 
 // Starts every camera's live video, lets warmupMs pass, measures for seconds, stops the video.
@@ -324,16 +514,27 @@ inline bool measureCameraOnly(const std::vector<std::unique_ptr<ZQ_Camera>>& cam
         sink.measuring = true;
         out->rssBeforeKiB = rssKiB();
         const double cpu0 = benchtiming::cpuSeconds();
+        const long long switches0 = voluntarySwitches();
+        const auto threads0 = threadCpuNs();
         QElapsedTimer wall;
         wall.start();
         serveEventsFor(seconds * 1000);
         const double cpu = benchtiming::cpuSeconds() - cpu0;
+        const long long switches = voluntarySwitches() - switches0;
+        if (getenv("LV_BENCH_THREADS")) {
+            const auto threads1 = threadCpuNs();
+            for (const auto& t : threads1)
+                for (const auto& u : threads0)
+                    if (u.first == t.first && t.second - u.second > 1000000LL * seconds)
+                        printf("    thread %d: %.2f %%\n", t.first, 100.0 * double(t.second - u.second) / 1e9 / seconds);
+        }
         const double secs = wall.elapsed() / 1000.0;
         sink.measuring = false;
         out->rssAfterKiB = rssKiB();
         const double n = double(cams.size());
         out->cpuPerStream = cpu / secs / n;
         out->framesPerSecond = double(sink.frames) / secs / n;
+        out->wakesPerFrame = sink.frames > 0 ? double(switches) / double(sink.frames) : 0;
         out->latency = std::move(sink.latency);
     }
     for (auto& l : links)
@@ -343,25 +544,35 @@ inline bool measureCameraOnly(const std::vector<std::unique_ptr<ZQ_Camera>>& cam
     return ok;
 }
 
+// A clip of a run list: its name ("720p"), file, access units, and the CPU seconds per frame of
+// the bare decode loop over it as fast as it can go.
+struct RunClip {
+    std::string name;
+    std::string file;
+    std::vector<std::string> units;
+    double tightPerFrame = 0;
+};
+
 // Walks a run list such as "360p:1,4,16;720p:1,4": each clip is made once (its height from its
-// name) and its bare decode measured, then run(name, clip, bare CPU seconds per frame, count) is
-// called for each count. False at the first run that fails, or when a clip cannot be made.
-inline bool forEachRun(Rig& rig, const std::string& runs,
-                       const std::function<bool(const std::string&, const std::string&, double, int)>& run)
+// name) and its bare decode measured, then run(clip, count) is called for each count. False at
+// the first run that fails, or when a clip cannot be made.
+inline bool forEachRun(Rig& rig, const std::string& runs, const std::function<bool(const RunClip&, int)>& run)
 {
     std::stringstream all(runs);
     for (std::string group; std::getline(all, group, ';');) {
         const size_t colon = group.find(':');
-        const std::string name = group.substr(0, colon);
-        const std::string clip = rig.file(name + ".h264");
-        if (!makeClip(clip, atoi(name.c_str()))) {
-            fprintf(stderr, "ffmpeg could not make the %s clip\n", name.c_str());
+        RunClip clip;
+        clip.name = group.substr(0, colon);
+        clip.file = rig.file(clip.name + ".h264");
+        if (!makeClip(clip.file, atoi(clip.name.c_str()))) {
+            fprintf(stderr, "ffmpeg could not make the %s clip\n", clip.name.c_str());
             return false;
         }
-        const double bare = bareDecodeCpuPerFrame(clip);
+        clip.units = accessUnits(clip.file);
+        clip.tightPerFrame = bareDecodeCpuPerFrame(clip.units);
         std::stringstream counts(colon == std::string::npos ? std::string() : group.substr(colon + 1));
         for (std::string count; std::getline(counts, count, ',');)
-            if (!run(name, clip, bare, atoi(count.c_str())))
+            if (!run(clip, atoi(count.c_str())))
                 return false;
     }
     return true;

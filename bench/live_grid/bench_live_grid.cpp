@@ -344,11 +344,10 @@ int main(int argc, char** argv)
     printf("%-6s %-6s %3s | %6s %6s %6s | %6s %6s | %6s %6s %6s | %6s %6s | %7s %7s | %5s %5s %6s | %s\n", "mode", "clip",
            "N", "deliv", "drawn", "shown", "p50ms", "p99ms", "grid%", "cam%", "bare%", "g/cam", "g/bare",
            "MiB/st", "growMiB", "drop", "camfs", "uiwait", "load");
-    const bool ok = streamrig::forEachRun(rig, runs, [&](const std::string& name, const std::string& clip,
-                                                         double barePerFrame, int n) {
-        if (!rig.startCameras(clip, n))
+    const bool ok = streamrig::forEachRun(rig, runs, [&](const streamrig::RunClip& clip, int n) {
+        if (!rig.startCameras(clip.file, n))
             return false;
-        const double bare = barePerFrame * 25.0;
+        const double bare = clip.tightPerFrame * 25.0;
         std::vector<ZQ_Camera*> cams;
         for (const auto& c : rig.cameras())
             cams.push_back(c.get());
@@ -363,7 +362,7 @@ int main(int argc, char** argv)
                 return false;
             printf("%-6s %-6s %3d | %6.1f %6.1f %5.1f%% | %6.1f %6.1f | %6.1f %6.1f %6.1f | %6.2f %6.2f | %7.1f "
                    "%7.1f | %5d %5.1f %5.0f%% | %s\n",
-                   mode.c_str(), name.c_str(), n, grid.deliveredPerCell, grid.drawnPerCell, 100.0 * grid.shownShare,
+                   mode.c_str(), clip.name.c_str(), n, grid.deliveredPerCell, grid.drawnPerCell, 100.0 * grid.shownShare,
                    grid.p50Ms, grid.p99Ms, 100.0 * grid.cpuPerStream, 100.0 * alone.cpuPerStream, 100.0 * bare,
                    grid.cpuPerStream / alone.cpuPerStream, grid.cpuPerStream / bare, grid.mibPerStream,
                    grid.growthMib, grid.dropped, alone.framesPerSecond, 100.0 * grid.uiWaitShare,
