@@ -16,7 +16,10 @@
 //                        [--camsim-cpu CPUS]
 // With --camsim-cpu every camsim and the P2P server stand-in run on those cores alone (a list as
 // taskset takes it: "1", "6-7"), so that the cameras (pin this process with taskset to others)
-// are measured without the simulators on their cores.
+// are measured without the simulators on their cores. Each datagram the cameras send (their
+// acknowledgements) then wakes a simulator on another core, and in a virtual machine that
+// cross-core wake is charged to the sending thread: `taskset -c 0 ... --camsim-cpu 0` keeps them
+// on one core, which a real camera on the network does not cost either.
 // With LV_BENCH_THREADS=1 in the environment each run also lists the CPU of every thread of this
 // process that used over 0.1 % of a core while measured.
 // (root: it builds a network namespace; LV_BINARY_DIR and LV_SOURCE_DIR as under CTest)
