@@ -67,23 +67,32 @@ inline long long runQueueWaitNs()
     return waiting;
 }
 
+// Calls read(thread ID, stream) with the named file of each thread of this process
+// (/proc/self/task/<id>/<name>).
+inline void forEachThreadFile(const char* name, const std::function<void(int, std::istream&)>& read)
+{
+    DIR* d = opendir("/proc/self/task");
+    if (!d)
+        return;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream f(std::string("/proc/self/task/") + e->d_name + "/" + name);
+        read(std::atoi(e->d_name), f);
+    }
+    closedir(d);
+}
+
 // Voluntary context switches of every thread of this process so far: each is a thread that went to
 // sleep and will be woken again, the hand-overs a frame costs.
 inline long long voluntarySwitches()
 {
     long long sum = 0;
-    DIR* d = opendir("/proc/self/task");
-    if (!d)
-        return 0;
-    while (dirent* e = readdir(d)) {
-        if (e->d_name[0] == '.')
-            continue;
-        std::ifstream f(std::string("/proc/self/task/") + e->d_name + "/status");
+    forEachThreadFile("status", [&](int, std::istream& f) {
         for (std::string line; std::getline(f, line);)
             if (line.compare(0, 24, "voluntary_ctxt_switches:") == 0)
                 sum += std::atoll(line.c_str() + 24);
-    }
-    closedir(d);
+    });
     return sum;
 }
 
@@ -91,18 +100,11 @@ inline long long voluntarySwitches()
 inline std::vector<std::pair<int, long long>> threadCpuNs()
 {
     std::vector<std::pair<int, long long>> out;
-    DIR* d = opendir("/proc/self/task");
-    if (!d)
-        return out;
-    while (dirent* e = readdir(d)) {
-        if (e->d_name[0] == '.')
-            continue;
-        std::ifstream f(std::string("/proc/self/task/") + e->d_name + "/schedstat");
+    forEachThreadFile("schedstat", [&](int id, std::istream& f) {
         long long ns = 0;
         f >> ns;
-        out.emplace_back(std::atoi(e->d_name), ns);
-    }
-    closedir(d);
+        out.emplace_back(id, ns);
+    });
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -455,7 +457,7 @@ public:
 
 private:
     static std::string deviceId(int i) { return "CAMERA-" + std::to_string(700000 + i) + "-BENCH"; }
-    // taskset execs the program in its own process, so every thread of it starts on that core.
+    // taskset execs the program in its own process, so every thread of it starts on those cores.
     void pinned(std::vector<std::string>* args) const
     {
         if (!m_camsimCpus.empty())
