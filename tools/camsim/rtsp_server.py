@@ -38,7 +38,8 @@ def klv_item(text):
 
 def launch_line(width, height, audio, rate, metadata=False, slices=4):
     # The slice count is x264's own option: with its sliced threads (what tune=zerolatency picks)
-    # the count would follow the machine's cores. One encoder thread has no frame delay either.
+    # the count would follow the machine's cores. A single encoder thread, so that frame threads
+    # add no delay either.
     # x264 writes SPS and PPS in front of every IDR picture of its byte stream, which is all a
     # client joining mid-stream needs. The payloader must not add its own: with config-interval
     # it puts SPS and PPS in front of every IDR slice, and parameter sets behind a slice of a
