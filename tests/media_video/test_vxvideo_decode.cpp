@@ -353,9 +353,9 @@ TEST(VXVideoDecode, DamagedPicturesAreCounted)
             slices += isSlice(nal) ? 1 : 0;
         ASSERT_EQ(kSlices, slices);
     }
-    // Rebuilds unit i from its NAL units, each passed through change (which may drop it: empty).
-    const auto rebuild = [&](const std::vector<uint8_t>& au, const std::function<std::vector<uint8_t>(
-                                                                 const std::vector<uint8_t>&, int)>& change) {
+    // A NAL unit's replacement (empty: dropped), given the unit and its slice index (-1: no slice).
+    using Change = std::function<std::vector<uint8_t>(const std::vector<uint8_t>&, int)>;
+    const auto rebuild = [&](const std::vector<uint8_t>& au, const Change& change) {
         std::vector<uint8_t> out;
         int slice = 0;
         for (const auto& nal : nalsOf(au)) {
@@ -364,9 +364,26 @@ TEST(VXVideoDecode, DamagedPicturesAreCounted)
         }
         return out;
     };
-    const auto dropSlice = [&](int which) {
+    // The clip with unit first and every step-th after it rebuilt through change.
+    const auto changed = [&](int first, int step, const Change& change) {
+        Units u = aus;
+        for (int i = first; i < kFrames; i += step)
+            u[size_t(i)] = rebuild(u[size_t(i)], change);
+        return u;
+    };
+    const auto dropSlice = [](int which) -> Change {
         return [which](const std::vector<uint8_t>& nal, int slice) {
             return slice == which ? std::vector<uint8_t>() : nal;
+        };
+    };
+    // The middle third of a slice's bytes changed; no zero byte is written, so no start code.
+    const auto scrambleSlice = [](int which) -> Change {
+        return [which](const std::vector<uint8_t>& nal, int slice) {
+            std::vector<uint8_t> out(nal);
+            if (slice == which)
+                for (size_t k = out.size() / 3; k < out.size() * 2 / 3; ++k)
+                    out[k] = uint8_t(out[k] ^ 0xA5) | 0x01;
+            return out;
         };
     };
 
@@ -378,35 +395,10 @@ TEST(VXVideoDecode, DamagedPicturesAreCounted)
     };
     const Case cases[] = {
         {"intact", [&] { return aus; }, kFrames, 0},
-        {"the key picture's second slice lost",
-         [&] {
-             Units u = aus;
-             u[0] = rebuild(u[0], dropSlice(1));
-             return u;
-         },
-         kFrames, 1},
-        {"the third slice of every fifth picture lost",
-         [&] {
-             Units u = aus;
-             for (int i = 2; i < kFrames; i += 5)
-                 u[size_t(i)] = rebuild(u[size_t(i)], dropSlice(2));
-             return u;
-         },
-         kFrames, 4},
+        {"the key picture's second slice lost", [&] { return changed(0, kFrames, dropSlice(1)); }, kFrames, 1},
+        {"the third slice of every fifth picture lost", [&] { return changed(2, 5, dropSlice(2)); }, kFrames, 4},
         {"bytes inside the second slice of every fifth picture overwritten",
-         [&] {
-             Units u = aus;
-             for (int i = 3; i < kFrames; i += 5)
-                 u[size_t(i)] = rebuild(u[size_t(i)], [](const std::vector<uint8_t>& nal, int slice) {
-                     std::vector<uint8_t> out(nal);
-                     if (slice == 1)
-                         for (size_t k = out.size() / 3; k < out.size() * 2 / 3; ++k)
-                             out[k] = uint8_t(out[k] ^ 0xA5) | 0x01;  // no zero bytes: no start code
-                     return out;
-                 });
-             return u;
-         },
-         kFrames, 4},
+         [&] { return changed(3, 5, scrambleSlice(1)); }, kFrames, 4},
         // The shape a payloader gives a key picture when it puts the parameter sets in front of
         // every slice: each slice after the first opens an access unit of its own.
         {"parameter sets in front of every slice of the key picture",
