@@ -23,8 +23,8 @@
 #include "liveview/ZQ_RGBVideoPlayer.h"
 #include "localsettings/ZQ_LocalPlanRecordDlg.h"
 #include "remotesettings/ZQ_DeviceAdvanceSetDlg.h"
-#include "shell/CDeviceTree.h"
-#include "shell/CGroupRowWgt.h"
+#include "devicetree/CDeviceTree.h"
+#include "devicetree/CGroupRowWgt.h"
 #include "ui_ZQ_WatchVideoWnd.h"
 
 using ZQ_LivePageRules::DeviceAction;

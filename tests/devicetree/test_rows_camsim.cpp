@@ -29,7 +29,7 @@
 #include "WidgetTestEnv.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "playback/ZQ_PlayBackWnd.h"
-#include "shell/ZQ_DragIcon.h"
+#include "devicetree/ZQ_DragIcon.h"
 #include "ui_CDeviceTreeRow.h"
 
 using treetest::picture;

@@ -35,9 +35,9 @@
 #include "liveview/ZQ_MutiVideoWnd.h"
 #include "liveview/ZQ_RGBVideoPlayer.h"
 #include "liveview/ZQ_WatchVideoWnd.h"
-#include "shell/CDeviceTree.h"
-#include "shell/CDeviceTreeRow.h"
-#include "shell/CGroupRowWgt.h"
+#include "devicetree/CDeviceTree.h"
+#include "devicetree/CDeviceTreeRow.h"
+#include "devicetree/CGroupRowWgt.h"
 #include "ui_ZQ_WatchVideoWnd.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_PasswordHash.h"
 #include "playback/ZQ_PlayBackWnd.h"
-#include "shell/CDeviceTree.h"
+#include "devicetree/CDeviceTree.h"
 #include "shell/CTopBigButton.h"
 #include "shell/MainWidget.h"
 #include "shell/ZQ_LockFilter.h"

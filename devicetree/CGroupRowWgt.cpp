@@ -1,4 +1,4 @@
-#include "shell/CGroupRowWgt.h"
+#include "devicetree/CGroupRowWgt.h"
 
 #include <QApplication>
 #include <QDebug>
