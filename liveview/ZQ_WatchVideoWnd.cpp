@@ -17,14 +17,14 @@
 #include "core/app/ZQ_UiServices.h"
 #include "core/records/ZQ_GroupInfo.h"
 #include "core/utils/ZQ_Utils.h"
+#include "devicetree/CDeviceTree.h"
+#include "devicetree/CGroupRowWgt.h"
 #include "enrolment/ZQ_AddDeviceDlg.h"
 #include "enrolment/ZQ_DeviceEditDlg.h"
 #include "liveview/ZQ_MutiVideoWnd.h"
 #include "liveview/ZQ_RGBVideoPlayer.h"
 #include "localsettings/ZQ_LocalPlanRecordDlg.h"
 #include "remotesettings/ZQ_DeviceAdvanceSetDlg.h"
-#include "devicetree/CDeviceTree.h"
-#include "devicetree/CGroupRowWgt.h"
 #include "ui_ZQ_WatchVideoWnd.h"
 
 using ZQ_LivePageRules::DeviceAction;
