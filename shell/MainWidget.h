@@ -34,8 +34,7 @@ public:
     explicit MainWidget(QWidget* parent = nullptr);
     ~MainWidget() override;
 
-    // The pages; null when not built (or, for the live and local-settings pages, when this build
-    // has none: the stack then holds an empty page at their index).
+    // The pages; null before they are built and after clearResource().
     ZQ_WatchVideoWnd* getWatchVideoWnd() const { return m_pWatchVideoWnd; }
     ZQ_PlayBackWnd* getPlaybackWnd() const { return m_pPlayBackWnd; }
     ZQ_LocalSetWnd* getLocalSetWnd() const { return m_pLocalSetWnd; }
@@ -107,7 +106,4 @@ private:
     ZQ_LocalSetWnd* m_pLocalSetWnd = nullptr;
     ZQ_MapWnd* m_pMapWnd = nullptr;
     QList<CTopBigButton*> m_topButtons;
-    // Stand-ins at the live and local-settings indexes while this build has no such page.
-    QWidget* m_pLivePlaceholder = nullptr;
-    QWidget* m_pLocalPlaceholder = nullptr;
 };

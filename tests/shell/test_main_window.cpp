@@ -27,8 +27,10 @@
 #include "WidgetTestEnv.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_PasswordHash.h"
-#include "playback/ZQ_PlayBackWnd.h"
 #include "devicetree/CDeviceTree.h"
+#include "liveview/ZQ_WatchVideoWnd.h"
+#include "localsettings/ZQ_LocalSetWnd.h"
+#include "playback/ZQ_PlayBackWnd.h"
 #include "shell/CTopBigButton.h"
 #include "shell/MainWidget.h"
 #include "shell/ZQ_LockFilter.h"
@@ -128,7 +130,9 @@ TEST_F(MainWindow, TitleBarPagesTitleAndSize)
     ASSERT_NE(stack, nullptr);
     ASSERT_EQ(stack->count(), 4);
     EXPECT_EQ(stack->currentIndex(), 0);
+    EXPECT_EQ(stack->widget(0), static_cast<QWidget*>(s_window->getWatchVideoWnd()));
     EXPECT_EQ(stack->widget(1), static_cast<QWidget*>(s_window->getPlaybackWnd()));
+    EXPECT_EQ(stack->widget(2), static_cast<QWidget*>(s_window->getLocalSetWnd()));
     EXPECT_EQ(stack->widget(3), static_cast<QWidget*>(s_window->getMapWnd()));
 
     struct Row { const char* name; const char* tip; };
@@ -190,7 +194,6 @@ TEST_F(MainWindow, PlanAndLockButtonsCheckNothingAndKeepThePage)
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(button(i)->styleSheet(), normalCss) << i;
     }
-#ifdef LV_HAVE_LIVE_PAGE
     // the plan button ran the plan dialog (on the press and again on the release)
     EXPECT_EQ(closer.closed, QStringList({"ZQ_LocalPlanRecordDlg", "ZQ_LocalPlanRecordDlg"}));
     // the lock button confirmed with a box and locked; its release then met the lock
@@ -198,7 +201,6 @@ TEST_F(MainWindow, PlanAndLockButtonsCheckNothingAndKeepThePage)
     EXPECT_TRUE(s_services->boxes[0].contains("You lock screen succeed!"));
     EXPECT_TRUE(ZQ_AppManager::Instance()->IsScreenLocked());
     EXPECT_GE(s_services->loginShown, 1);
-#endif
 }
 
 TEST_F(MainWindow, LockedButtonsAndCloseShowTheUnlockDialog)
