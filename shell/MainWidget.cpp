@@ -294,11 +294,21 @@ void MainWidget::slot_btnPlayBackClicked()
         m_pPlayBackWnd->slot_updateDeviceList();
 }
 
+// Whether the page-button slot now running answers the release half of a click.
+bool MainWidget::isButtonRelease() const
+{
+    const auto* button = qobject_cast<const CTopBigButton*>(sender());
+    return button != nullptr && button->isReleasing();
+}
+
+// The plan and lock actions open a modal window, so they run once per click, on its press: the
+// release that follows once the window closed would otherwise open it a second time. That release
+// still meets the lock guard and unchecks the buttons.
 void MainWidget::slot_btnPlanRecordClicked()
 {
     const bool locked = isLockedScreen();
     ClearAllTopButtonColor();
-    if (!locked && m_pWatchVideoWnd != nullptr)
+    if (!locked && !isButtonRelease() && m_pWatchVideoWnd != nullptr)
         m_pWatchVideoWnd->slot_btnLocalPlanRecordClicked();
 }
 
@@ -306,7 +316,7 @@ void MainWidget::slot_btnLockScreenClicked()
 {
     const bool locked = isLockedScreen();
     ClearAllTopButtonColor();
-    if (!locked && m_pWatchVideoWnd != nullptr)
+    if (!locked && !isButtonRelease() && m_pWatchVideoWnd != nullptr)
         m_pWatchVideoWnd->slot_btnLockAppClicked();
 }
 

@@ -99,6 +99,7 @@ private:
     CTopBigButton* addPageButton(QWidget* bar, const char* objectName, void (MainWidget::*slot)(),
                                  const QString& title, const QString& toolTip, const char* iconFile);
     void selectPage(int buttonIndex, int pageIndex);
+    bool isButtonRelease() const;
 
     QStackedWidget* m_pStackedWidget = nullptr;
     ZQ_WatchVideoWnd* m_pWatchVideoWnd = nullptr;
