@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "FormCheck.h"
+#include "ModalCloser.h"
 #include "ShellTestServices.h"
 #include "WidgetTestEnv.h"
 #include "core/app/ZQ_AppManager.h"
@@ -53,28 +54,6 @@ void click(QWidget* w)
     press(w, QEvent::MouseButtonPress);
     press(w, QEvent::MouseButtonRelease);
 }
-
-// Closes the modal dialogs a slot opens with exec() (the plan dialog), so the test goes on; the
-// closed dialogs' titles are kept.
-class ModalCloser : public QObject {
-public:
-    ModalCloser()
-    {
-        m_timer.setInterval(50);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w != nullptr && w->objectName() != "ZQ_LoginDlg") {
-                closed << w->metaObject()->className();
-                w->close();
-            }
-        });
-        m_timer.start();
-    }
-    QStringList closed;
-
-private:
-    QTimer m_timer;
-};
 
 // One window for the whole program: the device manager and the SDK are process-wide.
 class MainWindow : public ::testing::Test {
@@ -183,7 +162,10 @@ TEST_F(MainWindow, PlanAndLockButtonsCheckNothingAndKeepThePage)
     click(button(2));
     ASSERT_EQ(s_window->pageStack()->currentIndex(), 2);
     const QString normalCss = button(0)->styleSheet();
-    ModalCloser closer;
+    // The plan dialog a slot opens with exec() is closed so the test goes on (the lock's unlock
+    // dialog is left for the test).
+    modaltest::ModalCloser closer(modaltest::closeWindow(), 30000, 0);
+    closer.leaveAlone("ZQ_LoginDlg");
     for (int b : {3, 4}) {
         click(button(b));
         EXPECT_EQ(s_window->pageStack()->currentIndex(), 2);
@@ -192,7 +174,7 @@ TEST_F(MainWindow, PlanAndLockButtonsCheckNothingAndKeepThePage)
     }
 #ifdef LV_HAVE_LIVE_PAGE
     // the plan button ran the plan dialog (on the press and again on the release)
-    EXPECT_EQ(closer.closed, QStringList({"ZQ_LocalPlanRecordDlg", "ZQ_LocalPlanRecordDlg"}));
+    EXPECT_EQ(closer.classes(), QStringList({"ZQ_LocalPlanRecordDlg", "ZQ_LocalPlanRecordDlg"}));
     // the lock button confirmed with a box and locked; its release then met the lock
     ASSERT_FALSE(s_services->boxes.isEmpty());
     EXPECT_TRUE(s_services->boxes[0].contains("You lock screen succeed!"));
