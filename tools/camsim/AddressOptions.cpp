@@ -28,7 +28,6 @@ const char kAddressUsage[] =
     "  --realm TEXT         the Digest realm (default camsim)\n"
     "  --nonce-life SECONDS a nonce older than this is answered 401 with stale=true (1..86400,\n"
     "                       default 60)\n"
-    "  --snapshot FILE      the JPEG picture of snapshot answers (default a tiny stand-in)\n"
     "  --talk-out FILE      append the payload of every talk packet to FILE\n"
     "  --rtsp-server FILE   the RTSP server script (default: rtsp_server.py of camsim's sources);\n"
     "                       none: serve no RTSP\n"
@@ -68,7 +67,7 @@ int ParseAddressOption(int argc, char** argv, int* i, AddressOptions* o)
     const char* a = argv[*i];
     const bool hasValue = *i + 1 < argc;
     const bool known = strcmp(a, "--address") == 0 || strcmp(a, "--realm") == 0 || strcmp(a, "--nonce-life") == 0 ||
-                       strcmp(a, "--snapshot") == 0 || strcmp(a, "--talk-out") == 0 ||
+                       strcmp(a, "--talk-out") == 0 ||
                        strcmp(a, "--rtsp-server") == 0 || strcmp(a, "--event-text") == 0 ||
                        strcmp(a, "--http-fault") == 0 || strcmp(a, "--fault-after") == 0;
     if (!known)
@@ -94,8 +93,6 @@ int ParseAddressOption(int argc, char** argv, int* i, AddressOptions* o)
         if (!parseNumber(v.c_str(), 1, 86400, &n))
             return bad("--nonce-life takes 1..86400 seconds");
         o->nonceLifeSeconds = int(n);
-    } else if (strcmp(a, "--snapshot") == 0) {
-        o->snapshotPath = v;
     } else if (strcmp(a, "--talk-out") == 0) {
         o->talkOutPath = v;
     } else if (strcmp(a, "--rtsp-server") == 0) {
