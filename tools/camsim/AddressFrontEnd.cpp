@@ -161,6 +161,7 @@ bool AddressFrontEnd::open()
     r.script = m_opt.rtspScript;
     r.width = m_opt.videoWidth;
     r.height = m_opt.videoHeight;
+    r.slices = m_opt.rtspSlices;
     const std::string format = m_cgi->value("aeformat");
     r.audio = format.find("aac") != std::string::npos ? "aac" : format.find("g711a") != std::string::npos ? "pcma" : "none";
     r.rate = atoi(m_cgi->value("samplerate").c_str());

@@ -25,6 +25,7 @@ struct AddressOptions {
     std::string talkOutPath;        // talk payloads are appended here
     std::string rtspScript = LV_CAMSIM_RTSP_SCRIPT;  // GStreamer's RTSP server; empty: none
     std::string eventText = "MB";   // the metadata text of an alarm event (SIGUSR1)
+    int rtspSlices = 4;             // slices per picture of the RTSP stream's H.264
     // From camsim's common options: the RTSP stream's size (--video-size), the SD card (--sd-dir),
     // the frame rate that measures its recordings (--fps) and the snapshot picture (--snapshot).
     int videoWidth = 320, videoHeight = 240;
