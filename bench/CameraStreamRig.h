@@ -1,10 +1,10 @@
 #pragma once
 // What the streaming benchmarks share: live H.264 clips made with FFmpeg, bare libavcodec decode
 // loops over them (the floor any camera path is compared with: one as fast as it can go, one at
-// the stream's own 25 fps), camsim cameras and the P2P server stand-in (p2p-server) as processes
-// of their own in the benchmark's network namespace, and the camera model (ZQ_Camera) connected
-// to them; the measurement of the camera model alone (frames received, nothing drawn); resident
-// memory, thread wake-ups and the machine's load. Header-only: each benchmark is one program.
+// the stream's own 25 fps), the camsim fleet of the end-to-end tests (tests/CamsimFleet.h) in the
+// benchmark's network namespace with the camera model (ZQ_Camera) connected to it; the
+// measurement of the camera model alone (frames received, nothing drawn); resident memory, thread
+// wake-ups and the machine's load. Header-only: each benchmark is one program.
 //
 // Threads: everything here runs on the benchmark's main (user-interface) thread, except the
 // cameras' own workers and the paced decode loop's threads.
@@ -25,7 +25,6 @@ extern "C" {
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -36,17 +35,14 @@ extern "C" {
 #include <thread>
 #include <vector>
 
-#include "ChannelE2E.h"
+#include "CamsimFleet.h"
 #include "TestSupport.h"
 #include "bench/BenchTiming.h"
 #include "camera/ZQ_Camera.h"
 #include "core/utils/ZQ_Utils.h"
-#include "p2p/ViruApi.h"
+#include "devicesdk_channel/ChannelE2E.h"
 
 namespace streamrig {
-
-constexpr const char* kKey = "device-login-key";
-constexpr const char* kPassword = "pw-secret";
 
 inline long rssKiB()
 {
@@ -331,18 +327,18 @@ inline double pacedDecodeCpuPerFrame(const std::vector<std::string>& units, int 
 }
 
 // The P2P side of a benchmark: its network namespace (net: the second byte of 10.<net>.0.x), the
-// server stand-in (p2p-server, a process of its own like the cameras, so that it is not measured
-// with the client), the camera library's init strings, a program folder for the hub with the
-// database made from the repository's SQL text. Call before the application object exists
-// (the namespace must be entered before any thread starts); start() after it.
+// camsim fleet (tests/CamsimFleet.h: the server stand-in is a process of its own like the cameras,
+// so that it is not measured with the client; the cameras are found on the LAN alone, the server
+// answers nothing), the camera library started from the deployment's init strings, a program
+// folder for the hub with the database made from the repository's SQL text, and a camera model
+// connected to each camera. Call before the application object exists (the namespace must be
+// entered before any thread starts); start() after it.
 class Rig {
 public:
-    explicit Rig(int net) : m_net(net), m_dir("lv-bench-streams")
+    explicit Rig(int net) : m_net(net), m_fleet(net)
     {
-        const std::string p = "10." + std::to_string(net) + ".0.";
-        m_servers = p + "1," + p + "3," + p + "4";
-        const char* b = getenv("LV_BINARY_DIR");
-        m_bin = std::string(b ? b : ".") + "/bin/";
+        m_fleet.setServerOptions({"--silent"});
+        m_fleet.setCamsimOptions({"--lan-only", "--family", "4D05", "--fps", "25"});
     }
     ~Rig() { stop(); }
 
@@ -354,87 +350,47 @@ public:
             return false;
         }
         const char* src = getenv("LV_SOURCE_DIR");
-        QDir().mkpath(QString::fromStdString(m_dir.file("app/Data")));
-        QDir().mkpath(QString::fromStdString(m_dir.file("app/Res/files")));
-        const std::string db = "sqlite3 -bail -batch '" + m_dir.file("app/Data/db_lumivant.db") + "' < '"
+        QDir().mkpath(QString::fromStdString(file("app/Data")));
+        QDir().mkpath(QString::fromStdString(file("app/Res/files")));
+        const std::string db = "sqlite3 -bail -batch '" + file("app/Data/db_lumivant.db") + "' < '"
                                + std::string(src ? src : ".") + "/core/database/db_lumivant.sql'";
         if (system(db.c_str()) != 0) {
             fprintf(stderr, "%s: cannot build the database (LV_SOURCE_DIR)\n", name);
             return false;
         }
-        ZQ_Utils::SetAppRootPath(QString::fromStdString(m_dir.file("app")));
+        ZQ_Utils::SetAppRootPath(QString::fromStdString(file("app")));
         return true;
     }
 
     // The server stand-in and the camera library (after the application object; after
     // setCamsimCpus, whose cores the stand-in shares with the cameras).
-    bool start()
-    {
-        const std::string p = "10." + std::to_string(m_net) + ".0.";
-        std::vector<std::string> args{m_bin + "p2p-server", "--server", p + "1", "--server", p + "3",
-                                      "--server", p + "4", "--key", kKey, "--silent"};
-        pinned(&args);
-        m_server = std::make_unique<chtest::Child>(args, std::vector<std::string>{}, m_dir.file("p2p-server.out"));
-        if (!m_server->said("ready", 30000)) {
-            fprintf(stderr, "p2p-server did not start: %s\n", m_server->err().c_str());
-            return false;
-        }
-        char encoded[256] = {0};
-        VIRU_EncodeString(m_servers.c_str(), encoded, sizeof encoded);
-        setenv("LUMIVANT_P2P_INIT_QUOR", encoded, 1);
-        setenv("LUMIVANT_P2P_INIT_CAMERA", encoded, 1);
-        ZQ_Camera::initSDK();
-        m_started = true;
-        return true;
-    }
+    bool start() { return m_fleet.start(&ZQ_Camera::initSDK); }
     void stop()
     {
         stopCameras();
-        if (m_started) {
-            ZQ_Camera::deInitSDK();
-            m_started = false;
-        }
-        if (m_server) {
-            m_server->stop(SIGTERM, 3000);
-            m_server.reset();
-        }
+        m_fleet.stop();
     }
 
     // Every camsim (and the server stand-in) started after this runs on these cores alone, a list
     // as taskset takes it ("1" or "6-7"; empty: wherever the system puts it).
-    void setCamsimCpus(const std::string& cpus) { m_camsimCpus = cpus; }
-    std::string file(const std::string& name) const { return m_dir.file(name); }
-    std::string binDir() const { return m_bin; }
+    void setCamsimCpus(const std::string& cpus) { m_fleet.setCamsimCpus(cpus); }
+    std::string file(const std::string& name) const { return m_fleet.file(name); }
 
     // n camsim cameras sending the clip at 25 fps, and a connected camera model for each (P2P,
     // its live parameters known). An error line and false when one does not come up.
     bool startCameras(const std::string& clip, int n)
     {
         stopCameras();
-        for (int i = 0; i < n; ++i) {
-            const std::string did = deviceId(i);
-            const std::string conf = m_dir.file("cam" + std::to_string(i) + ".conf");
-            std::ofstream(conf) << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
-            std::vector<std::string> args{m_bin + "camsim", "-s", m_servers, "--settings", conf, "--log",
-                                          m_dir.file("log"), "-t", "600", "--lan-only", "--family", "4D05", "--video",
-                                          clip, "--fps", "25", did};
-            pinned(&args);
-            m_sims.push_back(std::make_unique<chtest::Child>(
-                args,
-                std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
-                                         std::string("CAMSIM_PASSWORD=") + kPassword},
-                m_dir.file("camsim" + std::to_string(i) + ".err")));
-            if (!m_sims.back()->said("listening as", 30000)) {
-                fprintf(stderr, "camsim %d did not start\n", i);
+        m_fleet.setVideo(clip);
+        for (int i = 0; i < n; ++i)
+            if (m_fleet.addP2P(deviceId(i)) == nullptr)
                 return false;
-            }
-        }
         for (int i = 0; i < n; ++i) {
             ZQ_DeviceInfo info;
             info.name = QStringLiteral("bench %1").arg(i);
             info.did = QString::fromStdString(deviceId(i));
             info.user = "admin";
-            info.pwd = kPassword;
+            info.pwd = fleet::kPassword;
             info.isp2p = 1;
             m_cams.push_back(std::make_unique<ZQ_Camera>(info));
             m_cams.back()->connectToDevice();
@@ -451,27 +407,15 @@ public:
         for (auto& c : m_cams)
             c->stopVideo();
         m_cams.clear();
-        m_sims.clear();
+        m_fleet.clearCams();
     }
     const std::vector<std::unique_ptr<ZQ_Camera>>& cameras() const { return m_cams; }
 
 private:
     static std::string deviceId(int i) { return "CAMERA-" + std::to_string(700000 + i) + "-BENCH"; }
-    // taskset execs the program in its own process, so every thread of it starts on those cores.
-    void pinned(std::vector<std::string>* args) const
-    {
-        if (!m_camsimCpus.empty())
-            args->insert(args->begin(), {"/usr/bin/taskset", "-c", m_camsimCpus});
-    }
 
     int m_net;
-    lvtest::TempDir m_dir;
-    std::string m_servers;
-    std::string m_bin;
-    std::unique_ptr<chtest::Child> m_server;
-    bool m_started = false;
-    std::vector<std::unique_ptr<chtest::Child>> m_sims;
-    std::string m_camsimCpus;
+    fleet::Fleet m_fleet;
     std::vector<std::unique_ptr<ZQ_Camera>> m_cams;
 };
 

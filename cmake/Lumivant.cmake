@@ -128,7 +128,8 @@ endfunction()
 # "program" need a real display and run under xvfb-run with a screen of their own. Each gets
 # LV_ARTIFACT_DIR (build/test-artifacts/<name>) for its screenshots and depends on the installed
 # database and the Res folder, which the tests copy into a program folder of their own
-# (tests/WidgetTestEnv.h). Under AddressSanitizer the leak checker leaves out what Qt's platform
+# (tests/WidgetTestEnv.h), and the paths of a pseudo-translation (tests/PseudoTranslation.h).
+# Under AddressSanitizer the leak checker leaves out what Qt's platform
 # plugins and the libraries below them keep to the end (tests/lsan-qt-platform.supp).
 # lv_display_launcher(OUT): the command that runs a test program on a display of its own
 # (xvfb-run), for tests that open windows on X or an OpenGL context.
@@ -161,4 +162,7 @@ function(lv_add_widget_test name)
             LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan-qt-platform.supp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     add_dependencies(${name} lv_seed_db lv_res)
+    # What a pseudo-translation (tests/PseudoTranslation.h) is made from, and with.
+    target_compile_definitions(${name} PRIVATE LV_LRELEASE="${LV_LRELEASE}"
+        LV_ENGLISH_TS="${CMAKE_SOURCE_DIR}/resources/language/language_english.ts")
 endfunction()

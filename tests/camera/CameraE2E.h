@@ -19,7 +19,7 @@ protected:
     size_t countLog(const std::string& part) const
     {
         size_t n = 0;
-        for (const std::string& l : chtest::fileLines(m_dir.file("requests.log")))
+        for (const std::string& l : chtest::fileLines(m_requestLog))
             if (l.find(part) != std::string::npos)
                 ++n;
         return n;
@@ -28,10 +28,10 @@ protected:
     {
         return QTest::qWaitFor([&] { return countLog(part) >= n; }, ms);
     }
-    std::string requestLog() const { return chtest::readText(m_dir.file("requests.log")); }
+    std::string requestLog() const { return chtest::readText(m_requestLog); }
     std::string setting(const std::string& key) const
     {
-        std::istringstream in(chtest::readText(m_dir.file("cam.conf")));
+        std::istringstream in(chtest::readText(m_settingsFile));
         for (std::string l; std::getline(in, l);)
             if (l.compare(0, key.size() + 1, key + "=") == 0)
                 return l.substr(key.size() + 1);
@@ -73,7 +73,9 @@ protected:
     }
 
     lvtest::TempDir m_dir{"lv-camera-e2e"};
-    std::unique_ptr<chtest::Child> m_camsim;
+    // camsim's request log and settings file (where a test's camsim keeps them)
+    std::string m_requestLog = m_dir.file("requests.log");
+    std::string m_settingsFile = m_dir.file("cam.conf");
     std::unique_ptr<TestCamera> m_cam;
     std::unique_ptr<Receiver> m_rx;
 };

@@ -32,13 +32,13 @@ protected:
         const char* bin = getenv("LV_BINARY_DIR");
         ASSERT_NE(bin, nullptr);
         {
-            std::ofstream f(m_dir.file("cam.conf"));
+            std::ofstream f(m_settingsFile);
             f << "user3_name=admin\nuser3_pwd=" << kPassword << "\nwf_ssid=home\nft_server=ftp.example\n"
               << "ma_server=smtp.example\n";
         }
         m_camsim = std::make_unique<Child>(
             std::vector<std::string>{std::string(bin) + "/bin/camsim", "--address", "127.0.0.1:0", "--settings",
-                                     m_dir.file("cam.conf"), "--log", m_dir.file("requests.log")},
+                                     m_settingsFile, "--log", m_requestLog},
             std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword}, m_dir.file("camsim.err"));
         ASSERT_TRUE(m_camsim->said("address mode on", 20000)) << m_camsim->err();
         std::smatch m;
@@ -62,6 +62,7 @@ protected:
     }
 
     int m_port = 0;
+    std::unique_ptr<Child> m_camsim;
 };
 
 TEST_F(CameraNpE2E, ConnectGetsAndSets)

@@ -6,32 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "CameraE2E.h"
 #include "CameraTestUtil.h"
-#include "P2PServerSim.h"
+#include "CamsimFleet.h"
 #include "TestSupport.h"
 #include "core_app/AppTestEnv.h"
 #include "devicesdk/channel/VXP2P_API.h"
 #include "devicesdk_channel/ChannelE2E.h"
-#include "p2p/ViruApi.h"
 
 using namespace camtest;
-using chtest::Child;
-using chtest::readText;
 
 namespace {
 
-const bool gInNamespace = p2ptest::enterNamespace(127);
+constexpr int kNet = 127;
+const bool gInNamespace = p2ptest::enterNamespace(kNet);
 
-constexpr const char* kServerList = "10.127.0.1,10.127.0.3,10.127.0.4";
 constexpr const char* kDid = "CAMERA-654321-EDCBA";
-constexpr const char* kKey = "device-login-key";
-constexpr const char* kPassword = "pw-secret";
+using fleet::kPassword;
 
 // A repeat timer the test fires by hand.
 class ManualTimer : public ZQ_RepeatTimer {
@@ -66,80 +61,53 @@ protected:
     {
         if (!gInNamespace)
             return;
-        P2PServerOptions o;
-        o.servers = {p2ptest::addr("10.127.0.1", 32100), p2ptest::addr("10.127.0.3", 32100),
-                     p2ptest::addr("10.127.0.4", 32100)};
-        o.loginKey = kKey;
-        s_sim = new P2PServerSim(o);
-        if (s_sim->start() != 0)
-            return;
-        // The deployment's init strings come from the environment: the servers of this namespace.
-        char encoded[256] = {0};
-        if (VIRU_EncodeString(kServerList, encoded, sizeof encoded) <= 0)
-            return;
-        setenv("LUMIVANT_P2P_INIT_QUOR", encoded, 1);
-        setenv("LUMIVANT_P2P_INIT_CAMERA", encoded, 1);
-        s_initResult = ZQ_Camera::initSDK();
+        // camsim is found by LAN search; the P2P library is started as the program starts it.
+        s_fleet = new fleet::Fleet(kNet);
+        s_fleet->setCamsimOptions({"--lan-only"});
+        s_started = s_fleet->start(&ZQ_Camera::initSDK);
     }
     static void TearDownTestSuite()
     {
-        ZQ_Camera::deInitSDK();
-        if (s_sim)
-            s_sim->stop();
-        delete s_sim;
-        s_sim = nullptr;
+        delete s_fleet;
+        s_fleet = nullptr;
     }
     void SetUp() override
     {
         if (!gInNamespace)
             LV_SKIP_OR_FAIL("cannot build the network namespace here");
-        ASSERT_EQ(s_initResult, 0);
-        const char* bin = getenv("LV_BINARY_DIR");
-        ASSERT_NE(bin, nullptr);
-        m_bin = std::string(bin) + "/bin/";
-        {
-            std::ofstream f(m_dir.file("cam.conf"));
-            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\nwifi_ssid=home\nftp_svr=ftp.example\n"
-              << "mail_svr=smtp.example\nrecord_timer=10\nrecdays_202603=0000100000000000000000000000001\n";
-        }
-        startCamsim("4D05");
-        if (HasFatalFailure())
-            return;
+        ASSERT_TRUE(s_started) << s_fleet->error();
+        m_camsim = s_fleet->addP2P(kDid, {"--family", "4D05"},
+                                   "wifi_ssid=home\nftp_svr=ftp.example\nmail_svr=smtp.example\nrecord_timer=10\n"
+                                   "recdays_202603=0000100000000000000000000000001\n");
+        ASSERT_NE(m_camsim, nullptr) << s_fleet->error();
+        m_requestLog = m_camsim->logFile;
+        m_settingsFile = m_camsim->settingsFile;
         // camsim's LAN-search socket is bound once it said so; the connect searches again anyway.
         m_cam = std::make_unique<TestCamera>(p2pDevice(kDid, "admin", kPassword));
         m_cam->setRepeatTimerFactory([this] { return std::unique_ptr<ZQ_RepeatTimer>(new ManualTimer(&m_timers)); });
         m_rx = std::make_unique<Receiver>(m_cam.get());
     }
-    // camsim as a camera of the given product family.
+    // camsim again, as a camera of the given product family.
     void startCamsim(const std::string& family)
     {
-        if (m_camsim)
-            m_camsim->stop(SIGTERM, 3000);
-        m_camsim = std::make_unique<Child>(
-            std::vector<std::string>{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
-                                     "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family",
-                                     family, kDid},
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
-                                     std::string("CAMSIM_PASSWORD=") + kPassword},
-            m_dir.file("camsim-" + family + ".err"));
-        ASSERT_TRUE(m_camsim->said("listening as", 20000)) << m_camsim->err();
+        ASSERT_TRUE(s_fleet->restart(m_camsim, {"--family", family})) << s_fleet->error();
     }
     void TearDown() override
     {
         m_cam.reset();
         m_rx.reset();
-        if (m_camsim)
-            m_camsim->stop(SIGTERM, 3000);
+        if (s_fleet)
+            s_fleet->clearCams();
     }
     void connectCamera()
     {
         ASSERT_EQ(m_cam->connectToDevice(), 1);
-        ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 20000)) << text(m_rx->connectValues()) << m_camsim->err();
+        ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 20000)) << text(m_rx->connectValues()) << m_camsim->output();
     }
 
-    static inline P2PServerSim* s_sim = nullptr;
-    static inline int s_initResult = -100;
-    std::string m_bin;
+    static inline fleet::Fleet* s_fleet = nullptr;
+    static inline bool s_started = false;
+    fleet::Camsim* m_camsim = nullptr;
     std::vector<ManualTimer*> m_timers;
 };
 

@@ -11,7 +11,7 @@
 #include <atomic>
 #include <map>
 
-#include "FleetE2E.h"
+#include "CamsimFleet.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "camera/ZQ_NVRCamera.h"

@@ -23,7 +23,7 @@
 #include <random>
 #include <thread>
 
-#include "FleetE2E.h"
+#include "CamsimFleet.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "core/app/ZQ_AppManager.h"

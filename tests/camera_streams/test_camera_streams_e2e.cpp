@@ -9,23 +9,20 @@
 #include <QRegularExpression>
 #include <QtTest/QTest>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 
-#include "P2PServerSim.h"
+#include "CamsimFleet.h"
 #include "TestSupport.h"
 #include "camera/CameraTestUtil.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core_app/AppTestEnv.h"
 #include "devicesdk_channel/ChannelE2E.h"
 #include "media_mp4/Mp4Fixture.h"
-#include "p2p/ViruApi.h"
 
 using namespace camtest;
-using chtest::Child;
 
 namespace {
 
@@ -36,12 +33,11 @@ std::string decodeErrors(const std::string& file)
     return mp4test::capture("ffmpeg -nostdin -v error -i '" + file + "' -fps_mode passthrough -f null - 2>&1");
 }
 
-const bool gInNamespace = p2ptest::enterNamespace(131);
+constexpr int kNet = 131;
+const bool gInNamespace = p2ptest::enterNamespace(kNet);
 
-constexpr const char* kServerList = "10.131.0.1,10.131.0.3,10.131.0.4";
 constexpr const char* kDid = "CAMERA-135791-STRMS";
-constexpr const char* kKey = "device-login-key";
-constexpr const char* kPassword = "pw-secret";
+using fleet::kPassword;
 constexpr int kW = 320, kH = 240;
 
 // The video frames of one camera, by kind, as the signal carried them.
@@ -83,77 +79,49 @@ protected:
     {
         if (!gInNamespace)
             return;
-        P2PServerOptions o;
-        o.servers = {p2ptest::addr("10.131.0.1", 32100), p2ptest::addr("10.131.0.3", 32100),
-                     p2ptest::addr("10.131.0.4", 32100)};
-        o.loginKey = kKey;
-        s_sim = new P2PServerSim(o);
-        if (s_sim->start() != 0)
-            return;
-        char encoded[256] = {0};
-        if (VIRU_EncodeString(kServerList, encoded, sizeof encoded) <= 0)
-            return;
-        setenv("LUMIVANT_P2P_INIT_QUOR", encoded, 1);
-        setenv("LUMIVANT_P2P_INIT_CAMERA", encoded, 1);
-        s_initResult = ZQ_Camera::initSDK();
+        // camsim is found by LAN search; the P2P library is started as the program starts it.
+        s_fleet = new fleet::Fleet(kNet);
+        s_fleet->setCamsimOptions({"--lan-only", "--family", "4D05", "--fps", "25"});
+        s_started = s_fleet->start(&ZQ_Camera::initSDK);
         // The test card, made as camsim makes its own (x264, no B-frames, a key frame every 2 s at
-        // 25 fps), and every picture of it as FFmpeg decodes it.
-        s_dir = new lvtest::TempDir("lv-camera-streams");
-        s_clip = s_dir->file("card.h264");
+        // 25 fps), and every picture of it as FFmpeg decodes it; every camsim sends it.
+        s_clip = s_fleet->file("card.h264");
+        s_fleet->setVideo(s_clip);
         const std::string make = "ffmpeg -nostdin -y -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -t 4 "
                                  "-an -c:v libx264 -bf 0 -g 50 -pix_fmt yuv420p -bsf:v h264_metadata=aud=insert "
                                  "-f h264 '" + s_clip + "'";
         const std::string decode = "ffmpeg -nostdin -y -loglevel error -i '" + s_clip +
-                                   "' -f rawvideo -pix_fmt yuv420p '" + s_dir->file("card.yuv") + "'";
+                                   "' -f rawvideo -pix_fmt yuv420p '" + s_fleet->file("card.yuv") + "'";
         if (!lvtest::run(make) || !lvtest::run(decode))
             return;
-        const auto raw = lvtest::readFile(s_dir->file("card.yuv"));
+        const auto raw = lvtest::readFile(s_fleet->file("card.yuv"));
         const size_t pic = size_t(kW) * kH * 3 / 2;
         for (size_t at = 0; at + pic <= raw.size(); at += pic)
             s_pictures.insert(QByteArray(reinterpret_cast<const char*>(raw.data() + at), int(pic)));
     }
     static void TearDownTestSuite()
     {
-        ZQ_Camera::deInitSDK();
-        if (s_sim)
-            s_sim->stop();
-        delete s_sim;
-        s_sim = nullptr;
-        delete s_dir;
-        s_dir = nullptr;
+        delete s_fleet;
+        s_fleet = nullptr;
     }
     void SetUp() override
     {
         if (!gInNamespace)
             LV_SKIP_OR_FAIL("cannot build the network namespace here");
-        ASSERT_EQ(s_initResult, 0);
+        ASSERT_TRUE(s_started) << s_fleet->error();
         ASSERT_EQ(s_pictures.size(), 100u);
-        const char* bin = getenv("LV_BINARY_DIR");
-        ASSERT_NE(bin, nullptr);
-        m_bin = std::string(bin) + "/bin/";
         m_recordDir = QString::fromStdString(m_dir.file("records"));
         setSetting(ZQ_SettingKey::RecordDir, m_recordDir);
         setSetting(ZQ_SettingKey::RewriteWhenLessDisk, "0");
         setSetting(ZQ_SettingKey::StopWhenLessDiskValue, "0");
         setSetting(ZQ_SettingKey::RecordFileTimeLength, "5");
-        {
-            std::ofstream f(m_dir.file("cam.conf"));
-            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
-        }
-        m_camsim = std::make_unique<Child>(
-            std::vector<std::string>{m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
-                                     "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family",
-                                     "4D05", "--video", s_clip, "--fps", "25", "--talk-out", m_dir.file("talk.raw"),
-                                     kDid},
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
-                                     std::string("CAMSIM_PASSWORD=") + kPassword},
-            m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_camsim->said("listening as", 20000)) << m_camsim->err();
+        m_camsim = s_fleet->addP2P(kDid, {"--talk-out", m_dir.file("talk.raw")});
+        ASSERT_NE(m_camsim, nullptr) << s_fleet->error();
         m_cam = std::make_unique<TestCamera>(p2pDevice(kDid, "admin", kPassword));
         m_rx = std::make_unique<Receiver>(m_cam.get());
         m_frames = std::make_unique<FrameSink>(m_cam.get());
         ASSERT_EQ(m_cam->connectToDevice(), 1);
-        ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 20000)) << m_camsim->err();
+        ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 20000)) << m_camsim->output();
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_cam->getAVParam().video_kind == 2; }, 5000));
     }
     void TearDown() override
@@ -161,8 +129,8 @@ protected:
         m_cam.reset();
         m_frames.reset();
         m_rx.reset();
-        if (m_camsim)
-            m_camsim->stop(SIGTERM, 3000);
+        if (s_fleet)
+            s_fleet->clearCams();
     }
     static void setSetting(const char* key, const QString& value)
     {
@@ -182,15 +150,13 @@ protected:
         return QDir(m_recordDir + "/" + kDid).entryList({"*.mp4"}, QDir::Files, QDir::Name);
     }
 
-    static inline P2PServerSim* s_sim = nullptr;
-    static inline int s_initResult = -100;
-    static inline lvtest::TempDir* s_dir = nullptr;
+    static inline fleet::Fleet* s_fleet = nullptr;
+    static inline bool s_started = false;
     static inline std::string s_clip;
     static inline std::set<QByteArray> s_pictures;
     lvtest::TempDir m_dir{"lv-camera-streams-case"};
-    std::string m_bin;
     QString m_recordDir;
-    std::unique_ptr<Child> m_camsim;
+    fleet::Camsim* m_camsim = nullptr;
     std::unique_ptr<TestCamera> m_cam;
     std::unique_ptr<Receiver> m_rx;
     std::unique_ptr<FrameSink> m_frames;
@@ -204,7 +170,7 @@ TEST_F(CameraStreamsE2E, LiveVideoDecodesToTheTestCardAndRecordsIt)
     ASSERT_EQ(m_cam->startVideo(), 1);
     ASSERT_TRUE(waitStatus(CAMERA_STATUS_LIVE_VIDEO, 1));
     EXPECT_EQ(m_cam->startVideo(), -2);  // already running
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= 30; }, 15000)) << m_camsim->err();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_frames->count(2) >= 30; }, 15000)) << m_camsim->output();
     for (const auto& f : m_frames->of(2)) {
         EXPECT_EQ(f.w, kW);
         EXPECT_EQ(f.h, kH);
@@ -357,19 +323,13 @@ TEST_F(CameraStreamsE2E, SoundWithoutADeviceAndTalkWithoutVideo)
 TEST_F(CameraStreamsE2E, VideoStartedTheMomentTheCameraConnects)
 {
     constexpr const char* kEarlyDid = "CAMERA-135792-EARLY";
-    lvtest::TempDir dir("lv-camera-early");
-    {
-        std::ofstream f(dir.file("cam.conf"));
-        f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
-    }
+    fleet::Camsim* camsim = s_fleet->addP2P(kEarlyDid);
+    ASSERT_NE(camsim, nullptr) << s_fleet->error();
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        Child camsim({m_bin + "camsim", "-s", kServerList, "--settings", dir.file("cam.conf"), "--log",
-                      dir.file("requests.log"), "-t", "600", "--lan-only", "--family", "4D05", "--video", s_clip,
-                      "--fps", "25", kEarlyDid},
-                     {std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
-                     dir.file("camsim.err"));
-        ASSERT_TRUE(camsim.said("listening as", 20000)) << camsim.err();
+        if (round > 0) {
+            ASSERT_TRUE(s_fleet->restart(camsim)) << s_fleet->error();
+        }
         auto cam = std::make_unique<TestCamera>(p2pDevice(kEarlyDid, "admin", kPassword));
         FrameSink frames(cam.get());
         int started = -100;
@@ -382,17 +342,17 @@ TEST_F(CameraStreamsE2E, VideoStartedTheMomentTheCameraConnects)
                              started = cam->startVideo();
                          });
         ASSERT_EQ(cam->connectToDevice(), 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return started != -100; }, 20000)) << camsim.err();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return started != -100; }, 20000)) << camsim->output();
         EXPECT_EQ(started, 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count(2) >= 10; }, 20000))
             << "raw frames " << frames.count(1) << ", video kind at the start " << kindAtStart << "\n"
-            << chtest::readText(dir.file("requests.log"));
+            << camsim->requests();
         for (const FrameSink::Frame& f : frames.of(2))
             EXPECT_EQ(s_pictures.count(f.data), 1u);
         EXPECT_EQ(cam->getAVParam().video_kind, 2u);
         EXPECT_EQ(cam->stopVideo(), 1);
         cam.reset();
-        camsim.stop(SIGTERM, 3000);
+        camsim->child->stop(SIGTERM, 3000);
     }
 }
 
@@ -402,23 +362,15 @@ TEST_F(CameraStreamsE2E, VideoStartedTheMomentTheCameraConnects)
 TEST_F(CameraStreamsE2E, ContinuousMoveTheMomentTheCameraConnects)
 {
     constexpr const char* kEarlyDid = "CAMERA-135793-EARLY";
-    lvtest::TempDir dir("lv-camera-early-ptz");
-    {
-        std::ofstream f(dir.file("cam.conf"));
-        f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
-    }
+    fleet::Camsim* camsim = s_fleet->addP2P(kEarlyDid);
+    ASSERT_NE(camsim, nullptr) << s_fleet->error();
     auto count = [&](const std::string& what) {
-        const std::string log = chtest::readText(dir.file("requests.log"));
+        const std::string log = camsim->requests();
         int n = 0;
         for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1))
             ++n;
         return n;
     };
-    Child camsim({m_bin + "camsim", "-s", kServerList, "--settings", dir.file("cam.conf"), "--log",
-                  dir.file("requests.log"), "-t", "600", "--lan-only", "--family", "4D05", kEarlyDid},
-                 {std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
-                 dir.file("camsim.err"));
-    ASSERT_TRUE(camsim.said("listening as", 20000)) << camsim.err();
     auto cam = std::make_unique<TestCamera>(p2pDevice(kEarlyDid, "admin", kPassword));
     int started = -100;
     int seriesAtStart = 0;
@@ -430,19 +382,18 @@ TEST_F(CameraStreamsE2E, ContinuousMoveTheMomentTheCameraConnects)
                          started = cam->startPTZ(4, true);  // right: command 6
                      });
     ASSERT_EQ(cam->connectToDevice(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started != -100; }, 20000)) << camsim.err();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started != -100; }, 20000)) << camsim->output();
     EXPECT_EQ(started, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return count("decoder_control.cgi?command=6&") >= 1; }, 10000))
-        << chtest::readText(dir.file("requests.log"));
+        << camsim->requests();
     ASSERT_TRUE(QTest::qWaitFor([&] { return cam->cameraSeriesType() != 5; }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return count("decoder_control.cgi?command=6&") >= 4; }, 10000))
-        << "series at the start " << seriesAtStart << "\n" << chtest::readText(dir.file("requests.log"));
+        << "series at the start " << seriesAtStart << "\n" << camsim->requests();
     EXPECT_TRUE(cam->isPTZRepeating());
     EXPECT_EQ(cam->stopPTZ(), 1);
     EXPECT_FALSE(cam->isPTZRepeating());
     EXPECT_TRUE(QTest::qWaitFor([&] { return count("decoder_control.cgi?command=27&") == 1; }, 10000));
     cam.reset();
-    camsim.stop(SIGTERM, 3000);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "FleetE2E.h"
+#include "CamsimFleet.h"
 #include "TreeTestSupport.h"
 #include "WidgetTestEnv.h"
 #include "camera/ZQ_DeviceManger.h"

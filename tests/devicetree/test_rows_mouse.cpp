@@ -9,13 +9,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <string>
 #include <vector>
 
+#include "PseudoTranslation.h"
 #include "TreeTestSupport.h"
 #include "WidgetTestEnv.h"
 #include "camera/ZQ_DeviceManger.h"
@@ -41,34 +40,8 @@ QString lastTip()
     return tip != nullptr ? tip->text() : QString();
 }
 
-// A pseudo-translation of the group row's texts, made with lrelease at test time.
-class PseudoLanguage {
-public:
-    PseudoLanguage()
-    {
-        const QStringList texts = {"P2P Device", "IP Device", "Default P2P Group", "Default IP Group"};
-        QString ts = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" "
-                     "language=\"xx\">\n<context>\n<name>CGroupRowWgt</name>\n";
-        for (const QString& t : texts)
-            ts += QString("<message><source>%1</source><translation>[%1~]</translation></message>\n").arg(t);
-        ts += "</context>\n</TS>\n";
-        QFile f(m_dir.filePath("pseudo.ts"));
-        m_ok = f.open(QIODevice::WriteOnly) && f.write(ts.toUtf8()) > 0;
-        f.close();
-        m_ok = m_ok && QProcess::execute("lrelease", {"-silent", m_dir.filePath("pseudo.ts"), "-qm",
-                                                      m_dir.filePath("pseudo.qm")}) == 0;
-        m_ok = m_ok && m_translator.load(m_dir.filePath("pseudo.qm"));
-        if (m_ok)
-            QCoreApplication::installTranslator(&m_translator);
-    }
-    ~PseudoLanguage() { QCoreApplication::removeTranslator(&m_translator); }
-    bool ok() const { return m_ok; }
-
-private:
-    QTemporaryDir m_dir;
-    QTranslator m_translator;
-    bool m_ok = false;
-};
+constexpr int kGerman = 3;  // language_german.qm
+constexpr int kEnglish = 1;
 
 }  // namespace
 
@@ -85,15 +58,15 @@ TEST(GroupRow, BuiltInGroupsShowTheirNamesInTheCurrentLanguageWhateverTheDatabas
     const QStringList english = {"P2P Device", "IP Device", "Default P2P Group", "Default IP Group", "Garage"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(rows[i]->nameLabel()->text(), english[i]);
-    {
-        PseudoLanguage pseudo;
-        ASSERT_TRUE(pseudo.ok());
-        // The language change reaches the rows on the next pass of the event loop.
-        ASSERT_TRUE(widgettest::waitFor([&] { return rows[0]->nameLabel()->text() != english[0]; }));
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(rows[i]->nameLabel()->text(), "[" + english[i] + "~]");
-        EXPECT_EQ(rows[4]->nameLabel()->text(), "Garage");
-    }
+    QString why;
+    ASSERT_TRUE(pseudotr::install(kGerman, &why)) << why.toStdString();
+    ZQ_AppManager::Instance()->setLanguage(kGerman);
+    // The language change reaches the rows on the next pass of the event loop.
+    ASSERT_TRUE(widgettest::waitFor([&] { return rows[0]->nameLabel()->text() != english[0]; }));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(rows[i]->nameLabel()->text(), pseudotr::of(english[i]));
+    EXPECT_EQ(rows[4]->nameLabel()->text(), "Garage");
+    ZQ_AppManager::Instance()->setLanguage(kEnglish);
     ASSERT_TRUE(widgettest::waitFor([&] { return rows[0]->nameLabel()->text() == english[0]; }));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(rows[i]->nameLabel()->text(), english[i]);

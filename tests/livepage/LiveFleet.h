@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "FleetE2E.h"
+#include "CamsimFleet.h"
 #include "WidgetTestEnv.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"

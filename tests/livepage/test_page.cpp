@@ -133,23 +133,11 @@ protected:
         s_handAdded = s_fleet->addP2P(livetest::did(43));  // added by hand in the add dialog
         // One camera whose settings also hold a viewer account (role 3), which the test logs in
         // with.
-        const std::string did = livetest::did(49);
-        std::ofstream(s_fleet->file("viewer.conf")) << "user3_name=admin\nuser3_pwd=" << fleet::kPassword
-                                                    << "\nuser1_name=viewer\nuser1_pwd=" << fleet::kPassword << "\n";
-        s_viewer = std::make_unique<chtest::Child>(
-            std::vector<std::string>{std::string(getenv("LV_BINARY_DIR") ? getenv("LV_BINARY_DIR") : ".") + "/bin/camsim",
-                                     "-s", "10.142.0.1,10.142.0.3,10.142.0.4", "--settings", s_fleet->file("viewer.conf"),
-                                     "--log", s_fleet->file("viewer.log"), "-t", "600", "--fps", "10", "--video",
-                                     s_fleet->file("card.h264"), did},
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + fleet::kKey,
-                                     std::string("CAMSIM_PASSWORD=") + fleet::kPassword},
-            s_fleet->file("viewer.err"));
-        if (!s_viewer->said("listening as", 10000))
-            s_viewer.reset();
+        s_viewer = s_fleet->addP2P(livetest::did(49), {},
+                                   std::string("user1_name=viewer\nuser1_pwd=") + fleet::kPassword + "\n");
     }
     static void TearDownTestSuite()
     {
-        s_viewer.reset();
         delete s_fleet;
         s_fleet = nullptr;
     }
@@ -201,7 +189,7 @@ protected:
 
     static inline fleet::Fleet* s_fleet = nullptr;
     static inline std::vector<fleet::Camsim*> s_camsims;
-    static inline std::unique_ptr<chtest::Child> s_viewer;
+    static inline fleet::Camsim* s_viewer = nullptr;
     static inline fleet::Camsim* s_handAdded = nullptr;
     static inline QList<ZQ_Camera*> s_cameras;
     RecordingUi m_ui;

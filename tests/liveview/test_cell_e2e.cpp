@@ -15,15 +15,14 @@
 #include <QtTest/QTest>
 
 #include <cmath>
-#include <fstream>
 #include <list>
 #include <memory>
-#include <regex>
 #include <set>
 
 #include "CellTestUtil.h"
 #include "LiveviewTestEnv.h"
-#include "P2PServerSim.h"
+#include "CamsimFleet.h"
+#include "PulseDaemon.h"
 #include "TestSupport.h"
 #include "YuvTestUtil.h"
 #include "camera/ZQ_Camera.h"
@@ -38,7 +37,6 @@
 #include "liveview/ZQ_RGBVideoPlayer.h"
 #include "media_mp4/Mp4Fixture.h"
 #include "media/VX_AudioCodec/VXAudio.h"
-#include "p2p/ViruApi.h"
 #include "widgets/WCustomTipWgt.h"
 #include "widgets/ZQ_DragPayload.h"
 
@@ -50,22 +48,13 @@ namespace {
 
 #if defined(CELL_GL)
 constexpr int kNet = 137;
-constexpr const char* kServerList = "10.137.0.1,10.137.0.3,10.137.0.4";
 #elif defined(CELL_SOUND)
 constexpr int kNet = 138;
-constexpr const char* kServerList = "10.138.0.1,10.138.0.3,10.138.0.4";
 #else
 constexpr int kNet = 136;
-constexpr const char* kServerList = "10.136.0.1,10.136.0.3,10.136.0.4";
 #endif
 const bool gInNamespace = p2ptest::enterNamespace(kNet);
-constexpr const char* kKey = "device-login-key";
-constexpr const char* kPassword = "pw-cell";
-
-std::string net(int host)
-{
-    return "10." + std::to_string(kNet) + ".0." + std::to_string(host);
-}
+using fleet::kPassword;
 
 [[maybe_unused]] int countIn(const std::string& text, const std::string& part)
 {
@@ -78,10 +67,11 @@ std::string net(int host)
 // One camsim device of the test.
 struct Device {
     std::string did;
-    std::unique_ptr<lvtest::TempDir> dir;
-    std::unique_ptr<Child> camsim;
+    fleet::Camsim* camsim = nullptr;
     ZQ_Camera* camera = nullptr;
-    std::string log() const { return chtest::readText(dir->file("requests.log")); }
+    std::string talk;  // the talk audio camsim records
+    std::string log() const { return camsim->requests(); }
+    std::string err() const { return camsim->output(); }
 };
 
 class CellE2E : public ::testing::Test {
@@ -90,36 +80,21 @@ protected:
     {
         if (!gInNamespace)
             return;
-        P2PServerOptions o;
-        o.servers = {p2ptest::addr(net(1).c_str(), 32100), p2ptest::addr(net(3).c_str(), 32100),
-                     p2ptest::addr(net(4).c_str(), 32100)};
-        o.loginKey = kKey;
-        s_sim = new P2PServerSim(o);
-        if (s_sim->start() != 0)
-            return;
-        char encoded[256] = {0};
-        if (VIRU_EncodeString(kServerList, encoded, sizeof encoded) <= 0)
-            return;
-        setenv("LUMIVANT_P2P_INIT_QUOR", encoded, 1);
-        setenv("LUMIVANT_P2P_INIT_CAMERA", encoded, 1);
-        s_initResult = ZQ_Camera::initSDK();
+        // camsim is found by LAN search; the P2P library is started as the program starts it.
+        s_fleet = new fleet::Fleet(kNet);
+        s_fleet->setCamsimOptions({"--lan-only", "--family", "4D05", "--video-size", "320x240", "--fps", "25"});
+        s_started = s_fleet->start(&ZQ_Camera::initSDK);
     }
     static void TearDownTestSuite()
     {
-        ZQ_Camera::deInitSDK();
-        if (s_sim)
-            s_sim->stop();
-        delete s_sim;
-        s_sim = nullptr;
+        delete s_fleet;
+        s_fleet = nullptr;
     }
     void SetUp() override
     {
         if (!gInNamespace)
             LV_SKIP_OR_FAIL("cannot build the network namespace here");
-        ASSERT_EQ(s_initResult, 0);
-        const char* bin = getenv("LV_BINARY_DIR");
-        ASSERT_NE(bin, nullptr);
-        m_bin = std::string(bin) + "/bin/";
+        ASSERT_TRUE(s_started) << s_fleet->error();
         m_recordDir = QString::fromStdString(m_dir.file("records"));
         // The manager's first start sets the default record folder: made before the test's own.
         ZQ_DeviceManger::instance();
@@ -140,9 +115,8 @@ protected:
             d.camera = nullptr;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (Device& d : m_devices)
-            if (d.camsim)
-                d.camsim->stop(SIGTERM, 3000);
+        if (s_fleet)
+            s_fleet->clearCams();
         ZQ_RGBVideoPlayer::setTimerSource(nullptr);
         ZQ_RGBVideoPlayer::setLivePage(nullptr);
     }
@@ -151,35 +125,22 @@ protected:
         ASSERT_TRUE(ZQ_AppManager::Db()->UpdateSysSettingValue(QString::fromLatin1(key), value)) << key;
     }
 
-    // Starts camsim for a device (again, for a restart) with extra options.
-    void startCamsim(Device& d, const std::vector<std::string>& extra = {})
-    {
-        std::vector<std::string> args{m_bin + "camsim", "-s", kServerList, "--settings", d.dir->file("cam.conf"),
-                                      "--log", d.dir->file("requests.log"), "-t", "600", "--lan-only",
-                                      "--family", "4D05", "--video-size", "320x240", "--fps", "25",
-                                      "--talk-out", d.dir->file("talk.raw")};
-        args.insert(args.end(), extra.begin(), extra.end());
-        args.push_back(d.did);
-        d.camsim = std::make_unique<Child>(args,
-                                           std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
-                                                                    std::string("CAMSIM_PASSWORD=") + kPassword},
-                                           d.dir->file("camsim.err"));
-        ASSERT_TRUE(d.camsim->said("listening as", 20000)) << d.camsim->err();
-    }
+    // camsim of a device again (after it was killed), as it was started.
+    static void restartCamsim(Device& d) { ASSERT_TRUE(s_fleet->restart(d.camsim)) << s_fleet->error(); }
     // A camsim device and the manager's camera for it, connected; settings are more lines of
     // camsim's settings file.
-    Device& addDevice(const std::string& did, const std::vector<std::string>& extra = {},
+    Device& addDevice(const std::string& did, std::vector<std::string> extra = {},
                       const std::string& settings = std::string())
     {
         m_devices.emplace_back();
         Device& d = m_devices.back();
         d.did = did;
-        d.dir = std::make_unique<lvtest::TempDir>("lv-cell-dev");
-        {
-            std::ofstream f(d.dir->file("cam.conf"));
-            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n" << settings;
-        }
-        startCamsim(d, extra);
+        d.talk = m_dir.file(did + ".talk");
+        extra.insert(extra.end(), {"--talk-out", d.talk});
+        d.camsim = s_fleet->addP2P(did, extra, settings);
+        EXPECT_NE(d.camsim, nullptr) << s_fleet->error();
+        if (d.camsim == nullptr)
+            return d;
         ZQ_DeviceInfo info;
         info.name = QString::fromStdString("cam " + did.substr(did.size() - 5));
         info.did = QString::fromStdString(did);
@@ -194,7 +155,7 @@ protected:
         if (d.camera) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return d.camera->isConnectOK() && d.camera->getAVParam().video_kind != 0; },
                                         20000))
-                << d.camsim->err();
+                << d.err();
         }
         return d;
     }
@@ -219,10 +180,9 @@ protected:
     static QString tipText(ZQ_RGBVideoPlayer& cell) { return cell.tip()->contentLabel()->text(); }
     QString deviceDir(const Device& d) const { return m_recordDir + "/" + QString::fromStdString(d.did); }
 
-    static inline P2PServerSim* s_sim = nullptr;
-    static inline int s_initResult = -100;
+    static inline fleet::Fleet* s_fleet = nullptr;
+    static inline bool s_started = false;
     lvtest::TempDir m_dir{"lv-cell-e2e"};
-    std::string m_bin;
     QString m_recordDir;
     ManualTimers m_timers;
     FakeLivePage m_page;
@@ -248,7 +208,7 @@ TEST_F(CellE2E, PlayAndStop)
     ASSERT_EQ(statusSignals.size(), 1u);
     EXPECT_EQ(statusSignals[0].first, 0);
     EXPECT_EQ(statusSignals[0].second, static_cast<void*>(&cell));
-    ASSERT_TRUE(waitDrawn(cell, 10)) << d.camsim->err();
+    ASSERT_TRUE(waitDrawn(cell, 10)) << d.err();
     EXPECT_TRUE(cell.isPictureShown() || cell.framesDrawn() > 0);
     EXPECT_TRUE(cell.videoArea()->isVisible());
     const QRegularExpression p2pText("^N=1/1,P,FPS:(2[3-7])$");
@@ -288,32 +248,25 @@ TEST_F(CellE2E, AddressDevicePlays)
     m_devices.emplace_back();
     Device& d = m_devices.back();
     d.did = "127.0.0.1";
-    d.dir = std::make_unique<lvtest::TempDir>("lv-cell-addr");
-    d.camsim = std::make_unique<Child>(
-        std::vector<std::string>{m_bin + "camsim", "--address", "127.0.0.1:0", "--settings", d.dir->file("cam.conf"),
-                                 "--log", d.dir->file("requests.log"), "--video-size", "320x240", "--fps", "25"},
-        std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword}, d.dir->file("camsim.err"));
-    ASSERT_TRUE(d.camsim->said("address mode on", 20000)) << d.camsim->err();
-    std::smatch m;
-    const std::string err = d.camsim->err();
-    ASSERT_TRUE(std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)"))) << err;
+    d.camsim = s_fleet->addAddress();
+    ASSERT_NE(d.camsim, nullptr) << s_fleet->error();
     ZQ_DeviceInfo info;
     info.name = "cam address";
     info.did = "127.0.0.1";
-    info.port = std::stoi(m[1]);
+    info.port = d.camsim->port;
     info.user = "admin";
     info.pwd = kPassword;
     info.isp2p = 0;
     info.dev_type = 0;
     d.camera = ZQ_DeviceManger::instance()->addDeviceInfo(&info);
     ASSERT_NE(d.camera, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.camera->isConnectOK(); }, 30000)) << d.camsim->err();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.camera->isConnectOK(); }, 30000)) << d.err();
     ASSERT_FALSE(d.camera->isP2P());
 
     ZQ_RGBVideoPlayer& cell = addCell();
     cell.setCamera(d.camera);
     ASSERT_TRUE(cell.startPlayVideo());
-    ASSERT_TRUE(waitDrawn(cell, 10)) << d.log() << d.camsim->err();
+    ASSERT_TRUE(waitDrawn(cell, 10)) << d.log() << d.err();
     EXPECT_TRUE(cell.videoArea()->isVisible());
     EXPECT_NE(d.log().find("RTSP open"), std::string::npos) << d.log();
     // The rate measured over RTSP: 25 on an idle machine, lower on a loaded one.
@@ -376,7 +329,7 @@ TEST_F(CellE2E, OutageAndReconnection)
     for (int round = 0; round < 2; ++round) {
         const bool byHand = round == 0;
         const QStringList before = QDir(deviceDir(d)).entryList({"*.mp4"});
-        d.camsim->stop(SIGKILL, 3000);
+        d.camsim->child->stop(SIGKILL, 3000);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const int s = cell.connectStatus();
@@ -392,7 +345,7 @@ TEST_F(CellE2E, OutageAndReconnection)
         EXPECT_EQ(d.camera->getStatus(CAMERA_STATUS_RECORD), 0);
         EXPECT_EQ(tipText(cell), ZQ_AppManager::GetDeviceStatusStringByValue(cell.connectStatus()));
 
-        startCamsim(d);
+        restartCamsim(d);
         d.camera->connectToDevice();
         ASSERT_TRUE(QTest::qWaitFor([&] { return d.camera->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; }, 30000))
             << round << " " << cell.connectStatus();
@@ -926,81 +879,7 @@ TEST_F(CellE2E, PictureSnapshotAndScreenshots)
 
 #else  // CELL_SOUND
 
-// A PulseAudio daemon of the test's own: its runtime folder, socket and configuration in a
-// temporary folder (no system configuration, no autospawn), one null sink "lvsink" as the default
-// output and its monitor as the default input. It ends itself when no client has been connected
-// for a while, so a test that dies leaves no daemon behind for long.
-class PulseDaemon {
-public:
-    static constexpr const char* kSink = "lvsink";
-
-    // Starts the daemon; false (with why()) when it cannot.
-    bool start()
-    {
-        for (const char* sub : {"/run", "/state", "/home"})
-            QDir().mkpath(QString::fromStdString(m_dir.path() + sub));
-        {
-            std::ofstream script(m_dir.file("default.pa"));
-            script << "load-module module-native-protocol-unix socket=" << socket() << " auth-anonymous=1\n"
-                   << "load-module module-null-sink sink_name=" << kSink << " rate=16000 channels=1\n"
-                   << "set-default-sink " << kSink << "\n"
-                   << "set-default-source " << kSink << ".monitor\n";
-            std::ofstream(m_dir.file("daemon.conf")) << "flat-volumes = no\n";
-            std::ofstream(m_dir.file("client.conf")) << "autospawn = no\n";
-        }
-        if (access("/usr/bin/pulseaudio", X_OK) != 0 || access("/usr/bin/pactl", X_OK) != 0) {
-            m_why = "pulseaudio or pactl missing (packages pulseaudio, pulseaudio-utils)";
-            return false;
-        }
-        m_child = std::make_unique<Child>(
-            std::vector<std::string>{"/usr/bin/pulseaudio", "-n", "-F", m_dir.file("default.pa"), "--daemonize=no",
-                                     "--exit-idle-time=30", "--use-pid-file=no", "--disable-shm=yes",
-                                     "--log-target=stderr", "--log-level=notice"},
-            env(), m_dir.file("pulse.err"));
-        if (!lvtest::waitFor([&] { return pactl("info").find("Default Sink: lvsink") != std::string::npos; }, 20000)) {
-            m_why = "the daemon did not start: " + m_child->err();
-            return false;
-        }
-        return true;
-    }
-    void stop()
-    {
-        if (m_child)
-            m_child->stop(SIGTERM, 5000);
-        m_child.reset();
-    }
-    std::string socket() const { return m_dir.file("native"); }
-    std::string why() const { return m_why; }
-    std::string log() const { return m_child ? m_child->err() : std::string(); }
-    // What a client of this daemon needs in its environment.
-    std::vector<std::string> env() const
-    {
-        return {"PULSE_SERVER=unix:" + socket(), "PULSE_RUNTIME_PATH=" + m_dir.path() + "/run",
-                "PULSE_STATE_PATH=" + m_dir.path() + "/state", "PULSE_CONFIG=" + m_dir.file("daemon.conf"),
-                "PULSE_CLIENTCONFIG=" + m_dir.file("client.conf"), "HOME=" + m_dir.path() + "/home",
-                "XDG_RUNTIME_DIR=" + m_dir.path() + "/run"};
-    }
-    // This process becomes a client (before its first use of sound).
-    void joinAsClient() const
-    {
-        for (const std::string& e : env()) {
-            const size_t eq = e.find('=');
-            setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-        }
-    }
-    std::string pactl(const std::string& args) const
-    {
-        std::string cmd;
-        for (const std::string& e : env())
-            cmd += "'" + e + "' ";
-        return mp4test::capture("env " + cmd + "/usr/bin/pactl " + args + " 2>&1");
-    }
-
-private:
-    lvtest::TempDir m_dir{"lv-pulse"};
-    std::unique_ptr<Child> m_child;
-    std::string m_why;
-};
+using lvtest::PulseDaemon;
 
 // Samples of 16-bit mono PCM.
 using Pcm = std::vector<int16_t>;
@@ -1276,7 +1155,7 @@ TEST_F(CellSound, TalkSendsTheMicrophone)
         EXPECT_EQ(tipText(cell), QString("Turn on intercom successfully!"));
         EXPECT_TRUE(d.camera->isMicrophoneAvailable());
         // Two seconds of talk audio at 8000 samples a second.
-        const std::string talk = d.dir->file("talk.raw");
+        const std::string talk = d.talk;
         ASSERT_TRUE(QTest::qWaitFor([&] { return talkSamples(talk).size() >= 16000; }, 20000))
             << talkSamples(talk).size() << " samples of " << QFileInfo(QString::fromStdString(talk)).size()
             << " bytes\n" << chtest::readText(m_dir.file("paplay.err")) << s_pulse->log();
@@ -1290,14 +1169,14 @@ TEST_F(CellSound, TalkSendsTheMicrophone)
     EXPECT_EQ(a.talkRunning(), 0);
     EXPECT_EQ(d1.camera->getStatus(CAMERA_STATUS_TALK), 0);
     EXPECT_FALSE(a.button(2)->styleSheet().contains("_pressed"));
-    const size_t stoppedAt = talkSamples(d1.dir->file("talk.raw")).size();
+    const size_t stoppedAt = talkSamples(d1.talk).size();
     b.slot_btnTalkClicked();
     EXPECT_EQ(b.talkRunning(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return d2.camera->getStatus(CAMERA_STATUS_TALK) == 0; }, 5000));
     // Talk again in the first cell after its capture was stopped: the sound comes again.
     a.slot_btnTalkClicked();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return talkSamples(d1.dir->file("talk.raw")).size() >= stoppedAt + 8000; }, 20000));
+        QTest::qWaitFor([&] { return talkSamples(d1.talk).size() >= stoppedAt + 8000; }, 20000));
     a.slot_btnTalkClicked();
     EXPECT_TRUE(QTest::qWaitFor([&] { return d1.camera->getStatus(CAMERA_STATUS_TALK) == 0; }, 5000));
     player.stop(SIGTERM, 3000);

@@ -1,19 +1,17 @@
 // The recording-plan dialog and the local-settings page against the test's copy of the installed
 // database: the plans it holds with the plan in force marked, "Use" writing nPlanRecordID, "Delete"
 // with its question, the plan check held off around it and the live page told; and the page
-// reading its settings and installing the stored language (a translation made here by lrelease).
+// reading its settings and installing the stored language (the pseudo-translation as French).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 
-#include <cstdlib>
-
+#include "PseudoTranslation.h"
 #include "enrolment/DialogTestSupport.h"
 #include "enrolment/LivePageProbe.h"
 #include "core/app/ZQ_AppManager.h"
@@ -180,19 +178,11 @@ protected:
 
 TEST(LocalSetWnd, ReadsItsSettingsAndInstallsTheStoredLanguage)
 {
+    constexpr int kFrench = 2;  // language_french.qm, the stored LanguageType below
     dlgtest::RecordedUi ui;
-    // A French translation of one text, made here, in the program's language folder.
-    const QString ts = widgettest::Env::dir() + "/probe_fr.ts";
-    QFile f(ts);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"fr_FR\">\n"
-            "<context><name>LanguageProbe</name><message><source>Play</source>"
-            "<translation>Lecture</translation></message></context>\n</TS>\n");
-    f.close();
-    const QString qm = ZQ_AppManager::getLanguageDir() + "/language_french.qm";
-    const std::string cmd = std::string(LV_LRELEASE) + " -silent " + ts.toStdString() + " -qm " + qm.toStdString();
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-
+    // The pseudo-translation, as the French file of the program's language folder.
+    QString why;
+    ASSERT_TRUE(pseudotr::install(kFrench, &why)) << why.toStdString();
     ZQ_DBManager* db = ZQ_AppManager::Db();
     namespace K = ZQ_SettingKey;
     struct Setting { const char* key; const char* value; };
@@ -206,9 +196,9 @@ TEST(LocalSetWnd, ReadsItsSettingsAndInstallsTheStoredLanguage)
         ASSERT_TRUE(db->UpdateSysSettingValue(s.key, s.value)) << s.key;
 
     LanguageWatch watch;
-    ASSERT_EQ(QCoreApplication::translate("LanguageProbe", "Play"), "Play");
+    ASSERT_EQ(QCoreApplication::translate("ZQ_AppManager", "French"), "French");
     ZQ_LocalSetWnd page;
-    EXPECT_EQ(QCoreApplication::translate("LanguageProbe", "Play"), "Lecture");
+    EXPECT_EQ(QCoreApplication::translate("ZQ_AppManager", "French"), pseudotr::of("French"));
     QCoreApplication::processEvents();
     EXPECT_GE(watch.changes, 1);
     EXPECT_TRUE(page.isAutoRunning());
@@ -229,7 +219,7 @@ TEST(LocalSetWnd, ReadsItsSettingsAndInstallsTheStoredLanguage)
     // Back to English: the source texts again.
     ASSERT_TRUE(db->UpdateSysSettingValue(K::LanguageType, "1"));
     ZQ_LocalSetWnd english;
-    EXPECT_EQ(QCoreApplication::translate("LanguageProbe", "Play"), "Play");
+    EXPECT_EQ(QCoreApplication::translate("ZQ_AppManager", "French"), "French");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "FormCheck.h"
+#include "ModalCloser.h"
 #include "ShellTestServices.h"
 #include "WidgetTestEnv.h"
 #include "core/app/ZQ_AppManager.h"
@@ -56,28 +57,6 @@ void click(QWidget* w)
     press(w, QEvent::MouseButtonPress);
     press(w, QEvent::MouseButtonRelease);
 }
-
-// Closes the modal dialogs a slot opens with exec() (the plan dialog), so the test goes on; the
-// closed dialogs' titles are kept.
-class ModalCloser : public QObject {
-public:
-    ModalCloser()
-    {
-        m_timer.setInterval(50);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w != nullptr && w->objectName() != "ZQ_LoginDlg") {
-                closed << w->metaObject()->className();
-                w->close();
-            }
-        });
-        m_timer.start();
-    }
-    QStringList closed;
-
-private:
-    QTimer m_timer;
-};
 
 // One window for the whole program, whatever order the suites and tests run in: the device
 // manager and the SDK are process-wide, and the program never builds a second window after the
@@ -209,7 +188,10 @@ TEST_F(MainWindow, PlanAndLockButtonsCheckNothingAndKeepThePage)
     click(button(2));
     ASSERT_EQ(s_window->pageStack()->currentIndex(), 2);
     const QString normalCss = button(0)->styleSheet();
-    ModalCloser closer;
+    // The plan dialog a slot opens with exec() is closed so the test goes on (the lock's unlock
+    // dialog is left for the test).
+    modaltest::ModalCloser closer(modaltest::closeWindow(), 30000, 0);
+    closer.leaveAlone("ZQ_LoginDlg");
     for (int b : {3, 4}) {
         click(button(b));
         EXPECT_EQ(s_window->pageStack()->currentIndex(), 2);
@@ -217,7 +199,7 @@ TEST_F(MainWindow, PlanAndLockButtonsCheckNothingAndKeepThePage)
             EXPECT_EQ(button(i)->styleSheet(), normalCss) << i;
     }
     // the plan button ran the plan dialog once, on the press
-    EXPECT_EQ(closer.closed, QStringList({"ZQ_LocalPlanRecordDlg"}));
+    EXPECT_EQ(closer.classes(), QStringList({"ZQ_LocalPlanRecordDlg"}));
     // the lock button told of the lock with one box and locked; its release then met the lock
     ASSERT_EQ(s_services->boxes.size(), 1);
     EXPECT_TRUE(s_services->boxes[0].contains("You lock screen succeed!"));
@@ -260,10 +242,11 @@ TEST_F(MainWindow, ModalActionsRunOncePerClick)
         ZQ_AppManager::Instance()->setScreenLocked(false);
         s_services->hideLoginDlg();
         s_services->boxes.clear();
-        ModalCloser closer;
+        modaltest::ModalCloser closer(modaltest::closeWindow(), 30000, 0);
+        closer.leaveAlone("ZQ_LoginDlg");
         for (QEvent::Type type : c.events)
             send(button(c.button), type, c.mouse);
-        EXPECT_EQ(closer.closed.size(), c.dialogs) << c.what;
+        EXPECT_EQ(int(closer.seen().size()), c.dialogs) << c.what;
         EXPECT_EQ(s_services->boxes.size(), c.boxes) << c.what;
     }
 }

@@ -1,18 +1,16 @@
-// A pseudo-translation made at test time: every text of language_english.ts wrapped in "[[" and
-// "]]", compiled with lrelease and installed under one of the eleven language files. After the
-// switch no visible text of the main window and its live page is left unwrapped, apart from names,
-// addresses, numbers and the clock, which are not translated; the map page keeps the texts it was
-// built with.
+// The pseudo-translation (tests/PseudoTranslation.h: every text of language_english.ts wrapped in
+// "[[" and "]]") installed under one of the eleven language files. After the switch no visible
+// text of the main window and its live page is left unwrapped, apart from names, addresses,
+// numbers and the clock, which are not translated; the map page keeps the texts it was built with.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStackedWidget>
 
+#include "PseudoTranslation.h"
 #include "ShellTestServices.h"
 #include "WidgetTestEnv.h"
 #include "core/app/ZQ_AppManager.h"
@@ -25,25 +23,6 @@ namespace {
 
 constexpr int kGerman = 3;  // language_german.qm
 
-bool makePseudoQm(const QString& qmPath)
-{
-    QFile in(QStringLiteral(LV_SOURCE_TS));
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QString ts = QString::fromUtf8(in.readAll());
-    // <source>X</source> ... <translation ...>...</translation>  ->  translation [[X]]
-    static const QRegularExpression msg(
-        QStringLiteral("<source>(.*?)</source>(\\s*(?:<comment>.*?</comment>\\s*)?)<translation[^>]*>.*?</translation>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    ts.replace(msg, QStringLiteral("<source>\\1</source>\\2<translation>[[\\1]]</translation>"));
-    const QString pseudoTs = widgettest::Env::dir() + QStringLiteral("/pseudo.ts");
-    QFile out(pseudoTs);
-    if (!out.open(QIODevice::WriteOnly) || out.write(ts.toUtf8()) < 0)
-        return false;
-    out.close();
-    return QProcess::execute(QStringLiteral(LV_LRELEASE), {QStringLiteral("-silent"), pseudoTs, QStringLiteral("-qm"), qmPath}) == 0;
-}
-
 // Texts that stay as they are: empty, digits and punctuation (clock, counts, sizes), and names.
 bool exempt(const QString& text)
 {
@@ -53,8 +32,8 @@ bool exempt(const QString& text)
 
 TEST(PseudoTranslation, MainWindowTextsFollowTheLanguage)
 {
-    const QString qm = ZQ_AppManager::getLanguageDir() + QStringLiteral("/language_german.qm");
-    ASSERT_TRUE(makePseudoQm(qm)) << qm.toStdString();
+    QString why;
+    ASSERT_TRUE(pseudotr::install(kGerman, &why)) << why.toStdString();
     ScriptedServices services;
     ZQ_AppManager::Instance()->setUiServices(&services);
     auto* window = new MainWidget(nullptr);
@@ -91,7 +70,7 @@ TEST(PseudoTranslation, MainWindowTextsFollowTheLanguage)
     if (QWidget* live = window->pageStack()->widget(MainWidget::LivePage))
         visit(live);
     EXPECT_EQ(left.join("\n").toStdString(), "");
-    EXPECT_EQ(window->pageButtons()[MainWidget::PlanButton]->toolTip(), "[[Plan record settings]]");
+    EXPECT_EQ(window->pageButtons()[MainWidget::PlanButton]->toolTip(), pseudotr::of("Plan record settings"));
     // the map page was translated once, when it was built
     EXPECT_EQ(window->getMapWnd()->form()->label->text(), mapLabelBefore);
     widgettest::saveShot(window, "pseudo_translated");

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "FormCheck.h"
+#include "ModalCloser.h"
 #include "WidgetTestEnv.h"
 #include "ui_WTipsDialog.h"
 #include "widgets/PMBWaitDialog.h"
@@ -302,67 +303,18 @@ TEST(NoticePanel, ClosesTwoSecondsAfterTheFirstShow)
     EXPECT_EQ(tip.delay(), 2000);
 }
 
-// Waits (bounded) for the active modal window to be a message box, records what it shows and
-// answers it with `act`.
-class BoxCloser : public QObject {
-public:
-    struct Seen {
-        QString title, text, ok, cancel;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        Qt::WindowFlags flags;
-        bool modal = false;
-        bool found = false;
-    };
+using modaltest::Action;
+using modaltest::ModalCloser;
 
-    explicit BoxCloser(std::function<void(QMessageBox*)> act, int timeoutMs = 5000) : m_act(std::move(act))
-    {
-        m_clock.start();
-        m_timeoutMs = timeoutMs;
-        m_poll.setInterval(10);
-        connect(&m_poll, &QTimer::timeout, this, [this] { poll(); });
-        m_poll.start();
-    }
-    const Seen& seen() const { return m_seen; }
-
-private:
-    void poll()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            if (m_clock.elapsed() > m_timeoutMs)
-                m_poll.stop();  // the test then sees found == false
-            return;
-        }
-        m_poll.stop();
-        m_seen.found = true;
-        m_seen.title = box->windowTitle();
-        m_seen.text = box->text();
-        m_seen.icon = box->icon();
-        m_seen.flags = box->windowFlags();
-        m_seen.modal = box->isModal();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            m_seen.ok = ok->text();
-        if (QAbstractButton* cancel = box->button(QMessageBox::Cancel))
-            m_seen.cancel = cancel->text();
-        m_act(box);
-    }
-
-    std::function<void(QMessageBox*)> m_act;
-    QTimer m_poll;
-    QElapsedTimer m_clock;
-    int m_timeoutMs;
-    Seen m_seen;
-};
-
-void clickOk(QMessageBox* b) { b->button(QMessageBox::Ok)->click(); }
-void clickCancel(QMessageBox* b) { b->button(QMessageBox::Cancel)->click(); }
-void closeButton(QMessageBox* b) { b->close(); }
-void pressEscape(QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }
+const Action clickOk = modaltest::answer(QMessageBox::Ok);
+const Action clickCancel = modaltest::answer(QMessageBox::Cancel);
+const Action closeButton = modaltest::closeWindow();
+const Action pressEscape = modaltest::pressKey(Qt::Key_Escape);
 
 struct BoxCase {
     const char* what;
     int (*show)(const QString&);
-    void (*act)(QMessageBox*);
+    const Action& act;
     QMessageBox::Icon icon;
     bool withCancel;
     int expected;
@@ -379,16 +331,18 @@ TEST(HubMessageBoxes, AnswersOfEachWayOut)
         {"error ok", &ZQ_AppManager::ShowMessageBoxError, clickOk, QMessageBox::Critical, false, 1024},
     };
     for (const BoxCase& c : cases) {
-        BoxCloser closer(c.act);
+        ModalCloser closer(c.act);
         const int result = c.show(QStringLiteral("Are you sure?"));
-        const auto& seen = closer.seen();
-        ASSERT_TRUE(seen.found) << c.what << ": no message box appeared";
+        const modaltest::Seen& seen = closer.first();
+        ASSERT_TRUE(closer.found()) << c.what << ": no message box appeared";
+        EXPECT_EQ(seen.className, "QMessageBox") << c.what;
         EXPECT_EQ(result, c.expected) << c.what;
         EXPECT_EQ(seen.title, "Tips") << c.what;
         EXPECT_EQ(seen.text, "Are you sure?") << c.what;
         EXPECT_EQ(seen.icon, c.icon) << c.what;
-        EXPECT_EQ(seen.ok, "Ok") << c.what;
-        EXPECT_EQ(seen.cancel, c.withCancel ? "Cancel" : "") << c.what;
+        EXPECT_EQ(seen.button(QMessageBox::Ok), "Ok") << c.what;
+        EXPECT_EQ(seen.button(QMessageBox::Cancel), c.withCancel ? "Cancel" : "") << c.what;
+        EXPECT_EQ(seen.buttons.size(), c.withCancel ? 2u : 1u) << c.what;
         EXPECT_TRUE(seen.modal) << c.what;
         EXPECT_TRUE(seen.flags.testFlag(Qt::MSWindowsFixedSizeDialogHint)) << c.what;
         EXPECT_EQ(seen.flags & Qt::WindowType_Mask, Qt::Dialog) << c.what;
@@ -397,11 +351,11 @@ TEST(HubMessageBoxes, AnswersOfEachWayOut)
 
 TEST(HubMessageBoxes, AppIsRunningAsksWithTheQuestionBox)
 {
-    BoxCloser closer(clickCancel);
+    ModalCloser closer(clickCancel);
     ZQ_AppManager::ShowAppIsRunningTip();
-    ASSERT_TRUE(closer.seen().found);
-    EXPECT_EQ(closer.seen().text, "This program is running already.");
-    EXPECT_EQ(closer.seen().icon, QMessageBox::Question);
+    ASSERT_TRUE(closer.found());
+    EXPECT_EQ(closer.first().text, "This program is running already.");
+    EXPECT_EQ(closer.first().icon, QMessageBox::Question);
 }
 
 }  // namespace
