@@ -44,6 +44,7 @@
 #include "camera/ZQ_PictureBuffers.h"
 #include "camera/ZQ_RepeatTimer.h"
 #include "core/records/ZQ_DeviceInfo.h"
+#include "core/utils/ZQ_TimerSource.h"
 #include "devicesdk/records/MsgRecords.h"
 
 class ZQ_StreamBufTool;
@@ -268,6 +269,9 @@ public:
     int getSDRecords(int ymd, int type, int first, int last);
     // The PTZ repeat timer's clock; tests hand in their own. Null restores the QTimer.
     void setRepeatTimerFactory(ZQ_RepeatTimerFactory factory);
+    // The clock of the reconnect after a reboot: QTimers by default (null restores them); tests
+    // hand in a shortened or stepped one. It must outlive the timers it arms.
+    void setTimerSource(ZQ_TimerSource* source);
     bool isPTZRepeating() const;
     int getPTZType() const { return m_nPTZType; }
 
@@ -552,6 +556,8 @@ protected:
     // repeats, until then).
     bool m_bPTZRepeatDeferred = false;
     ZQ_RepeatTimerFactory m_timerFactory;
+    ZQ_QtTimerSource m_qtTimers;
+    ZQ_TimerSource* m_pTimers = &m_qtTimers;
     int m_savedStates[4] = {0, 0, 0, 0};  // live video, live audio, talk, recording
     ZQ_AudioRecorder* m_pAudioRecorder = nullptr;
 
