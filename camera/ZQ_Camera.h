@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "base/VX_StreamHead.h"
+#include "camera/ZQ_AudioSink.h"
 #include "camera/ZQ_Mp4Recorder.h"
 #include "camera/ZQ_PictureBuffers.h"
 #include "camera/ZQ_RepeatTimer.h"
@@ -292,6 +293,10 @@ public:
     // on this machine; streaming goes on without sound.
     bool isSoundAvailable() const { return m_bSoundAvailable.load(); }
     bool isMicrophoneAvailable() const { return m_bMicrophoneAvailable.load(); }
+    // Where the live and SD-card audio workers put their decoded sound: each run makes its sink
+    // with this factory (null restores the default output device). A worker already running keeps
+    // the sink it has.
+    void setAudioSinkFactory(ZQ_AudioSinkFactory factory);
 
     // ---- Recording and snapshots (ZQ_CameraRecord.cpp)
     int startRecord(int type);
@@ -641,6 +646,9 @@ protected:
     std::atomic<bool> m_bSDAudioEnded{false};
     std::atomic<bool> m_bSoundAvailable{true};
     std::atomic<bool> m_bMicrophoneAvailable{true};
+    std::unique_ptr<ZQ_AudioSink> makeAudioSink();
+    std::mutex m_sinkMutex;  // a leaf: guards m_sinkFactory, read by the audio workers
+    ZQ_AudioSinkFactory m_sinkFactory;
 
 private:
     // Calls from other threads for the camera's thread. The functions cross under this mutex,
