@@ -6,11 +6,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -20,6 +15,7 @@
 #include "SteppedTimers.h"
 #include "TestSupport.h"
 #include "core_app/AppTestEnv.h"
+#include "devicesdk_http/HttpPeers.h"
 
 using namespace camtest;
 
@@ -33,23 +29,6 @@ std::string pattern(size_t n, int seed)
     for (size_t i = 0; i < n; ++i)
         s[i] = char((i * 7 + size_t(seed)) & 0xFF);
     return s;
-}
-
-// A loopback port nobody listens on: the address library's connection test fails there at once.
-// 0 when none could be had.
-int closedPort()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    if (probe < 0)
-        return 0;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t alen = sizeof a;
-    const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0
-                       && getsockname(probe, reinterpret_cast<sockaddr*>(&a), &alen) == 0;
-    close(probe);
-    return bound ? ntohs(a.sin_port) : 0;
 }
 
 // Counts the connection reports (message 256) the address library raises for the camera, on the
@@ -417,7 +396,8 @@ TEST(CameraDestroy, AQueuedCallWaitingAtTheDestructionIsDropped)
 // to 0 comes after those and must not hide them.
 TEST(CameraConnect, AStatusReportedDuringTheConnectIsKept)
 {
-    const int port = closedPort();
+    // A port nobody listens on: the address library's connection test fails there at once.
+    const int port = FreeLoopbackPort();
     ASSERT_GT(port, 0);
     auto cam = std::make_unique<TestCamera>(addressDevice("127.0.0.1", port, "admin", "pw"));
     std::atomic<int> reports{0};
@@ -454,7 +434,8 @@ TEST(CameraConnect, AStatusReportedDuringTheConnectIsKept)
 // address library reports connecting, then failed); a camera destroyed first takes it along.
 TEST(CameraReboot, ReconnectsFortySecondsLaterOnItsTimerSource)
 {
-    const int port = closedPort();
+    // A port nobody listens on: the address library's connection test fails there at once.
+    const int port = FreeLoopbackPort();
     ASSERT_GT(port, 0);
     lvtest::SteppedTimers timers;
     auto cam = std::make_unique<TestCamera>(addressDevice("127.0.0.1", port, "admin", "pw"));
