@@ -297,6 +297,9 @@ public:
     // with this factory (null restores the default output device). A worker already running keeps
     // the sink it has.
     void setAudioSinkFactory(ZQ_AudioSinkFactory factory);
+    // Pictures of live and SD-card video that the decoder gave out damaged (parts concealed,
+    // a reference missing) since the camera was made. Any thread.
+    uint64_t damagedPictures() const { return m_nDamagedPictures.load(); }
 
     // ---- Recording and snapshots (ZQ_CameraRecord.cpp)
     int startRecord(int type);
@@ -602,6 +605,7 @@ protected:
     std::atomic<bool> m_bWaitSDKeyFrame{true};
     std::atomic<uint32_t> m_nSDVideoTimeStamp{0};  // written by the SD video worker, read by SD audio
     uint32_t m_nLastLiveTimeStamp = 0;             // live-video worker only
+    std::atomic<uint64_t> m_nDamagedPictures{0};   // added to by the video workers
     int m_nTalkCodec = 0;                          // talk worker only
 
     // --- Recording state (the files themselves are m_recorder's).

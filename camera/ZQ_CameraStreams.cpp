@@ -28,6 +28,7 @@
 #include "devicesdk/np/NP_API.h"
 #include "media/VX_AudioCodec/VXAudio.h"
 #include "media/VX_VideoCodec/VXVideoCodec.h"
+#include "media/VX_VideoCodec/VXVideoDamage.h"
 
 namespace {
 
@@ -395,8 +396,10 @@ void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, Picture
     QByteArray yuv = pictures.yuv->take(pictures.yuvSize);
     unsigned long yuvLen = static_cast<unsigned long>(yuv.size());
     int w = 0, h = 0;
+    const uint64_t damagedBefore = vxvideo::DamagedPictures(decoder);
     int r = VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame), unsigned(len),
                                reinterpret_cast<uint8_t*>(yuv.data()), &yuvLen, &w, &h);
+    m_nDamagedPictures += vxvideo::DamagedPictures(decoder) - damagedBefore;
     if (r == -1 && yuvLen > 0 && yuvLen <= kYuvBufferSize) {
         pictures.yuvSize = int(yuvLen);
         yuv = pictures.yuv->take(pictures.yuvSize);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
@@ -17,14 +16,6 @@
 namespace {
 // A P2P device ID is longer than this.
 constexpr int kShortestDidLength = 10;
-
-// Four decimal octets 0 to 255 (one or two leading zeros allowed), nothing around them.
-bool IsIP(const QString& text)
-{
-    static const QRegularExpression re(QStringLiteral(
-        "\\A((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\z"));
-    return re.match(text).hasMatch();
-}
 }  // namespace
 
 ZQ_AddDeviceDlg::ZQ_AddDeviceDlg(QWidget* parent) : QDialog(parent), ui(new Ui::ZQ_AddDeviceDlg)
@@ -205,7 +196,7 @@ int ZQ_AddDeviceDlg::SaveTheCameraInfoToDB()
     }
     if (address) {
         // Only a warning: the field also takes DDNS host names.
-        if (!IsIP(m_strHost))
+        if (!ZQ_Utils::IsIP(m_strHost))
             hub->showTipDlg(tr("IP input invalid!"));
     } else if (m_strDID.size() <= kShortestDidLength) {
         hub->showTipDlg(tr("input did invalid!"));

@@ -29,7 +29,9 @@
 #include "liveview/ZQ_MonitorTopWgt.h"
 #include "liveview/ZQ_YUVFrameHolder.h"
 #include "widgets/WCustomTipWgt.h"
+#include "widgets/ZQ_BuiltInResources.h"
 #include "widgets/ZQ_DragPayload.h"
+#include "widgets/ZQ_StatePicture.h"
 
 namespace {
 
@@ -102,6 +104,15 @@ const ButtonDef* buttonDef(int number)
         if (b.number == number)
             return &b;
     return nullptr;
+}
+
+// The picture file of a control-bar button: "_pressed" before ".png" for the selected look.
+QString buttonPictureName(const char* picture, bool selected)
+{
+    QString name = QLatin1String(picture);
+    if (selected)
+        name.replace(QLatin1String(".png"), QLatin1String("_pressed.png"));
+    return name;
 }
 
 const char* const kResoTexts[] = {"120P", "240P", "480P", "360P", "720P", "960P", "1080P", "1296P"};
@@ -979,11 +990,7 @@ void ZQ_RGBVideoPlayer::slot_clearOpenglYUVBuf()
 
 QString ZQ_RGBVideoPlayer::imagePath(const QString& name, const QString& fallbackPrefix) const
 {
-    QString path = getImageDir() + QDir::separator() + name;
-    QImage probe;
-    if (!probe.load(path, "PNG"))
-        path = fallbackPrefix + name;
-    return ZQ_Utils::GetWindowAbsolutePath22(path);
+    return ZQ_BuiltInResources::imagePath(ZQ_AppManager::getImageDir(), name, fallbackPrefix);
 }
 
 QString ZQ_RGBVideoPlayer::buttonPicture(int number, bool selected) const
@@ -991,18 +998,18 @@ QString ZQ_RGBVideoPlayer::buttonPicture(int number, bool selected) const
     const ButtonDef* def = buttonDef(number);
     if (def == nullptr)
         return QString();
-    QString name = QLatin1String(def->picture);
-    if (selected)
-        name.replace(QLatin1String(".png"), QLatin1String("_pressed.png"));
-    return imagePath(name, QLatin1String(def->fallback));
+    return imagePath(buttonPictureName(def->picture, selected), QLatin1String(def->fallback));
 }
 
 void ZQ_RGBVideoPlayer::setButtonSelected(int number, bool selected)
 {
     QPushButton* b = button(number);
-    if (b == nullptr)
+    const ButtonDef* def = buttonDef(number);
+    if (b == nullptr || def == nullptr)
         return;
-    b->setStyleSheet(QStringLiteral("border-image: url(%1); ").arg(buttonPicture(number, selected)));
+    b->setStyleSheet(ZQ_StatePicture::buttonStyle(ZQ_AppManager::getImageDir(),
+                                                  buttonPictureName(def->picture, selected),
+                                                  QLatin1String(def->fallback)));
 }
 
 void ZQ_RGBVideoPlayer::showRecordingIcon(int type, bool show)

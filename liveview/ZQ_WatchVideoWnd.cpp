@@ -17,14 +17,15 @@
 #include "core/app/ZQ_UiServices.h"
 #include "core/records/ZQ_GroupInfo.h"
 #include "core/utils/ZQ_Utils.h"
+#include "devicetree/CDeviceTree.h"
+#include "devicetree/CGroupRowWgt.h"
 #include "enrolment/ZQ_AddDeviceDlg.h"
 #include "enrolment/ZQ_DeviceEditDlg.h"
 #include "liveview/ZQ_MutiVideoWnd.h"
 #include "liveview/ZQ_RGBVideoPlayer.h"
 #include "localsettings/ZQ_LocalPlanRecordDlg.h"
 #include "remotesettings/ZQ_DeviceAdvanceSetDlg.h"
-#include "shell/CDeviceTree.h"
-#include "shell/CGroupRowWgt.h"
+#include "widgets/ZQ_StatePicture.h"
 #include "ui_ZQ_WatchVideoWnd.h"
 
 using ZQ_LivePageRules::DeviceAction;
@@ -305,12 +306,7 @@ void ZQ_WatchVideoWnd::slot_updateUIButtonStatus()
 {
     const QString name = m_pMutiVideoWnd->isHasCameraPlaying() ? QStringLiteral("blue_stop_40.png")
                                                                : QStringLiteral("blue_start_40.png");
-    QString path = getImageDir() + QLatin1Char('/') + name;
-    QPixmap probe;
-    if (!probe.load(path, "PNG"))
-        path = QStringLiteral(":/resource/Res/image/1/") + name;
-    ui->btnStart->setStyleSheet(
-        QStringLiteral("border-image: url(%1); ").arg(ZQ_Utils::GetWindowAbsolutePath22(path)));
+    ui->btnStart->setStyleSheet(ZQ_StatePicture::buttonStyle(ZQ_AppManager::getImageDir(), name));
 }
 
 void ZQ_WatchVideoWnd::slot_videoStatusChanged(int nIndex, void* pUser)

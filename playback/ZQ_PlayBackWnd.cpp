@@ -5,7 +5,7 @@
 
 #include "camera/ZQ_DeviceManger.h"
 #include "core/records/ZQ_GroupInfo.h"
-#include "shell/CDeviceTree.h"
+#include "devicetree/CDeviceTree.h"
 
 ZQ_PlayBackWnd::ZQ_PlayBackWnd(QWidget* parent) : CCustomizedWidget(parent)
 {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include "core/utils/ZQ_Utils.h"
 #include "ui_CTopBigButton.h"
@@ -42,6 +43,7 @@ void CTopBigButton::mousePressEvent(QMouseEvent* event)
 
 void CTopBigButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    const QScopedValueRollback<bool> releasing(m_releasing, true);
     if (event->button() == Qt::RightButton) {
         emit sig_RReleased();
         emit sig_RClicked();

@@ -29,6 +29,9 @@ public:
     void setChecked(bool checked);
 
     Ui::CTopBigButton* form() const { return m_pUi; }
+    // True while the signals of a release are emitted. sig_Clicked() comes on the press and again
+    // on the release of one click; a receiver that opens a modal window acts on the press only.
+    bool isReleasing() const { return m_releasing; }
 
 signals:
     void sig_Clicked();
@@ -55,4 +58,5 @@ protected:
 
 private:
     Ui::CTopBigButton* m_pUi;
+    bool m_releasing = false;
 };

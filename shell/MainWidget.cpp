@@ -17,18 +17,13 @@
 #include "core/app/ZQ_AppManager.h"
 #include "core/app/ZQ_UiServices.h"
 #include "core/utils/ZQ_Utils.h"
+#include "liveview/ZQ_WatchVideoWnd.h"
+#include "localsettings/ZQ_LocalSetWnd.h"
 #include "playback/ZQ_PlayBackWnd.h"
 #include "shell/CTopBigButton.h"
 #include "shell/ZQ_MapWnd.h"
 #include "widgets/ZQ_LogWidget.h"
 #include "widgets/ZQ_TimerWidget.h"
-
-#ifdef LV_HAVE_LIVE_PAGE
-#include "liveview/ZQ_WatchVideoWnd.h"
-#endif
-#ifdef LV_HAVE_LOCAL_SETTINGS_PAGE
-#include "localsettings/ZQ_LocalSetWnd.h"
-#endif
 
 namespace {
 
@@ -167,17 +162,9 @@ void MainWidget::AddWatchVideoWnd()
 {
     if (m_pStackedWidget == nullptr)
         return;
-#ifdef LV_HAVE_LIVE_PAGE
     if (m_pWatchVideoWnd == nullptr)
         m_pWatchVideoWnd = new ZQ_WatchVideoWnd(this);
     m_pStackedWidget->addWidget(m_pWatchVideoWnd);
-#else
-    // No live page in this build: the cameras still load and connect, and the page index stays.
-    ZQ_DeviceManger::instance();
-    if (m_pLivePlaceholder == nullptr)
-        m_pLivePlaceholder = new QWidget(this);
-    m_pStackedWidget->addWidget(m_pLivePlaceholder);
-#endif
 }
 
 void MainWidget::AddPlayBackWnd()
@@ -193,17 +180,9 @@ void MainWidget::AddLocalSetWnd()
 {
     if (m_pStackedWidget == nullptr)
         return;
-#ifdef LV_HAVE_LOCAL_SETTINGS_PAGE
     if (m_pLocalSetWnd == nullptr)
         m_pLocalSetWnd = new ZQ_LocalSetWnd(this);
     m_pStackedWidget->addWidget(m_pLocalSetWnd);
-#else
-    // The settings page installs the stored language; without it this window does.
-    ZQ_AppManager::Instance()->setLanguage(ZQ_AppManager::getLanguage());
-    if (m_pLocalPlaceholder == nullptr)
-        m_pLocalPlaceholder = new QWidget(this);
-    m_pStackedWidget->addWidget(m_pLocalPlaceholder);
-#endif
 }
 
 void MainWidget::AddMapWnd()
@@ -217,10 +196,8 @@ void MainWidget::AddMapWnd()
 
 void MainWidget::DeleteWatchVideoWnd()
 {
-#ifdef LV_HAVE_LIVE_PAGE
     if (m_pStackedWidget != nullptr && m_pWatchVideoWnd != nullptr)
         m_pStackedWidget->removeWidget(m_pWatchVideoWnd);
-#endif
 }
 
 void MainWidget::DeletePlayBackWnd()
@@ -231,10 +208,8 @@ void MainWidget::DeletePlayBackWnd()
 
 void MainWidget::DeleteLocalSetWnd()
 {
-#ifdef LV_HAVE_LOCAL_SETTINGS_PAGE
     if (m_pStackedWidget != nullptr && m_pLocalSetWnd != nullptr)
         m_pStackedWidget->removeWidget(m_pLocalSetWnd);
-#endif
 }
 
 void MainWidget::DeleteMapWnd()
@@ -278,22 +253,14 @@ void MainWidget::ClearAllTopButtonColor()
 void MainWidget::clearResource()
 {
     // Pages first: their cells stop the video they show and let go of the cameras.
-#ifdef LV_HAVE_LIVE_PAGE
     delete m_pWatchVideoWnd;
-#endif
     m_pWatchVideoWnd = nullptr;
     delete m_pPlayBackWnd;
     m_pPlayBackWnd = nullptr;
-#ifdef LV_HAVE_LOCAL_SETTINGS_PAGE
     delete m_pLocalSetWnd;
-#endif
     m_pLocalSetWnd = nullptr;
     delete m_pMapWnd;
     m_pMapWnd = nullptr;
-    delete m_pLivePlaceholder;
-    m_pLivePlaceholder = nullptr;
-    delete m_pLocalPlaceholder;
-    m_pLocalPlaceholder = nullptr;
     delete m_pStackedWidget;
     m_pStackedWidget = nullptr;
     // Then the cameras, before the SDK under them: recordings finished whole, streams and talk
@@ -327,48 +294,46 @@ void MainWidget::slot_btnPlayBackClicked()
         m_pPlayBackWnd->slot_updateDeviceList();
 }
 
+// Whether the page-button slot now running answers the release half of a click.
+bool MainWidget::isButtonRelease() const
+{
+    const auto* button = qobject_cast<const CTopBigButton*>(sender());
+    return button != nullptr && button->isReleasing();
+}
+
+// The plan and lock actions open a modal window, so they run once per click, on its press: the
+// release that follows once the window closed would otherwise open it a second time. That release
+// still meets the lock guard and unchecks the buttons.
 void MainWidget::slot_btnPlanRecordClicked()
 {
     const bool locked = isLockedScreen();
     ClearAllTopButtonColor();
-#ifdef LV_HAVE_LIVE_PAGE
-    if (!locked && m_pWatchVideoWnd != nullptr)
+    if (!locked && !isButtonRelease() && m_pWatchVideoWnd != nullptr)
         m_pWatchVideoWnd->slot_btnLocalPlanRecordClicked();
-#else
-    Q_UNUSED(locked);
-#endif
 }
 
 void MainWidget::slot_btnLockScreenClicked()
 {
     const bool locked = isLockedScreen();
     ClearAllTopButtonColor();
-#ifdef LV_HAVE_LIVE_PAGE
-    if (!locked && m_pWatchVideoWnd != nullptr)
+    if (!locked && !isButtonRelease() && m_pWatchVideoWnd != nullptr)
         m_pWatchVideoWnd->slot_btnLockAppClicked();
-#else
-    Q_UNUSED(locked);
-#endif
 }
 
 void MainWidget::slot_btnStartAllClicked()
 {
     if (isLockedScreen())
         return;
-#ifdef LV_HAVE_LIVE_PAGE
     if (m_pWatchVideoWnd != nullptr)
         m_pWatchVideoWnd->slot_btnPlayAllClicked();
-#endif
 }
 
 void MainWidget::slot_btnStopAllClicked()
 {
     if (isLockedScreen())
         return;
-#ifdef LV_HAVE_LIVE_PAGE
     if (m_pWatchVideoWnd != nullptr)
         m_pWatchVideoWnd->slot_btnStopAllClicked();
-#endif
 }
 
 void MainWidget::slot_btnMapClicked()
@@ -398,10 +363,8 @@ void MainWidget::slot_showWnd()
 void MainWidget::slot_autoPlayAllVideo()
 {
     qDebug() << "MainWidget: automatic play of the connected cameras";
-#ifdef LV_HAVE_LIVE_PAGE
     if (m_pWatchVideoWnd != nullptr)
         m_pWatchVideoWnd->PlayAllVideo();
-#endif
 }
 
 // ---- Events
@@ -416,11 +379,9 @@ void MainWidget::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-#ifdef LV_HAVE_LIVE_PAGE
     MainWidget* app = ZQ_AppManager::App();
     if (app != nullptr && app->getWatchVideoWnd() != nullptr)
         app->getWatchVideoWnd()->StopAllVideo();
-#endif
     event->accept();
     QWidget::closeEvent(event);
 }

@@ -34,8 +34,7 @@ public:
     explicit MainWidget(QWidget* parent = nullptr);
     ~MainWidget() override;
 
-    // The pages; null when not built (or, for the live and local-settings pages, when this build
-    // has none: the stack then holds an empty page at their index).
+    // The pages; null before they are built and after clearResource().
     ZQ_WatchVideoWnd* getWatchVideoWnd() const { return m_pWatchVideoWnd; }
     ZQ_PlayBackWnd* getPlaybackWnd() const { return m_pPlayBackWnd; }
     ZQ_LocalSetWnd* getLocalSetWnd() const { return m_pLocalSetWnd; }
@@ -100,6 +99,7 @@ private:
     CTopBigButton* addPageButton(QWidget* bar, const char* objectName, void (MainWidget::*slot)(),
                                  const QString& title, const QString& toolTip, const char* iconFile);
     void selectPage(int buttonIndex, int pageIndex);
+    bool isButtonRelease() const;
 
     QStackedWidget* m_pStackedWidget = nullptr;
     ZQ_WatchVideoWnd* m_pWatchVideoWnd = nullptr;
@@ -107,7 +107,4 @@ private:
     ZQ_LocalSetWnd* m_pLocalSetWnd = nullptr;
     ZQ_MapWnd* m_pMapWnd = nullptr;
     QList<CTopBigButton*> m_topButtons;
-    // Stand-ins at the live and local-settings indexes while this build has no such page.
-    QWidget* m_pLivePlaceholder = nullptr;
-    QWidget* m_pLocalPlaceholder = nullptr;
 };

@@ -1,12 +1,9 @@
 #include "shell/ZQ_ShellServices.h"
 
 #include "core/app/ZQ_AppManager.h"
+#include "liveview/ZQ_WatchVideoWnd.h"
 #include "shell/MainWidget.h"
 #include "shell/ZQ_LoginDlg.h"
-
-#ifdef LV_HAVE_LIVE_PAGE
-#include "liveview/ZQ_WatchVideoWnd.h"
-#endif
 
 ZQ_ShellServices::~ZQ_ShellServices()
 {
@@ -39,10 +36,8 @@ void ZQ_ShellServices::hideLoginDlg()
 
 bool ZQ_ShellServices::isCameraRecording() const
 {
-#ifdef LV_HAVE_LIVE_PAGE
     MainWidget* app = ZQ_AppManager::App();
     if (app != nullptr && app->getWatchVideoWnd() != nullptr)
         return app->getWatchVideoWnd()->isHasCameraRecording();
-#endif
     return false;
 }

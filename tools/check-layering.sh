@@ -2,11 +2,13 @@
 # Lists each top-level folder's includes of other top-level folders and checks them against the
 # README's line that starts with "Layers:". Layers are separated by "<", lowest first; a folder may
 # include headers of its own folder, of the other folders of its layer, and of every lower layer.
-# An include that points up, or a source folder the line does not name, fails the check.
+# An include that points up, a source folder the line does not name, or a circle of includes
+# between folders (also between folders of one layer: a includes b, b includes a) fails the check.
 #
-#   bash tools/check-layering.sh        prints "folder -> folder (count)" lines, then the verdict
+#   bash tools/check-layering.sh [TREE]   prints "folder -> folder (count)" lines, then the verdict;
+#                                         TREE is the tree to check (this repository by default)
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+root="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 cd "$root"
 
 line="$(grep -m1 '^Layers:' README.md || true)"
@@ -44,6 +46,7 @@ resolve() {
 }
 
 declare -A count=()
+declare -A example=()   # "a -> b": the first include that makes the edge, for the circle report
 bad=()
 unknown=()
 while IFS= read -r file; do
@@ -57,6 +60,7 @@ while IFS= read -r file; do
         resolve "$file" "$inc" "$top"
         [[ -z "$target" || "$target" == "$top" ]] && continue
         count["$top -> $target"]=$((${count["$top -> $target"]:-0} + 1))
+        [[ -z "${example["$top -> $target"]+x}" ]] && example["$top -> $target"]="$file:$lineno ($inc)"
         if [[ -z "${layer[$target]+x}" ]]; then
             bad+=("$file:$lineno: includes $inc from $target, a folder the layering line does not name")
         elif ((layer[$target] > layer[$top])); then
@@ -72,6 +76,50 @@ for key in "${!count[@]}"; do
     echo "$key (${count[$key]})"
 done | sort
 
+# Circles: from each folder, a breadth-first walk along the includes; reaching the folder again
+# closes the shortest circle through it. A circle is reported once, whichever folder it starts at.
+declare -A next=()
+for key in "${!count[@]}"; do
+    next["${key%% -> *}"]+="${key##* -> } "
+done
+circles=()
+declare -A reported=()
+for start in $(printf '%s\n' "${!next[@]}" | sort); do
+    unset prev
+    declare -A prev=()
+    queue=()
+    for n in ${next[$start]}; do
+        prev[$n]=$start
+        queue+=("$n")
+    done
+    while ((${#queue[@]})) && [[ -z "${prev[$start]+x}" ]]; do
+        n="${queue[0]}"
+        queue=("${queue[@]:1}")
+        for m in ${next[$n]:-}; do
+            if [[ -z "${prev[$m]+x}" ]]; then
+                prev[$m]=$n
+                queue+=("$m")
+            fi
+        done
+    done
+    [[ -z "${prev[$start]+x}" ]] && continue
+    path=("$start")
+    cur="${prev[$start]}"
+    while [[ "$cur" != "$start" ]]; do
+        path=("$cur" "${path[@]}")
+        cur="${prev[$cur]}"
+    done
+    path=("$start" "${path[@]}")   # start -> ... -> start
+    members="$(printf '%s\n' "${path[@]:1}" | sort | tr '\n' ' ')"
+    [[ -n "${reported[$members]+x}" ]] && continue
+    reported[$members]=1
+    text="circle of includes: $(printf '%s -> ' "${path[@]:0:${#path[@]}-1}")$start:"
+    for ((i = 0; i + 1 < ${#path[@]}; i++)); do
+        text+=" ${example["${path[i]} -> ${path[i+1]}"]};"
+    done
+    circles+=("${text%;}")
+done
+
 status=0
 if ((${#unknown[@]})); then
     for top in $(printf '%s\n' "${unknown[@]}" | sort -u); do
@@ -83,8 +131,12 @@ if ((${#bad[@]})); then
     printf '%s\n' "${bad[@]}" >&2
     status=1
 fi
+if ((${#circles[@]})); then
+    printf 'check-layering: %s\n' "${circles[@]}" >&2
+    status=1
+fi
 if ((status == 0)); then
-    echo "check-layering: every include points down (${line#Layers: })"
+    echo "check-layering: every include points down and no folders include each other (${line#Layers: })"
 else
     echo "check-layering: failed against: $line" >&2
 fi

@@ -20,4 +20,15 @@ esac
 # The test command builds what the tests run and nothing more.
 LV_BENCH=0 bash "$root/tools/build.sh" "${flags[@]}"
 cd "$LV_BUILD_DIR"
-ctest --output-on-failure --timeout 600 -j "$(nproc)"
+# CTest starts the tests that ran longest first, from the times of earlier runs in this tree; a
+# fresh tree starts from the times kept in tests/test-costs.txt, so that the scenarios that queue
+# for one port do not start last. Most tests spend their time waiting on cameras, sockets and
+# timers rather than computing, so a machine with fewer than four cores still runs four at once.
+costs="$LV_BUILD_DIR/Testing/Temporary/CTestCostData.txt"
+if [[ ! -s $costs ]]; then
+    mkdir -p "${costs%/*}"
+    cp "$root/tests/test-costs.txt" "$costs"
+fi
+cores="$(nproc)"
+jobs="${LV_TEST_JOBS:-$((cores < 4 ? 4 : cores))}"
+ctest --output-on-failure --timeout 600 -j "$jobs"

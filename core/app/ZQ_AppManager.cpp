@@ -370,7 +370,7 @@ QString ZQ_AppManager::getSystemDefaultDocumentDir()
     product.remove(QLatin1Char(' '));
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
                         + QStringLiteral("%1_record").arg(product.toLower());
-    if (!QFileInfo(dir).isDir() && !QDir().mkdir(dir))
+    if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
         qWarning().noquote() << "the default record folder cannot be made:" << dir;
     return dir;
 }

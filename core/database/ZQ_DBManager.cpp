@@ -362,13 +362,20 @@ bool ZQ_DBManager::DeleteSysSettingValue(const QString& key)
 
 bool ZQ_DBManager::UpdateSysSettingValue(const QString& key, const QString& value)
 {
-    if (key.isEmpty() || value.isEmpty())
+    if (value.isEmpty())
+        return false;
+    return StoreSysSettingValue(key, value);
+}
+
+bool ZQ_DBManager::StoreSysSettingValue(const QString& key, const QString& value)
+{
+    if (key.isEmpty())
         return false;
     return withDatabase<bool>(OnError::DropConnection, false, [&]() -> bool {
         const QString sql = QStringLiteral("update %1 set %2=? where %3=?")
                                 .arg(QLatin1String(TAB_SYS_SETTING), QLatin1String(TAB_SYS_SETTING_SET_VALUE),
                                      QLatin1String(TAB_SYS_SETTING_SET_KEY));
-        qDebug() << "ZQ_DBManager::UpdateSysSettingValue(), sql=" << sql;
+        qDebug() << "ZQ_DBManager::StoreSysSettingValue(), sql=" << sql;
         const int changed = runWrite(sql, [&](ZQ_SqliteStatement& s) {
             bindText(s, 1, value);
             bindText(s, 2, key);

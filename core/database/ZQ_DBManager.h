@@ -58,6 +58,10 @@ public:
     bool DeleteSysSettingValue(const QString& key);
     // Updates every row of the key; a key without a row gets one, so the value is kept.
     bool UpdateSysSettingValue(const QString& key, const QString& value);
+    // The same for a value that may be empty: a stored login name or password hash goes back to
+    // nothing this way. UpdateSysSettingValue keeps refusing the empty text, which its callers rely
+    // on to leave a setting untouched by an empty field. An empty key is refused.
+    bool StoreSysSettingValue(const QString& key, const QString& value);
     // From the cache only: never reaches the database.
     QString GetSettingVaule(const QString& key) const;
     QMap<QString, QString> GetAllSettingValues();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sys/statvfs.h>
 #if defined(__GLIBC__)
@@ -136,6 +137,24 @@ bool ZQ_Utils::ComposeStyleSheet(const QString& cssFile, const QString& current,
         text.replace(QLatin1String(kCssImagePlaceholder), images, Qt::CaseSensitive);
     }
     *out = text;
+    return true;
+}
+
+// Anchored with \A and \z so that a trailing line break does not pass, and without Unicode
+// properties so that \d is an ASCII digit only.
+bool ZQ_Utils::IsIP(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral(
+        "\\A((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\z"));
+    return re.match(text).hasMatch();
+}
+
+bool ZQ_Utils::IsNumber(const QString& text)
+{
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
     return true;
 }
 

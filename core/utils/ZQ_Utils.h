@@ -80,6 +80,12 @@ public:
     // Each run of backslashes becomes one "/".
     static QString GetWindowAbsolutePath22(const QString& path);
 
+    // ---- Input checks (whole text, nothing trimmed; ASCII digits only)
+    // Four decimal octets 0 to 255, one or two leading zeros allowed ("010.1.1.001").
+    static bool IsIP(const QString& text);
+    // Only digits, any number of them: the empty text passes, signs and blanks do not.
+    static bool IsNumber(const QString& text);
+
     // ---- Clock (local time through the C library; every call reads the clock anew)
     static uint64_t GetSystemCurrentTime();      // ms since 1970-01-01 UTC
     static int64_t GetSystemTimeFrom1970();      // s since 1970-01-01 UTC

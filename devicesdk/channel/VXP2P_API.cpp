@@ -8,6 +8,7 @@
 
 #include "devicesdk/channel/VX_CP2PChannelManagement.h"
 #include "devicesdk/channel/VX_InitRecords.h"
+#include "devicesdk/search/VXP2P_Search.h"
 #include "p2p/ViruApi.h"
 
 namespace {
@@ -259,9 +260,25 @@ int VXP2P_DeInitialize(void)
 
 int VXP2P_SetAPIEnv(uint16_t* range)
 {
+    if (!initialised())
+        return VXP2P_ERR_NOT_INITIALIZED;
     if (!range)
         return VXP2P_ERR_BAD_ARGUMENT;
     return Orvixnet_SetP2PPortRange(range[0], range[1]);
+}
+
+int VXP2P_StartSearch(VXP2P_SearchCallback callback, void* user)
+{
+    if (!initialised())
+        return VXP2P_ERR_NOT_INITIALIZED;
+    return vxsearch::StartSearch(callback, user);
+}
+
+int VXP2P_StopSearch(void)
+{
+    if (!initialised())
+        return VXP2P_ERR_NOT_INITIALIZED;
+    return vxsearch::StopSearch();
 }
 
 int VXP2P_Connect(char* did, char* user, char* pwd)

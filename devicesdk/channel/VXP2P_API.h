@@ -23,6 +23,7 @@ LV_API int VXP2P_Initialize(VXP2P_INIT_STR* records, int count);
 // Ends every session (each within its bound) and the P2P library. 0.
 LV_API int VXP2P_DeInitialize(void);
 // The local UDP port range of later connects. The P2P library's result, or -5 for null.
+// (The LAN search, VXP2P_StartSearch and VXP2P_StopSearch: devicesdk/search/VXP2P_Search.h.)
 LV_API int VXP2P_SetAPIEnv(uint16_t* range);
 // Starts the session of a device; returns at once, the outcome arrives as message 256.
 // 0; -5 null DID; -200 no free slot; -201 the DID has a session (it reconnects at once).

@@ -8,7 +8,9 @@ std::mutex g_searchMutex;                               // serialises start and 
 std::unique_ptr<VX_CSearchDVS> g_pObjSearch_VXP2P;      // under g_searchMutex
 }  // namespace
 
-int VXP2P_StartSearch(VXP2P_SearchCallback callback, void* user)
+namespace vxsearch {
+
+int StartSearch(VXP2P_SearchCallback callback, void* user)
 {
     std::lock_guard<std::mutex> lock(g_searchMutex);
     if (g_pObjSearch_VXP2P)
@@ -18,9 +20,11 @@ int VXP2P_StartSearch(VXP2P_SearchCallback callback, void* user)
     return 0;
 }
 
-int VXP2P_StopSearch(void)
+int StopSearch()
 {
     std::lock_guard<std::mutex> lock(g_searchMutex);
     g_pObjSearch_VXP2P.reset();
     return 0;
 }
+
+}  // namespace vxsearch

@@ -89,6 +89,9 @@ int CH264Decoder::DecoderFrame(const uint8_t* data, size_t len, int* w, int* h)
         rc = avcodec_receive_frame(m_pContext, m_pScratch);
         if (rc < 0)
             break;
+        // Every picture counts, also one a later picture of the same call replaces.
+        if (m_pScratch->decode_error_flags != 0 || (m_pScratch->flags & AV_FRAME_FLAG_CORRUPT))
+            ++m_damaged;
         av_frame_unref(m_pFrame);
         av_frame_move_ref(m_pFrame, m_pScratch);
         got = true;

@@ -31,6 +31,9 @@ public:
     int GetRGB565Buffer(uint8_t* dst) const;
     // Width and height of the last picture (0 x 0 before the first).
     void PictureSize(int* w, int* h) const;
+    // Pictures FFmpeg gave out damaged since the decoder was made: parts concealed (slices
+    // missing or broken), a reference missing, or the picture marked corrupt.
+    uint64_t DamagedPictures() const { return m_damaged; }
     const Rgb565Tables& tables() const { return m_tables; }
 
 private:
@@ -46,4 +49,5 @@ private:
     AVBufferRef* m_pInput = nullptr;       // owned
     Rgb565Tables m_tables;                 // owned blocks
     bool m_hasPicture = false;
+    uint64_t m_damaged = 0;
 };

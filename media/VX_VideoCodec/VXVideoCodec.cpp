@@ -8,6 +8,7 @@
 #include "media/VX_VideoCodec/CH264Decoder.h"
 #include "media/VX_VideoCodec/ColorConvert.h"
 #include "media/VX_VideoCodec/JpegEncoder.h"
+#include "media/VX_VideoCodec/VXVideoDamage.h"
 
 namespace {
 
@@ -206,3 +207,11 @@ int VXVideo_YUV420toJPG(const uint8_t* yuv, unsigned long yuvLen, uint8_t* jpeg,
 }
 
 LV_EXTERN_C_END
+
+uint64_t vxvideo::DamagedPictures(const void* handle)
+{
+    const auto* tool = static_cast<const VideoManagerTool*>(handle);
+    if (!tool || tool->type != VXVIDEO_TYPE_H264_DECODE || !tool->decoder)
+        return 0;
+    return tool->decoder->DamagedPictures();
+}

@@ -344,7 +344,9 @@ TEST(AppManager, RecordFolderOnTheFirstStartOnly)
     QFile::remove(AppEnv::iniFile());
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     ASSERT_TRUE(docs.startsWith(AppEnv::dir())) << docs.toStdString();
-    QDir().mkpath(docs);
+    // A fresh account has no Documents folder yet: the whole path is made.
+    QDir(docs).removeRecursively();
+    ASSERT_FALSE(QFileInfo::exists(docs));
     const QString expect = docs + "/lumivant_record";
 
     ASSERT_TRUE(h->Db()->UpdateSysSettingValue("PlanRecord_RecordDir", "/somewhere"));

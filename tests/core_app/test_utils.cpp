@@ -126,6 +126,43 @@ TEST(Utils, BackslashRunsBecomeOneSlash)
         EXPECT_EQ(ZQ_Utils::GetWindowAbsolutePath22(c.in), QString(c.out)) << c.in;
 }
 
+TEST(Utils, AddressesAndNumbers)
+{
+    struct Case { QString text; bool ip; bool number; };
+    const Case cases[] = {
+        {"192.168.1.10", true, false},
+        {"0.0.0.0", true, false},
+        {"255.255.255.255", true, false},
+        {"010.001.1.00", true, false},       // one or two leading zeros
+        {"0010.1.1.1", false, false},        // three are one too many
+        {"256.1.1.1", false, false},
+        {"1.1.1.256", false, false},
+        {"1.1.1", false, false},             // three parts
+        {"1.1.1.1.1", false, false},         // five parts
+        {" 1.1.1.1", false, false},          // blanks are not trimmed
+        {"1.1.1.1 ", false, false},
+        {"1.1.1.1\n", false, false},
+        {"1..1.1", false, false},
+        {"cam.example", false, false},
+        {"", false, true},                   // the empty text is a number
+        {"25", false, true},
+        {"0025", false, true},
+        {" 25", false, false},
+        {"25 ", false, false},
+        {"-1", false, false},
+        {"+1", false, false},
+        {"2a", false, false},
+        {"1.5", false, false},
+        {QString::fromUtf8("\u0661\u0662"), false, false},                      // Arabic-Indic digits
+        {QString::fromUtf8("\uff11\uff12"), false, false},                      // full-width digits
+        {QString::fromUtf8("1\u0661.1.1.1"), false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZQ_Utils::IsIP(c.text), c.ip) << c.text.toStdString();
+        EXPECT_EQ(ZQ_Utils::IsNumber(c.text), c.number) << c.text.toStdString();
+    }
+}
+
 TEST(Utils, DurationsAndResolutions)
 {
     struct Dur { int s; const char* text; };

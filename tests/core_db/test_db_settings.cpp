@@ -46,6 +46,35 @@ TEST_F(DbSettings, EmptyKeyOrValueIsRefused)
     EXPECT_EQ(out.take(), "");
 }
 
+TEST_F(DbSettings, AStoredValueCanGoBackToEmpty)
+{
+    installSeededDb();
+    {
+        ZQ_DBManager db(appDir());
+        db.GetAllSettingValues();
+        ASSERT_TRUE(db.UpdateSysSettingValue("sLoginName", "owner"));
+        ASSERT_TRUE(db.UpdateSysSettingValue("sLoginPassword", "salt$hash"));
+        EXPECT_TRUE(db.StoreSysSettingValue("sLoginName", ""));
+        EXPECT_TRUE(db.StoreSysSettingValue("sLoginPassword", ""));
+        EXPECT_FALSE(db.StoreSysSettingValue("", "x"));
+        EXPECT_EQ(db.GetSettingVaule("sLoginName"), "");
+        EXPECT_EQ(db.GetSettingVaule("sLoginPassword"), "");
+        // a non-empty value through the same call is an ordinary update
+        EXPECT_TRUE(db.StoreSysSettingValue("bAutoPlay", "1"));
+    }
+    // The row stays, holding the empty text (not NULL, not deleted), as the sqlite3 program reads it.
+    EXPECT_EQ(cli("select count(*), quote(set_value) from tab_sys_setting where set_key='sLoginPassword';"),
+              "1|''\n");
+    EXPECT_EQ(rows("sLoginName"), "\n");
+    EXPECT_EQ(rows("bAutoPlay"), "1\n");
+    ZQ_DBManager again(appDir());
+    const QMap<QString, QString> all = again.GetAllSettingValues();
+    ASSERT_TRUE(all.contains("sLoginPassword"));
+    EXPECT_EQ(again.GetSettingVaule("sLoginPassword"), "");
+    EXPECT_EQ(again.GetSettingVaule("sLoginName"), "");
+    EXPECT_EQ(again.GetSettingVaule("bAutoPlay"), "1");
+}
+
 TEST_F(DbSettings, DuplicateRowsAndDeletes)
 {
     ZQ_DBManager db(appDir());

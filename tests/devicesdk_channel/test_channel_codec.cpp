@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CgiAnswer.h"
+#include "CgiRequests.h"
 #include "RequestLog.h"
 #include "TestSupport.h"
 #include "devicesdk/channel/VX_CP2PChannel.h"
@@ -343,6 +344,22 @@ TEST(CamsimAnswers, SetChangesALaterGetAndTheLogHidesPasswords)
     EXPECT_EQ(RequestLog::Redacted("GET /check_user.cgi?loginuse=a&loginpas=p%20w&user=a&pwd=p%20w&manuf=vexlomar&"),
         "GET /check_user.cgi?loginuse=a&loginpas=***&user=a&pwd=***&manuf=vexlomar&");
     EXPECT_EQ(RequestLog::Redacted("GET /x.cgi?oldpwd=1&pwd="), "GET /x.cgi?oldpwd=1&pwd=***");
+}
+
+// A scripted list's entry per answer: in order, the last repeating; no number gives 0.
+TEST(CamsimAnswers, ListEntries)
+{
+    struct Case {
+        const char* list;
+        unsigned n;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"4,4,1,0", 0, "4"}, {"4,4,1,0", 2, "1"}, {"4,4,1,0", 3, "0"}, {"4,4,1,0", 9, "0"}, {"-1", 0, "-1"},
+        {"-1", 5, "-1"},     {"", 0, "0"},        {"2,x,3", 1, "0"},   {"2,,3", 1, "0"},    {"7,", 1, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ListEntry(c.list, c.n), c.entry) << c.list << " " << c.n;
 }
 
 TEST(CamsimAnswers, LoginBehaviours)

@@ -1,13 +1,16 @@
 // The device requests end to end: the P2P device library against camsim over a real session in
 // this test's own network namespace (LAN search). Every get returns camsim's values; every set
 // changes camsim's settings file and a following get reads the new values back; the user edit of
-// message 326 per family; lists; scripted refusal, missing result and silence.
+// message 326 per family; lists; scripted refusal, missing result and silence; mail test results
+// in the order camsim was given them; snapshots that FFmpeg decodes to the picture camsim was
+// given, or to its default bars.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 
 #include "CamsimSession.h"
+#include "SnapshotCheck.h"
 
 using namespace chtest;
 
@@ -348,6 +351,47 @@ TEST_F(RequestsE2E, ScriptedRefusalNoResultAndSilence)
     mail = get<tag_MSG_GET_EMAIL_INFO_RESP>(VXP2P_MSG_GET_EMAIL_INFO, VXP2P_MSG_GET_EMAIL_INFO_RESP);
     EXPECT_STREQ(mail.pwd, "p&w=1; \"x\"");
     stop();
+}
+
+// A list of mail test results is answered in order, the last one repeating.
+TEST_F(RequestsE2E, MailTestResultsComeInTheListsOrder)
+{
+    start("4D05", {{"mail_test_result", "4,4,1,0"}});
+    std::vector<int> results;
+    for (int i = 0; i < 6; ++i)
+        results.push_back(as<tag_MSG_RESULT_RESP>(ask(VXP2P_MSG_GET_EMAIL_TEST_RESULT, nullptr, 0,
+                                                      VXP2P_MSG_GET_EMAIL_TEST_RESULT_RESP)).result);
+    EXPECT_EQ(results, (std::vector<int>{4, 4, 1, 0, 0, 0}));
+    stop();
+}
+
+// The snapshot after the login and one asked for (296): the --snapshot file byte for byte, or
+// the bars at the video size; both decode with FFmpeg. A file one answer cannot carry stops camsim
+// at start.
+TEST_F(RequestsE2E, SnapshotsAreTheGivenPictureOrTheBars)
+{
+    const std::string given = writeTestCardJpeg(m_dir.file("given.jpg"), "352x288");
+    ASSERT_FALSE(given.empty());
+    const SnapshotCase cases[] = {
+        {"given picture", {"--snapshot", m_dir.file("given.jpg")}, given, 352, 288},
+        {"default bars", {"--video-size", "640x360"}, "", 640, 360},
+    };
+    for (const SnapshotCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        startCamsim("4D05", c.options, "");
+        ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_SNAPSHOT_RESP, 1, 8000));
+        ask(VXP2P_MSG_SNAPSHOT, nullptr, 0, VXP2P_MSG_SNAPSHOT_RESP);
+        for (const auto& answer : m_rec.of(VXP2P_MSG_SNAPSHOT_RESP))
+            EXPECT_EQ(snapshotMismatch(answer.data, c, m_dir.path()), "");
+        EXPECT_EQ(m_rec.of(VXP2P_MSG_SNAPSHOT_RESP).size(), 2u);
+        stop();
+    }
+
+    // Over 65535 bytes: more than one answer carries.
+    ASSERT_GT(writeTestCardJpeg(m_dir.file("big.jpg"), "1920x1080", "-q:v 1").size(), 65535u);
+    Child big({m_bin + "camsim", "--lan-only", "--snapshot", m_dir.file("big.jpg"), m_did}, {}, m_dir.file("big.err"));
+    EXPECT_TRUE(big.said("more than the 65535 one answer carries", 10000)) << big.err();
+    EXPECT_EQ(big.stop(0, 5000), 1);
 }
 
 }  // namespace

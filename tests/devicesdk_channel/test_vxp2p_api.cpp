@@ -6,9 +6,11 @@
 
 #include <string.h>
 
+#include <functional>
 #include <string>
 
 #include "devicesdk/channel/VXP2P_API.h"
+#include "devicesdk/search/VXP2P_Search.h"
 
 namespace {
 
@@ -39,16 +41,51 @@ TEST(VxP2PVersion, VersionAndText)
     EXPECT_EQ(VXP2P_GetSDKVersion(nullptr, 256), 0x01000201u);
 }
 
-TEST(VxP2PInit, TooManyRecordsLeaveTheLibraryUninitialised)
+void searchCallback(tag_stSearchResp*, unsigned long, void*) {}
+
+// Every function but Initialize, DeInitialize and GetSDKVersion answers -1 while the library is
+// not initialised: before the first initialisation, after one refused for too many records, and
+// after a de-initialisation. Each call is made with arguments it would otherwise take.
+TEST(VxP2PInit, EveryCallRefusedWhileNotInitialised)
 {
+    char talk[2] = {0, 0};
+    uint16_t range[2] = {30000, 30100};
+    np_stAVParameter av;
+    const struct {
+        const char* name;
+        std::function<int()> call;
+    } calls[] = {
+        {"SetAPIEnv", [&] { return VXP2P_SetAPIEnv(range); }},
+        {"StartSearch", [] { return VXP2P_StartSearch(searchCallback, nullptr); }},
+        {"StopSearch", [] { return VXP2P_StopSearch(); }},
+        {"Connect", [] { return VXP2P_Connect(kDid, nullptr, nullptr); }},
+        {"Disconnect", [] { return VXP2P_Disconnect(kDid); }},
+        {"GetAVParameterSupported", [&] { return VXP2P_GetAVParameterSupported(kDid, &av); }},
+        {"SendMsg", [] { return VXP2P_SendMsg(kDid, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0); }},
+        {"SetStreamCallback", [] { return VXP2P_SetStreamCallback(kDid, nullptr, nullptr); }},
+        {"SetRecvMsgCallback", [] { return VXP2P_SetRecvMsgCallback(kDid, nullptr, nullptr); }},
+        {"SetEventCallback", [] { return VXP2P_SetEventCallback(kDid, nullptr, nullptr); }},
+        {"SendTalkData", [&] { return VXP2P_SendTalkData(kDid, talk, 2, 0); }},
+    };
+    auto allRefused = [&](const char* when) {
+        for (const auto& c : calls)
+            EXPECT_EQ(c.call(), -1) << c.name << " " << when;
+    };
+    allRefused("before the first initialisation");
     VXP2P_INIT_STR rec[18];
     memset(rec, 0, sizeof(rec));
     EXPECT_EQ(VXP2P_Initialize(rec, 18), -5);
-    EXPECT_EQ(VXP2P_Connect(kDid, nullptr, nullptr), -1);
-    EXPECT_EQ(VXP2P_SendMsg(kDid, 288, nullptr, 0), -1);
-    EXPECT_EQ(VXP2P_Disconnect(kDid), -1);
-    EXPECT_EQ(VXP2P_SetRecvMsgCallback(kDid, nullptr, nullptr), -1);
+    allRefused("after a refused initialisation");
+    strcpy(rec[1].prefix, "VXL");
+    ASSERT_EQ(VXP2P_Initialize(rec, 2), 0);
+    // Initialised, the same calls are taken (a device without a session answers -203; a start of
+    // the search would broadcast from this machine, so only the stop is made).
+    EXPECT_EQ(VXP2P_StopSearch(), 0);
+    EXPECT_EQ(VXP2P_SetRecvMsgCallback(kDid, nullptr, nullptr), -203);
     EXPECT_EQ(VXP2P_DeInitialize(), 0);
+    allRefused("after the de-initialisation");
+    EXPECT_EQ(VXP2P_DeInitialize(), 0);
+    EXPECT_EQ(VXP2P_GetSDKVersion(nullptr, 0), 0x01000201u);
 }
 
 TEST_F(VxP2PApi, UnknownDidsAndBadArguments)

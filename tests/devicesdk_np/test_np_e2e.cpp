@@ -18,6 +18,7 @@
 #include "base/VX_StreamHead.h"
 #include "base/WireBytes.h"
 #include "devicesdk_channel/ChannelE2E.h"
+#include "devicesdk_channel/SnapshotCheck.h"
 #include "devicesdk_http/HttpPeers.h"
 #include "devicesdk/records/MsgRecordsSettings.h"
 #include "devicesdk/records/MsgRecordsStorage.h"
@@ -136,6 +137,13 @@ protected:
     Recorder m_rec;
 };
 
+// A calendar time of this computer's zone, as seconds since 1970.
+int32_t localSeconds(int year, int month, int day, int hour, int minute)
+{
+    tm t{0, minute, hour, day, month - 1, year - 1900, 0, 0, -1, 0, nullptr};
+    return int32_t(mktime(&t));
+}
+
 std::vector<uint8_t> writeJpeg(const std::string& path)
 {
     // A picture made by ffmpeg, so the bytes are a real JPEG.
@@ -196,6 +204,35 @@ TEST_F(NpE2E, ACallbackRegisteredAfterTheTestLosesNoStatus)
     NP_SetRecvMsgCallback(m_np, onMsg, &m_rec);
     ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_SNAPSHOT_RESP, 1, 3000));
     EXPECT_EQ(chtest::statusText(m_rec.statuses()), "0 11 ");
+}
+
+// The snapshot after the connect and one asked for (296): the --snapshot file byte for byte, or
+// camsim's bars at its video size; both decode with FFmpeg.
+TEST_F(NpE2E, SnapshotsAreTheGivenPictureOrTheBars)
+{
+    const std::vector<uint8_t> given = writeJpeg(m_dir.file("snap.jpg"));
+    ASSERT_FALSE(given.empty());
+    const chtest::SnapshotCase cases[] = {
+        {"given picture", {"--snapshot", m_dir.file("snap.jpg")}, std::string(given.begin(), given.end()), 320, 240},
+        {"default bars", {"--video-size", "480x272"}, "", 480, 272},
+    };
+    for (const chtest::SnapshotCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        {
+            std::lock_guard<std::mutex> g(m_rec.mutex);
+            m_rec.msgs.clear();
+        }
+        const uint16_t port = startCamsim(c.options);
+        ASSERT_NE(port, 0);
+        ASSERT_TRUE(connectOk(port));
+        ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_SNAPSHOT_RESP, 1, 8000));
+        ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_SNAPSHOT, nullptr, 0), 0);
+        ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_SNAPSHOT_RESP, 2, 8000));
+        for (const auto& answer : m_rec.of(VXP2P_MSG_SNAPSHOT_RESP))
+            EXPECT_EQ(chtest::snapshotMismatch(answer.data, c, m_dir.path()), "");
+        EXPECT_EQ(NP_Disconnect(m_np), 0);
+        m_cam->stop(SIGTERM, 3000);
+    }
 }
 
 TEST_F(NpE2E, WrongPasswordNothingListeningAndOnlyStore)
@@ -380,7 +417,9 @@ TEST_F(NpE2E, EveryMessageAnswersWithCamsimsValuesAndItsRequestLines)
 
     const auto snaps = m_rec.of(VXP2P_MSG_SNAPSHOT_RESP);
     ASSERT_EQ(snaps.size(), 2u);
-    EXPECT_EQ(snaps[1].data, std::string("\xFF\xD8\xFF\xE0" "camsim" "\xFF\xD9"));
+    // camsim's default picture, the same each time (what it shows: SnapshotsAreTheGivenPictureOrTheBars).
+    EXPECT_EQ(snaps[1].data, snaps[0].data);
+    EXPECT_EQ(snaps[1].data.compare(0, 2, "\xFF\xD8"), 0);
 
     const auto versions = m_rec.of(VXP2P_MSG_GET_DEVICE_VERSION_RESP);
     ASSERT_EQ(versions.size(), 1u);
@@ -745,14 +784,9 @@ TEST_F(NpE2E, EverySettingsGroupReadsBackWhatWasSet)
     EXPECT_EQ(c.tz, 20700);
     EXPECT_EQ(c.ntp_enable, 1);
     EXPECT_STREQ(c.ntp_svr, "ntp.example");
-    tm t{};
-    t.tm_year = 117;
-    t.tm_mon = 5;
-    t.tm_mday = 30;
-    t.tm_hour = 17;
-    t.tm_min = 45;
-    t.tm_isdst = -1;
-    EXPECT_EQ(c.now, int32_t(mktime(&t)));  // the camera's local time read as this computer's
+    // The camera's local time read as this computer's, a few seconds on since the set.
+    EXPECT_GE(c.now, localSeconds(2017, 6, 30, 17, 45));
+    EXPECT_LE(c.now, localSeconds(2017, 6, 30, 17, 45) + 30);
     clock.tz_index = 79;  // no such zone: refused without a request
     r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_DATETIME, &clock, VXP2P_MSG_SET_DATETIME_RESP, 2);
     EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 1);
@@ -820,6 +854,50 @@ TEST_F(NpE2E, EverySettingsGroupReadsBackWhatWasSet)
 
 // A Wi-Fi test whose camera never gives a state ends after 18 rounds without an answer. The
 // rounds are shortened; the answer that follows in the queue shows none came before it.
+// The camera's clock runs with real time, and a set moves it: what a later query reads is the
+// time set plus the seconds since, in the zone set with it.
+TEST_F(NpE2E, TheClockRunsAndFollowsASet)
+{
+    const uint16_t port = startCamsim();
+    ASSERT_TRUE(connectOk(port));
+    size_t asked = 0;
+    auto now = [&] {
+        const auto r = sendAndWait<int>(m_np, m_rec, VXP2P_MSG_GET_DATETIME, nullptr, VXP2P_MSG_GET_DATETIME_RESP, ++asked);
+        return recordOf<tag_MSG_GET_DATETIME_RESP>(r).now;
+    };
+    // Whether a query reads a time past t within a few seconds (one query every 200 ms).
+    auto passes = [&](int32_t t) {
+        const auto end = Clock::now() + std::chrono::seconds(4);
+        for (;;) {
+            if (now() > t)
+                return true;
+            if (Clock::now() >= end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    };
+    const int32_t first = now();
+    EXPECT_TRUE(passes(first)) << "the clock stands at " << first;
+
+    tag_MSG_GET_DATETIME_RESP clock;
+    memset(&clock, 0, sizeof clock);
+    clock.now = 1498824000;  // 2017-06-30 12:00:00 UTC
+    clock.tz_index = 53;     // +05:45
+    const auto r = sendAndWait(m_np, m_rec, VXP2P_MSG_SET_DATETIME, &clock, VXP2P_MSG_SET_DATETIME_RESP, 1);
+    EXPECT_EQ(recordOf<tag_MSG_RESULT_RESP>(r).result, 0);
+    const auto t0 = Clock::now();
+    EXPECT_TRUE(logged("GET /zq-cgi/device.cgi?cmd=setsystime&stime=2017-06-30;17:45:00&timezone=54", 3000));
+    const int32_t expected = localSeconds(2017, 6, 30, 17, 45);  // the camera's local time read as this computer's
+    // At most the seconds since the set (the answer's way back and whole seconds: 2 more).
+    auto latest = [&] { return expected + int32_t(p2ptest::secondsSince(t0)) + 2; };
+    const int32_t afterSet = now();
+    EXPECT_GE(afterSet, expected);
+    EXPECT_LE(afterSet, latest());
+    EXPECT_TRUE(passes(afterSet)) << "the clock stands at " << afterSet;
+    const int32_t later = now();
+    EXPECT_LE(later, latest());
+}
+
 TEST_F(NpE2E, AWifiTestWithoutStateEndsAfterEighteenRoundsWithoutAnswer)
 {
     {

@@ -165,11 +165,12 @@ TEST(SchE2e, EveryProtocolsDeviceFoundWithEveryField)
 }
 
 // One device and the library, searching the given kind until the device is found.
+// A discosim device in a namespace of its own; its log lines go to logFile when given.
 struct OneDevice {
-    OneDevice(int host, const std::vector<std::string>& args) : ns(kNet, host)
+    OneDevice(int host, const std::vector<std::string>& args, const std::string& logFile = "") : ns(kNet, host)
     {
         if (ns.ok())
-            dev = std::make_unique<NsProcess>(ns, args);
+            dev = std::make_unique<NsProcess>(ns, args, true, logFile);
     }
     bool ok() const { return ns.ok() && dev && dev->ok(); }
     HostNs ns;
@@ -638,11 +639,10 @@ TEST(SchE2e, HdsCommandsAsTheMaskAsks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mask);
         ++host;
-        HostNs h(kNet, host);
-        SCH_REQUIRE_NET(h.ok());
         const std::string log = dir.file("hds" + std::to_string(host) + ".log");
-        NsProcess dev(h, deviceArgs("hds", host, macFor(host), "x", "mask", {"--hds-id", "HDS-M", "--password", "secret"}), true, log);
-        ASSERT_TRUE(dev.ok());
+        OneDevice d(host, deviceArgs("hds", host, macFor(host), "x", "mask", {"--hds-id", "HDS-M", "--password", "secret"}), log);
+        SCH_REQUIRE_NET(d.ns.ok());
+        ASSERT_TRUE(d.ok());
         Lib lib;
         ASSERT_EQ(lib.init(), 0);
         ASSERT_EQ(SCH_StartSearch(4), 0);
@@ -661,6 +661,45 @@ TEST(SchE2e, HdsCommandsAsTheMaskAsks)
         }
         ASSERT_EQ(lib.col().results().size(), 1u);
         EXPECT_EQ(lib.col().results()[0].rec.nResult, 0);
+        SCH_StopSearch();
+    }
+}
+
+// A device that answers no change request: the request reaches it, and the callback gets no
+// change result, also a while beyond the searchers' own receive wait (2 s).
+TEST(SchE2e, UnansweredChangeGivesNoResult)
+{
+    SCH_REQUIRE_NET(gNet);
+    struct Case {
+        const char* proto;
+        int kind;
+        std::string id, key;  // "MO_I" devices are told apart by their ID, the others by MAC
+    };
+    const Case cases[] = {
+        {"dh", 3, "VXL-000061-SILNT", macFor(61)},
+        {"yh", 5, "VXL-000062-SILNT", macFor(62)},
+        {"moi", 2, "AABBCC63", "AA:BB:CC:63"},
+        {"hds", 4, "VXL-000064-SILNT", macFor(64)},
+    };
+    lvtest::TempDir dir("lvsch");
+    int host = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proto);
+        ++host;
+        const std::string log = dir.file(std::string(c.proto) + ".log");
+        OneDevice d(host, deviceArgs(c.proto, host, macFor(host), c.id, "silent",
+                                     {"--password", "secret", "--hds-id", "HDS-S", "--no-change-result"}), log);
+        SCH_REQUIRE_NET(d.ns.ok());
+        ASSERT_TRUE(d.ok());
+        Lib lib;
+        ASSERT_EQ(lib.init(), 0);
+        ASSERT_EQ(SCH_StartSearch(c.kind), 0);
+        tag_stSCHSearchResp rec;
+        ASSERT_TRUE(findOnce(lib, c.kind, c.key, &rec));
+        tag_stSCHSearchResp change = changeOf(rec, 1, ipOf(host + 100));
+        ASSERT_EQ(SCH_Update(&change), 0);
+        ASSERT_TRUE(waitFor([&] { return !logLines(log, "not answered").empty(); }, 4000));
+        EXPECT_FALSE(waitFor([&] { return !lib.col().results().empty(); }, 3000));
         SCH_StopSearch();
     }
 }

@@ -1,7 +1,8 @@
 // The P2P device library's own LAN search against discosim devices in namespaces on one bridge:
 // every answer handed over as it came (no de-duplication), the edge cases of its answer test, the
 // port choice, and a bounded stop without late callbacks. Built twice where libvxp2p exists: once
-// against the static search library, once through libvxp2p's exported entry points.
+// against the static search library, once through libvxp2p's exported entry points (with the
+// library initialised, as they need it).
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 
@@ -13,6 +14,9 @@
 
 #include "SearchNet.h"
 #include "devicesdk/search/VXP2P_Search.h"
+#ifdef VX_SEARCH_THROUGH_LIBRARY
+#include "devicesdk/channel/VXP2P_API.h"
+#endif
 
 using namespace schtest;
 
@@ -55,6 +59,26 @@ struct Got {
 };
 
 
+class VxSearch : public ::testing::Test {
+protected:
+#ifdef VX_SEARCH_THROUGH_LIBRARY
+    // An empty first init record keeps the P2P library itself down: no packet of it leaves.
+    void SetUp() override
+    {
+        VXP2P_INIT_STR rec[2];
+        memset(rec, 0, sizeof rec);
+        strcpy(rec[1].prefix, "VXL");
+        ASSERT_EQ(VXP2P_Initialize(rec, 2), 0);
+    }
+    void TearDown() override { VXP2P_DeInitialize(); }
+    static int start(VXP2P_SearchCallback callback, void* user) { return VXP2P_StartSearch(callback, user); }
+    static int stop() { return VXP2P_StopSearch(); }
+#else
+    static int start(VXP2P_SearchCallback callback, void* user) { return vxsearch::StartSearch(callback, user); }
+    static int stop() { return vxsearch::StopSearch(); }
+#endif
+};
+
 std::vector<uint8_t> answer(size_t size, char l0, const std::string& id)
 {
     std::vector<uint8_t> b(size, 0);
@@ -67,7 +91,7 @@ std::vector<uint8_t> answer(size_t size, char l0, const std::string& id)
     return b;
 }
 
-TEST(VxSearch, EveryAnswerHandedOverAsItCame)
+TEST_F(VxSearch, EveryAnswerHandedOverAsItCame)
 {
     SCH_REQUIRE_NET(gNet);
     HostNs h(kNet, 11);
@@ -86,8 +110,8 @@ TEST(VxSearch, EveryAnswerHandedOverAsItCame)
         "--also", hex(fullTexts)});
     ASSERT_TRUE(dev.ok());
     Got got;
-    ASSERT_EQ(VXP2P_StartSearch(Got::callback, &got), 0);
-    EXPECT_EQ(VXP2P_StartSearch(Got::callback, &got), 0);  // a second start changes nothing
+    ASSERT_EQ(start(Got::callback, &got), 0);
+    EXPECT_EQ(start(Got::callback, &got), 0);  // a second start changes nothing
     // Ten bursts, each answered by the device on 8600: ten reports of it, no de-duplication.
     ASSERT_TRUE(waitFor([&] { return got.count("VXL-000011-SDKSR") >= 10; }, 5000));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -98,7 +122,7 @@ TEST(VxSearch, EveryAnswerHandedOverAsItCame)
     EXPECT_EQ(got.count("BAD-LETTERS"), 0u);
     EXPECT_EQ(got.count(std::string(31, 'F')), 10u);  // cut to end inside its field
     EXPECT_EQ(got.total(), 40u);
-    ASSERT_EQ(VXP2P_StopSearch(), 0);
+    ASSERT_EQ(stop(), 0);
     std::lock_guard<std::mutex> lock(got.mutex);
     for (unsigned long s : got.sizes)
         EXPECT_EQ(s, 272u);
@@ -122,7 +146,7 @@ TEST(VxSearch, EveryAnswerHandedOverAsItCame)
 
 #ifndef VX_SEARCH_THROUGH_LIBRARY
 // The class itself (hidden inside libvxp2p, so only in the build against the static library).
-TEST(VxSearch, PortChoiceAmongTen)
+TEST_F(VxSearch, PortChoiceAmongTen)
 {
     SCH_REQUIRE_NET(gNet);
     std::vector<int> held;
@@ -151,7 +175,7 @@ TEST(VxSearch, PortChoiceAmongTen)
         close(s);
 }
 
-TEST(VxSearch, BodyTestWithoutHead)
+TEST_F(VxSearch, BodyTestWithoutHead)
 {
     Got got;
     VX_CSearchDVS search(Got::callback, &got);
@@ -168,7 +192,7 @@ TEST(VxSearch, BodyTestWithoutHead)
 
 // A stop ends the receive at once and no callback runs after it, while answers keep arriving.
 // The camera simulator answers this search too, with its DID.
-TEST(VxSearch, FindsCamsim)
+TEST_F(VxSearch, FindsCamsim)
 {
     SCH_REQUIRE_NET(gNet);
     HostNs h(kNet, 13);
@@ -180,9 +204,9 @@ TEST(VxSearch, FindsCamsim)
     const std::string bound = "ip netns exec " + h.name() + " ss -Huln sport = :8600 | grep -q 8600";
     ASSERT_TRUE(waitFor([&] { return sh(bound); }, 5000));
     Got got;
-    ASSERT_EQ(VXP2P_StartSearch(Got::callback, &got), 0);
+    ASSERT_EQ(start(Got::callback, &got), 0);
     ASSERT_TRUE(waitFor([&] { return got.count("VXL-000013-CAMSM") >= 1; }, 5000));
-    ASSERT_EQ(VXP2P_StopSearch(), 0);
+    ASSERT_EQ(stop(), 0);
     std::lock_guard<std::mutex> lock(got.mutex);
     for (const auto& r : got.all) {
         if (std::string(r.szDevID) != "VXL-000013-CAMSM")
@@ -195,18 +219,18 @@ TEST(VxSearch, FindsCamsim)
     unlink(conf.c_str());
 }
 
-TEST(VxSearch, StopIsBoundedWithoutLateCallbacks)
+TEST_F(VxSearch, StopIsBoundedWithoutLateCallbacks)
 {
     SCH_REQUIRE_NET(gNet);
     HostNs h(kNet, 12);
     SCH_REQUIRE_NET(h.ok());
     Got got;
-    ASSERT_EQ(VXP2P_StartSearch(Got::callback, &got), 0);
+    ASSERT_EQ(start(Got::callback, &got), 0);
     NsProcess flood(h, {"send", "--to", "10.78.0.1:6801", "--count", "3000", "--interval", "1",
         hex(answer(276, 'D', "FLOOD"))}, false);
     ASSERT_TRUE(waitFor([&] { return got.total() > 20; }, 5000));
     const auto t0 = Clock::now();
-    ASSERT_EQ(VXP2P_StopSearch(), 0);
+    ASSERT_EQ(stop(), 0);
     got.closed = true;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     EXPECT_LT(ms, 1000.0);

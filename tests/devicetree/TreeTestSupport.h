@@ -12,9 +12,9 @@
 #include "camera/ZQ_Camera.h"
 #include "core/records/ZQ_DeviceInfo.h"
 #include "core/records/ZQ_GroupInfo.h"
-#include "shell/CDeviceTree.h"
-#include "shell/CDeviceTreeRow.h"
-#include "shell/CGroupRowWgt.h"
+#include "devicetree/CDeviceTree.h"
+#include "devicetree/CDeviceTreeRow.h"
+#include "devicetree/CGroupRowWgt.h"
 
 namespace treetest {
 

@@ -16,7 +16,7 @@
 #include "TreeTestSupport.h"
 #include "WidgetTestEnv.h"
 #include "camera/ZQ_DeviceManger.h"
-#include "shell/ZQ_DragIcon.h"
+#include "devicetree/ZQ_DragIcon.h"
 #include "widgets/ZQ_DragPayload.h"
 
 namespace {

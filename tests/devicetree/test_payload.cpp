@@ -19,8 +19,8 @@
 #include "TreeTestSupport.h"
 #include "WidgetTestEnv.h"
 #include "camera/ZQ_DeviceManger.h"
-#include "shell/TreeItemMimeData.h"
-#include "shell/ZQ_DragIcon.h"
+#include "devicetree/TreeItemMimeData.h"
+#include "devicetree/ZQ_DragIcon.h"
 #include "widgets/ZQ_DragPayload.h"
 
 namespace {

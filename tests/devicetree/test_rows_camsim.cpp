@@ -28,8 +28,8 @@
 #include "TreeTestSupport.h"
 #include "WidgetTestEnv.h"
 #include "camera/ZQ_DeviceManger.h"
+#include "devicetree/ZQ_DragIcon.h"
 #include "playback/ZQ_PlayBackWnd.h"
-#include "shell/ZQ_DragIcon.h"
 #include "ui_CDeviceTreeRow.h"
 
 using treetest::picture;

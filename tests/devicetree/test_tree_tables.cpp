@@ -18,7 +18,7 @@
 #include "FormCheck.h"
 #include "TreeTestSupport.h"
 #include "WidgetTestEnv.h"
-#include "shell/ZQ_DragIcon.h"
+#include "devicetree/ZQ_DragIcon.h"
 #include "ui_CDeviceTreeRow.h"
 
 using treetest::Fleet;

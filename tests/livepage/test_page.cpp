@@ -29,15 +29,15 @@
 #include "core/app/ZQ_UiServices.h"
 #include "core/records/ZQ_GroupInfo.h"
 #include "core/records/ZQ_PlanRecordInfo.h"
+#include "devicetree/CDeviceTree.h"
+#include "devicetree/CDeviceTreeRow.h"
+#include "devicetree/CGroupRowWgt.h"
 #include "enrolment/ZQ_AddDeviceDlg.h"
 #include "liveview/ZQ_GridLayout.h"
 #include "localsettings/ZQ_LocalPlanRecordDlg.h"
 #include "liveview/ZQ_MutiVideoWnd.h"
 #include "liveview/ZQ_RGBVideoPlayer.h"
 #include "liveview/ZQ_WatchVideoWnd.h"
-#include "shell/CDeviceTree.h"
-#include "shell/CDeviceTreeRow.h"
-#include "shell/CGroupRowWgt.h"
 #include "ui_ZQ_WatchVideoWnd.h"
 
 namespace {

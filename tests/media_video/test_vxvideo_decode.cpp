@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "media/VX_VideoCodec/VXVideoCodec.h"
+#include "media/VX_VideoCodec/VXVideoDamage.h"
 #include "media_video/VideoFixture.h"
 
 using vxtest::TempDir;
@@ -322,6 +324,113 @@ TEST(VXVideoDecode, PicturesOtherThan8Bit420AreNotDelivered)
     unsigned long len = yuv.size();
     EXPECT_EQ(-3, VXVideo_Decode2YUV(d.h, aus[0].data(), aus[0].size(), yuv.data(), &len, nullptr, nullptr));
     EXPECT_EQ(yuv.size(), len);
+}
+
+// A clip of several slices per picture, changed as a lossy path or a faulty server changes it: the
+// decoder counts every picture FFmpeg had to patch up, and none of the intact stream.
+TEST(VXVideoDecode, DamagedPicturesAreCounted)
+{
+    using Units = std::vector<std::vector<uint8_t>>;
+    constexpr int kFrames = 20, kSlices = 4;
+    TempDir dir;
+    const std::string clip = dir.file("slices.h264");
+    ASSERT_TRUE(vxtest::makeClip(clip, 160, 128, kFrames, "-pix_fmt yuv420p -x264-params slices=4"));
+    const Units aus = vxtest::splitAccessUnits(vxtest::readFile(clip));
+    ASSERT_EQ(size_t(kFrames), aus.size());
+
+    // The NAL units of one access unit, each with its start code.
+    const auto nalsOf = [](const std::vector<uint8_t>& au) {
+        Units out;
+        for (const vxtest::Nal& n : vxtest::splitNals(au))
+            out.emplace_back(au.begin() + long(n.start), au.begin() + long(n.end));
+        return out;
+    };
+    const auto typeOf = [](const std::vector<uint8_t>& nal) { return nal[nal[2] == 1 ? 3 : 4] & 0x1F; };
+    const auto isSlice = [&](const std::vector<uint8_t>& nal) { return typeOf(nal) == 1 || typeOf(nal) == 5; };
+    for (const auto& au : aus) {
+        int slices = 0;
+        for (const auto& nal : nalsOf(au))
+            slices += isSlice(nal) ? 1 : 0;
+        ASSERT_EQ(kSlices, slices);
+    }
+    // A NAL unit's replacement (empty: dropped), given the unit and its slice index (-1: no slice).
+    using Change = std::function<std::vector<uint8_t>(const std::vector<uint8_t>&, int)>;
+    const auto rebuild = [&](const std::vector<uint8_t>& au, const Change& change) {
+        std::vector<uint8_t> out;
+        int slice = 0;
+        for (const auto& nal : nalsOf(au)) {
+            const std::vector<uint8_t> kept = change(nal, isSlice(nal) ? slice++ : -1);
+            out.insert(out.end(), kept.begin(), kept.end());
+        }
+        return out;
+    };
+    // The clip with unit first and every step-th after it rebuilt through change.
+    const auto changed = [&](int first, int step, const Change& change) {
+        Units u = aus;
+        for (int i = first; i < kFrames; i += step)
+            u[size_t(i)] = rebuild(u[size_t(i)], change);
+        return u;
+    };
+    const auto dropSlice = [](int which) -> Change {
+        return [which](const std::vector<uint8_t>& nal, int slice) {
+            return slice == which ? std::vector<uint8_t>() : nal;
+        };
+    };
+    // The middle third of a slice's bytes changed; no zero byte is written, so no start code.
+    const auto scrambleSlice = [](int which) -> Change {
+        return [which](const std::vector<uint8_t>& nal, int slice) {
+            std::vector<uint8_t> out(nal);
+            if (slice == which)
+                for (size_t k = out.size() / 3; k < out.size() * 2 / 3; ++k)
+                    out[k] = uint8_t(out[k] ^ 0xA5) | 0x01;
+            return out;
+        };
+    };
+
+    struct Case {
+        const char* name;
+        std::function<Units()> units;
+        int pictures;  // delivered
+        int damaged;   // counted
+    };
+    const Case cases[] = {
+        {"intact", [&] { return aus; }, kFrames, 0},
+        {"the key picture's second slice lost", [&] { return changed(0, kFrames, dropSlice(1)); }, kFrames, 1},
+        {"the third slice of every fifth picture lost", [&] { return changed(2, 5, dropSlice(2)); }, kFrames, 4},
+        {"bytes inside the second slice of every fifth picture overwritten",
+         [&] { return changed(3, 5, scrambleSlice(1)); }, kFrames, 4},
+        // The shape a payloader gives a key picture when it puts the parameter sets in front of
+        // every slice: each slice after the first opens an access unit of its own.
+        {"parameter sets in front of every slice of the key picture",
+         [&] {
+             std::vector<uint8_t> sets, key;
+             for (const auto& nal : nalsOf(aus[0]))
+                 if (typeOf(nal) == 7 || typeOf(nal) == 8)
+                     sets.insert(sets.end(), nal.begin(), nal.end());
+             key = rebuild(aus[0], [&](const std::vector<uint8_t>& nal, int slice) {
+                 std::vector<uint8_t> out = slice > 0 ? sets : std::vector<uint8_t>();
+                 out.insert(out.end(), nal.begin(), nal.end());
+                 return out;
+             });
+             Units u = vxtest::splitAccessUnits(key);
+             EXPECT_EQ(size_t(kSlices), u.size());
+             u.insert(u.end(), aus.begin() + 1, aus.end());
+             return u;
+         },
+         kFrames + kSlices - 1, kSlices},
+    };
+    for (const Case& c : cases) {
+        Handle d;
+        std::vector<uint8_t> yuv(160 * 128 * 3 / 2);
+        int pictures = 0;
+        for (const auto& au : c.units()) {
+            unsigned long len = yuv.size();
+            pictures += VXVideo_Decode2YUV(d.h, au.data(), au.size(), yuv.data(), &len, nullptr, nullptr) == 1;
+        }
+        EXPECT_EQ(c.pictures, pictures) << c.name;
+        EXPECT_EQ(uint64_t(c.damaged), vxvideo::DamagedPictures(d.h)) << c.name;
+    }
+    EXPECT_EQ(0u, vxvideo::DamagedPictures(nullptr));
 }
 
 }  // namespace

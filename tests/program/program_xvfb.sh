@@ -395,6 +395,11 @@ live_start() {
 # over the video area): key_in KEY
 key_in() { move_in 600 400 && xdotool key "$1"; }
 unlock_shown() { visible Login; }
+# Visible windows of the program while the unlock dialog is up over the main window: the two, and
+# the tip of a wrong password.
+program_windows() { xdotool search --onlyvisible --classname lumivant 2> /dev/null | wc -l; }
+login_and_tip() { unlock_shown && (($(program_windows) >= 3)); }
+login_alone() { unlock_shown && (($(program_windows) == 2)); }
 # No window of the program is visible but the main window (no dialog, box or tip).
 only_main_window() { (($(xdotool search --onlyvisible --classname lumivant 2> /dev/null | wc -l) == 1)); }
 # While locked, one action: it must bring the unlock dialog, which Cancel closes again.
@@ -456,9 +461,13 @@ scenario_lock() {
     # unlocking: a wrong password keeps the lock, the right one ends it
     main_click 600 400
     wait_until 5 unlock_shown
+    # a wrong one brings the self-closing tip, modal for its two seconds: the right one is typed
+    # once it has gone (typed earlier, the click on Ok would be held back by the tip)
     type_into_login 'lock pw' ok
-    sleep 1
-    check "a wrong password keeps the lock" unlock_shown
+    wait_until 10 login_and_tip
+    check "a wrong password brings the tip" login_and_tip
+    wait_until 10 login_alone
+    check "a wrong password keeps the lock" login_alone
     type_into_login 'Lock Pw' ok
     wait_until 5 login_hidden
     check "the right one unlocks" login_hidden

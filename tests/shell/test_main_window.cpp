@@ -1,6 +1,6 @@
 // The main window in process: its title bar and page stack, the page buttons (a click runs each
 // slot twice and leaves one state), the playback button rebuilding its trees on press and on
-// release, the plan and lock buttons, the minimum size, the quit question and the lock guard;
+// release, the plan and lock buttons (their modal action once per click), the minimum size, the quit question and the lock guard;
 // the unlock dialog against hashes in the real database; the map page's form; the lock filter;
 // the log-file line.
 #include <gtest/gtest.h>
@@ -21,14 +21,17 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <vector>
 
 #include "FormCheck.h"
 #include "ShellTestServices.h"
 #include "WidgetTestEnv.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_PasswordHash.h"
+#include "devicetree/CDeviceTree.h"
+#include "liveview/ZQ_WatchVideoWnd.h"
+#include "localsettings/ZQ_LocalSetWnd.h"
 #include "playback/ZQ_PlayBackWnd.h"
-#include "shell/CDeviceTree.h"
 #include "shell/CTopBigButton.h"
 #include "shell/MainWidget.h"
 #include "shell/ZQ_LockFilter.h"
@@ -76,21 +79,16 @@ private:
     QTimer m_timer;
 };
 
-// One window for the whole program: the device manager and the SDK are process-wide.
+// One window for the whole program, whatever order the suites and tests run in: the device
+// manager and the SDK are process-wide, and the program never builds a second window after the
+// first one's clearResource(). The first suite that needs it builds it; it goes after the last
+// test (WindowTeardown), before the application object.
 class MainWindow : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
+public:
+    static void tearDownWindow()
     {
-        s_services = new ScriptedServices;
-        ZQ_AppManager::Instance()->setUiServices(s_services);
-        s_window = new MainWidget(nullptr);
-        s_window->setMinimumSize(MainWidget::kMinWidth, MainWidget::kMinHeight);
-        s_window->resize(MainWidget::kWidth, MainWidget::kHeight);
-        ZQ_AppManager::Instance()->AppAttach(s_window);
-        s_services->setMainWindow(s_window);
-    }
-    static void TearDownTestSuite()
-    {
+        if (s_window == nullptr)
+            return;
         ZQ_AppManager::Instance()->AppDetach();
         s_window->clearResource();
         delete s_window;
@@ -99,6 +97,23 @@ protected:
         delete s_services;
         s_services = nullptr;
     }
+
+protected:
+    static void SetUpTestSuite()
+    {
+        if (s_window == nullptr) {
+            s_services = new ScriptedServices;
+            ZQ_AppManager::Instance()->setUiServices(s_services);
+            s_window = new MainWidget(nullptr);
+            s_window->setMinimumSize(MainWidget::kMinWidth, MainWidget::kMinHeight);
+            s_window->resize(MainWidget::kWidth, MainWidget::kHeight);
+            ZQ_AppManager::Instance()->AppAttach(s_window);
+            s_services->setMainWindow(s_window);
+            s_firstPage = s_window->pageStack()->currentIndex();
+        }
+        ZQ_AppManager::Instance()->setUiServices(s_services);
+    }
+    static void TearDownTestSuite() { ZQ_AppManager::Instance()->setUiServices(widgettest::Env::services()); }
     void SetUp() override
     {
         ZQ_AppManager::Instance()->setScreenLocked(false);
@@ -112,7 +127,15 @@ protected:
     CTopBigButton* button(int i) { return s_window->pageButtons().at(i); }
     static inline MainWidget* s_window = nullptr;
     static inline ScriptedServices* s_services = nullptr;
+    static inline int s_firstPage = -1;  // the page the window showed when built
 };
+
+// Registered after the widget environment, so torn down before it.
+class WindowTeardown : public ::testing::Environment {
+public:
+    void TearDown() override { MainWindow::tearDownWindow(); }
+};
+const bool kWindowTeardown = (::testing::AddGlobalTestEnvironment(new WindowTeardown), true);
 
 TEST_F(MainWindow, TitleBarPagesTitleAndSize)
 {
@@ -127,8 +150,10 @@ TEST_F(MainWindow, TitleBarPagesTitleAndSize)
     QStackedWidget* stack = s_window->pageStack();
     ASSERT_NE(stack, nullptr);
     ASSERT_EQ(stack->count(), 4);
-    EXPECT_EQ(stack->currentIndex(), 0);
+    EXPECT_EQ(s_firstPage, 0);
+    EXPECT_EQ(stack->widget(0), static_cast<QWidget*>(s_window->getWatchVideoWnd()));
     EXPECT_EQ(stack->widget(1), static_cast<QWidget*>(s_window->getPlaybackWnd()));
+    EXPECT_EQ(stack->widget(2), static_cast<QWidget*>(s_window->getLocalSetWnd()));
     EXPECT_EQ(stack->widget(3), static_cast<QWidget*>(s_window->getMapWnd()));
 
     struct Row { const char* name; const char* tip; };
@@ -168,6 +193,7 @@ TEST_F(MainWindow, PlaybackButtonRebuildsTreesOnPressAndRelease)
 {
     ZQ_PlayBackWnd* page = s_window->getPlaybackWnd();
     ASSERT_NE(page, nullptr);
+    page->slot_updateDeviceList();  // the trees are built when the page is first shown
     ASSERT_GT(page->localTree()->topLevelItemCount(), 0);
     QTreeWidgetItem* before = page->localTree()->topLevelItem(0);
     press(button(1), QEvent::MouseButtonPress);
@@ -190,15 +216,56 @@ TEST_F(MainWindow, PlanAndLockButtonsCheckNothingAndKeepThePage)
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(button(i)->styleSheet(), normalCss) << i;
     }
-#ifdef LV_HAVE_LIVE_PAGE
-    // the plan button ran the plan dialog (on the press and again on the release)
-    EXPECT_EQ(closer.closed, QStringList({"ZQ_LocalPlanRecordDlg", "ZQ_LocalPlanRecordDlg"}));
-    // the lock button confirmed with a box and locked; its release then met the lock
-    ASSERT_FALSE(s_services->boxes.isEmpty());
+    // the plan button ran the plan dialog once, on the press
+    EXPECT_EQ(closer.closed, QStringList({"ZQ_LocalPlanRecordDlg"}));
+    // the lock button told of the lock with one box and locked; its release then met the lock
+    ASSERT_EQ(s_services->boxes.size(), 1);
     EXPECT_TRUE(s_services->boxes[0].contains("You lock screen succeed!"));
     EXPECT_TRUE(ZQ_AppManager::Instance()->IsScreenLocked());
     EXPECT_GE(s_services->loginShown, 1);
-#endif
+}
+
+// Each title button's action runs once per click, whichever mouse button and however the click
+// comes: the modal plan dialog and the lock box included.
+TEST_F(MainWindow, ModalActionsRunOncePerClick)
+{
+    auto send = [](QWidget* w, QEvent::Type type, Qt::MouseButton button) {
+        const QPoint at(5, 5);
+        QMouseEvent e(type, at, w->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    const QEvent::Type P = QEvent::MouseButtonPress, R = QEvent::MouseButtonRelease,
+                       D = QEvent::MouseButtonDblClick;
+    struct Case {
+        const char* what;
+        int button;
+        Qt::MouseButton mouse;
+        std::vector<QEvent::Type> events;
+        int dialogs;  // plan dialogs closed
+        int boxes;    // lock boxes
+    };
+    const Case cases[] = {
+        {"live", 0, Qt::LeftButton, {P, R}, 0, 0},
+        {"playback", 1, Qt::LeftButton, {P, R}, 0, 0},
+        {"local settings", 2, Qt::LeftButton, {P, R}, 0, 0},
+        {"plan", 3, Qt::LeftButton, {P, R}, 1, 0},
+        {"plan, right button", 3, Qt::RightButton, {P, R}, 1, 0},
+        {"plan, middle button", 3, Qt::MiddleButton, {P, R}, 1, 0},
+        {"plan, two clicks", 3, Qt::LeftButton, {P, R, P, R}, 2, 0},
+        {"plan, double click", 3, Qt::LeftButton, {P, R, D, R}, 1, 0},
+        {"lock", 4, Qt::LeftButton, {P, R}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        ZQ_AppManager::Instance()->setScreenLocked(false);
+        s_services->hideLoginDlg();
+        s_services->boxes.clear();
+        ModalCloser closer;
+        for (QEvent::Type type : c.events)
+            send(button(c.button), type, c.mouse);
+        EXPECT_EQ(closer.closed.size(), c.dialogs) << c.what;
+        EXPECT_EQ(s_services->boxes.size(), c.boxes) << c.what;
+    }
 }
 
 TEST_F(MainWindow, LockedButtonsAndCloseShowTheUnlockDialog)
@@ -486,6 +553,7 @@ TEST(LogFile, LineFormat)
     // the handler appends CR LF lines in the working folder
     const QString old = QDir::currentPath();
     QDir::setCurrent(widgettest::Env::dir());
+    QFile::remove("log_lumivant.txt");  // a repeated run starts from an empty file
     outputMessage(QtWarningMsg, ctx, "one");
     outputMessage(QtDebugMsg, ctx, "two");
     QFile f("log_lumivant.txt");

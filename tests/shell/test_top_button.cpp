@@ -1,5 +1,5 @@
 // The title bar's page button: its form, the signal order of each mouse button and of a double
-// click, and its two looks from the two style files.
+// click, which half of a click a signal belongs to, and its two looks from the two style files.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -133,6 +133,34 @@ TEST(TopBigButton, DoubleClickSignals)
     r.seen.clear();
     send(&b, QEvent::MouseButtonDblClick, Qt::MiddleButton);
     EXPECT_TRUE(r.seen.empty());
+}
+
+// A receiver of sig_Clicked() tells the press of a click from its release.
+TEST(TopBigButton, ReleaseHalfOfAClickIsMarked)
+{
+    const QEvent::Type P = QEvent::MouseButtonPress, R = QEvent::MouseButtonRelease,
+                       D = QEvent::MouseButtonDblClick;
+    struct Case {
+        const char* what;
+        Qt::MouseButton button;
+        std::vector<QEvent::Type> events;
+        std::vector<bool> releasing;  // isReleasing() at each sig_Clicked()
+    };
+    const Case cases[] = {
+        {"left", Qt::LeftButton, {P, R}, {false, true}},
+        {"right", Qt::RightButton, {P, R}, {false, true}},
+        {"middle", Qt::MiddleButton, {P, R}, {false, true}},
+        {"double click", Qt::LeftButton, {P, R, D, R}, {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        CTopBigButton b;
+        std::vector<bool> seen;
+        QObject::connect(&b, &CTopBigButton::sig_Clicked, [&] { seen.push_back(b.isReleasing()); });
+        for (QEvent::Type type : c.events)
+            send(&b, type, c.button);
+        EXPECT_EQ(seen, c.releasing) << c.what;
+        EXPECT_FALSE(b.isReleasing()) << c.what;
+    }
 }
 
 TEST(TopBigButton, PressedStaysCheckedWhenAReceiverUnchecksAll)

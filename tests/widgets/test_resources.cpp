@@ -54,6 +54,8 @@ const Picture kPictures[] = {
     {"icon_record_start.png", ":/resource/Res/image/1/", 20, 20},
     {"icon_record_stop.png", ":/resource/Res/image/1/", 20, 20},
     {"icon_default_device.png", ":/resource/Res/image/1/", 160, 120},
+    {"icon_hidepwd_46.png", ":/resource/Res/image/1/", 46, 46},
+    {"icon_showpwd_46.png", ":/resource/Res/image/1/", 46, 46},
     {"01.png", "", 16, 16},
     {"17.png", "", 16, 16},
     {"18.png", "", 16, 16},
@@ -111,6 +113,25 @@ TEST(Resources, PressedVariantsDifferAtAGlance)
         EXPECT_EQ(p.alpha(), 255) << base;
         EXPECT_GT(p.blue(), 150) << base;
         EXPECT_GT(p.blue() - p.red(), 100) << base;
+    }
+}
+
+TEST(Resources, PasswordEyesOpenAndCrossedOut)
+{
+    // The bar of the crossed-out eye runs from the lower left to the upper right corner, where the
+    // open eye leaves the picture clear; both show the iris in the middle.
+    for (const QString& prefix : {CMainWindowSkinManager::Instance()->GetImageFolderPath() + "/",
+                                  QString(":/resource/Res/image/1/")}) {
+        const QImage open(prefix + "icon_hidepwd_46.png");
+        const QImage crossed(prefix + "icon_showpwd_46.png");
+        ASSERT_FALSE(open.isNull()) << prefix.toStdString();
+        ASSERT_FALSE(crossed.isNull()) << prefix.toStdString();
+        EXPECT_EQ(open.pixelColor(23, 23).alpha(), 255);
+        EXPECT_EQ(crossed.pixelColor(23, 23).alpha(), 255);
+        EXPECT_EQ(open.pixelColor(36, 8).alpha(), 0);
+        EXPECT_GT(crossed.pixelColor(36, 8).alpha(), 200);
+        EXPECT_EQ(open.pixelColor(2, 2).alpha(), 0);
+        EXPECT_EQ(crossed.pixelColor(2, 2).alpha(), 0);
     }
 }
 

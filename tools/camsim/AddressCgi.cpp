@@ -1,10 +1,14 @@
 #include "AddressCgi.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
+#include "CamClock.h"
 #include "SdCard.h"
+#include "devicesdk/np/NP_Settings.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ const Default kDefaults[] = {
     {"min_temp", "-10"},                {"max_temp", "45"},     {"min_hum", "10"},
     {"max_hum", "90"},                  {"wf_enable", "0"},     {"wf_ssid", ""},
     {"wf_auth", "0"},                   {"wf_key", ""},         {"wf_enc", "0"},
-    {"timezone", "61"},                 {"time_text", "2017-06-30 12:00:00"}, {"ntpenable", "0"},
+    {"timezone", "61"},                 {"ntpenable", "0"},
     {"ntpserver", "pool.ntp.org"},      {"ft_server", ""},      {"ft_port", "21"},
     {"ft_username", ""},                {"ft_password", ""},    {"ft_dirname", "/"},
     {"ma_server", ""},                  {"ma_username", ""},    {"ma_password", ""},
@@ -48,6 +52,43 @@ const char* const kPlainSets[] = {"setioattr",       "setmotorattr",   "setalarm
                                   "setaudioalarmattr", "settempalarmattr", "sethumalarmattr", "setscheduleex",
                                   "setwifiattr",     "setntpattr",     "setftpattr",     "setsmtpattr",
                                   "setplanrecattr"};
+
+// Seconds a zone number (1..79, the row after it in the zone table) is ahead of UTC; 0 for a
+// number without a row.
+long zoneSeconds(const std::string& zone)
+{
+    const np::TimeZoneRow* row = np::TimeZoneAt(atoi(zone.c_str()) - 1);
+    return row ? long(row->hours * 3600) : 0;
+}
+
+// The camera's local time as its answers write it: "YYYY-MM-DD HH:MM:SS".
+std::string localTimeText(long utc, long zone)
+{
+    const time_t t = time_t(utc + zone);
+    tm parts{};
+    gmtime_r(&t, &parts);
+    char text[32];
+    strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+// "YYYY-MM-DD HH:MM:SS" (the camera's local time) to seconds since 1970 in that zone's terms;
+// false for any other text.
+bool parseLocalTime(const std::string& text, long* seconds)
+{
+    tm parts{};
+    char tail = 0;
+    if (sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
+               &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &tail) != 6)
+        return false;
+    if (parts.tm_year < 1970 || parts.tm_year > 2100 || parts.tm_mon < 1 || parts.tm_mon > 12 || parts.tm_mday < 1
+        || parts.tm_mday > 31 || parts.tm_hour > 23 || parts.tm_min > 59 || parts.tm_sec > 60)
+        return false;
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    *seconds = long(timegm(&parts));
+    return true;
+}
 
 bool scheduleText(const std::string& v)
 {
@@ -353,19 +394,26 @@ bool AddressCgi::settingsCommand(const std::string& cmd, const QueryParams& para
         if (param("aname", &v) && param("switch", &sw))
             changes->push_back({"act_" + v + "_switch", sw});
     } else if (cmd == "getsystime") {
+        // The clock the P2P mode's time set moves too, in the camera's zone.
         *known = true;
-        *body += line("time", current("time_text"), HttpFault::None);
-        *body += line("timezone", current("timezone"), HttpFault::None);
+        const std::string zone = current("timezone");
+        *body += line("time", localTimeText(CameraNow(settings()), zoneSeconds(zone)), HttpFault::None);
+        *body += line("timezone", zone, HttpFault::None);
     } else if (cmd == "setsystime") {
         *known = true;
+        std::string zone = current("timezone");
+        if (param("timezone", &zone))
+            changes->push_back({"timezone", zone});
         if (param("stime", &v) && !v.empty()) {
+            // "YYYY-MM-DD;HH:MM:SS", the local time of the zone the same request sets.
             const size_t semi = v.find(';');
             if (semi != std::string::npos)
                 v[semi] = ' ';
-            changes->push_back({"time_text", v});
+            long local = 0;
+            if (!parseLocalTime(v, &local))
+                return true;
+            changes->push_back(CameraClockSet(local - zoneSeconds(zone)));
         }
-        if (param("timezone", &v))
-            changes->push_back({"timezone", v});
     } else if (cmd == "testWifi") {
         // wifi_test_state in the settings scripts the test: a number, or "none" for no state.
         *known = true;

@@ -41,7 +41,8 @@ public:
 private:
     // The alarm, network, user, clock, FTP, mail and SD-card commands: appends get answers to body
     // and set changes to changes, sets *known when cmd is one of them. True when the request is
-    // refused (a schedule that is not 96 characters of 0 and 1, an unknown user id).
+    // refused (a schedule that is not 96 characters of 0 and 1, an unknown user id, a time set
+    // whose time is no "YYYY-MM-DD;HH:MM:SS").
     bool settingsCommand(const std::string& cmd, const QueryParams& params, std::string* body,
                          std::vector<std::pair<std::string, std::string>>* changes, bool* known) const;
 

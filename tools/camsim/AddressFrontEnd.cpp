@@ -161,6 +161,7 @@ bool AddressFrontEnd::open()
     r.script = m_opt.rtspScript;
     r.width = m_opt.videoWidth;
     r.height = m_opt.videoHeight;
+    r.slices = m_opt.rtspSlices;
     const std::string format = m_cgi->value("aeformat");
     r.audio = format.find("aac") != std::string::npos ? "aac" : format.find("g711a") != std::string::npos ? "pcma" : "none";
     r.rate = atoi(m_cgi->value("samplerate").c_str());
@@ -248,18 +249,6 @@ HttpFault AddressFrontEnd::nextFault()
     return n >= m_opt.faultAfter ? m_opt.fault : HttpFault::None;
 }
 
-std::string AddressFrontEnd::snapshotBytes() const
-{
-    if (!m_opt.snapshotPath.empty()) {
-        std::ifstream in(m_opt.snapshotPath, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static const char jpeg[] = "\xFF\xD8\xFF\xE0" "camsim" "\xFF\xD9";
-    return std::string(jpeg, sizeof jpeg - 1);
-}
-
 bool AddressFrontEnd::sendAnswer(int fd, int status, const char* reason, const std::string& type,
                                  const std::string& body, const std::string& extraFields, HttpFault fault,
                                  const std::atomic<bool>& stop)
@@ -331,7 +320,7 @@ void AddressFrontEnd::serveHttp(int fd, std::string head, const std::atomic<bool
             sendAnswer(fd, 404, "Not Found", "text/plain", "", "", HttpFault::None, stop);
             return;
         }
-        sendAnswer(fd, 200, "OK", "image/jpeg", snapshotBytes(), "", fault, stop);
+        sendAnswer(fd, 200, "OK", "image/jpeg", m_opt.snapshotJpeg, "", fault, stop);
         return;
     }
     const AddressCgi::Answer a = m_cgi->answer(path, fault);

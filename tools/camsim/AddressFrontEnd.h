@@ -42,7 +42,6 @@ private:
     HttpFault nextFault();
     bool sendAnswer(int fd, int status, const char* reason, const std::string& type, const std::string& body,
                     const std::string& extraFields, HttpFault fault, const std::atomic<bool>& stop);
-    std::string snapshotBytes() const;
     int64_t nowMs() const;
 
     const AddressOptions& m_opt;

@@ -11,9 +11,10 @@ const char kAddressUsage[] =
     "requests under /zq-cgi/ and the snapshots under /mjpeg/ over HTTP with Digest authentication\n"
     "(qop auth, MD5), takes talk audio in ZQAU packets, and carries RTSP connections to GStreamer's\n"
     "RTSP server (rtsp_server.py under /usr/bin/python3; /live/ch0 and /live/ch1: x264 H.264 of the\n"
-    "--video-size, AAC or G.711 A-law audio by the settings' aeformat and samplerate, a metadata\n"
-    "track, Digest with the same accounts), all on the same port. Without python3-gi or GStreamer's\n"
-    "RTSP server camsim says so and serves the rest. Answers come from the\n"
+    "--video-size in --rtsp-slices slices per picture, AAC or G.711 A-law audio by the settings'\n"
+    "aeformat and samplerate, a metadata track, Digest with the same accounts), all on the same\n"
+    "port. Without python3-gi or GStreamer's RTSP server camsim says so and serves the rest.\n"
+    "Answers come from the\n"
     "--settings file (the same store as the P2P mode; the accounts user1..user3 log in), requests\n"
     "go to the --log file as \"GET <path>\" lines, challenges as \"AUTH 401 <path>\" (\"AUTH stale\n"
     "<path>\" for an expired nonce), talk as \"TALK format=F rate=R bytes=N\" and \"TALK close\",\n"
@@ -28,10 +29,11 @@ const char kAddressUsage[] =
     "  --realm TEXT         the Digest realm (default camsim)\n"
     "  --nonce-life SECONDS a nonce older than this is answered 401 with stale=true (1..86400,\n"
     "                       default 60)\n"
-    "  --snapshot FILE      the JPEG picture of snapshot answers (default a tiny stand-in)\n"
     "  --talk-out FILE      append the payload of every talk packet to FILE\n"
     "  --rtsp-server FILE   the RTSP server script (default: rtsp_server.py of camsim's sources);\n"
     "                       none: serve no RTSP\n"
+    "  --rtsp-slices N      slices per picture of the RTSP stream's H.264 (1..16, default 4; fewer\n"
+    "                       when the picture has fewer macroblock rows)\n"
     "  --event-text TEXT    the metadata text sent on the RTSP stream on every SIGUSR1 (default MB,\n"
     "                       a motion alarm)\n"
     "  --http-fault KIND    answer badly, to test the client's bounds:\n"
@@ -68,8 +70,9 @@ int ParseAddressOption(int argc, char** argv, int* i, AddressOptions* o)
     const char* a = argv[*i];
     const bool hasValue = *i + 1 < argc;
     const bool known = strcmp(a, "--address") == 0 || strcmp(a, "--realm") == 0 || strcmp(a, "--nonce-life") == 0 ||
-                       strcmp(a, "--snapshot") == 0 || strcmp(a, "--talk-out") == 0 ||
-                       strcmp(a, "--rtsp-server") == 0 || strcmp(a, "--event-text") == 0 ||
+                       strcmp(a, "--talk-out") == 0 ||
+                       strcmp(a, "--rtsp-server") == 0 || strcmp(a, "--rtsp-slices") == 0 ||
+                       strcmp(a, "--event-text") == 0 ||
                        strcmp(a, "--http-fault") == 0 || strcmp(a, "--fault-after") == 0;
     if (!known)
         return -1;
@@ -94,12 +97,14 @@ int ParseAddressOption(int argc, char** argv, int* i, AddressOptions* o)
         if (!parseNumber(v.c_str(), 1, 86400, &n))
             return bad("--nonce-life takes 1..86400 seconds");
         o->nonceLifeSeconds = int(n);
-    } else if (strcmp(a, "--snapshot") == 0) {
-        o->snapshotPath = v;
     } else if (strcmp(a, "--talk-out") == 0) {
         o->talkOutPath = v;
     } else if (strcmp(a, "--rtsp-server") == 0) {
         o->rtspScript = v == "none" ? std::string() : v;
+    } else if (strcmp(a, "--rtsp-slices") == 0) {
+        if (!parseNumber(v.c_str(), 1, 16, &n))
+            return bad("--rtsp-slices takes 1..16");
+        o->rtspSlices = int(n);
     } else if (strcmp(a, "--event-text") == 0) {
         if (v.empty() || v.size() > 512 || v.find_first_of("\r\n") != std::string::npos)
             return bad("--event-text takes 1..512 characters without line breaks");

@@ -22,15 +22,16 @@ struct AddressOptions {
     uint16_t port = 0;              // 0: the system picks one; camsim prints it
     std::string realm = "camsim";
     int nonceLifeSeconds = 60;      // after this a nonce is stale
-    std::string snapshotPath;       // JPEG served for snapshots; empty: a tiny stand-in
     std::string talkOutPath;        // talk payloads are appended here
     std::string rtspScript = LV_CAMSIM_RTSP_SCRIPT;  // GStreamer's RTSP server; empty: none
     std::string eventText = "MB";   // the metadata text of an alarm event (SIGUSR1)
-    // From camsim's common options: the RTSP stream's size (--video-size), the SD card (--sd-dir)
-    // and the frame rate that measures its recordings (--fps).
+    int rtspSlices = 4;             // slices per picture of the RTSP stream's H.264
+    // From camsim's common options: the RTSP stream's size (--video-size), the SD card (--sd-dir),
+    // the frame rate that measures its recordings (--fps) and the snapshot picture (--snapshot).
     int videoWidth = 320, videoHeight = 240;
     std::string sdDir;
     int fps = 25;
+    std::string snapshotJpeg;
     HttpFault fault = HttpFault::None;
     int faultAfter = 0;             // healthy answers before the fault starts
 };

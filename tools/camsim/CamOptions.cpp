@@ -39,14 +39,17 @@ const char kUsage[] =
     "                       from the environment variable CAMSIM_PASSWORD (empty when unset).\n"
     "                       The file also scripts answers and lists (see tools/camsim/CgiRequests.h):\n"
     "                       answer.NAME=refuse|noresult|silent for the request NAME (set_alarm.cgi),\n"
-    "                       scan_count/scanI, penc=1, capability=\n"
+    "                       scan_count/scanI, penc=1, capability=, and mail_test_result=N,N,...:\n"
+    "                       each mail test result answer gives the next number, the last repeating\n"
+    "                       (default 0). The clock (both modes) runs from this machine's and\n"
+    "                       follows every time set (now_offset holds how far it is ahead)\n"
     "  --log FILE           the request log, one line per request (default standard error);\n"
     "                       passwords appear as ***\n"
     "  --video FILE         live video from FILE: an H.264 elementary stream (.h264, .264) is sent\n"
     "                       as it is, any other file is re-encoded; default an FFmpeg test card\n"
     "                       (x264, no B-frames), made when live video is first asked for\n"
-    "  --video-size WxH     size of the test card and of the address mode's RTSP stream (default\n"
-    "                       320x240)\n"
+    "  --video-size WxH     size of the test card, of the default snapshot and of the address mode's\n"
+    "                       RTSP stream (default 320x240)\n"
     "  --fps N              frames per second of the live video and SD playback (1..120, default 25)\n"
     "  --video-seconds N    length of the test card, sent in a loop (1..600, default 10)\n"
     "  --video-kbps N       bit rate of the made video (default: the encoder's own quality)\n"
@@ -69,6 +72,11 @@ const char kUsage[] =
     "  --channels N         act as a network video recorder with N channels (1..16): the login's\n"
     "                       capability answer adds dev_type=1 and max_chn=N, and every live video\n"
     "                       frame is sent once per channel with the channel number in its head\n"
+    "  --snapshot FILE      the JPEG picture of every snapshot answer (both modes), read at start;\n"
+    "                       at most 65535 bytes in P2P mode (one answer). Default: eight vertical\n"
+    "                       colour bars of equal width, left to right white, yellow, cyan, green,\n"
+    "                       magenta, red, blue, black, of the --video-size (halved until it fits\n"
+    "                       one P2P answer)\n"
     "  -t SECONDS           how long each listen waits for a client (60..86400, default 86400)\n"
     "  --help               this text\n"
     "\n"
@@ -193,6 +201,8 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             if (!parseLong(argv[++i], 0, 0x7FFFFFFF, &v))
                 return bad("--alarm-type takes a number");
             o->alarmType = int(v);
+        } else if (strcmp(a, "--snapshot") == 0 && hasValue) {
+            o->snapshotPath = argv[++i];
         } else if (strcmp(a, "--channels") == 0 && hasValue) {
             if (!parseLong(argv[++i], 1, 16, &v))
                 return bad("--channels takes 1..16");

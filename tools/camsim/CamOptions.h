@@ -34,6 +34,8 @@ struct CamOptions {
     int alarmType = 1;             // alarm type of an event on SIGUSR1
     std::string videoFault;        // once, before live frame 30: oversize, short-length, long-length, garbage
     int channels = 0;              // > 0: a recorder with this many channels (P2P mode)
+    std::string snapshotPath;      // the JPEG of snapshot answers; empty: the bar pattern
+    std::string snapshotJpeg;      // the snapshot answers' bytes, made by main (SnapshotPicture.h)
     AddressOptions address;        // address mode (--address); then no DID
 };
 

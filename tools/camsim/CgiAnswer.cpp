@@ -187,15 +187,13 @@ CgiAnswer::Outcome CgiAnswer::answer(const CgiRequest& req) const
         o.closeSession = m_opt.rebootDrop;
         return o;
     }
-    if (AnswerDeviceRequest(m_settings, m_opt, req, &o))
+    if (AnswerDeviceRequest(m_settings, m_opt, m_state, req, &o))
         return o;
     const uint16_t command = CommandFor(req.name);
     if (command == 0)
         return o;
     if (command == 0x6015) {
-        // A tiny stand-in picture: start and end markers around a few bytes.
-        static const char jpeg[] = "\xFF\xD8\xFF\xE0" "camsim" "\xFF\xD9";
-        o.replies.push_back({command, std::string(jpeg, sizeof(jpeg) - 1)});
+        o.replies.push_back({command, m_opt.snapshotJpeg});
         return o;
     }
     if (req.name.compare(0, 4, "set_") == 0 || req.name == "camera_control.cgi" || req.name == "ipush_set.cgi"

@@ -1,6 +1,7 @@
 #pragma once
 // The camera's answers to CGI requests: a request line in, the answer command and text out. No
 // sockets: the P2P front end (and later ones) move the bytes.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -22,6 +23,11 @@ bool ParseCgiRequest(const std::string& line, CgiRequest* out);
 struct CgiReply {
     uint16_t command = 0;
     std::string text;
+};
+
+// What the answers remember from one request to the next, for the life of the process.
+struct DeviceRequestState {
+    std::atomic<unsigned> mailTestAnswers{0};  // mail test results answered: the next one's place in the list
 };
 
 class CgiAnswer {
@@ -46,4 +52,5 @@ private:
 
     const CamOptions& m_opt;
     CamSettings& m_settings;
+    mutable DeviceRequestState m_state;  // answer() is called by every session's thread
 };

@@ -2,11 +2,11 @@
 
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
 
 #include <map>
 #include <set>
 
+#include "CamClock.h"
 #include "SdCard.h"
 #include "devicesdk/channel/VX_CommandCodec.h"
 #include "devicesdk/records/MsgRecordsStorage.h"
@@ -110,13 +110,10 @@ std::string scheduleKeys(const CamSettings& s, const std::string& prefix)
     return t;
 }
 
-// Seconds the camera's clock is ahead of this machine's (set_datetime with now=).
-long clockOffset(const CamSettings& s) { return strtol(s.get("now_offset", "0").c_str(), nullptr, 10); }
-
 bool internalKey(const std::string& k)
 {
     return k.compare(0, 7, "answer.") == 0 || k == "capability" || k == "penc" || k == "now_offset"
-        || k.compare(0, 4, "scan") == 0;
+        || k == "mail_test_result" || k.compare(0, 4, "scan") == 0;
 }
 
 std::vector<std::string> split(const std::string& s, char sep)
@@ -247,7 +244,8 @@ const Route kRoutes[] = {
     {"ipush_set.cgi", 445, true},             {"get_params.cgi", 0x6002, false},
 };
 
-std::string getText(const CamSettings& s, const CamOptions& o, const CgiRequest& req, uint16_t command)
+std::string getText(const CamSettings& s, const CamOptions& o, DeviceRequestState& state, const CgiRequest& req,
+                    uint16_t command)
 {
     switch (command) {
     case 0x6002: return ParameterText(s);
@@ -256,7 +254,7 @@ std::string getText(const CamSettings& s, const CamOptions& o, const CgiRequest&
     case 0x602A: return scanText(s);
     case 0x6101: return versionText(s);
     case 0x6112: return uartText(s);
-    case 373: return "result=" + num(s, "mail_test_result") + ";\r\n";
+    case 373: return "result=" + ListEntry(s.get("mail_test_result"), state.mailTestAnswers++) + ";\r\n";
     case 423: {
         const std::string ym = req.value("ym");
         return line("ym", isNumber(ym) ? ym : "0", false) + line("rectype", isNumber(req.value("rectype")) ? req.value("rectype") : "0", false)
@@ -282,7 +280,7 @@ std::string ParameterText(const CamSettings& s)
         done.insert(k.name);
     }
     // The device's clock, moved by the last time set.
-    t += line("now", std::to_string(long(time(nullptr)) + clockOffset(s)), false);
+    t += line("now", std::to_string(CameraNow(s)), false);
     t += scheduleKeys(s, "alarm_schedule_");
     for (int d = 0; d < 7; ++d)
         for (int k = 0; k < 3; ++k)
@@ -317,7 +315,7 @@ bool StoreDeviceSettings(CamSettings& s, const CgiRequest& req, bool* saved)
                 put("wifi_" + p.first, p.second);
     } else if (n == "set_datetime.cgi") {
         if (req.has("now"))
-            put("now_offset", std::to_string(atol(req.value("now").c_str()) - long(time(nullptr))));
+            changes.push_back(CameraClockSet(atol(req.value("now").c_str())));
         for (const char* k : {"tz", "ntp_enable", "ntp_svr", "tz_index"})
             if (req.has(k))
                 put(k, req.value(k));
@@ -430,7 +428,15 @@ bool StoreDeviceSettings(CamSettings& s, const CgiRequest& req, bool* saved)
     return true;
 }
 
-bool AnswerDeviceRequest(CamSettings& s, const CamOptions& o, const CgiRequest& req, CgiAnswer::Outcome* out)
+std::string ListEntry(const std::string& list, unsigned n)
+{
+    const std::vector<std::string> entries = split(list, ',');
+    const std::string& v = entries[n < entries.size() ? n : entries.size() - 1];
+    return isNumber(v) ? v : "0";
+}
+
+bool AnswerDeviceRequest(CamSettings& s, const CamOptions& o, DeviceRequestState& state, const CgiRequest& req,
+                         CgiAnswer::Outcome* out)
 {
     const Route* route = nullptr;
     for (const Route& r : kRoutes)
@@ -468,7 +474,7 @@ bool AnswerDeviceRequest(CamSettings& s, const CamOptions& o, const CgiRequest& 
     } else if (command == 429) {
         text = "result=0;\r\nfpath=\"" + req.value("fpath") + "\";\r\n";
     } else {
-        text = getText(s, o, req, command);
+        text = getText(s, o, state, req, command);
     }
     out->replies.push_back({command, text});
     return true;

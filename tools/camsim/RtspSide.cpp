@@ -106,8 +106,9 @@ void RtspSide::launch(RtspSideOptions o)
         return void(m_state = Unavailable);
     }
     std::vector<std::string> args = {"/usr/bin/python3", o.script, "--address", "127.0.0.1", "--port", "0",
-        "--width", std::to_string(o.width), "--height", std::to_string(o.height), "--audio", o.audio,
-        "--rate", std::to_string(o.rate), "--metadata", "--accounts-stdin"};
+        "--width", std::to_string(o.width), "--height", std::to_string(o.height), "--slices",
+        std::to_string(o.slices), "--audio", o.audio, "--rate", std::to_string(o.rate), "--metadata",
+        "--accounts-stdin"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(&a[0]);
@@ -169,7 +170,8 @@ void RtspSide::launch(RtspSideOptions o)
     }
     m_port = port;
     m_state = Ready;
-    fprintf(stderr, "camsim: RTSP stream ready (/live/ch0 and /live/ch1, %dx%d)\n", o.width, o.height);
+    fprintf(stderr, "camsim: RTSP stream ready (/live/ch0 and /live/ch1, %dx%d, %d slices per picture)\n", o.width,
+            o.height, o.slices);
 }
 
 uint16_t RtspSide::readyPort(const std::atomic<bool>& stop)

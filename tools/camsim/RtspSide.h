@@ -20,6 +20,7 @@
 struct RtspSideOptions {
     std::string script;        // rtsp_server.py; empty: no RTSP side
     int width = 320, height = 240;
+    int slices = 4;             // slices per picture
     std::string audio = "aac";  // aac, pcma or none
     int rate = 16000;
     // Digest accounts: name and password. The passwords reach the server on its standard input,

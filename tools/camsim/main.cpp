@@ -15,6 +15,7 @@
 #include "MediaStreams.h"
 #include "P2PFrontEnd.h"
 #include "RequestLog.h"
+#include "SnapshotPicture.h"
 #include "p2p/ViruApi.h"
 
 namespace {
@@ -30,6 +31,14 @@ int main(int argc, char** argv)
         return 0;
     if (parsed != 0)
         return 2;
+
+    // A P2P answer's head counts its bytes in 16 bits; HTTP carries any size.
+    const size_t snapshotMax = o.address.enabled ? size_t(64) << 20 : 0xFFFF;
+    std::string error;
+    if (!MakeSnapshotJpeg(o.snapshotPath, o.videoWidth, o.videoHeight, snapshotMax, &o.snapshotJpeg, &error)) {
+        fprintf(stderr, "camsim: %s\n", error.c_str());
+        return 1;
+    }
 
     const char* pwd = getenv("CAMSIM_PASSWORD");
     CamSettings settings(o.settingsPath);
@@ -56,6 +65,7 @@ int main(int argc, char** argv)
         o.address.videoHeight = o.videoHeight;
         o.address.sdDir = o.sdDir;
         o.address.fps = o.fps;
+        o.address.snapshotJpeg = o.snapshotJpeg;
         return RunAddressMode(o.address, settings, log, gStop);
     }
 

@@ -2,6 +2,9 @@
 """The RTSP side of camsim's address mode: GStreamer's RTSP server serving /live/ch0 and /live/ch1
 with x264 H.264 video and AAC or G.711 A-law audio, with Digest authentication when a user is given.
 
+Every picture is coded as --slices slices (4 by default; x264 gives fewer when the picture has
+fewer macroblock rows), as real cameras send them.
+
 With --metadata each stream also carries a metadata track: every later stdin line "EVENT <text>"
 sends <text> on it as one packet (a KLV item whose 16-byte key holds no zero byte, so the text
 reads on from the key as one string).
@@ -33,12 +36,21 @@ def klv_item(text):
     return KLV_KEY + length + value
 
 
-def launch_line(width, height, audio, rate, metadata=False):
+def launch_line(width, height, audio, rate, metadata=False, slices=4):
+    # The slice count is x264's own option: with its sliced threads (what tune=zerolatency picks)
+    # the count would follow the machine's cores. A single encoder thread, so that frame threads
+    # add no delay either.
+    # x264 writes SPS and PPS in front of every IDR picture of its byte stream, which is all a
+    # client joining mid-stream needs. The payloader must not add its own: with config-interval
+    # it puts SPS and PPS in front of every IDR slice, and parameter sets behind a slice of a
+    # picture begin a new access unit, so each further slice of a key picture would reach the
+    # client as a picture of its own with the rest of it missing.
     video = (
         "videotestsrc is-live=true pattern=ball ! "
         f"video/x-raw,width={width},height={height},framerate=15/1 ! videoconvert ! "
-        "x264enc tune=zerolatency speed-preset=ultrafast key-int-max=15 ! "
-        "video/x-h264,profile=baseline ! rtph264pay name=pay0 pt=96 config-interval=-1"
+        "x264enc tune=zerolatency speed-preset=ultrafast key-int-max=15 sliced-threads=false threads=1 "
+        f"option-string=slices={slices} ! "
+        "video/x-h264,profile=baseline,stream-format=byte-stream,alignment=au ! rtph264pay name=pay0 pt=96"
     )
     if audio == "aac":
         sound = (
@@ -68,6 +80,8 @@ def main():
     ap.add_argument("--height", type=int, default=240)
     ap.add_argument("--audio", choices=["aac", "pcma", "none"], default="aac")
     ap.add_argument("--rate", type=int, default=16000)
+    ap.add_argument("--slices", type=int, default=4, choices=range(1, 17), metavar="1..16",
+                    help="slices per picture (default 4)")
     ap.add_argument("--user", default="")
     ap.add_argument("--password-stdin", action="store_true",
                     help="read the password from the first line of stdin (kept off the command line)")
@@ -116,7 +130,7 @@ def main():
 
     for ch in (0, 1):
         factory = GstRtspServer.RTSPMediaFactory()
-        factory.set_launch(launch_line(args.width, args.height, args.audio, args.rate, args.metadata))
+        factory.set_launch(launch_line(args.width, args.height, args.audio, args.rate, args.metadata, args.slices))
         factory.set_shared(True)
         factory.connect("media-configure", on_configure)
         if accounts:

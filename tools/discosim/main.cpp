@@ -36,8 +36,8 @@ int usage(FILE* to, int rc)
         "\n"
         "The first form is one device that answers LAN discovery until it is stopped (SIGINT, SIGTERM).\n"
         "It answers each search request with its device information and each change request for it\n"
-        "with a change result; an accepted change alters what it answers from then on. The discovery\n"
-        "ports are fixed, so run one device per network namespace.\n"
+        "with a change result (unless --no-change-result); an accepted change alters what it answers\n"
+        "from then on. The discovery ports are fixed, so run one device per network namespace.\n"
         "\n"
         "Device options:\n"
         "  --proto LIST         protocols to answer, comma-separated (default dh):\n"
@@ -71,6 +71,8 @@ int usage(FILE* to, int rc)
         "  --refuse-code N      refuse every change whose credentials match, answering N: the DH/YH\n"
         "                       result code (e.g. 0x8002), the \"MO_I\" result byte, the HDS/1.0 status\n"
         "  --result-delay MS    wait this long before answering a change (default 0)\n"
+        "  --no-change-result   answer no change request at all (the settings stay as they are; the\n"
+        "                       log says \"not answered\")\n"
         "  --also HEX           send these bytes to the searcher before each answer (repeatable)\n"
         "  --ready-file PATH    create PATH once every socket is bound\n"
         "  --quiet              no log lines (default: one line per request on standard output, with\n"
@@ -248,6 +250,7 @@ struct Device {
     bool refuse = false;
     long refuseCode = 0;
     long resultDelay = 0;
+    bool answerChanges = true;  // false: change requests are logged and otherwise ignored
     bool groupAnswer = true;
     bool quiet = false;
     const int64_t startMs = nowMs();
@@ -275,6 +278,13 @@ struct Device {
         send(fd, to, bytes);
     }
     void onDatagram(const Sock& k, const uint8_t* d, size_t n, const sockaddr_in& from);
+    // False (after logging it) for a change request the device ignores (--no-change-result).
+    bool handlesChange(const char* what, const sockaddr_in& from)
+    {
+        if (!answerChanges)
+            log((std::string("change request") + what + " from %s: %s").c_str(), text(from), "not answered");
+        return answerChanges;
+    }
 };
 
 bool isDhSearch(const uint8_t* d, size_t n, char l0)
@@ -291,7 +301,7 @@ void Device::onDatagram(const Sock& k, const uint8_t* d, size_t n, const sockadd
         if (isDhSearch(d, n, yh ? 'Y' : 'D')) {
             log("search from %s%s", text(from), yh ? " (YH)" : " (DH)");
             answer(k.fd, from, FixedAnswer(s, yh ? Layout::Yh : Layout::Dh));
-        } else if (n >= 4 && d[2] == 0x02 && d[3] == 0x01) {
+        } else if (n >= 4 && d[2] == 0x02 && d[3] == 0x01 && handlesChange(yh ? " (YH)" : " (DH)", from)) {
             const ChangeOutcome o = ApplyFixedChange(s, d, n, yh, refuse);
             log("change request from %s: %s", text(from), o.why);
             if (o.forUs) {
@@ -305,7 +315,7 @@ void Device::onDatagram(const Sock& k, const uint8_t* d, size_t n, const sockadd
         if (n >= 6 && memcmp(d, "MO_I", 4) == 0 && d[4] == 0 && d[5] == 0) {
             log("search from %s%s", text(from), " (MO_I)");
             answer(k.fd, from, MoiAnswer(s));
-        } else if (n >= 6 && memcmp(d, "MO_I", 4) == 0 && d[4] == 2 && d[5] == 0) {
+        } else if (n >= 6 && memcmp(d, "MO_I", 4) == 0 && d[4] == 2 && d[5] == 0 && handlesChange(" (MO_I)", from)) {
             const ChangeOutcome o = ApplyMoiChange(s, d, n, refuse);
             log("change request from %s: %s", text(from), o.why);
             if (o.forUs) {
@@ -335,7 +345,7 @@ void Device::onDatagram(const Sock& k, const uint8_t* d, size_t n, const sockadd
                 inet_pton(AF_INET, "239.255.255.250", &to.sin_addr);
             }
             answer(k.fd, to, std::vector<uint8_t>(a.begin(), a.end()));
-        } else if (t.compare(0, 13, "CMD * HDS/1.0") == 0) {
+        } else if (t.compare(0, 13, "CMD * HDS/1.0") == 0 && handlesChange(" (HDS/1.0)", from)) {
             const ChangeOutcome o = ApplyHdsChange(s, t, refuse);
             const char* what = t.find("\r\n\r\nnetconf set") != std::string::npos ? "netconf"
                 : t.find("\r\n\r\nhttpport set") != std::string::npos       ? "httpport"
@@ -393,6 +403,10 @@ int main(int argc, char** argv)
         }
         if (a == "--quiet") {
             dev.quiet = true;
+            continue;
+        }
+        if (a == "--no-change-result") {
+            dev.answerChanges = false;
             continue;
         }
         if (i + 1 >= argc) {

@@ -1,4 +1,4 @@
-#include "shell/ZQ_DragIcon.h"
+#include "devicetree/ZQ_DragIcon.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,4 +1,4 @@
-#include "shell/TreeItemMimeData.h"
+#include "devicetree/TreeItemMimeData.h"
 
 void TreeItemMimeData::setDragData(const QString& format, QTreeWidgetItem* item, ZQ_Camera* camera)
 {

@@ -1,11 +1,10 @@
-#include "shell/CGroupRowWgt.h"
+#include "devicetree/CGroupRowWgt.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,6 +16,7 @@
 #include "core/app/ZQ_AppManager.h"
 #include "core/records/ZQ_GroupInfo.h"
 #include "core/utils/ZQ_Utils.h"
+#include "widgets/ZQ_StatePicture.h"
 
 namespace {
 
@@ -167,11 +167,8 @@ void CGroupRowWgt::setEditMode(bool edit)
 void CGroupRowWgt::setSaveButtonSelected(bool selected)
 {
     const QString file = QLatin1String(selected ? "icon_checked_pressed.png" : "icon_ok.png");
-    QString path = ZQ_AppManager::getImageDir() + QDir::separator() + file;
-    QImage probe;
-    if (!probe.load(path, "PNG"))
-        path = QStringLiteral(":/html/images/") + file;
-    m_pBtnSave->setStyleSheet(QStringLiteral("border-image: url(%1); ").arg(path));
+    m_pBtnSave->setStyleSheet(
+        ZQ_StatePicture::buttonStyle(ZQ_AppManager::getImageDir(), file, QStringLiteral(":/html/images/")));
 }
 
 void CGroupRowWgt::swapExpended()

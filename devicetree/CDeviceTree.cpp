@@ -1,4 +1,4 @@
-#include "shell/CDeviceTree.h"
+#include "devicetree/CDeviceTree.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -9,9 +9,9 @@
 
 #include "camera/ZQ_Camera.h"
 #include "core/records/ZQ_GroupInfo.h"
-#include "shell/CDeviceTreeRow.h"
-#include "shell/CGroupRowWgt.h"
-#include "shell/TreeItemMimeData.h"
+#include "devicetree/CDeviceTreeRow.h"
+#include "devicetree/CGroupRowWgt.h"
+#include "devicetree/TreeItemMimeData.h"
 #include "widgets/ZQ_DragPayload.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/CDeviceTreeRow.h"
+#include "devicetree/CDeviceTreeRow.h"
 
 #include <QDir>
 #include <QEvent>
@@ -7,7 +7,7 @@
 #include "camera/ZQ_Camera.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_Utils.h"
-#include "shell/ZQ_DragIcon.h"
+#include "devicetree/ZQ_DragIcon.h"
 #include "ui_CDeviceTreeRow.h"
 
 CDeviceTreeRow::CDeviceTreeRow(ZQ_Camera* camera, QWidget* parent)
