@@ -7,14 +7,16 @@
 
 #include <memory>
 
+#include "camera/ZQ_AudioSink.h"
+
 class QAudioOutput;
 class QIODevice;
 class QEventLoop;
 
-class ZQ_AudioPlayer {
+class ZQ_AudioPlayer : public ZQ_AudioSink {
 public:
     ZQ_AudioPlayer();
-    ~ZQ_AudioPlayer();
+    ~ZQ_AudioPlayer() override;
     ZQ_AudioPlayer(const ZQ_AudioPlayer&) = delete;
     ZQ_AudioPlayer& operator=(const ZQ_AudioPlayer&) = delete;
 
@@ -22,12 +24,12 @@ public:
     static QAudioFormat pcmFormat(int sampleRate);
 
     // Starts the default output in push mode. false: no device, or it would not start.
-    bool open(int sampleRate);
+    bool open(int sampleRate) override;
     // Writes decoded samples (what the device will not take now is dropped, never waited on).
-    void write(const char* data, int len);
+    void write(const char* data, int len) override;
     // Lets the output's own timers run (the worker's thread has no event loop of its own).
-    void serviceEvents();
-    void close();
+    void serviceEvents() override;
+    void close() override;
     bool isOpen() const { return m_pDevice != nullptr; }
 
 private:

@@ -8,7 +8,6 @@
 #include <QMetaType>
 #include <QPointer>
 #include <QThread>
-#include <QTimer>
 
 #include <cerrno>
 #include <chrono>
@@ -651,7 +650,7 @@ int ZQ_Camera::slot_relayConnectDevice()
 int ZQ_Camera::slot_reConnectDeviceForBrindleReboot()
 {
     setConnectStatus(CAMERA_CONNECT_CONNECTING);
-    QTimer::singleShot(kRebootReconnectMs, this, [this] { slot_relayConnectDevice(); });
+    m_pTimers->start(kRebootReconnectMs, this, [this] { slot_relayConnectDevice(); });
     return 1;
 }
 

@@ -40,10 +40,12 @@
 #include <vector>
 
 #include "base/VX_StreamHead.h"
+#include "camera/ZQ_AudioSink.h"
 #include "camera/ZQ_Mp4Recorder.h"
 #include "camera/ZQ_PictureBuffers.h"
 #include "camera/ZQ_RepeatTimer.h"
 #include "core/records/ZQ_DeviceInfo.h"
+#include "core/utils/ZQ_TimerSource.h"
 #include "devicesdk/records/MsgRecords.h"
 
 class ZQ_StreamBufTool;
@@ -268,6 +270,9 @@ public:
     int getSDRecords(int ymd, int type, int first, int last);
     // The PTZ repeat timer's clock; tests hand in their own. Null restores the QTimer.
     void setRepeatTimerFactory(ZQ_RepeatTimerFactory factory);
+    // The clock of the reconnect after a reboot: QTimers by default (null restores them); tests
+    // hand in a shortened or stepped one. It must outlive the timers it arms.
+    void setTimerSource(ZQ_TimerSource* source);
     bool isPTZRepeating() const;
     int getPTZType() const { return m_nPTZType; }
 
@@ -288,6 +293,10 @@ public:
     // on this machine; streaming goes on without sound.
     bool isSoundAvailable() const { return m_bSoundAvailable.load(); }
     bool isMicrophoneAvailable() const { return m_bMicrophoneAvailable.load(); }
+    // Where the live and SD-card audio workers put their decoded sound: each run makes its sink
+    // with this factory (null restores the default output device). A worker already running keeps
+    // the sink it has.
+    void setAudioSinkFactory(ZQ_AudioSinkFactory factory);
     // Pictures of live and SD-card video that the decoder gave out damaged (parts concealed,
     // a reference missing) since the camera was made. Any thread.
     uint64_t damagedPictures() const { return m_nDamagedPictures.load(); }
@@ -555,6 +564,8 @@ protected:
     // repeats, until then).
     bool m_bPTZRepeatDeferred = false;
     ZQ_RepeatTimerFactory m_timerFactory;
+    ZQ_QtTimerSource m_qtTimers;
+    ZQ_TimerSource* m_pTimers = &m_qtTimers;
     int m_savedStates[4] = {0, 0, 0, 0};  // live video, live audio, talk, recording
     ZQ_AudioRecorder* m_pAudioRecorder = nullptr;
 
@@ -639,6 +650,9 @@ protected:
     std::atomic<bool> m_bSDAudioEnded{false};
     std::atomic<bool> m_bSoundAvailable{true};
     std::atomic<bool> m_bMicrophoneAvailable{true};
+    std::unique_ptr<ZQ_AudioSink> makeAudioSink();
+    std::mutex m_sinkMutex;  // a leaf: guards m_sinkFactory, read by the audio workers
+    ZQ_AudioSinkFactory m_sinkFactory;
 
 private:
     // Calls from other threads for the camera's thread. The functions cross under this mutex,

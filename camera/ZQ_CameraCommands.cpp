@@ -262,6 +262,11 @@ void ZQ_Camera::setRepeatTimerFactory(ZQ_RepeatTimerFactory factory)
     m_timerFactory = std::move(factory);
 }
 
+void ZQ_Camera::setTimerSource(ZQ_TimerSource* source)
+{
+    m_pTimers = source ? source : &m_qtTimers;
+}
+
 bool ZQ_Camera::isPTZRepeating() const
 {
     return m_pPTZTimer != nullptr;

@@ -615,8 +615,8 @@ void ZQ_Camera::runAudioWorker(bool sdCard)
             return;
         }
     }
-    ZQ_AudioPlayer player;
-    if (!player.open(pcmRateForFormat(getAVParam().audio_format))) {
+    const std::unique_ptr<ZQ_AudioSink> sink = makeAudioSink();
+    if (!sink->open(pcmRateForFormat(getAVParam().audio_format))) {
         // Ended before saying so: whoever sees sound unavailable may start the worker again.
         ended = true;
         m_bSoundAvailable = false;
@@ -643,7 +643,7 @@ void ZQ_Camera::runAudioWorker(bool sdCard)
             }
             frame = ring->getRemoveOneFrame(len, head);
         }
-        player.serviceEvents();
+        sink->serviceEvents();
         if (!frame) {
             // The sound output's own events are served at least this often as well.
             waitWhileRunning(worker, 10, true);
@@ -657,10 +657,29 @@ void ZQ_Camera::runAudioWorker(bool sdCard)
         head.nPayloadLen = unsigned(len);
         const int n = decodeAudio(codecs, head, reinterpret_cast<const uint8_t*>(frame), pcm, sdCard);
         if (n > 0)
-            player.write(reinterpret_cast<const char*>(pcm.data()), n);
+            sink->write(reinterpret_cast<const char*>(pcm.data()), n);
     }
-    player.close();
+    sink->close();
     ended = true;
+}
+
+void ZQ_Camera::setAudioSinkFactory(ZQ_AudioSinkFactory factory)
+{
+    std::lock_guard<std::mutex> lock(m_sinkMutex);
+    m_sinkFactory = std::move(factory);
+}
+
+std::unique_ptr<ZQ_AudioSink> ZQ_Camera::makeAudioSink()
+{
+    ZQ_AudioSinkFactory factory;
+    {
+        std::lock_guard<std::mutex> lock(m_sinkMutex);
+        factory = m_sinkFactory;
+    }
+    std::unique_ptr<ZQ_AudioSink> sink = factory ? factory() : nullptr;
+    if (!sink)
+        sink = std::make_unique<ZQ_AudioPlayer>();
+    return sink;
 }
 
 void ZQ_Camera::audioProcess()

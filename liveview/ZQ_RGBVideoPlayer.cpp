@@ -21,9 +21,9 @@
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "core/app/ZQ_AppManager.h"
+#include "core/utils/ZQ_TimerSource.h"
 #include "core/utils/ZQ_Utils.h"
 #include "liveview/ZQVideoWidget.h"
-#include "liveview/ZQ_CellTimerSource.h"
 #include "liveview/ZQ_LivePageLink.h"
 #include "liveview/ZQ_MenuButton.h"
 #include "liveview/ZQ_MonitorTopWgt.h"
@@ -36,8 +36,19 @@
 namespace {
 
 ZQ_LivePageLink* g_livePage = nullptr;
-ZQ_CellTimerSource* g_timers = nullptr;
+ZQ_TimerSource* g_timers = nullptr;
 int g_relayLimitMs = ZQ_RGBVideoPlayer::kRelayLimitMs;
+
+// The tips' clock: whichever source the cells use when a tip is shown or cancelled.
+class CurrentCellTimers : public ZQ_TimerSource {
+public:
+    uint64_t start(int ms, QObject* context, std::function<void()> fn) override
+    {
+        return ZQ_RGBVideoPlayer::timerSource()->start(ms, context, std::move(fn));
+    }
+    void cancel(uint64_t id) override { ZQ_RGBVideoPlayer::timerSource()->cancel(id); }
+};
+CurrentCellTimers g_tipTimers;
 
 // Every cell alive, so a relay limit finds the cell that holds its camera now.
 QList<ZQ_RGBVideoPlayer*>& cells()
@@ -131,16 +142,16 @@ void ZQ_RGBVideoPlayer::setLivePage(ZQ_LivePageLink* page)
     g_livePage = page;
 }
 
-void ZQ_RGBVideoPlayer::setTimerSource(ZQ_CellTimerSource* source)
+void ZQ_RGBVideoPlayer::setTimerSource(ZQ_TimerSource* source)
 {
     g_timers = source;
 }
 
-ZQ_CellTimerSource* ZQ_RGBVideoPlayer::timerSource()
+ZQ_TimerSource* ZQ_RGBVideoPlayer::timerSource()
 {
     if (g_timers != nullptr)
         return g_timers;
-    static ZQ_QtCellTimerSource qtTimers;
+    static ZQ_QtTimerSource qtTimers;
     return &qtTimers;
 }
 
@@ -259,9 +270,7 @@ ZQ_RGBVideoPlayer::ZQ_RGBVideoPlayer(int index, QWidget* parent)
     m_pTipWgt = new WCustomTipWgt(QString(), QString(), QString(), this);
     m_pTipWgt->showTitle(false);
     m_pTipWgt->showDetail(false);
-    m_pTipWgt->setScheduler([this](int msec, std::function<void()> fire) {
-        timerSource()->start(msec, m_pTipWgt, std::move(fire));
-    });
+    m_pTipWgt->setTimerSource(&g_tipTimers);
     m_pTipWgt->move((width() - m_pTipWgt->width()) / 2, height() - m_pTipWgt->height() - 40);
     m_pLayout->addWidget(m_pControlBar, 1);
     m_pControlBar->hide();

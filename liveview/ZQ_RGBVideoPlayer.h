@@ -42,7 +42,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 class WCustomTipWgt;
 class ZQVideoWidget;
-class ZQ_CellTimerSource;
+class ZQ_TimerSource;
 class ZQ_LivePageLink;
 class ZQ_MenuButton;
 class ZQ_MonitorTopWgt;
@@ -82,8 +82,8 @@ public:
 
     // Process-wide: the live page the cells call, and the timer source (null restores QTimers).
     static void setLivePage(ZQ_LivePageLink* page);
-    static void setTimerSource(ZQ_CellTimerSource* source);
-    static ZQ_CellTimerSource* timerSource();
+    static void setTimerSource(ZQ_TimerSource* source);
+    static ZQ_TimerSource* timerSource();
     // The relay limit's length; kRelayLimitMs unless a test shortens it.
     static void setRelayLimitMs(int ms);
 

@@ -33,7 +33,6 @@ PMBWaitDialog::PMBWaitDialog(QWidget* parent)
     row->addWidget(m_lableMsgBar);
     column->addLayout(row);
 
-    connect(&m_timer, &QTimer::timeout, this, &PMBWaitDialog::slot_UpdateSlot);
     ZQ_Utils::SetWidgetCSSStyle(this, ZQ_AppManager::getStyleDir() + QDir::separator()
                                           + QStringLiteral("wait_dlg.css"), true);
 }
@@ -47,12 +46,32 @@ void PMBWaitDialog::Start(int msec, int total)
 {
     m_nInterval = msec;
     m_nTotal = total;
-    m_timer.start(msec);
+    armTick();
     m_ProgressBar->setRange(0, total);
     m_ProgressBar->setValue(0);
 }
 
-void PMBWaitDialog::Stop() { m_timer.stop(); }
+void PMBWaitDialog::Stop()
+{
+    m_pTimers->cancel(m_nTick);
+    m_nTick = 0;
+}
+
+void PMBWaitDialog::setTimerSource(ZQ_TimerSource* source)
+{
+    m_pTimers = source ? source : &m_qtTimers;
+}
+
+// One single shot at a time; each tick arms the next, as long as the count runs.
+void PMBWaitDialog::armTick()
+{
+    m_pTimers->cancel(m_nTick);
+    m_nTick = m_pTimers->start(m_nInterval, this, [this] {
+        m_nTick = 0;
+        armTick();
+        slot_UpdateSlot();
+    });
+}
 
 void PMBWaitDialog::SetText(const QString& text) { m_lableContent->setText(text); }
 
@@ -69,7 +88,7 @@ void PMBWaitDialog::slot_UpdateSlot()
     m_lableMsgBar->setText(QStringLiteral("%1 s").arg(left));
     m_ProgressBar->setToolTip(tr("Remain") + left + tr("seconds"));
     if (m_nCount >= m_nTotal) {
-        m_timer.stop();
+        Stop();
         close();
     }
 }

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QString>
-#include <QTimer>
+
+#include <cstdint>
+
+#include "core/utils/ZQ_TimerSource.h"
 
 class QLabel;
 class QProgressBar;
@@ -17,6 +20,9 @@ public:
     // Ticks every msec milliseconds up to total; the count runs on from where it was.
     void Start(int msec, int total);
     void Stop();
+    // The clock of the ticks: QTimers by default (null restores them); tests hand in a clock they
+    // step by hand. Set it while the dialog is not ticking.
+    void setTimerSource(ZQ_TimerSource* source);
     void SetText(const QString& text);
     // true: a title bar without buttons (as built); false: the close button comes back.
     void SetHideCloseBtn(bool hide);
@@ -24,7 +30,7 @@ public:
     int tickCount() const { return m_nCount; }
     int total() const { return m_nTotal; }
     int interval() const { return m_nInterval; }
-    const QTimer& timer() const { return m_timer; }
+    bool isTicking() const { return m_nTick != 0; }
     QProgressBar* progressBar() const { return m_ProgressBar; }
     QLabel* contentLabel() const { return m_lableContent; }
     QLabel* countdownLabel() const { return m_lableMsgBar; }
@@ -34,11 +40,14 @@ public slots:
 
 private:
     static Qt::WindowFlags titleOnlyFlags();
+    void armTick();
 
     int m_nCount = 0;
     int m_nInterval = 0;
     int m_nTotal = 35;
-    QTimer m_timer;
+    ZQ_QtTimerSource m_qtTimers;
+    ZQ_TimerSource* m_pTimers = &m_qtTimers;
+    uint64_t m_nTick = 0;  // the armed tick, 0 when none
     QProgressBar* m_ProgressBar;
     QLabel* m_lableContent;
     QLabel* m_lableMsgBar;

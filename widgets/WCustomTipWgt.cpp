@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/app/ZQ_AppManager.h"
@@ -78,10 +77,7 @@ void WCustomTipWgt::Show(const QString& title, const QString& content, int msec)
     m_strContent = content;
     slot_updateUI();
     m_nDelay = msec;
-    if (m_scheduler)
-        m_scheduler(msec, [this] { slot_timeout(); });
-    else
-        QTimer::singleShot(msec, this, &WCustomTipWgt::slot_timeout);
+    m_pTimers->start(msec, this, [this] { slot_timeout(); });
     show();
 }
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
+#include "core/utils/ZQ_TimerSource.h"
 
 class QLabel;
 
@@ -13,10 +13,6 @@ class QLabel;
 class WCustomTipWgt : public QWidget {
     Q_OBJECT
 public:
-    // Arms `fire` to run once after `msec` milliseconds. The default is a single-shot QTimer of
-    // this widget; tests put in a clock they step by hand.
-    using Scheduler = std::function<void(int msec, std::function<void()> fire)>;
-
     explicit WCustomTipWgt(QWidget* parent = nullptr);
     WCustomTipWgt(const QString& title, const QString& content, const QString& detail,
                   QWidget* parent = nullptr);
@@ -25,7 +21,9 @@ public:
     void showTitle(bool show);
     void showDetail(bool show);
 
-    void setScheduler(Scheduler scheduler) { m_scheduler = std::move(scheduler); }
+    // The clock of the closes: a single-shot QTimer of this widget by default (null restores it);
+    // the live cell hands in its own, tests a clock they step by hand.
+    void setTimerSource(ZQ_TimerSource* source) { m_pTimers = source ? source : &m_qtTimers; }
 
     QLabel* titleLabel() const { return m_pLabelTitle; }
     QLabel* contentLabel() const { return m_pLabelContent; }
@@ -52,5 +50,6 @@ private:
     QString m_strContent;
     QString m_strDetail;
     int m_nDelay = 1000;
-    Scheduler m_scheduler;
+    ZQ_QtTimerSource m_qtTimers;
+    ZQ_TimerSource* m_pTimers = &m_qtTimers;
 };

@@ -6,18 +6,16 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <thread>
 
 #include "CameraTestUtil.h"
+#include "SteppedTimers.h"
 #include "TestSupport.h"
 #include "core_app/AppTestEnv.h"
+#include "devicesdk_http/HttpPeers.h"
 
 using namespace camtest;
 
@@ -31,6 +29,15 @@ std::string pattern(size_t n, int seed)
     for (size_t i = 0; i < n; ++i)
         s[i] = char((i * 7 + size_t(seed)) & 0xFF);
     return s;
+}
+
+// Counts the connection reports (message 256) the address library raises for the camera, on the
+// library's thread.
+void countStatusReports(ZQ_Camera* cam, std::atomic<int>* reports)
+{
+    QObject::connect(cam, &ZQ_Camera::sig_recevieMsgCallBack_NP, cam,
+                     [reports](const QString&, int msgId, const char*, int, void*) { *reports += msgId == 256 ? 1 : 0; },
+                     Qt::DirectConnection);
 }
 
 class CameraObject : public ::testing::Test {
@@ -389,22 +396,12 @@ TEST(CameraDestroy, AQueuedCallWaitingAtTheDestructionIsDropped)
 // to 0 comes after those and must not hide them.
 TEST(CameraConnect, AStatusReportedDuringTheConnectIsKept)
 {
-    // A port nobody listens on: the address library's connection test fails at once.
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(probe, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t alen = sizeof a;
-    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&a), &alen), 0);
-    close(probe);
-
-    auto cam = std::make_unique<TestCamera>(addressDevice("127.0.0.1", ntohs(a.sin_port), "admin", "pw"));
+    // A port nobody listens on: the address library's connection test fails there at once.
+    const int port = FreeLoopbackPort();
+    ASSERT_GT(port, 0);
+    auto cam = std::make_unique<TestCamera>(addressDevice("127.0.0.1", port, "admin", "pw"));
     std::atomic<int> reports{0};
-    QObject::connect(cam.get(), &ZQ_Camera::sig_recevieMsgCallBack_NP, cam.get(),
-                     [&](const QString&, int msgId, const char*, int, void*) { reports += msgId == 256 ? 1 : 0; },
-                     Qt::DirectConnection);
+    countStatusReports(cam.get(), &reports);
     // A status that is in: its message was raised and the status written just after it.
     const auto reported = [&](int n) {
         return reports.load() >= n && cam->getStatus(CAMERA_STATUS_CONNECT) == CAMERA_CONNECT_FAILED;
@@ -430,6 +427,41 @@ TEST(CameraConnect, AStatusReportedDuringTheConnectIsKept)
     EXPECT_EQ(cam->connectToDevice(), 1);
     EXPECT_TRUE(held.load());
     EXPECT_EQ(cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_FAILED);
+}
+
+// The reconnect after a reboot is one single shot of 40 s on the camera's timer source: the camera
+// reads as connecting meanwhile and connects again when it fires (nothing listens here, so the
+// address library reports connecting, then failed); a camera destroyed first takes it along.
+TEST(CameraReboot, ReconnectsFortySecondsLaterOnItsTimerSource)
+{
+    // A port nobody listens on: the address library's connection test fails there at once.
+    const int port = FreeLoopbackPort();
+    ASSERT_GT(port, 0);
+    lvtest::SteppedTimers timers;
+    auto cam = std::make_unique<TestCamera>(addressDevice("127.0.0.1", port, "admin", "pw"));
+    cam->setTimerSource(&timers);
+    std::atomic<int> reports{0};
+    countStatusReports(cam.get(), &reports);
+
+    EXPECT_EQ(cam->slot_reConnectDeviceForBrindleReboot(), 1);
+    EXPECT_EQ(cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_CONNECTING);
+    EXPECT_EQ(timers.pending(ZQ_Camera::kRebootReconnectMs), 1);
+    EXPECT_EQ(timers.pending(), 1);
+    timers.advance(ZQ_Camera::kRebootReconnectMs - 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_CONNECTING);
+    EXPECT_EQ(reports.load(), 0);
+    timers.advance(1);
+    EXPECT_EQ(timers.pending(), 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return reports.load() >= 2 && cam->getStatus(CAMERA_STATUS_CONNECT) == CAMERA_CONNECT_FAILED; }, 10000))
+        << reports.load() << " " << cam->getStatus(CAMERA_STATUS_CONNECT);
+
+    EXPECT_EQ(cam->slot_reConnectDeviceForBrindleReboot(), 1);
+    EXPECT_EQ(timers.pending(ZQ_Camera::kRebootReconnectMs), 1);
+    cam.reset();
+    EXPECT_EQ(timers.pending(), 0);
+    timers.advance(ZQ_Camera::kRebootReconnectMs);  // finds nothing left to run
 }
 
 // A library thread that calls with the key of a camera already destroyed finds nothing: the key is

@@ -5,7 +5,11 @@
 // interface's) thread while a slow receiver holds a blocking delivery.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,10 +91,12 @@ protected:
         m_cam->setRepeatTimerFactory([this] { return std::unique_ptr<ZQ_RepeatTimer>(new ManualTimer(&m_timers)); });
         m_rx = std::make_unique<Receiver>(m_cam.get());
     }
-    // camsim again, as a camera of the given product family.
-    void startCamsim(const std::string& family)
+    // camsim again, as a camera of the given product family, with further options.
+    void startCamsim(const std::string& family, const std::vector<std::string>& options = {})
     {
-        ASSERT_TRUE(s_fleet->restart(m_camsim, {"--family", family})) << s_fleet->error();
+        std::vector<std::string> extra{"--family", family};
+        extra.insert(extra.end(), options.begin(), options.end());
+        ASSERT_TRUE(s_fleet->restart(m_camsim, extra)) << s_fleet->error();
     }
     void TearDown() override
     {
@@ -316,6 +322,59 @@ TEST_F(CameraP2PE2E, PTZOnSeriesFiveSendsOnce)
     EXPECT_TRUE(m_timers.empty());
     EXPECT_FALSE(m_cam->isPTZRepeating());
     ASSERT_TRUE(waitLogCount("decoder_control.cgi", before + 1));
+}
+
+// A change of the login user's own password reboots a series-1 camera: camsim, told to act the
+// reboot out, closes the session when the reboot request comes. What the user page then does (keep
+// the new credentials, reconnect after the reboot) leaves the camera connecting at once, and
+// connected again, with the new password, once the reconnect delay has passed: here 40 s
+// shortened a hundredfold on the camera's timer source.
+TEST_F(CameraP2PE2E, ReconnectsAfterTheRebootThatAPasswordChangeCauses)
+{
+    {
+        // A camera of this series keeps all three accounts named.
+        std::ofstream f(m_settingsFile, std::ios::app);
+        f << "user1_name=guest\nuser2_name=operator\n";
+    }
+    startCamsim("0100", {"--reboot-drop"});
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr double kScale = 0.01;
+    ZQ_QtTimerSource shortened(kScale);
+    m_cam->setTimerSource(&shortened);
+    connectCamera();
+    ASSERT_TRUE(m_rx->waitMsg(VXP2P_MSG_GET_DEVICE_VERSION_RESP, 1, 10000)) << requestLog();
+    ASSERT_EQ(m_cam->cameraSeriesType(), 1);
+
+    ASSERT_FALSE(getReply(ACTION_GET_USER_INFO, VXP2P_MSG_GET_USER_INFO_RESP).empty());
+    tag_MSG_GET_USER_INFO_RESP users = m_cam->getUserInfoResp();
+    ASSERT_STREQ(users.user3_name, "admin");
+    const char* const kNewPassword = "n3w-secret";
+    strcpy(users.user3_pwd, kNewPassword);
+    ASSERT_EQ(setAction(ACTION_SET_USER_INFO, users, VXP2P_MSG_SET_USER_INFO_RESP), 0);
+    EXPECT_EQ(setting("user3_pwd"), kNewPassword);
+
+    m_cam->updateDeviceInfo("admin", kNewPassword);
+    m_rx->clear();
+    QElapsedTimer since;
+    since.start();
+    EXPECT_EQ(m_cam->slot_reConnectDeviceForBrindleReboot(), 1);
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_CONNECTING);
+    EXPECT_FALSE(m_cam->isConnectOK());
+    EXPECT_TRUE(waitLogCount("reboot.cgi", 1)) << requestLog();
+
+    ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 30000)) << text(m_rx->connectValues()) << m_camsim->output();
+    // A coarse timer may fire up to a twentieth early.
+    EXPECT_GE(since.elapsed(), qint64(ZQ_Camera::kRebootReconnectMs * kScale * 0.95)) << text(m_rx->connectValues());
+    EXPECT_TRUE(m_cam->isConnectOK());
+    // Until then the camera was connecting, or saw the rebooting camera go.
+    const std::vector<int> seen = m_rx->connectValues();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), CAMERA_CONNECT_CONNECTING) << text(seen);
+    for (size_t i = 0; i + 1 < seen.size(); ++i)
+        EXPECT_TRUE(seen[i] == CAMERA_CONNECT_CONNECTING || seen[i] == CAMERA_CONNECT_INITIALIZING
+                    || seen[i] == CAMERA_CONNECT_FAILED || seen[i] == CAMERA_CONNECT_DISCONNECTED)
+            << text(seen);
+    EXPECT_EQ(seen.back(), CAMERA_CONNECT_OK) << text(seen);
 }
 
 // The message receiver is slow while the library's reply thread waits for it in a blocking

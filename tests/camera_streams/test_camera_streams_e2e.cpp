@@ -1,7 +1,8 @@
 // The camera's streams against camsim over a real P2P session in this test's own network
 // namespace: live H.264 decoded by the camera's worker to exactly the pictures of the test card,
 // recordings named as the record folder expects and checked by ffprobe, the low-disk refusal,
-// snapshot names, sound without an audio device, and talk that reports when nothing started.
+// snapshot names, sound without an audio device and into a sink that keeps it, and talk that
+// reports when nothing started.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,12 +10,16 @@
 #include <QRegularExpression>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 
 #include "CamsimFleet.h"
+#include "CapturingAudioSink.h"
 #include "TestSupport.h"
 #include "camera/CameraTestUtil.h"
 #include "core/app/ZQ_AppManager.h"
@@ -394,6 +399,65 @@ TEST_F(CameraStreamsE2E, ContinuousMoveTheMomentTheCameraConnects)
     EXPECT_FALSE(cam->isPTZRepeating());
     EXPECT_TRUE(QTest::qWaitFor([&] { return count("decoder_control.cgi?command=27&") == 1; }, 10000));
     cam.reset();
+}
+
+// Live sound on a machine without a sound device: the audio worker's sink is one that keeps its
+// PCM. Per audio codec of the families (G.711 A-law at 8 kHz, AAC at 16 kHz), the sink is opened
+// at the stream's rate and what it gets is 16-bit PCM of camsim's tone at that rate: the tone's
+// pitch, counted in rising zero crossings, comes out as camsim made it.
+TEST_F(CameraStreamsE2E, LiveSoundReachesTheSinkAsPcmOfItsRate)
+{
+    constexpr const char* kSoundDid = "CAMERA-135794-SOUND";
+    constexpr int kToneHz = 600;
+    struct Case {
+        const char* family;
+        int rate;
+    };
+    for (const Case& c : {Case{"4D05", 8000}, Case{"5803", 16000}}) {
+        SCOPED_TRACE(c.family);
+        // The family's sound formats as camsim's own settings give them (camsim is started with
+        // the fleet's family first and this one after it: the last one counts).
+        fleet::Camsim* camsim = s_fleet->addP2P(kSoundDid, {"--family", c.family, "--tone", std::to_string(kToneHz)},
+                                                "aefmt0=0\naefmt1=0\naefmt2=0\naarg0=14\naarg1=14\naarg2=14\n");
+        ASSERT_NE(camsim, nullptr) << s_fleet->error();
+        auto cam = std::make_unique<TestCamera>(p2pDevice(kSoundDid, "admin", kPassword));
+        const auto record = std::make_shared<lvtest::CapturingAudioSink::Record>();
+        cam->setAudioSinkFactory(lvtest::CapturingAudioSink::Record::factory(record));
+        Receiver rx(cam.get());
+        ASSERT_EQ(cam->connectToDevice(), 1);
+        ASSERT_TRUE(rx.waitConnect(CAMERA_CONNECT_OK, 20000)) << camsim->output();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cam->getAVParam().video_kind == 2; }, 5000));
+
+        ASSERT_EQ(cam->startVideo(), 1);
+        ASSERT_EQ(cam->startAudio(), 1);
+        // Two seconds of sound, the first half second left out (the decoder's start).
+        const int want = c.rate * 2 * 2;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return record->snapshot().pcm.size() >= want; }, 20000))
+            << record->snapshot().pcm.size() << " bytes\n" << camsim->requests();
+        EXPECT_TRUE(cam->isSoundAvailable());
+        EXPECT_EQ(cam->getStatus(CAMERA_STATUS_LIVE_AUDIO), 1);
+        EXPECT_EQ(cam->stopAudio(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return record->snapshot().closes == 1; }, 5000));
+        const lvtest::CapturingAudioSink::Capture got = record->snapshot();
+        EXPECT_EQ(got.rate, c.rate);
+        EXPECT_EQ(got.opens, 1);
+        EXPECT_EQ(got.pcm.size() % 2, 0);
+
+        const auto* samples = reinterpret_cast<const int16_t*>(got.pcm.constData());
+        const int n = got.pcm.size() / 2;
+        const int from = c.rate / 2;
+        int rising = 0, peak = 0;
+        for (int i = from + 1; i < n; ++i) {
+            rising += samples[i - 1] < 0 && samples[i] >= 0 ? 1 : 0;
+            peak = std::max(peak, std::abs(int(samples[i])));
+        }
+        const double pitch = double(rising) * c.rate / double(n - from - 1);
+        EXPECT_NEAR(pitch, kToneHz, kToneHz * 0.1) << rising << " rising crossings in " << n - from << " samples";
+        EXPECT_GT(peak, 2000);  // a tone, not silence or noise at the bottom bits
+        EXPECT_EQ(cam->stopVideo(), 1);
+        cam.reset();
+        camsim->child->stop(SIGTERM, 3000);
+    }
 }
 
 }  // namespace

@@ -41,7 +41,7 @@
 #include "widgets/ZQ_DragPayload.h"
 
 using celltest::FakeLivePage;
-using celltest::ManualTimers;
+using lvtest::SteppedTimers;
 using chtest::Child;
 
 namespace {
@@ -184,7 +184,7 @@ protected:
     static inline bool s_started = false;
     lvtest::TempDir m_dir{"lv-cell-e2e"};
     QString m_recordDir;
-    ManualTimers m_timers;
+    SteppedTimers m_timers;
     FakeLivePage m_page;
     std::list<Device> m_devices;
     std::vector<std::unique_ptr<ZQ_RGBVideoPlayer>> m_cells;

@@ -26,7 +26,7 @@
 #include "widgets/WCustomTipWgt.h"
 #include "widgets/ZQ_DragPayload.h"
 
-using celltest::ManualTimers;
+using lvtest::SteppedTimers;
 
 namespace {
 
@@ -73,7 +73,7 @@ protected:
                                         user ? user : m_camera.get());
     }
 
-    ManualTimers m_timers;
+    SteppedTimers m_timers;
     std::unique_ptr<ZQ_RGBVideoPlayer> m_cell = std::make_unique<ZQ_RGBVideoPlayer>(7);
     std::unique_ptr<ZQ_Camera> m_camera;
 };

@@ -12,11 +12,11 @@
 #include <QTimer>
 
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "FormCheck.h"
 #include "ModalCloser.h"
+#include "SteppedTimers.h"
 #include "WidgetTestEnv.h"
 #include "ui_WTipsDialog.h"
 #include "widgets/PMBWaitDialog.h"
@@ -190,8 +190,8 @@ TEST(WaitDialog, CountdownAndTooltipRunTogetherUntilClose)
     dlg.setModal(true);
     dlg.Start(1000, 38);
     dlg.show();
-    EXPECT_EQ(dlg.timer().interval(), 1000);
-    EXPECT_TRUE(dlg.timer().isActive());
+    EXPECT_EQ(dlg.interval(), 1000);
+    EXPECT_TRUE(dlg.isTicking());
     EXPECT_EQ(dlg.progressBar()->maximum(), 38);
     EXPECT_EQ(dlg.progressBar()->value(), 0);
     EXPECT_EQ(dlg.countdownLabel()->text(), "");
@@ -210,7 +210,7 @@ TEST(WaitDialog, CountdownAndTooltipRunTogetherUntilClose)
     EXPECT_TRUE(dlg.isVisible());
     dlg.slot_UpdateSlot();  // the 38th
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_FALSE(dlg.timer().isActive());
+    EXPECT_FALSE(dlg.isTicking());
     EXPECT_EQ(dlg.progressBar()->value(), 38);
 }
 
@@ -226,28 +226,8 @@ TEST(WaitDialog, StartKeepsTheRunningCount)
     EXPECT_EQ(dlg.tickCount(), 4);
     EXPECT_EQ(dlg.countdownLabel()->text(), "6 s");
     dlg.Stop();
-    EXPECT_FALSE(dlg.timer().isActive());
+    EXPECT_FALSE(dlg.isTicking());
 }
-
-// A clock stepped by hand for the notice panel's single-shot closes.
-struct ManualTimers {
-    long now = 0;
-    std::multimap<long, std::function<void()>> due;
-    WCustomTipWgt::Scheduler scheduler()
-    {
-        return [this](int msec, std::function<void()> fire) { due.emplace(now + msec, std::move(fire)); };
-    }
-    void advanceTo(long t)
-    {
-        while (!due.empty() && due.begin()->first <= t) {
-            auto fire = due.begin()->second;
-            now = due.begin()->first;
-            due.erase(due.begin());
-            fire();
-        }
-        now = t;
-    }
-};
 
 TEST(NoticePanel, LayoutAndLabels)
 {
@@ -283,8 +263,8 @@ TEST(NoticePanel, ClosesTwoSecondsAfterTheFirstShow)
     WCustomTipWgt tip("", "", "", &cell);
     tip.showTitle(false);
     tip.showDetail(false);
-    ManualTimers timers;
-    tip.setScheduler(timers.scheduler());
+    lvtest::SteppedTimers timers;
+    tip.setTimerSource(&timers);
 
     tip.Show("", "Connecting", 2000);
     EXPECT_TRUE(tip.isVisible());

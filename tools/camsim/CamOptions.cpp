@@ -26,6 +26,9 @@ const char kUsage[] =
     "                         silent      reads every request and answers none\n"
     "                         drop        closes the session when the login with credentials comes\n"
     "  --max-users N        the limit reported by --login too-many (default 4)\n"
+    "  --reboot-drop        a reboot request (reboot.cgi) closes its session, as the restarting\n"
+    "                       camera would, and camsim takes clients again at once (default: the\n"
+    "                       request is logged and left unanswered)\n"
     "  --inject KIND        after an accepted login, send bad input once, then go on serving:\n"
     "                         bad-magic   a head with a wrong magic word and its payload\n"
     "                         garbage     300 bytes that are no command at all\n"
@@ -136,6 +139,8 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             if (!parseLong(argv[++i], 0, 1000000, &v))
                 return bad("--max-users takes a number");
             o->maxUsers = int(v);
+        } else if (strcmp(a, "--reboot-drop") == 0) {
+            o->rebootDrop = true;
         } else if (strcmp(a, "--inject") == 0 && hasValue) {
             const std::string k = argv[++i];
             if (k == "bad-magic") o->inject = Injection::BadMagic;

@@ -16,6 +16,7 @@ struct CamOptions {
     uint16_t family = 0x4D05;      // product type in every answer head
     LoginBehaviour login = LoginBehaviour::Accept;
     int maxUsers = 4;              // the limit reported with --login too-many
+    bool rebootDrop = false;       // a reboot request closes the session
     Injection inject = Injection::None;
     std::string settingsPath = "camsim.conf";
     std::string logPath;           // empty: standard error

@@ -183,6 +183,10 @@ CgiAnswer::Outcome CgiAnswer::answer(const CgiRequest& req) const
     Outcome o;
     if (m_opt.login == LoginBehaviour::Silent)
         return o;
+    if (req.name == "reboot.cgi") {
+        o.closeSession = m_opt.rebootDrop;
+        return o;
+    }
     if (AnswerDeviceRequest(m_settings, m_opt, m_state, req, &o))
         return o;
     const uint16_t command = CommandFor(req.name);
