@@ -481,11 +481,13 @@ TEST_F(RawPeer, InterfaceArguments)
         EXPECT_EQ(c.rc, c.expect) << c.what;
     EXPECT_EQ(big, 0);
 
-    // A read with no wait on an idle channel looks once more after one step.
+    // A read with no wait on an idle channel looks once more after one step. The library's clock
+    // counts whole milliseconds, so the step measures at least 9 ms on a finer clock (9.2 ms was
+    // seen when the read began late in a millisecond).
     len = sizeof(buf);
     const auto t0 = Clock::now();
     EXPECT_EQ(VIRU_Read(kHandle, 0, buf, &len, 0), VIRU_ERROR_TIME_OUT);
-    EXPECT_GE(Clock::now() - t0, std::chrono::milliseconds(10));
+    EXPECT_GE(Clock::now() - t0, std::chrono::milliseconds(9));
     EXPECT_EQ(len, 0);
 
     // The branded names are the same functions.
