@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include "FormCheck.h"
+#include "PseudoTranslation.h"
 #include "enrolment/DialogTestSupport.h"
 #include "enrolment/LivePageProbe.h"
 #include "core/app/ZQ_AppManager.h"
@@ -30,6 +31,9 @@
 #include "core/records/ZQ_PlanRecordInfo.h"
 #include "localsettings/ZQ_LocalPlanRecordDlg.h"
 #include "widgets/PlanRecordWgt.h"
+
+// Failures show texts, not the bytes of a QString.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -492,6 +496,35 @@ TEST_F(PlanDialogSteps, FormHoldsTheNameFieldTheGridAndTheButtons)
     for (uint8_t c : grid(*dlg)->model().cells)
         ASSERT_EQ(c, 0);
     EXPECT_FALSE(dlg->isNewPlan());
+}
+
+// The texts go through translation in the dialog's own context: under the pseudo-translation the
+// form, the header, the proposed name and the tips show it, and a change of language while the
+// dialog is open re-applies the form's texts.
+TEST_F(PlanDialogSteps, TextsFollowTheLanguage)
+{
+    constexpr int kFrench = 2;
+    QString why;
+    ASSERT_TRUE(pseudotr::install(kFrench, &why)) << why.toStdString();
+    ASSERT_TRUE(ZQ_AppManager::Instance()->setLanguage(kFrench));
+    {
+        auto dlg = openDialog();
+        EXPECT_EQ(dlg->windowTitle(), pseudotr::of("Record Setting"));
+        EXPECT_EQ(table(*dlg)->model()->headerData(1, Qt::Horizontal).toString(), pseudotr::of("Record name"));
+        for (const char* b : {"pushButton_New", "pushButton_selectAll", "pushButton_reset", "pushButton_save"})
+            EXPECT_TRUE(dlg->findChild<QPushButton*>(b)->text().startsWith("[[")) << b;
+        EXPECT_EQ(dlg->findChild<QGroupBox*>("groupBox_timeset")->title(), pseudotr::of("Time Set"));
+        press(*dlg, "pushButton_save");
+        EXPECT_EQ(shown(), pseudotr::of("File name invalid!"));
+        press(*dlg, "pushButton_New");
+        EXPECT_TRUE(nameField(*dlg)->text().startsWith(pseudotr::of("New"))) << nameField(*dlg)->text().toStdString();
+
+        ASSERT_TRUE(ZQ_AppManager::Instance()->setLanguage(1));
+        QApplication::processEvents();
+        EXPECT_EQ(dlg->findChild<QPushButton*>("pushButton_selectAll")->text(), "Select All");
+        EXPECT_EQ(dlg->findChild<QLabel*>("label_planrecord_name")->text(), "Record name:");
+    }
+    ASSERT_TRUE(ZQ_AppManager::Instance()->setLanguage(1));
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ TEST_F(PlanRecording, APlanInForceRecordsInItsQuarterHourAndStopsWhenDeleted)
     wall->slot_checkPlanRecord();
     EXPECT_TRUE(records(byPlan));
     EXPECT_EQ(byPlan->getRecordType(), 1);
+    ASSERT_TRUE(waitServing([&] { return planFiles(byPlan).size() == 2; }, 10000));
     ui.ui.boxAnswer = ZQ_UiServices::kOk;
     acted = false;
     onPlanDialog(&acted, [&](ZQ_LocalPlanRecordDlg& dlg) {
