@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include "FormCheck.h"
+#include "PlanTestSupport.h"
 #include "PseudoTranslation.h"
 #include "enrolment/DialogTestSupport.h"
 #include "enrolment/LivePageProbe.h"
@@ -87,15 +88,6 @@ void markCell(QWidget& dlg, int day, int quarter)
     QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void addPlan(const QString& name, const QString& created)
-{
-    ZQ_PlanRecordInfo plan;
-    plan.name = name;
-    plan.create_time = created;
-    plan.setWord(0, 0x0f);
-    ASSERT_TRUE(ZQ_AppManager::Db()->InsertOnePlanRecord(&plan));
-}
-
 std::unique_ptr<ZQ_LocalPlanRecordDlg> openDialog()
 {
     auto dlg = std::make_unique<ZQ_LocalPlanRecordDlg>(nullptr);
@@ -109,13 +101,8 @@ class PlanDialogSteps : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ZQ_DBManager* db = ZQ_AppManager::Db();
-        for (ZQ_PlanRecordInfo* p : db->GetAllPlanRecord(false))
-            ASSERT_TRUE(db->DeletePlanRecordByName(p->name));
-        addPlan("Weekdays", "2026-01-05_08:00:00");
-        addPlan("Nights", "2026-01-06_20:30:00");
-        ASSERT_TRUE(db->UpdateSysSettingValue(ZQ_SettingKey::PlanRecordID, "Nights"));
-        db->m_bPlanCheckEnabled = true;
+        plantest::seedTwoPlans();
+        ZQ_AppManager::Db()->m_bPlanCheckEnabled = true;
     }
     void TearDown() override { ZQ_AppManager::Db()->m_bPlanCheckEnabled = true; }
 

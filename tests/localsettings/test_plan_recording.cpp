@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,14 +35,17 @@ using fleet::waitServing;
 
 const bool gInNamespace = p2ptest::enterNamespace(153);
 
-std::string run(const std::string& cmd)
+// ffprobe's duration of a recording in seconds (its format's); -1 when it does not read.
+double probedDuration(const QString& file)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    std::string out;
-    char buf[256];
-    while (pipe && fgets(buf, sizeof buf, pipe.get()) != nullptr)
-        out += buf;
-    return out;
+    const QString out = file + ".duration";
+    if (!lvtest::run("ffprobe -v error -show_entries format=duration -of csv=p=0 '" + file.toStdString() + "' > '"
+                     + out.toStdString() + "'"))
+        return -1;
+    QFile f(out);
+    bool ok = false;
+    const double seconds = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toDouble(&ok) : -1;
+    return ok ? seconds : -1;
 }
 
 // Runs `act` on the plan dialog once the page has it open with exec(), then closes it if it is
@@ -95,44 +99,27 @@ QStringList planFiles(ZQ_Camera* cam)
     return QDir(cam->getRecordDir()).entryList({"P_*"}, QDir::Files, QDir::Name);
 }
 
-class PlanRecording : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (!gInNamespace)
-            return;
-        s_fleet = new fleet::Fleet(153);
-        if (!s_fleet->start() || !fleet::makeClip(s_fleet->file("card.h264")))
-            return;
-        s_fleet->setVideo(s_fleet->file("card.h264"));
-        s_recordDir = QString::fromStdString(s_fleet->file("records"));
-        livetest::setRecordDir(s_recordDir);
-        for (int i = 0; i < 2; ++i)
-            if (const fleet::Camsim* c = s_fleet->addP2P(livetest::did(60 + i)))
-                s_cameras << livetest::addCamera(*c, QString("Plan %1").arg(i));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_fleet;
-        s_fleet = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!gInNamespace)
-            LV_SKIP_OR_FAIL("cannot build the network namespace here");
-        LV_REQUIRE_DISPLAY();
-        ASSERT_EQ(s_cameras.size(), 2);
-        for (ZQ_Camera* c : s_cameras)
-            ASSERT_NE(c, nullptr);
-    }
-
-    static inline fleet::Fleet* s_fleet = nullptr;
-    static inline QList<ZQ_Camera*> s_cameras;
-    static inline QString s_recordDir;
-};
-
-TEST_F(PlanRecording, APlanInForceRecordsInItsQuarterHourAndStopsWhenDeleted)
+TEST(PlanRecording, APlanInForceRecordsInItsQuarterHourAndStopsWhenDeleted)
 {
+    if (!gInNamespace)
+        LV_SKIP_OR_FAIL("cannot build the network namespace here");
+    LV_REQUIRE_DISPLAY();
+    // Two cameras showing FFmpeg's test card; they stay with the program's device manager.
+    fleet::Fleet camsims(153);
+    ASSERT_TRUE(camsims.start()) << camsims.error();
+    const std::string clip = camsims.file("card.h264");
+    ASSERT_TRUE(fleet::makeClip(clip));
+    camsims.setVideo(clip);
+    const QString recordDir = QString::fromStdString(camsims.file("records"));
+    ASSERT_TRUE(livetest::setRecordDir(recordDir));
+    QList<ZQ_Camera*> cameras;
+    for (int i = 0; i < 2; ++i) {
+        const fleet::Camsim* c = camsims.addP2P(livetest::did(60 + i));
+        ASSERT_NE(c, nullptr) << camsims.error();
+        cameras << livetest::addCamera(*c, QString("Plan %1").arg(i));
+        ASSERT_NE(cameras.last(), nullptr);
+    }
+
     dlgtest::RecordedUi ui;
     ZQ_DBManager* db = ZQ_AppManager::Db();
     for (ZQ_PlanRecordInfo* p : db->GetAllPlanRecord(false))
@@ -144,8 +131,8 @@ TEST_F(PlanRecording, APlanInForceRecordsInItsQuarterHourAndStopsWhenDeleted)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     ZQ_MutiVideoWnd* wall = page.videoWall();
-    ZQ_Camera* byPlan = s_cameras[0];
-    ZQ_Camera* byHand = s_cameras[1];
+    ZQ_Camera* byPlan = cameras[0];
+    ZQ_Camera* byHand = cameras[1];
     ASSERT_TRUE(waitServing([&] { return byPlan->isConnectOK() && byHand->isConnectOK(); }, 60000));
     ASSERT_TRUE(wall->playVideo(byPlan));
     ASSERT_TRUE(wall->playVideo(byHand));
@@ -195,7 +182,7 @@ TEST_F(PlanRecording, APlanInForceRecordsInItsQuarterHourAndStopsWhenDeleted)
     EXPECT_TRUE(records(byPlan));
     EXPECT_EQ(byPlan->getRecordType(), 1);
     EXPECT_EQ(byHand->getRecordType(), 3);
-    EXPECT_TRUE(byPlan->getRecordDir().startsWith(s_recordDir)) << byPlan->getRecordDir().toStdString();
+    EXPECT_TRUE(byPlan->getRecordDir().startsWith(recordDir)) << byPlan->getRecordDir().toStdString();
     ASSERT_TRUE(waitServing([&] { return planFiles(byPlan).size() == 1; }, 5000));
     const QString file = byPlan->getRecordDir() + "/" + planFiles(byPlan).first();
     EXPECT_TRUE(QRegularExpression("/P_\\d{4}-\\d\\d-\\d\\d__\\d\\d-\\d\\d-\\d\\d\\.mp4$").match(file).hasMatch())
@@ -210,12 +197,10 @@ TEST_F(PlanRecording, APlanInForceRecordsInItsQuarterHourAndStopsWhenDeleted)
     wall->slot_checkPlanRecord();
     EXPECT_FALSE(records(byPlan));
     EXPECT_TRUE(records(byHand));
-    const std::string probe = run("ffprobe -v error -select_streams v:0 -show_entries stream=codec_name "
-                                  "-show_entries format=duration -of default=nw=1 '" + file.toStdString() + "'");
-    EXPECT_NE(probe.find("codec_name=h264"), std::string::npos) << probe;
-    const QRegularExpressionMatch d = QRegularExpression("duration=([0-9.]+)").match(QString::fromStdString(probe));
-    ASSERT_TRUE(d.hasMatch()) << probe;
-    EXPECT_GT(d.captured(1).toDouble(), 0.0) << probe;
+    std::string codec;
+    EXPECT_GT(fleet::videoFrames(file.toStdString(), &codec), 0);
+    EXPECT_EQ(codec, "h264");
+    EXPECT_GT(probedDuration(file), 0.0);
 
     // Inside again: recording by plan again; then the plan in force deleted through the dialog
     // stops it at once, and the recording by hand goes on.
