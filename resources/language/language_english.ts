@@ -601,6 +601,54 @@
         <source>Delete failed!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save for the same record exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved Successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Failed!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Succeed!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZQ_LogWidget</name>
