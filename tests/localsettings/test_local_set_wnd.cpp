@@ -60,12 +60,18 @@ const char* const kKeys[] = {K::AutoRunning, K::AutoConnectTime, K::AutoPlay, K:
 
 using Rows = std::map<std::string, std::string>;
 
-// The thirteen rows as the sqlite3 program reads them from the file.
-Rows fileRows()
+// The thirteen rows as the sqlite3 program reads them from a database file (the program's own by
+// default).
+Rows fileRows(const std::string& file = dlgtest::dbFile())
 {
     Rows out;
-    for (const char* key : kKeys)
-        out[key] = sql(std::string("select set_value from tab_sys_setting where set_key='") + key + "';");
+    for (const char* key : kKeys) {
+        std::string v = dbtest::sqlite3Cli(file, std::string("select set_value from tab_sys_setting where set_key='")
+                                                     + key + "';");
+        while (!v.empty() && v.back() == '\n')
+            v.pop_back();
+        out[key] = v;
+    }
     return out;
 }
 
@@ -401,14 +407,16 @@ TEST_F(LocalPage, PasswordIsStoredHashedAndOpensTheUnlockDialog)
     ZQ_AppManager::Instance()->setScreenLocked(false);
 }
 
-// Every kind of save, and what each shows; the file is compared before and after.
-struct SaveKind {
-    const char* what;
-    std::function<void(LocalPage&)> run;
-};
-
 class BrokenDatabase : public LocalPage {
 protected:
+    // The file usable again: a save goes through without a word.
+    void aSaveGoesThrough()
+    {
+        ui.ui.tips.clear();
+        choose("comboBox_stopRecord", "8");
+        EXPECT_TRUE(tips().empty());
+        EXPECT_EQ(fileRows()[K::StopWhenLessDiskValue], "8");
+    }
     // Runs every save and expects the failure tip, no success tip and the file as it was.
     void everySaveFails(const std::function<Rows()>& rowsNow)
     {
@@ -444,13 +452,9 @@ TEST_F(BrokenDatabase, ReadOnlyFileEverySaveShowsTheFailure)
     const std::string data = widgettest::Env::dir().toStdString() + "/Data";
     ASSERT_EQ(mount(data.c_str(), data.c_str(), nullptr, MS_BIND, nullptr), 0);
     ASSERT_EQ(mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
-    everySaveFails(fileRows);
+    everySaveFails([] { return fileRows(); });
     ASSERT_EQ(umount(data.c_str()), 0);
-    // Writable again: a save goes through.
-    ui.ui.tips.clear();
-    choose("comboBox_stopRecord", "8");
-    EXPECT_TRUE(tips().empty());
-    EXPECT_EQ(sql("select set_value from tab_sys_setting where set_key='nPlanRecord_RecordStopWhenLessDiskValue';"), "8");
+    aSaveGoesThrough();
 }
 
 TEST_F(BrokenDatabase, VanishedFileEverySaveShowsTheFailure)
@@ -462,19 +466,10 @@ TEST_F(BrokenDatabase, VanishedFileEverySaveShowsTheFailure)
     ASSERT_TRUE(QFile::rename(file, kept));
     // The manager's file moved away under it: whatever it makes in its place, nothing is written
     // into the file it had.
-    everySaveFails([&] {
-        Rows out;
-        for (const char* key : kKeys)
-            out[key] = dbtest::sqlite3Cli(kept.toStdString(),
-                                          std::string("select set_value from tab_sys_setting where set_key='") + key + "';");
-        return out;
-    });
+    everySaveFails([&] { return fileRows(kept.toStdString()); });
     QFile::remove(file);
     ASSERT_TRUE(QFile::rename(kept, file));
-    ui.ui.tips.clear();
-    choose("comboBox_stopRecord", "8");
-    EXPECT_TRUE(tips().empty());
-    EXPECT_EQ(sql("select set_value from tab_sys_setting where set_key='nPlanRecord_RecordStopWhenLessDiskValue';"), "8");
+    aSaveGoesThrough();
 }
 
 TEST_F(LocalPage, LockedScreenEveryHandlerAsksToUnlockAndStoresNothing)
