@@ -213,6 +213,7 @@ TEST_F(LocalPage, TheFormItsItemsAndStartState)
     };
     EXPECT_EQ(formcheck::check(page.get(), rows).join("\n").toStdString(), "");
     EXPECT_TRUE(w<QScrollArea>("scrollArea")->widgetResizable());
+    EXPECT_EQ(w<QScrollArea>("scrollArea")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);  // the user scrolls down only
     // The field labels of the first column: 300 wide, right-aligned, vertically centred.
     for (const char* name : {"label_password", "label_recordPath", "label_recordFileTimeLength", "label_language",
                              "label_videoShowMode", "label_p2pSDKVersionTitle", "label_noP2PSDKVersionTitle"}) {
