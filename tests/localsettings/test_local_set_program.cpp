@@ -137,6 +137,17 @@ MainWidget* buildMainWindow(Services* services)
     return window;
 }
 
+// Takes the main window down as the program's end does, and gives the hub the environment's
+// services back.
+void closeMainWindow(MainWidget* window)
+{
+    window->getWatchVideoWnd()->StopAllVideo();
+    ZQ_AppManager::Instance()->AppDetach();
+    window->clearResource();
+    delete window;
+    ZQ_AppManager::Instance()->setUiServices(widgettest::Env::services());
+}
+
 class LocalSettingsProgram : public ::testing::Test {
 protected:
     static int startProgram()
@@ -180,14 +191,9 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        if (s_window != nullptr) {
-            s_window->getWatchVideoWnd()->StopAllVideo();
-            ZQ_AppManager::Instance()->AppDetach();
-            s_window->clearResource();
-            delete s_window;
-            s_window = nullptr;
-        }
-        ZQ_AppManager::Instance()->setUiServices(widgettest::Env::services());
+        if (s_window != nullptr)
+            closeMainWindow(s_window);
+        s_window = nullptr;
         delete s_services;
         s_services = nullptr;
         delete s_fleet;
@@ -309,10 +315,7 @@ TEST(SecondStart, DISABLED_StoredCodeSevenIsInstalledWhileTheComboShowsEnglish)
     EXPECT_EQ(languages->currentIndex(), 0);
     EXPECT_EQ(languages->currentText(), pseudotr::of("English"));
     EXPECT_EQ(page->languageType(), kSpanish);
-    ZQ_AppManager::Instance()->AppDetach();
-    window->clearResource();
-    delete window;
-    ZQ_AppManager::Instance()->setUiServices(widgettest::Env::services());
+    closeMainWindow(window);
 }
 
 TEST_F(LocalSettingsProgram, DisplayModeDecidesTheFramesKinds)
