@@ -651,6 +651,137 @@
     </message>
 </context>
 <context>
+    <name>ZQ_LocalSetWnd</name>
+    <message>
+        <source>Base Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto play all camera when app start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need login when app start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock screen and login password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record time length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite record when disk less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop record when disk less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video display mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Soft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2P SDK Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No P2P SDK Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No GPU Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the information successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input password cannot be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record path can&apos;t be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off the recording before changing the path!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZQ_LogWidget</name>
     <message>
         <source>Form</source>
