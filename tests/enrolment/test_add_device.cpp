@@ -4,6 +4,7 @@
 // whose camera connects, and of which the live page is told.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "camera/ZQ_DeviceManger.h"
 #include "core/records/ZQ_GroupInfo.h"
 #include "enrolment/ZQ_AddDeviceDlg.h"
+#include "widgets/ZQ_StatePicture.h"
 
 namespace {
 
@@ -83,7 +85,9 @@ TEST(AddDevice, RefusalsInTheOrderOfTheChecksStoreNothing)
         {"no user, no DID", 0, {"", "", "", "", ""}, -1, {"user name cannot be empty!"}},
         {"no DID", 0, {"Cam", "", "", "admin", "pw"}, -2, {"input did invalid!"}},
         {"no address", 1, {"Cam", "", "80", "admin", "pw"}, -2, {"input did invalid!"}},
-        {"DID of 10", 0, {"Cam", "ABCDE12345", "", "admin", "pw"}, -3, {"input did invalid!"}},
+        {"DID of 10", 0, {"Cam", "AB-1234-CD", "", "admin", "pw"}, -3, {"input did invalid!"}},
+        {"10 typed, 11 normalised, refused by the library", 0, {"Cam", "ABCDE12345", "", "admin", "pw"}, -9,
+         {"input did invalid!"}},
         {"no name", 0, {"", "LVSIM-000001-AAAAA", "", "admin", "pw"}, -6, {"input camera name invalid!"}},
         {"no name, host name", 1, {"", "cam.example", "80", "admin", "pw"}, -6,
          {"IP input invalid!", "input camera name invalid!"}},
@@ -93,6 +97,46 @@ TEST(AddDevice, RefusalsInTheOrderOfTheChecksStoreNothing)
          {"Save failed for the device already exists!"}},
         // Too short an address passes the dialog's warning and is refused by the device manager.
         {"three-part address", 1, {"Cam", "1.2.3", "80", "admin", "pw"}, 0, {"IP input invalid!", "Save failed!"}},
+        // A text that cannot be a host name stops at the warning.
+        {"host with a blank", 1, {"Cam", "cam example", "80", "admin", "pw"}, -7, {"IP input invalid!"}},
+        {"address with a blank before", 1, {"Cam", " 10.0.0.1", "80", "admin", "pw"}, -7, {"IP input invalid!"}},
+        {"host with a slash", 1, {"Cam", "cam/../x", "80", "admin", "pw"}, -7, {"IP input invalid!"}},
+        {"host with an at", 1, {"Cam", "user@cam.example", "80", "admin", "pw"}, -7, {"IP input invalid!"}},
+        {"host with a colon", 1, {"Cam", "cam.example:81", "80", "admin", "pw"}, -7, {"IP input invalid!"}},
+        {"host with a question mark", 1, {"Cam", "cam?x=1", "80", "admin", "pw"}, -7, {"IP input invalid!"}},
+        {"host with a hash", 1, {"Cam", "cam#x", "80", "admin", "pw"}, -7, {"IP input invalid!"}},
+        {"host with a percent", 1, {"Cam", "cam%2fx", "80", "admin", "pw"}, -7, {"IP input invalid!"}},
+        {"host with a control character", 1, {"Cam", "cam\x01x", "80", "admin", "pw"}, -7, {"IP input invalid!"}},
+        {"host with an empty label", 1, {"Cam", "cam..example", "80", "admin", "pw"}, -7, {"IP input invalid!"}},
+        {"bad host and bad port", 1, {"Cam", "cam x", "0", "admin", "pw"}, -7, {"IP input invalid!"}},
+        // The port of a device reached by address.
+        {"port not a number", 1, {"Cam", "10.0.0.9", "8o", "admin", "pw"}, -8, {"Port input invalid!"}},
+        {"port 0", 1, {"Cam", "10.0.0.9", "0", "admin", "pw"}, -8, {"Port input invalid!"}},
+        {"port 65536", 1, {"Cam", "10.0.0.9", "65536", "admin", "pw"}, -8, {"Port input invalid!"}},
+        {"no port", 1, {"Cam", "10.0.0.9", "", "admin", "pw"}, -8, {"Port input invalid!"}},
+        {"host name, port 0", 1, {"Cam", "cam.example", "0", "admin", "pw"}, -8,
+         {"IP input invalid!", "Port input invalid!"}},
+        // Device IDs in the P2P library's form and under its check.
+        {"DID of blanks", 0, {"Cam", "   ", "", "admin", "pw"}, -2, {"input did invalid!"}},
+        {"DID of 10 once normalised", 0, {"Cam", " ab1234cd ", "", "admin", "pw"}, -3, {"input did invalid!"}},
+        {"DID the library refuses", 0, {"Cam", "ABCDE123456", "", "admin", "pw"}, -9, {"input did invalid!"}},
+        {"DID of three dashes", 0, {"Cam", "AB-1-CD-2345", "", "admin", "pw"}, -9, {"input did invalid!"}},
+        {"same DID in other case", 0, {"Cam", "lvsim-000091-dupaa", "", "admin", "pw"}, -4,
+         {"Save failed for the device already exists!"}},
+        {"same DID without dashes", 0, {"Cam", " lvsim000091dupaa ", "", "admin", "pw"}, -4,
+         {"Save failed for the device already exists!"}},
+        // The edit dialog's checks of user and password, after the dialog's own.
+        {"user of 32", 0, {"Cam", "AB-00001-CD", "", "uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu", "pw"}, -10,
+         {"The username exceeds the maximum number of characters!"}},
+        {"password of 21", 1, {"Cam", "10.0.0.9", "80", "admin", "ppppppppppppppppppppp"}, -10,
+         {"The password exceeds the maximum number of characters!"}},
+        {"quote in user", 0, {"Cam", "AB-00001-CD", "", "ad'min", "pw"}, -10,
+         {"The username cannot contain charracter:'  &"}},
+        {"amp in password", 0, {"Cam", "AB-00001-CD", "", "admin", "p&w"}, -10,
+         {"The password cannot contain charracter:'  &"}},
+        {"duplicate before a long user", 0, {"Cam", "LVSIM-000091-DUPAA", "", "uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu", "pw"},
+         -4, {"Save failed for the device already exists!"}},
+        {"no name before a quote", 0, {"", "AB-00001-CD", "", "ad'min", "pw"}, -6, {"input camera name invalid!"}},
     };
     LivePageProbe page;
     const int before = deviceRows();
@@ -112,17 +156,146 @@ TEST(AddDevice, RefusalsInTheOrderOfTheChecksStoreNothing)
     // A DID of 11 characters passes the dialog's own check.
     ui.ui.tips.clear();
     ZQ_AddDeviceDlg dlg;
-    fill(dlg, {"Eleven", "ABCDE123456", "", "admin", ""});
+    fill(dlg, {"Eleven", "AB-12345-CD", "", "admin", ""});
     ui.ui.boxAnswer = ZQ_UiServices::kCancel;
     EXPECT_EQ(dlg.SaveTheCameraInfoToDB(), 0);
     EXPECT_EQ(ui.tipTexts(), std::vector<QString>{});
-    EXPECT_EQ(dlgtest::sql("select name, isp2p, port, pwd, dev_group_id from tab_device where did='ABCDE123456';"),
+    EXPECT_EQ(dlgtest::sql("select name, isp2p, port, pwd, dev_group_id from tab_device where did='AB-12345-CD';"),
               "Eleven|1|80||3");
     ASSERT_EQ(page.added.size(), 1u);
-    EXPECT_EQ(page.added[0], manager->getCamera("ABCDE123456"));
+    EXPECT_EQ(page.added[0], manager->getCamera("AB-12345-CD"));
     // Cancel kept the dialog's entries: the same save again is a duplicate.
     EXPECT_EQ(dlg.SaveTheCameraInfoToDB(), -4);
     EXPECT_EQ(ui.lastTip(), "Save failed for the device already exists!");
+}
+
+TEST(AddDevice, AcceptedSavesStoreTheirRowAsTyped)
+{
+    dlgtest::RecordedUi ui;
+    ui.ui.boxAnswer = ZQ_UiServices::kCancel;
+    ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
+    ZQ_GroupInfo* porch = manager->addGroup("Accepted porch", 1);
+    ZQ_GroupInfo* lane = manager->addGroup("Accepted lane", 2);
+    ASSERT_NE(porch, nullptr);
+    ASSERT_NE(lane, nullptr);
+    const std::string porchId = std::to_string(porch->group_id);
+    const std::string laneId = std::to_string(lane->group_id);
+    struct Case {
+        const char* what;
+        int tab;                // 0 P2P, 1 IP
+        const char* group;      // the group chosen in the combo; null: leave it; "": a combo without items
+        Entry entry;
+        std::vector<QString> tips;
+        const char* key;        // the did (and port) the row is found by
+        std::string row;        // name|did|port|user|pwd|isp2p|dev_group_id
+    };
+    const std::string u31(31, 'u'), p20(20, 'p');
+    const Case cases[] = {
+        {"DID of 11", 0, nullptr, {"Eleven", "AB-22345-CD", "", "admin", ""}, {}, "did='AB-22345-CD'",
+         "Eleven|AB-22345-CD|80|admin||1|3"},
+        {"DID in small letters", 0, "Accepted porch", {"Small", "ab-22346-cd", "", "admin", "pw"}, {},
+         "did='AB-22346-CD'", "Small|AB-22346-CD|80|admin|pw|1|" + porchId},
+        {"DID without dashes, blanks around", 0, nullptr, {"Bare", "  ab22347cd ", "", "admin", "pw"}, {},
+         "did='AB-22347-CD'", "Bare|AB-22347-CD|80|admin|pw|1|3"},
+        {"DDNS host name", 1, "Accepted lane", {"Far", "cam-01.example.net", "8080", "admin", "pw"},
+         {"IP input invalid!"}, "did='cam-01.example.net'", "Far|cam-01.example.net|8080|admin|pw|0|" + laneId},
+        {"an address", 1, nullptr, {"Near", "10.20.30.41", "8081", "admin", "pw"}, {},
+         "did='10.20.30.41' and port=8081", "Near|10.20.30.41|8081|admin|pw|0|4"},
+        {"same address, another port", 1, nullptr, {"Near 2", "10.20.30.41", "8082", "admin", "pw"}, {},
+         "did='10.20.30.41' and port=8082", "Near 2|10.20.30.41|8082|admin|pw|0|4"},
+        {"highest port", 1, nullptr, {"High", "10.20.30.42", "65535", "admin", "pw"}, {},
+         "did='10.20.30.42'", "High|10.20.30.42|65535|admin|pw|0|4"},
+        {"P2P combo without items", 0, "", {"Top", "AB-22348-CD", "", "admin", "pw"}, {}, "did='AB-22348-CD'",
+         "Top|AB-22348-CD|80|admin|pw|1|1"},
+        {"IP combo without items", 1, "", {"Top IP", "10.20.30.43", "80", "admin", "pw"}, {}, "did='10.20.30.43'",
+         "Top IP|10.20.30.43|80|admin|pw|0|2"},
+        // Texts are not trimmed: a user of blanks and a name of one blank are taken.
+        {"user of blanks, name of a blank", 0, nullptr, {" ", "AB-22349-CD", "", "   ", ""}, {},
+         "did='AB-22349-CD'", " |AB-22349-CD|80|   ||1|3"},
+        // Quotes, SQL and percent signs and other scripts go through bound parameters unchanged.
+        {"quotes, SQL, percent, non-ASCII", 0, nullptr,
+         {"Ca'm \"x\"; -- %d \xc3\xbc\xe6\x9d\xb1", "AB-22350-CD", "", "\xc3\xa4" "dmin'; --", "p%s\"\xc3\xb6;--"},
+         {"The username cannot contain charracter:'  &"}, nullptr, ""},
+        {"quotes in the name, non-ASCII credentials", 0, nullptr,
+         {"Ca'm \"x\"; -- %d \xc3\xbc\xe6\x9d\xb1", "AB-22350-CD", "", "\xc3\xa4" "dmin; --", "p%s\"\xc3\xb6;--"},
+         {}, "did='AB-22350-CD'",
+         "Ca'm \"x\"; -- %d \xc3\xbc\xe6\x9d\xb1|AB-22350-CD|80|\xc3\xa4" "dmin; --|p%s\"\xc3\xb6;--|1|3"},
+        {"longest user and password", 1, nullptr, {"Long", "10.20.30.44", "80", u31.c_str(), p20.c_str()}, {},
+         "did='10.20.30.44'", "Long|10.20.30.44|80|" + u31 + "|" + p20 + "|0|4"},
+    };
+    LivePageProbe page;
+    for (const Case& c : cases) {
+        ui.ui.tips.clear();
+        ui.ui.boxes.clear();
+        const size_t added = page.added.size();
+        ZQ_AddDeviceDlg dlg;
+        clickTab(dlg, c.tab);
+        fill(dlg, c.entry);
+        auto* combo = field<QComboBox>(dlg, "comboBox_edit_CameraGroup");
+        if (c.group != nullptr && *c.group == 0)
+            combo->clear();
+        else if (c.group != nullptr)
+            combo->setCurrentText(c.group);
+        dlg.show();
+        QTest::mousePress(field<QPushButton>(dlg, "pushButton_edit_add"), Qt::LeftButton);
+        EXPECT_EQ(ui.tipTexts(), c.tips) << c.what;
+        if (c.key == nullptr) {
+            EXPECT_EQ(page.added.size(), added) << c.what;
+            continue;
+        }
+        EXPECT_EQ(dlgtest::sql("select name, did, port, user, pwd, isp2p, dev_group_id from tab_device where "
+                               + std::string(c.key) + ";"),
+                  c.row)
+            << c.what;
+        ASSERT_EQ(page.added.size(), added + 1) << c.what;
+        EXPECT_EQ(page.added.back()->getDeviceInfo().name, QString::fromUtf8(c.entry.name)) << c.what;
+        ASSERT_EQ(ui.ui.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(ui.ui.boxes[0].text, "Save Success, Do you want close the dialog?");
+        EXPECT_TRUE(dlg.isVisible()) << c.what;  // Cancel keeps it open
+    }
+}
+
+TEST(AddDevice, EyeShowsThePasswordAndRememberKeepsItInMemoryOnly)
+{
+    dlgtest::RecordedUi ui;
+    ZQ_AppManager* hub = ZQ_AppManager::Instance();
+    const QString secret = "remembered-secret-1";
+    {
+        ZQ_AddDeviceDlg dlg;
+        dlg.show();
+        auto* pwd = field<QLineEdit>(dlg, "lineEdit_edit_password");
+        auto* eye = field<QPushButton>(dlg, "pushButton_showPwd");
+        auto* remember = field<QCheckBox>(dlg, "checkBox_edit_remeberPassword");
+        EXPECT_EQ(eye->text(), "");
+        EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(dlg.isPasswordHidden());
+        EXPECT_EQ(eye->styleSheet(), ZQ_StatePicture::buttonStyle(ZQ_AppManager::getImageDir(), "icon_hidepwd_46.png"));
+        EXPECT_TRUE(eye->styleSheet().contains(ZQ_AppManager::getImageDir())) << eye->styleSheet().toStdString();
+        EXPECT_FALSE(remember->isChecked());
+        pwd->setText(secret);
+        // The eye acts on the press: shown, then hidden again.
+        QTest::mousePress(eye, Qt::LeftButton);
+        EXPECT_EQ(pwd->echoMode(), QLineEdit::Normal);
+        EXPECT_FALSE(dlg.isPasswordHidden());
+        EXPECT_EQ(eye->styleSheet(), ZQ_StatePicture::buttonStyle(ZQ_AppManager::getImageDir(), "icon_showpwd_46.png"));
+        QTest::mouseRelease(eye, Qt::LeftButton);
+        QTest::mousePress(eye, Qt::LeftButton);
+        EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(eye->styleSheet().contains("icon_hidepwd_46.png"));
+        QTest::mouseRelease(eye, Qt::LeftButton);
+
+        // Ticked: the hub keeps the typed password; it is in no table of the database.
+        QTest::mouseClick(remember, Qt::LeftButton);
+        EXPECT_TRUE(hub->m_bRememberPwd);
+        EXPECT_EQ(hub->m_strRememberPwd, secret);
+        // Unticked: the flag goes, the text stays in memory until the next tick.
+        QTest::mouseClick(remember, Qt::LeftButton);
+        EXPECT_FALSE(hub->m_bRememberPwd);
+    }
+    ZQ_AddDeviceDlg again;
+    EXPECT_FALSE(field<QCheckBox>(again, "checkBox_edit_remeberPassword")->isChecked());
+    EXPECT_EQ(field<QLineEdit>(again, "lineEdit_edit_password")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dlgtest::sql(".dump").find(secret.toStdString()), std::string::npos);
 }
 
 TEST(AddDevice, SetGroupAndTabsChooseTheKindAndEmptyTheFields)

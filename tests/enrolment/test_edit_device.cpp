@@ -16,6 +16,7 @@
 #include "camera/ZQ_DeviceManger.h"
 #include "core/records/ZQ_GroupInfo.h"
 #include "enrolment/ZQ_DeviceEditDlg.h"
+#include "widgets/ZQ_StatePicture.h"
 
 namespace {
 
@@ -92,6 +93,53 @@ TEST(EditDevice, ShowsEachKindWithItsFixedKey)
         EXPECT_TRUE(field<QComboBox>(dlg, "comboBox_group_nop2p")->isVisible());
         EXPECT_FALSE(field<QComboBox>(dlg, "comboBox_group_p2p")->isVisible());
     }
+}
+
+TEST(EditDevice, PasswordStartsMaskedAndTheEyeTogglesIt)
+{
+    ZQ_Camera* cam = addDevice("Eye", "LVSIM-000104-EDITD", 0, true, 3, "stored-secret-9");
+    ASSERT_NE(cam, nullptr);
+    LivePageProbe page;
+    ZQ_DeviceEditDlg dlg(cam, &page);
+    dlg.show();
+    auto* pwd = field<QLineEdit>(dlg, "lineEdit_password");
+    auto* eye = field<QPushButton>(dlg, "pushButton_showpwd");
+    EXPECT_EQ(pwd->text(), "stored-secret-9");
+    EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(dlg.isPasswordHidden());
+    EXPECT_EQ(eye->size(), QSize(20, 20));
+    EXPECT_EQ(eye->styleSheet(), ZQ_StatePicture::buttonStyle(ZQ_AppManager::getImageDir(), "icon_hidepwd_46.png"));
+    EXPECT_TRUE(eye->styleSheet().contains(ZQ_AppManager::getImageDir())) << eye->styleSheet().toStdString();
+    QTest::mousePress(eye, Qt::LeftButton);
+    EXPECT_EQ(pwd->echoMode(), QLineEdit::Normal);
+    EXPECT_FALSE(dlg.isPasswordHidden());
+    EXPECT_EQ(eye->styleSheet(), ZQ_StatePicture::buttonStyle(ZQ_AppManager::getImageDir(), "icon_showpwd_46.png"));
+    QTest::mouseRelease(eye, Qt::LeftButton);
+    QTest::mousePress(eye, Qt::LeftButton);
+    EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(dlg.isPasswordHidden());
+    QTest::mouseRelease(eye, Qt::LeftButton);
+    // Shown, then hidden by the slot nothing else calls.
+    dlg.slot_btnShowPwdClicked();
+    dlg.slot_hidepwd();
+    EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(eye->styleSheet().contains("icon_hidepwd_46.png"));
+
+    // The type combo's slot shows the group combo of its kind; the look-ups by name.
+    dlg.slot_showCombox(false);
+    EXPECT_TRUE(field<QComboBox>(dlg, "comboBox_group_nop2p")->isVisible());
+    dlg.slot_showCombox(true);
+    EXPECT_TRUE(field<QComboBox>(dlg, "comboBox_group_p2p")->isVisible());
+    const QString groupName = ZQ_DeviceManger::instance()->getGroupInfo(3)->group_name;
+    EXPECT_EQ(dlg.getP2PGroupIdByName(groupName), 3);
+    EXPECT_EQ(dlg.getP2PGroupIdByName("no such group"), 1);
+    EXPECT_EQ(dlg.getNOP2PGroupIdByName(groupName), 2);  // only the camera's own branch is loaded
+    EXPECT_EQ(dlg.getP2PGroupInfoByName(groupName), ZQ_DeviceManger::instance()->getGroupInfo(3));
+    EXPECT_EQ(dlg.getNOP2PGroupInfoByName("no such group"), nullptr);
+    // The save to the database alone, without the dialog's checks.
+    EXPECT_EQ(dlg.saveDataToDB(), 1);
+    ZQ_DeviceEditDlg none(nullptr);
+    EXPECT_EQ(none.saveDataToDB(), -1);
 }
 
 TEST(EditDevice, InputChecksInTheirOrder)
