@@ -1,0 +1,492 @@
+// The enrolment dialogs opened the way the program opens them: the live page's "Add camera"
+// button, a sub-group's "Add device" and the device menu's "Edit device", with the playback page
+// beside it, on the offscreen platform in the test's program folder (the seeded database), with
+// camsim cameras in this test's own network namespace (P2P through the server stand-in, and one
+// reached by address on 127.0.0.1). A device added by hand logs in with what was typed and shows
+// in the live and playback trees; an edit reconnects with the new credentials and moves the row;
+// a delete closes the session. Every line the program writes during the run is kept, and at the
+// end none of them may hold a password the run used. Screenshots of both dialogs are kept.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "CamsimFleet.h"
+#include "DialogTestSupport.h"
+#include "camera/ZQ_Camera.h"
+#include "camera/ZQ_DeviceManger.h"
+#include "core/records/ZQ_GroupInfo.h"
+#include "devicetree/CDeviceTree.h"
+#include "devicetree/CGroupRowWgt.h"
+#include "enrolment/ZQ_AddDeviceDlg.h"
+#include "enrolment/ZQ_DeviceEditDlg.h"
+#include "liveview/ZQ_WatchVideoWnd.h"
+#include "playback/ZQ_PlayBackWnd.h"
+#include "ui_ZQ_WatchVideoWnd.h"
+
+namespace {
+
+using dlgtest::field;
+using fleet::waitServing;
+
+constexpr int kNet = 146;
+// Before any thread starts, so that every thread of the test lives in it.
+const bool gInNamespace = p2ptest::enterNamespace(kNet);
+
+// Passwords this run types or stores; none may reach the program's output.
+const char* const kChangedPassword = "e2e-viewer-secret";
+const char* const kRefusedPassword = "e2e-refused-secret-21";
+
+// Everything the process writes to its standard output and error, copied on to where it went and
+// kept, from before the first test to after the last.
+class OutputKeeper : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        for (int i = 0; i < 2; ++i) {
+            const int fd = i + 1;
+            int p[2];
+            ASSERT_EQ(pipe(p), 0);
+            m_saved[i] = dup(fd);
+            ASSERT_GE(m_saved[i], 0);
+            fflush(i == 0 ? stdout : stderr);
+            ASSERT_GE(dup2(p[1], fd), 0);
+            close(p[1]);
+            m_read[i] = p[0];
+        }
+        m_thread = std::thread([this] { run(); });
+    }
+    void TearDown() override
+    {
+        fflush(stdout);
+        fflush(stderr);
+        for (int i = 0; i < 2; ++i)
+            dup2(m_saved[i], i + 1);
+        m_stop = true;
+        m_thread.join();
+        for (int i = 0; i < 2; ++i) {
+            close(m_read[i]);
+            close(m_saved[i]);
+        }
+        const std::string text = kept();
+        EXPECT_GT(text.size(), 0u) << "nothing was kept";
+        for (const char* secret : {fleet::kPassword, dlgtest::Camsim::kPassword, kChangedPassword, kRefusedPassword})
+            EXPECT_EQ(text.find(secret), std::string::npos) << "the program's output holds a password: " << secret;
+    }
+    std::string kept()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_text;
+    }
+
+private:
+    // Drains both pipes until told to stop and nothing is left; every wait is bounded.
+    void run()
+    {
+        char buf[4096];
+        for (;;) {
+            pollfd fds[2] = {{m_read[0], POLLIN, 0}, {m_read[1], POLLIN, 0}};
+            const int n = poll(fds, 2, 50);
+            bool got = false;
+            for (int i = 0; n > 0 && i < 2; ++i) {
+                if ((fds[i].revents & (POLLIN | POLLHUP)) == 0)
+                    continue;
+                const ssize_t len = read(m_read[i], buf, sizeof buf);
+                if (len <= 0)
+                    continue;
+                got = true;
+                ssize_t off = 0;
+                while (off < len) {
+                    const ssize_t w = write(m_saved[i], buf + off, size_t(len - off));
+                    if (w <= 0)
+                        break;
+                    off += w;
+                }
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_text.append(buf, size_t(len));
+            }
+            if (!got && m_stop)
+                return;
+        }
+    }
+
+    int m_saved[2] = {-1, -1};
+    int m_read[2] = {-1, -1};
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::string m_text;  // guarded by m_mutex
+};
+
+const bool gKeeping = (::testing::AddGlobalTestEnvironment(new OutputKeeper), true);
+
+// Runs `fn` on the next modal dialog of class T that the program opens with exec(), then closes
+// the dialog when `fn` left it open. Looks for 20 s at most.
+template <class T>
+void onNextDialog(std::function<void(T*)> fn, bool* ran)
+{
+    *ran = false;
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, fn, ran] {
+        T* dlg = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dlg == nullptr && clock->elapsed() < 20000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (dlg == nullptr)
+            return;
+        *ran = true;
+        fn(dlg);
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    timer->start();
+}
+
+// Chooses the entry of that text in the next menu that pops up (the page opens its menus with
+// exec at the cursor); nothing is chosen when no such entry is offered.
+void chooseInNextMenu(const QString& text, QStringList* offered)
+{
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, text, offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr && clock->elapsed() < 20000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (menu == nullptr)
+            return;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            *offered << a->text();
+            if (a->text() == text)
+                chosen = a;
+        }
+        if (chosen != nullptr)
+            chosen->trigger();
+        menu->close();
+    });
+    timer->start();
+}
+
+// A camera's row under a group of a tree.
+bool rowUnder(CDeviceTree* tree, ZQ_Camera* camera, int groupId)
+{
+    QTreeWidgetItem* item = tree->getDeviceItem(camera);
+    return item != nullptr && item->parent() == tree->getGroupItem(groupId);
+}
+
+// Counts the lines of a text that hold a piece.
+int count(const std::string& text, const std::string& piece)
+{
+    int n = 0;
+    for (size_t pos = text.find(piece); pos != std::string::npos; pos = text.find(piece, pos + 1))
+        ++n;
+    return n;
+}
+
+class Enrolment : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!gInNamespace)
+            return;
+        s_fleet = new fleet::Fleet(kNet);
+        if (!s_fleet->start())
+            return;
+        s_byHand = s_fleet->addP2P("VXL-000601-ENROL");
+        // The edited camera also knows a second account, which the edit switches to.
+        s_edited = s_fleet->addP2P("VXL-000602-ENROL", {},
+                                   std::string("user1_name=viewer\nuser1_pwd=") + kChangedPassword + "\n");
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_fleet;
+        s_fleet = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!gInNamespace)
+            LV_SKIP_OR_FAIL("cannot build the network namespace here");
+        ASSERT_NE(s_byHand, nullptr) << (s_fleet ? s_fleet->error() : "");
+        ASSERT_NE(s_edited, nullptr) << (s_fleet ? s_fleet->error() : "");
+        m_ui = std::make_unique<dlgtest::RecordedUi>();
+        m_page = std::make_unique<ZQ_WatchVideoWnd>();
+        m_page->resize(1124, 700);
+        m_page->show();
+        m_playback = std::make_unique<ZQ_PlayBackWnd>();
+    }
+    void TearDown() override
+    {
+        if (m_page != nullptr)
+            m_page->StopAllVideo();
+        m_playback.reset();
+        m_page.reset();
+        m_ui.reset();
+    }
+    CDeviceTree* tree() const { return m_page->deviceTree(); }
+    // A sub-group made as the page makes one, shown in its tree.
+    ZQ_GroupInfo* subGroup(const QString& name, int father)
+    {
+        ZQ_GroupInfo* g = ZQ_DeviceManger::instance()->addGroup(name, father);
+        if (g != nullptr)
+            tree()->onGroupAddedToFatherGroup(g, father);
+        return g;
+    }
+
+    static inline fleet::Fleet* s_fleet = nullptr;
+    static inline fleet::Camsim* s_byHand = nullptr;
+    static inline fleet::Camsim* s_edited = nullptr;
+    std::unique_ptr<dlgtest::RecordedUi> m_ui;
+    std::unique_ptr<ZQ_WatchVideoWnd> m_page;
+    std::unique_ptr<ZQ_PlayBackWnd> m_playback;
+};
+
+TEST_F(Enrolment, AddCameraButtonAddsAP2PCameraThatLogsInWithWhatWasTyped)
+{
+    ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
+    m_ui->ui.boxAnswer = ZQ_UiServices::kOk;
+    bool ran = false;
+    int result = 1;
+    onNextDialog<ZQ_AddDeviceDlg>(
+        [&](ZQ_AddDeviceDlg* dlg) {
+            EXPECT_EQ(dlg->cameraType(), 0);
+            EXPECT_EQ(field<QLineEdit>(*dlg, "lineEdit_edit_username")->text(), "admin");
+            EXPECT_EQ(field<QLineEdit>(*dlg, "lineEdit_edit_password")->echoMode(), QLineEdit::Password);
+            // The device ID typed in small letters without dashes: the P2P library's form is stored.
+            field<QLineEdit>(*dlg, "lineEdit_edit_cameraName")->setText("Front door");
+            field<QLineEdit>(*dlg, "lineEdit_edit_DID")->setText(" vxl000601enrol ");
+            field<QLineEdit>(*dlg, "lineEdit_edit_password")->setText(fleet::kPassword);
+            EXPECT_TRUE(widgettest::saveShot(dlg, "add_device_dialog"));
+            QTest::mousePress(field<QPushButton>(*dlg, "pushButton_edit_add"), Qt::LeftButton);
+            result = dlg->isVisible() ? 1 : 0;
+        },
+        &ran);
+    ASSERT_EQ(m_playback->localTree()->getDeviceItem(QString("VXL-000601-ENROL")), nullptr);
+    QTest::mousePress(m_page->form()->btnAdd, Qt::LeftButton);
+    QTest::mouseRelease(m_page->form()->btnAdd, Qt::LeftButton);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(result, 0) << "Ok on the question closes the dialog";
+    EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{});
+    ASSERT_EQ(m_ui->ui.boxes.size(), 1u);
+    EXPECT_EQ(m_ui->ui.boxes[0].text, "Save Success, Do you want close the dialog?");
+
+    EXPECT_EQ(dlgtest::sql("select name, did, port, user, pwd, isp2p, dev_group_id from tab_device "
+                           "where did like 'vxl%000601%' collate nocase;"),
+              std::string("Front door|VXL-000601-ENROL|80|admin|") + fleet::kPassword + "|1|3");
+    ZQ_Camera* camera = manager->getCamera("VXL-000601-ENROL");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(rowUnder(tree(), camera, 3));
+    EXPECT_TRUE(rowUnder(m_playback->localTree(), camera, 3));
+    EXPECT_TRUE(rowUnder(m_playback->sdCardTree(), camera, 3));
+    EXPECT_TRUE(waitServing([&] { return camera->isConnectOK(); }, fleet::kStartMs)) << s_byHand->output();
+    EXPECT_TRUE(waitServing([&] { return s_byHand->output().find("login accepted for user admin") != std::string::npos; },
+                            5000))
+        << s_byHand->output();
+    EXPECT_NE(s_byHand->requests().find("check_user.cgi?loginuse=admin&loginpas=***"), std::string::npos)
+        << s_byHand->requests();
+
+    // The same camera typed again in capitals is the same device.
+    m_ui->ui.tips.clear();
+    onNextDialog<ZQ_AddDeviceDlg>(
+        [&](ZQ_AddDeviceDlg* dlg) {
+            field<QLineEdit>(*dlg, "lineEdit_edit_cameraName")->setText("Front door again");
+            field<QLineEdit>(*dlg, "lineEdit_edit_DID")->setText("VXL-000601-ENROL");
+            EXPECT_EQ(dlg->SaveTheCameraInfoToDB(), ZQ_AddDeviceDlg::DuplicateP2P);
+        },
+        &ran);
+    QTest::mousePress(m_page->form()->btnAdd, Qt::LeftButton);
+    QTest::mouseRelease(m_page->form()->btnAdd, Qt::LeftButton);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{"Save failed for the device already exists!"});
+}
+
+TEST_F(Enrolment, SubGroupAddDeviceAddsACameraByAddressThatAnswersDigest)
+{
+    dlgtest::Camsim sim("e2e-address");
+    ASSERT_GT(sim.port, 0) << sim.err();
+    ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
+    ZQ_GroupInfo* lane = subGroup("E2E lane", 2);
+    ASSERT_NE(lane, nullptr);
+    ASSERT_NE(tree()->getGroupRowItem(lane->group_id), nullptr);
+    m_ui->ui.boxAnswer = ZQ_UiServices::kCancel;
+    bool ran = false;
+    QStringList offered;
+    const std::string port = std::to_string(sim.port);
+    onNextDialog<ZQ_AddDeviceDlg>(
+        [&](ZQ_AddDeviceDlg* dlg) {
+            // The group's kind, every field empty, the group chosen.
+            EXPECT_EQ(dlg->cameraType(), 1);
+            for (const char* f : {"lineEdit_edit_cameraName", "lineEdit_edit_DID", "lineEdit_edit_Port",
+                                  "lineEdit_edit_username", "lineEdit_edit_password"})
+                EXPECT_EQ(field<QLineEdit>(*dlg, f)->text(), "") << f;
+            EXPECT_EQ(field<QLabel>(*dlg, "label_edit_DID")->text(), "DDNS/IP");
+            EXPECT_EQ(field<QComboBox>(*dlg, "comboBox_edit_CameraGroup")->currentText(), "E2E lane");
+            field<QLineEdit>(*dlg, "lineEdit_edit_cameraName")->setText("Lane gate");
+            field<QLineEdit>(*dlg, "lineEdit_edit_DID")->setText("127.0.0.1");
+            field<QLineEdit>(*dlg, "lineEdit_edit_Port")->setText(QString::fromStdString(port));
+            field<QLineEdit>(*dlg, "lineEdit_edit_username")->setText("admin");
+            field<QLineEdit>(*dlg, "lineEdit_edit_password")->setText(dlgtest::Camsim::kPassword);
+            QTest::mousePress(field<QPushButton>(*dlg, "pushButton_edit_add"), Qt::LeftButton);
+            // Cancel on the question keeps the dialog and what was typed: Add again is a duplicate.
+            EXPECT_TRUE(dlg->isVisible());
+            QTest::mouseRelease(field<QPushButton>(*dlg, "pushButton_edit_add"), Qt::LeftButton);
+            QTest::mousePress(field<QPushButton>(*dlg, "pushButton_edit_add"), Qt::LeftButton);
+            EXPECT_TRUE(widgettest::saveShot(dlg, "add_device_dialog_address"));
+        },
+        &ran);
+    chooseInNextMenu("Add device", &offered);
+    m_page->slot_groupRButtonClicked(tree()->getGroupRowItem(lane->group_id));
+    ASSERT_TRUE(ran) << offered.join(", ").toStdString();
+    EXPECT_EQ(offered, QStringList({"Rename group", "Delete group", "Add device"}));
+    EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{"Save failed for the device already exists!"});
+    ASSERT_EQ(m_ui->ui.boxes.size(), 1u);
+
+    EXPECT_EQ(dlgtest::sql("select name, did, port, user, pwd, isp2p, dev_group_id from tab_device where did='127.0.0.1' "
+                           "and port=" + port + ";"),
+              "Lane gate|127.0.0.1|" + port + "|admin|" + dlgtest::Camsim::kPassword + "|0|"
+                  + std::to_string(lane->group_id));
+    ZQ_Camera* camera = manager->getCamera("127.0.0.1", sim.port);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(rowUnder(tree(), camera, lane->group_id));
+    EXPECT_TRUE(rowUnder(m_playback->localTree(), camera, lane->group_id));
+    EXPECT_TRUE(rowUnder(m_playback->sdCardTree(), camera, lane->group_id));
+    EXPECT_TRUE(waitServing([&] { return camera->isConnectOK(); }, fleet::kStartMs)) << sim.err();
+    const std::string log = widgettest::Env::dir().toStdString() + "/e2e-address.log";
+    // The device answered a request that carried Digest credentials.
+    EXPECT_TRUE(waitServing([&] { return chtest::readText(log).find("GET /zq-cgi/") != std::string::npos; }, 5000))
+        << chtest::readText(log);
+}
+
+TEST_F(Enrolment, EditDeviceFromTheMenuReconnectsMovesAndDeletes)
+{
+    ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
+    ZQ_DeviceInfo info;
+    info.name = "Back yard";
+    info.did = QString::fromStdString(s_edited->did);
+    info.isp2p = 1;
+    info.user = "admin";
+    info.pwd = fleet::kPassword;
+    info.dev_group_id = 3;
+    ZQ_Camera* camera = manager->addDeviceInfo(&info);
+    ASSERT_NE(camera, nullptr);
+    m_page->slot_succeedAddOneDevice(camera);
+    ASSERT_TRUE(waitServing([&] { return camera->isConnectOK(); }, fleet::kStartMs)) << s_edited->output();
+    ASSERT_TRUE(waitServing([&] { return count(s_edited->output(), "login accepted for user admin") >= 1; }, 5000));
+    const int loginsBefore = count(s_edited->output(), "login accepted for user admin");
+    ZQ_GroupInfo* porch = subGroup("E2E porch", 1);
+    ASSERT_NE(porch, nullptr);
+    const std::string row = "select name, user, pwd, dev_group_id from tab_device where did='VXL-000602-ENROL';";
+    bool ran = false;
+    QStringList offered;
+    auto editFromMenu = [&](std::function<void(ZQ_DeviceEditDlg*)> fn) {
+        offered.clear();
+        onNextDialog<ZQ_DeviceEditDlg>(fn, &ran);
+        chooseInNextMenu("Edit device", &offered);
+        m_page->slot_rightPressed_device(camera, nullptr);
+        return ran;
+    };
+
+    // Opened from the menu: "DID:", no port row, the password masked; refusals leave all as it is.
+    ASSERT_TRUE(editFromMenu([&](ZQ_DeviceEditDlg* dlg) {
+        EXPECT_EQ(field<QLabel>(*dlg, "label_ddnsIP")->text(), "DID:");
+        EXPECT_FALSE(field<QLineEdit>(*dlg, "lineEdit_port")->isVisible());
+        EXPECT_EQ(field<QLineEdit>(*dlg, "lineEdit_password")->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(widgettest::saveShot(dlg, "edit_device_dialog"));
+        field<QLineEdit>(*dlg, "lineEdit_username")->setText(QString(32, 'u'));
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+        QTest::mouseRelease(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+        field<QLineEdit>(*dlg, "lineEdit_username")->setText("admin");
+        field<QLineEdit>(*dlg, "lineEdit_password")->setText(kRefusedPassword);
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+        EXPECT_TRUE(dlg->isVisible());
+    })) << offered.join(", ").toStdString();
+    EXPECT_TRUE(offered.contains("Edit device"));
+    EXPECT_EQ(m_ui->tipTexts(), (std::vector<QString>{"The username exceeds the maximum number of characters!",
+                                                      "The password exceeds the maximum number of characters!"}));
+    EXPECT_EQ(dlgtest::sql(row), std::string("Back yard|admin|") + fleet::kPassword + "|3");
+
+    // Saved without changes: disconnected, the row written again, logged in anew.
+    ASSERT_EQ(dlgtest::sql("update tab_device set name='stale' where did='VXL-000602-ENROL';"), "");
+    m_ui->ui.tips.clear();
+    ASSERT_TRUE(editFromMenu([&](ZQ_DeviceEditDlg* dlg) {
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+        EXPECT_FALSE(dlg->isVisible());
+    }));
+    EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{"Save device succeed!"});
+    EXPECT_EQ(dlgtest::sql(row), std::string("Back yard|admin|") + fleet::kPassword + "|3");
+    EXPECT_TRUE(waitServing([&] { return count(s_edited->output(), "login accepted for user admin") > loginsBefore; },
+                            fleet::kStartMs))
+        << s_edited->output();
+    EXPECT_GE(count(s_edited->output(), "client session closed"), 1);
+
+    // Another account and a new sub-group: the next login carries them, the row moves in the tree.
+    ASSERT_TRUE(editFromMenu([&](ZQ_DeviceEditDlg* dlg) {
+        field<QLineEdit>(*dlg, "lineEdit_username")->setText("viewer");
+        field<QLineEdit>(*dlg, "lineEdit_password")->setText(kChangedPassword);
+        field<QComboBox>(*dlg, "comboBox_group_p2p")->setCurrentText("E2E porch");
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+    }));
+    EXPECT_EQ(dlgtest::sql(row),
+              std::string("Back yard|viewer|") + kChangedPassword + "|" + std::to_string(porch->group_id));
+    EXPECT_TRUE(rowUnder(tree(), camera, porch->group_id));
+    EXPECT_TRUE(waitServing([&] { return s_edited->output().find("login accepted for user viewer") != std::string::npos; },
+                            fleet::kStartMs))
+        << s_edited->output();
+    EXPECT_TRUE(waitServing([&] { return camera->isConnectOK(); }, fleet::kStartMs));
+
+    // Delete, cancelled: nothing changes.
+    m_ui->ui.boxAnswer = ZQ_UiServices::kCancel;
+    m_ui->ui.boxes.clear();
+    const int closedBefore = count(s_edited->output(), "client session closed");
+    ASSERT_TRUE(editFromMenu([&](ZQ_DeviceEditDlg* dlg) {
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_delete"), Qt::LeftButton);
+        EXPECT_TRUE(dlg->isVisible());
+    }));
+    ASSERT_EQ(m_ui->ui.boxes.size(), 1u);
+    EXPECT_EQ(m_ui->ui.boxes[0].text, "Do you sure to delete the device?");
+    EXPECT_EQ(dlgtest::sql("select count(*) from tab_device where did='VXL-000602-ENROL';"), "1");
+    EXPECT_TRUE(rowUnder(tree(), camera, porch->group_id));
+    EXPECT_TRUE(camera->isConnectOK());
+
+    // Delete, confirmed: the row leaves the file and the tree, camsim sees the session end.
+    m_ui->ui.boxAnswer = ZQ_UiServices::kOk;
+    ASSERT_TRUE(editFromMenu([&](ZQ_DeviceEditDlg* dlg) {
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_delete"), Qt::LeftButton);
+        EXPECT_FALSE(dlg->isVisible());
+    }));
+    EXPECT_EQ(dlgtest::sql("select count(*) from tab_device where did='VXL-000602-ENROL';"), "0");
+    EXPECT_EQ(tree()->getDeviceItem(camera), nullptr);
+    EXPECT_EQ(manager->getCamera("VXL-000602-ENROL"), nullptr);
+    EXPECT_TRUE(waitServing([&] { return count(s_edited->output(), "client session closed") > closedBefore; },
+                            fleet::kStartMs))
+        << s_edited->output();
+}
+
+}  // namespace
