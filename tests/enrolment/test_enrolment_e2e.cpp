@@ -8,24 +8,17 @@
 // end none of them may hold a password the run used. Screenshots of both dialogs are kept.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <QTreeWidgetItem>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -140,68 +133,6 @@ private:
 
 const bool gKeeping = (::testing::AddGlobalTestEnvironment(new OutputKeeper), true);
 
-// Runs `fn` on the next modal dialog of class T that the program opens with exec(), then closes
-// the dialog when `fn` left it open. Looks for 20 s at most.
-template <class T>
-void onNextDialog(std::function<void(T*)> fn, bool* ran)
-{
-    *ran = false;
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, fn, ran] {
-        T* dlg = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dlg == nullptr && clock->elapsed() < 20000)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (dlg == nullptr)
-            return;
-        *ran = true;
-        fn(dlg);
-        if (dlg->isVisible())
-            dlg->reject();
-    });
-    timer->start();
-}
-
-// Chooses the entry of that text in the next menu that pops up (the page opens its menus with
-// exec at the cursor); nothing is chosen when no such entry is offered.
-void chooseInNextMenu(const QString& text, QStringList* offered)
-{
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, text, offered] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr && clock->elapsed() < 20000)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (menu == nullptr)
-            return;
-        QAction* chosen = nullptr;
-        for (QAction* a : menu->actions()) {
-            *offered << a->text();
-            if (a->text() == text)
-                chosen = a;
-        }
-        if (chosen != nullptr)
-            chosen->trigger();
-        menu->close();
-    });
-    timer->start();
-}
-
-// A camera's row under a group of a tree.
-bool rowUnder(CDeviceTree* tree, ZQ_Camera* camera, int groupId)
-{
-    QTreeWidgetItem* item = tree->getDeviceItem(camera);
-    return item != nullptr && item->parent() == tree->getGroupItem(groupId);
-}
-
 // Counts the lines of a text that hold a piece.
 int count(const std::string& text, const std::string& piece)
 {
@@ -237,45 +168,29 @@ protected:
         ASSERT_NE(s_byHand, nullptr) << (s_fleet ? s_fleet->error() : "");
         ASSERT_NE(s_edited, nullptr) << (s_fleet ? s_fleet->error() : "");
         m_ui = std::make_unique<dlgtest::RecordedUi>();
-        m_page = std::make_unique<ZQ_WatchVideoWnd>();
-        m_page->resize(1124, 700);
-        m_page->show();
-        m_playback = std::make_unique<ZQ_PlayBackWnd>();
+        m_pages = std::make_unique<dlgtest::Pages>();
     }
     void TearDown() override
     {
-        if (m_page != nullptr)
-            m_page->StopAllVideo();
-        m_playback.reset();
-        m_page.reset();
+        m_pages.reset();
         m_ui.reset();
     }
-    CDeviceTree* tree() const { return m_page->deviceTree(); }
-    // A sub-group made as the page makes one, shown in its tree.
-    ZQ_GroupInfo* subGroup(const QString& name, int father)
-    {
-        ZQ_GroupInfo* g = ZQ_DeviceManger::instance()->addGroup(name, father);
-        if (g != nullptr)
-            tree()->onGroupAddedToFatherGroup(g, father);
-        return g;
-    }
+    CDeviceTree* tree() const { return m_pages->page.deviceTree(); }
 
     static inline fleet::Fleet* s_fleet = nullptr;
     static inline fleet::Camsim* s_byHand = nullptr;
     static inline fleet::Camsim* s_edited = nullptr;
     std::unique_ptr<dlgtest::RecordedUi> m_ui;
-    std::unique_ptr<ZQ_WatchVideoWnd> m_page;
-    std::unique_ptr<ZQ_PlayBackWnd> m_playback;
+    std::unique_ptr<dlgtest::Pages> m_pages;
 };
 
 TEST_F(Enrolment, AddCameraButtonAddsAP2PCameraThatLogsInWithWhatWasTyped)
 {
     ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
     m_ui->ui.boxAnswer = ZQ_UiServices::kOk;
-    bool ran = false;
     int result = 1;
-    onNextDialog<ZQ_AddDeviceDlg>(
-        [&](ZQ_AddDeviceDlg* dlg) {
+    ASSERT_EQ(m_pages->playback.localTree()->getDeviceItem(QString("VXL-000601-ENROL")), nullptr);
+    ASSERT_TRUE(m_pages->addCamera([&](ZQ_AddDeviceDlg* dlg) {
             EXPECT_EQ(dlg->cameraType(), 0);
             EXPECT_EQ(field<QLineEdit>(*dlg, "lineEdit_edit_username")->text(), "admin");
             EXPECT_EQ(field<QLineEdit>(*dlg, "lineEdit_edit_password")->echoMode(), QLineEdit::Password);
@@ -286,12 +201,7 @@ TEST_F(Enrolment, AddCameraButtonAddsAP2PCameraThatLogsInWithWhatWasTyped)
             EXPECT_TRUE(widgettest::saveShot(dlg, "add_device_dialog"));
             QTest::mousePress(field<QPushButton>(*dlg, "pushButton_edit_add"), Qt::LeftButton);
             result = dlg->isVisible() ? 1 : 0;
-        },
-        &ran);
-    ASSERT_EQ(m_playback->localTree()->getDeviceItem(QString("VXL-000601-ENROL")), nullptr);
-    QTest::mousePress(m_page->form()->btnAdd, Qt::LeftButton);
-    QTest::mouseRelease(m_page->form()->btnAdd, Qt::LeftButton);
-    ASSERT_TRUE(ran);
+    }));
     EXPECT_EQ(result, 0) << "Ok on the question closes the dialog";
     EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{});
     ASSERT_EQ(m_ui->ui.boxes.size(), 1u);
@@ -302,9 +212,7 @@ TEST_F(Enrolment, AddCameraButtonAddsAP2PCameraThatLogsInWithWhatWasTyped)
               std::string("Front door|VXL-000601-ENROL|80|admin|") + fleet::kPassword + "|1|3");
     ZQ_Camera* camera = manager->getCamera("VXL-000601-ENROL");
     ASSERT_NE(camera, nullptr);
-    EXPECT_TRUE(rowUnder(tree(), camera, 3));
-    EXPECT_TRUE(rowUnder(m_playback->localTree(), camera, 3));
-    EXPECT_TRUE(rowUnder(m_playback->sdCardTree(), camera, 3));
+    EXPECT_TRUE(m_pages->rowUnderEverywhere(camera, 3));
     EXPECT_TRUE(waitServing([&] { return camera->isConnectOK(); }, fleet::kStartMs)) << s_byHand->output();
     EXPECT_TRUE(waitServing([&] { return s_byHand->output().find("login accepted for user admin") != std::string::npos; },
                             5000))
@@ -314,16 +222,11 @@ TEST_F(Enrolment, AddCameraButtonAddsAP2PCameraThatLogsInWithWhatWasTyped)
 
     // The same camera typed again in capitals is the same device.
     m_ui->ui.tips.clear();
-    onNextDialog<ZQ_AddDeviceDlg>(
-        [&](ZQ_AddDeviceDlg* dlg) {
-            field<QLineEdit>(*dlg, "lineEdit_edit_cameraName")->setText("Front door again");
-            field<QLineEdit>(*dlg, "lineEdit_edit_DID")->setText("VXL-000601-ENROL");
-            EXPECT_EQ(dlg->SaveTheCameraInfoToDB(), ZQ_AddDeviceDlg::DuplicateP2P);
-        },
-        &ran);
-    QTest::mousePress(m_page->form()->btnAdd, Qt::LeftButton);
-    QTest::mouseRelease(m_page->form()->btnAdd, Qt::LeftButton);
-    ASSERT_TRUE(ran);
+    ASSERT_TRUE(m_pages->addCamera([&](ZQ_AddDeviceDlg* dlg) {
+        field<QLineEdit>(*dlg, "lineEdit_edit_cameraName")->setText("Front door again");
+        field<QLineEdit>(*dlg, "lineEdit_edit_DID")->setText("VXL-000601-ENROL");
+        EXPECT_EQ(dlg->SaveTheCameraInfoToDB(), ZQ_AddDeviceDlg::DuplicateP2P);
+    }));
     EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{"Save failed for the device already exists!"});
 }
 
@@ -332,15 +235,12 @@ TEST_F(Enrolment, SubGroupAddDeviceAddsACameraByAddressThatAnswersDigest)
     dlgtest::Camsim sim("e2e-address");
     ASSERT_GT(sim.port, 0) << sim.err();
     ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
-    ZQ_GroupInfo* lane = subGroup("E2E lane", 2);
+    ZQ_GroupInfo* lane = m_pages->subGroup("E2E lane", 2);
     ASSERT_NE(lane, nullptr);
     ASSERT_NE(tree()->getGroupRowItem(lane->group_id), nullptr);
     m_ui->ui.boxAnswer = ZQ_UiServices::kCancel;
-    bool ran = false;
-    QStringList offered;
     const std::string port = std::to_string(sim.port);
-    onNextDialog<ZQ_AddDeviceDlg>(
-        [&](ZQ_AddDeviceDlg* dlg) {
+    ASSERT_TRUE(m_pages->addDeviceInGroup(lane->group_id, [&](ZQ_AddDeviceDlg* dlg) {
             // The group's kind, every field empty, the group chosen.
             EXPECT_EQ(dlg->cameraType(), 1);
             for (const char* f : {"lineEdit_edit_cameraName", "lineEdit_edit_DID", "lineEdit_edit_Port",
@@ -359,12 +259,8 @@ TEST_F(Enrolment, SubGroupAddDeviceAddsACameraByAddressThatAnswersDigest)
             QTest::mouseRelease(field<QPushButton>(*dlg, "pushButton_edit_add"), Qt::LeftButton);
             QTest::mousePress(field<QPushButton>(*dlg, "pushButton_edit_add"), Qt::LeftButton);
             EXPECT_TRUE(widgettest::saveShot(dlg, "add_device_dialog_address"));
-        },
-        &ran);
-    chooseInNextMenu("Add device", &offered);
-    m_page->slot_groupRButtonClicked(tree()->getGroupRowItem(lane->group_id));
-    ASSERT_TRUE(ran) << offered.join(", ").toStdString();
-    EXPECT_EQ(offered, QStringList({"Rename group", "Delete group", "Add device"}));
+    })) << m_pages->offered.join(", ").toStdString();
+    EXPECT_EQ(m_pages->offered, QStringList({"Rename group", "Delete group", "Add device"}));
     EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{"Save failed for the device already exists!"});
     ASSERT_EQ(m_ui->ui.boxes.size(), 1u);
 
@@ -374,9 +270,7 @@ TEST_F(Enrolment, SubGroupAddDeviceAddsACameraByAddressThatAnswersDigest)
                   + std::to_string(lane->group_id));
     ZQ_Camera* camera = manager->getCamera("127.0.0.1", sim.port);
     ASSERT_NE(camera, nullptr);
-    EXPECT_TRUE(rowUnder(tree(), camera, lane->group_id));
-    EXPECT_TRUE(rowUnder(m_playback->localTree(), camera, lane->group_id));
-    EXPECT_TRUE(rowUnder(m_playback->sdCardTree(), camera, lane->group_id));
+    EXPECT_TRUE(m_pages->rowUnderEverywhere(camera, lane->group_id));
     EXPECT_TRUE(waitServing([&] { return camera->isConnectOK(); }, fleet::kStartMs)) << sim.err();
     const std::string log = widgettest::Env::dir().toStdString() + "/e2e-address.log";
     // The device answered a request that carried Digest credentials.
@@ -396,22 +290,14 @@ TEST_F(Enrolment, EditDeviceFromTheMenuReconnectsMovesAndDeletes)
     info.dev_group_id = 3;
     ZQ_Camera* camera = manager->addDeviceInfo(&info);
     ASSERT_NE(camera, nullptr);
-    m_page->slot_succeedAddOneDevice(camera);
+    m_pages->show(camera);
     ASSERT_TRUE(waitServing([&] { return camera->isConnectOK(); }, fleet::kStartMs)) << s_edited->output();
     ASSERT_TRUE(waitServing([&] { return count(s_edited->output(), "login accepted for user admin") >= 1; }, 5000));
     const int loginsBefore = count(s_edited->output(), "login accepted for user admin");
-    ZQ_GroupInfo* porch = subGroup("E2E porch", 1);
+    ZQ_GroupInfo* porch = m_pages->subGroup("E2E porch", 1);
     ASSERT_NE(porch, nullptr);
     const std::string row = "select name, user, pwd, dev_group_id from tab_device where did='VXL-000602-ENROL';";
-    bool ran = false;
-    QStringList offered;
-    auto editFromMenu = [&](std::function<void(ZQ_DeviceEditDlg*)> fn) {
-        offered.clear();
-        onNextDialog<ZQ_DeviceEditDlg>(fn, &ran);
-        chooseInNextMenu("Edit device", &offered);
-        m_page->slot_rightPressed_device(camera, nullptr);
-        return ran;
-    };
+    auto editFromMenu = [&](std::function<void(ZQ_DeviceEditDlg*)> fn) { return m_pages->editDevice(camera, fn); };
 
     // Opened from the menu: "DID:", no port row, the password masked; refusals leave all as it is.
     ASSERT_TRUE(editFromMenu([&](ZQ_DeviceEditDlg* dlg) {
@@ -426,8 +312,8 @@ TEST_F(Enrolment, EditDeviceFromTheMenuReconnectsMovesAndDeletes)
         field<QLineEdit>(*dlg, "lineEdit_password")->setText(kRefusedPassword);
         QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
         EXPECT_TRUE(dlg->isVisible());
-    })) << offered.join(", ").toStdString();
-    EXPECT_TRUE(offered.contains("Edit device"));
+    })) << m_pages->offered.join(", ").toStdString();
+    EXPECT_TRUE(m_pages->offered.contains("Edit device"));
     EXPECT_EQ(m_ui->tipTexts(), (std::vector<QString>{"The username exceeds the maximum number of characters!",
                                                       "The password exceeds the maximum number of characters!"}));
     EXPECT_EQ(dlgtest::sql(row), std::string("Back yard|admin|") + fleet::kPassword + "|3");
@@ -455,7 +341,7 @@ TEST_F(Enrolment, EditDeviceFromTheMenuReconnectsMovesAndDeletes)
     }));
     EXPECT_EQ(dlgtest::sql(row),
               std::string("Back yard|viewer|") + kChangedPassword + "|" + std::to_string(porch->group_id));
-    EXPECT_TRUE(rowUnder(tree(), camera, porch->group_id));
+    EXPECT_TRUE(dlgtest::Pages::rowUnder(tree(), camera, porch->group_id));
     EXPECT_TRUE(waitServing([&] { return s_edited->output().find("login accepted for user viewer") != std::string::npos; },
                             fleet::kStartMs))
         << s_edited->output();
@@ -472,7 +358,7 @@ TEST_F(Enrolment, EditDeviceFromTheMenuReconnectsMovesAndDeletes)
     ASSERT_EQ(m_ui->ui.boxes.size(), 1u);
     EXPECT_EQ(m_ui->ui.boxes[0].text, "Do you sure to delete the device?");
     EXPECT_EQ(dlgtest::sql("select count(*) from tab_device where did='VXL-000602-ENROL';"), "1");
-    EXPECT_TRUE(rowUnder(tree(), camera, porch->group_id));
+    EXPECT_TRUE(dlgtest::Pages::rowUnder(tree(), camera, porch->group_id));
     EXPECT_TRUE(camera->isConnectOK());
 
     // Delete, confirmed: the row leaves the file and the tree, camsim sees the session end.
