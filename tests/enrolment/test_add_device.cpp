@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "EnrolmentPages.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "core/records/ZQ_GroupInfo.h"

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "EnrolmentPages.h"
 #include "LivePageProbe.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"

@@ -26,6 +26,7 @@
 
 #include "CamsimFleet.h"
 #include "DialogTestSupport.h"
+#include "EnrolmentPages.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "core/records/ZQ_GroupInfo.h"
