@@ -50,6 +50,7 @@ const bool gInNamespace = p2ptest::enterNamespace(kNet);
 // Passwords this run types or stores; none may reach the program's output.
 const char* const kChangedPassword = "e2e-viewer-secret";
 const char* const kRefusedPassword = "e2e-refused-secret-21";
+const char* const kWrongPassword = "e2e-wrong-secret";
 
 // Everything the process writes to its standard output and error, copied on to where it went and
 // kept, from before the first test to after the last.
@@ -84,7 +85,7 @@ public:
         }
         const std::string text = kept();
         EXPECT_GT(text.size(), 0u) << "nothing was kept";
-        for (const char* secret : {fleet::kPassword, dlgtest::Camsim::kPassword, kChangedPassword, kRefusedPassword})
+        for (const char* secret : {fleet::kPassword, dlgtest::Camsim::kPassword, kChangedPassword, kRefusedPassword, kWrongPassword})
             EXPECT_EQ(text.find(secret), std::string::npos) << "the program's output holds a password: " << secret;
     }
     std::string kept()
@@ -332,6 +333,17 @@ TEST_F(Enrolment, EditDeviceFromTheMenuReconnectsMovesAndDeletes)
                             fleet::kStartMs))
         << s_edited->output();
     EXPECT_GE(count(s_edited->output(), "client session closed"), 1);
+
+    // A password the camera does not know: the next login carries it and the camera refuses it.
+    const int refusedBefore = count(s_edited->output(), "login refused for user admin");
+    ASSERT_TRUE(editFromMenu([&](ZQ_DeviceEditDlg* dlg) {
+        field<QLineEdit>(*dlg, "lineEdit_password")->setText(kWrongPassword);
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+    }));
+    EXPECT_EQ(dlgtest::sql(row), std::string("Back yard|admin|") + kWrongPassword + "|3");
+    EXPECT_TRUE(waitServing([&] { return count(s_edited->output(), "login refused for user admin") > refusedBefore; },
+                            fleet::kStartMs))
+        << s_edited->output();
 
     // Another account and a new sub-group: the next login carries them, the row moves in the tree.
     ASSERT_TRUE(editFromMenu([&](ZQ_DeviceEditDlg* dlg) {
