@@ -223,12 +223,12 @@ TEST(AddDevice, AcceptedSavesStoreTheirRowAsTyped)
          "did='AB-22349-CD'", " |AB-22349-CD|80|   ||1|3"},
         // Quotes, SQL and percent signs and other scripts go through bound parameters unchanged.
         {"quotes, SQL, percent, non-ASCII", 0, nullptr,
-         {"Ca'm \"x\"; -- %d \xc3\xbc\xe6\x9d\xb1", "AB-22350-CD", "", "\xc3\xa4" "dmin'; --", "p%s\"\xc3\xb6;--"},
+         {"Ca'; --m \"x\" %d \xc3\xbc\xe6\x9d\xb1", "AB-22350-CD", "", "\xc3\xa4" "dmin'; --", "p%s\"\xc3\xb6;--"},
          {"The username cannot contain charracter:'  &"}, nullptr, ""},
         {"quotes in the name, non-ASCII credentials", 0, nullptr,
-         {"Ca'm \"x\"; -- %d \xc3\xbc\xe6\x9d\xb1", "AB-22350-CD", "", "\xc3\xa4" "dmin; --", "p%s\"\xc3\xb6;--"},
+         {"Ca'; --m \"x\" %d \xc3\xbc\xe6\x9d\xb1", "AB-22350-CD", "", "\xc3\xa4" "dmin; --", "p%s\"\xc3\xb6;--"},
          {}, "did='AB-22350-CD'",
-         "Ca'm \"x\"; -- %d \xc3\xbc\xe6\x9d\xb1|AB-22350-CD|80|\xc3\xa4" "dmin; --|p%s\"\xc3\xb6;--|1|3"},
+         "Ca'; --m \"x\" %d \xc3\xbc\xe6\x9d\xb1|AB-22350-CD|80|\xc3\xa4" "dmin; --|p%s\"\xc3\xb6;--|1|3"},
         {"longest user and password", 1, nullptr, {"Long", "10.20.30.44", "80", u31.c_str(), p20.c_str()}, {},
          "did='10.20.30.44'", "Long|10.20.30.44|80|" + u31 + "|" + p20 + "|0|4"},
     };
@@ -361,12 +361,14 @@ TEST(AddDevice, SetGroupAndTabsChooseTheKindAndEmptyTheFields)
         EXPECT_EQ(group->currentText(), "Yard");
 
         // Then a P2P sub-group: every field emptied again.
-        field<QLineEdit>(*dlg, "lineEdit_edit_cameraName")->setText("typed");
+        fill(*dlg, {"typed", "10.0.0.5", "81", "someone", "typed-pw"});
         dlg->setGroup(porch->group_id);
         EXPECT_EQ(dlg->cameraType(), 0);
         EXPECT_EQ(tabs->currentIndex(), 0);
         EXPECT_FALSE(field<QLineEdit>(*dlg, "lineEdit_edit_Port")->isVisible());
-        EXPECT_EQ(field<QLineEdit>(*dlg, "lineEdit_edit_cameraName")->text(), "");
+        for (const char* f : {"lineEdit_edit_cameraName", "lineEdit_edit_DID", "lineEdit_edit_Port",
+                              "lineEdit_edit_username", "lineEdit_edit_password"})
+            EXPECT_EQ(field<QLineEdit>(*dlg, f)->text(), "") << f;
         EXPECT_EQ(group->currentText(), "Porch");
 
         // An unknown group and a top-level group change nothing but the stored id.

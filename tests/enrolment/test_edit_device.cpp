@@ -191,7 +191,7 @@ TEST(EditDevice, InputChecksInTheirOrder)
     const Taken taken[] = {
         {"Hall", u31, p20},
         {" ", "admin", ""},
-        {QString::fromUtf8("Ha'll \"x\"; -- %s \xc3\xbc"), QString::fromUtf8("\xc3\xa4" "dmin; --"), "p%\"x;--"},
+        {QString::fromUtf8("Ha'; --ll \"x\" %s \xc3\xbc"), QString::fromUtf8("\xc3\xa4" "dmin; --"), "p%\"x;--"},
     };
     for (const Taken& t : taken) {
         ui.ui.tips.clear();
