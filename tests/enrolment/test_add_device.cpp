@@ -18,6 +18,7 @@
 
 #include "DialogTestSupport.h"
 #include "EnrolmentPages.h"
+#include "OutputKeeper.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "core/records/ZQ_GroupInfo.h"
@@ -27,6 +28,13 @@
 namespace {
 
 using dlgtest::field;
+
+// The output of the whole program run (all the dialogs' tests) may hold none of the passwords the
+// tests store or type (short ones such as "pw" would match ordinary words and are left out).
+const bool gKeeping = (::testing::AddGlobalTestEnvironment(new dlgtest::OutputKeeper(
+                           {dlgtest::Camsim::kPassword, "remembered-secret-1", "typed-pw", "stored-secret-9",
+                            "ppppppppppppppppppppp", "pppppppppppppppppppp"})),
+                       true);
 
 struct Entry {
     const char* name;
