@@ -34,7 +34,7 @@
 #include "SteppedTimers.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
-#include "devicesdk_search/SearchNet.h"
+#include "LanSearchNet.h"
 #include "enrolment/ZQ_AddDeviceDlg.h"
 #include "widgets/PMBQRDialog.h"
 #include "widgets/PMBWaitDialog.h"
@@ -43,11 +43,13 @@ namespace {
 
 using dlgtest::field;
 
-constexpr int kNet = 161;
-// Before any thread starts, so that every thread of the test lives in it.
-const bool gNet = schtest::enterBridgeNamespace(kNet);
+using lantest::gNet;
+using lantest::ipOf;
+using lantest::kNet;
+using lantest::macOf;
+using Peer = lantest::Peer;
 
-const char* const kDevicePassword = "disco-device-secret";  // what discosim wants and sends back
+const char* const kDevicePassword = lantest::kPeerPassword;
 const char* const kWrongPassword = "disco-wrong-secret";
 const char* const kRemembered = "remembered-lan-secret";
 const char* const kHandedPassword = "handed-848-secret";  // in the password field of handed records
@@ -56,41 +58,6 @@ const bool gKeeping = (::testing::AddGlobalTestEnvironment(new dlgtest::OutputKe
                            {kDevicePassword, kWrongPassword, kRemembered, kHandedPassword})),
                        true);
 
-std::string ipOf(int host) { return "10." + std::to_string(kNet) + ".0." + std::to_string(host); }
-std::string macOf(int host)
-{
-    char t[18];
-    snprintf(t, sizeof t, "02:00:00:00:%02X:%02X", kNet, host);
-    return t;
-}
-
-// One discosim device in a namespace of its own, logging to a file of the program folder.
-struct Peer {
-    Peer(int host, const std::string& proto, std::vector<std::string> extra = {})
-        : ns(kNet, host), log((widgettest::Env::dir() + "/disco" + QString::number(host) + ".log").toStdString())
-    {
-        std::vector<std::string> args = {"--proto", proto, "--ip", ipOf(host), "--mac", macOf(host), "--gateway",
-                                         ipOf(1), "--dns1", ipOf(1), "--dns2", "", "--password", kDevicePassword,
-                                         "--http-port", "80"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        if (ns.ok())
-            proc = std::make_unique<schtest::NsProcess>(ns, args, true, log);
-    }
-    bool ok() const { return ns.ok() && proc && proc->ok(); }
-    // The log lines holding a piece.
-    std::vector<std::string> lines(const std::string& piece) const
-    {
-        std::ifstream in(log);
-        std::vector<std::string> out;
-        for (std::string l; std::getline(in, l);)
-            if (l.find(piece) != std::string::npos)
-                out.push_back(l);
-        return out;
-    }
-    schtest::HostNs ns;
-    std::string log;
-    std::unique_ptr<schtest::NsProcess> proc;
-};
 
 // A record as the library hands it: found (258) by a searcher kind.
 tag_stSCHSearchResp record(int kind, const char* ip, const char* did, const char* name, uint16_t port)
