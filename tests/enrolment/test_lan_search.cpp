@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QUrl>
@@ -55,7 +57,8 @@ const char* const kRemembered = "remembered-lan-secret";
 const char* const kHandedPassword = "handed-848-secret";  // in the password field of handed records
 
 const bool gKeeping = (::testing::AddGlobalTestEnvironment(new dlgtest::OutputKeeper(
-                           {kDevicePassword, kWrongPassword, kRemembered, kHandedPassword})),
+                           {kDevicePassword, kWrongPassword, kRemembered, kHandedPassword,
+                            dlgtest::Camsim::kPassword})),
                        true);
 
 
@@ -628,6 +631,34 @@ TEST_F(LanSearch, TheRestartCountdownForSearcherKindsTwoToFour)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_ui->ui.boxes.size() == 2; }, 3000));
     EXPECT_EQ(m_ui->ui.boxes[0].text, "Set up the device information failed!\n");
     EXPECT_EQ(m_ui->ui.boxes[1].text, "Set up the device information failed!\nUsername or password wrong!");
+}
+
+TEST_F(LanSearch, AFoundDeviceIsSavedAndConnectsToCamsim)
+{
+    dlgtest::Camsim cam("lan1");
+    ASSERT_GT(cam.port, 0) << cam.err();
+    // A device whose answer names camsim's address and port.
+    Peer yh(12, "yh", {"--name", "Lan camsim", "--ip", "127.0.0.1", "--http-port", std::to_string(cam.port)});
+    SCH_REQUIRE_NET(yh.ok());
+    QTabBar* tabs = field<QTabWidget>(dlg(), "tabWidget_lanSearch")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    ASSERT_EQ(dlg().cameraType(), 1);
+    press(dlg(), "pushButton_ip_search");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(dlg(), "tableView_ip") == 1; }, 5000));
+    clickRow(dlg(), "tableView_ip", 0);
+    EXPECT_EQ(text(dlg(), "lineEdit_edit_cameraName"), "Lan camsim");
+    EXPECT_EQ(text(dlg(), "lineEdit_edit_DID"), "127.0.0.1");
+    EXPECT_EQ(text(dlg(), "lineEdit_edit_Port"), QString::number(cam.port));
+    EXPECT_EQ(text(dlg(), "lineEdit_edit_username"), "admin");
+    field<QLineEdit>(dlg(), "lineEdit_edit_password")->setText(dlgtest::Camsim::kPassword);
+    QTest::mousePress(field<QPushButton>(dlg(), "pushButton_edit_add"), Qt::LeftButton);
+    ZQ_Camera* camera = ZQ_DeviceManger::instance()->getCamera("127.0.0.1", cam.port);
+    ASSERT_NE(camera, nullptr) << m_ui->lastTip().toStdString();
+    EXPECT_EQ(dlgtest::sql("select name, isp2p, user from tab_device where did='127.0.0.1' and port="
+                           + std::to_string(cam.port) + ";"),
+              "Lan camsim|0|admin");
+    EXPECT_TRUE(widgettest::waitFor([&] { return camera->isConnectOK(); }, 20000)) << cam.err();
+    ZQ_DeviceManger::instance()->removeCamera(camera);
 }
 
 }  // namespace
