@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegExpValidator>
@@ -432,7 +433,10 @@ QStandardItemModel* ZQ_AddDeviceDlg::initTable(QTableView* view, QStandardItemMo
 {
     auto* model = new QStandardItemModel(0, headers.size(), this);
     model->setHorizontalHeaderLabels(headers);
+    // The view makes a new selection model for the new model and leaves the old one to its owner.
+    QItemSelectionModel* oldSelection = view->selectionModel();
     view->setModel(model);
+    delete oldSelection;
     delete old;
     view->setShowGrid(false);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
