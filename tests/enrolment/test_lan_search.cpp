@@ -239,6 +239,25 @@ TEST_F(LanSearch, BothSearchesListTheirPeersAndARestartEmptiesOnlyItsTab)
     EXPECT_GE(yhA.lines("search from").size(), 2u);
 }
 
+TEST_F(LanSearch, TheDidTabListsAP2PDeviceWhicheverOfItsSocketsAnswers)
+{
+    int host = 13;
+    for (const char* answer : {"long", "short", "group"}) {
+        SCOPED_TRACE(answer);
+        const std::string did = "ABCD-7" + std::to_string(host) + "-EFGH";
+        Peer p2p(host, "p2p", {"--id", did, "--http-port", "85", "--p2p-answer", answer});
+        SCH_REQUIRE_NET(p2p.ok());
+        press(dlg(), "pushButton_p2p_search");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rows(dlg(), "tableView_p2p") == 1; }, 5000));
+        EXPECT_EQ(rowTexts(dlg(), "tableView_p2p", 0),
+                  QStringList({QString::fromStdString(did), QString::fromStdString(ipOf(host)), "85",
+                               QString::fromStdString(macOf(host)), "P2P"}));
+        EXPECT_FALSE(p2p.lines(answer == std::string("long") ? "(P2P, 8600)"
+                               : answer == std::string("short") ? "(P2P, 8601)" : "(P2P, group)").empty());
+        ++host;
+    }
+}
+
 TEST_F(LanSearch, ResultsOfAStoppedSearchNeverAppear)
 {
     press(dlg(), "pushButton_ip_search");
