@@ -48,41 +48,6 @@ std::atomic<VX_CP2PChannel::AnswerHook> gAnswerHook{nullptr};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// VX_Worker
-
-VX_Worker::~VX_Worker()
-{
-    if (m_thread.joinable()) {
-        // Only a thread left inside an application callback gets here; it must not take the
-        // process down with it.
-        std::unique_lock<std::mutex> g(m_mutex);
-        if (m_done) {
-            g.unlock();
-            m_thread.join();
-        } else {
-            g.unlock();
-            m_thread.detach();
-        }
-    }
-}
-
-bool VX_Worker::joinUntil(Clock::time_point deadline)
-{
-    if (!m_thread.joinable())
-        return true;
-    {
-        std::unique_lock<std::mutex> g(m_mutex);
-        if (!m_cv.wait_until(g, deadline, [this] { return m_done.load(); }))
-            return false;
-    }
-    m_thread.join();
-    m_started = false;
-    return true;
-}
-
-void VX_Worker::abandon() {}
-
-// ---------------------------------------------------------------------------------------------
 // Construction and lifetime
 
 VX_CP2PChannel::VX_CP2PChannel(VX_CCircleBuf* liveRing, VX_CCircleBuf* playbackRing, const char* did,
@@ -466,7 +431,7 @@ void VX_CP2PChannel::StopOtherThread()
     m_bAlarmThreadRuning = 0;
     VIRUClose(false);
     // The media threads read with 100 ms steps; a delivery in progress finishes first.
-    for (VX_Worker* w : {&m_videoThread, &m_audioThread, &m_alarmThread})
+    for (SdkThread* w : {&m_videoThread, &m_audioThread, &m_alarmThread})
         while (!w->joinUntil(Clock::now() + std::chrono::milliseconds(100)))
             if (!m_bCommandThreadRuning)
                 return;

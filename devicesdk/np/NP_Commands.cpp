@@ -36,12 +36,6 @@ const CommandRow* findCommand(int id)
 
 }  // namespace
 
-void* NP_RTSP::ThreadCmd(void* self)
-{
-    static_cast<NP_RTSP*>(self)->DoCmd();
-    return nullptr;
-}
-
 void NP_RTSP::DoCmd()
 {
     while (m_bRunningCmd.load()) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 
@@ -28,6 +29,9 @@ constexpr size_t kOutboxDepth = 8;
 constexpr auto kFirstProbe = std::chrono::seconds(4);
 constexpr auto kProbeInterval = std::chrono::seconds(5);
 constexpr int kProbeConnectSeconds = 4;
+// How long a disconnect waits for each worker: the liveness probe's connect (kProbeConnectSeconds)
+// is the longest step that does not look at the flags; a request in flight is cancelled.
+constexpr int kJoinBoundMs = 6000;
 
 int pollOne(int fd, short events, int ms)
 {
@@ -67,18 +71,18 @@ int NP_RTSP::notConnectedResult() const
 
 // --- Life cycle -------------------------------------------------------------------------------
 
-bool NP_RTSP::joinThread(pthread_t* t, bool* live)
+void NP_RTSP::joinWorker(SdkThread& t)
 {
-    if (!*live)
-        return true;
-    *live = false;
-    if (pthread_equal(*t, pthread_self())) {
-        // Called from a callback on this very thread: it cannot wait for itself.
-        pthread_detach(*t);
-        return false;
+    if (t.isCurrentThread()) {
+        // From a callback on that very thread: it cannot wait for itself, and ends when the
+        // callback returns. Detached, it leaves the handle free for a new start.
+        t.abandon();
+        return;
     }
-    pthread_join(*t, nullptr);
-    return true;
+    if (t.joinFor(kJoinBoundMs))
+        return;
+    fputs("NP_RTSP: a worker did not end in time\n", stderr);
+    t.abandon();
 }
 
 int NP_RTSP::Connect(const np_stConnectInfo& info)
@@ -99,19 +103,15 @@ int NP_RTSP::Connect(const np_stConnectInfo& info)
         return NP_OK;
 
     // A test that ended on its own is reaped before a new one starts.
-    joinThread(&m_testThread, &m_testThreadLive);
+    joinWorker(m_testThread);
     m_bConnectTesting = true;
-    if (nppub_CreateThread(&NP_RTSP::ThreadConnectTest, this, 0, 0, nullptr, &m_testThread) == 0)
-        m_testThreadLive = true;
-    else
+    if (!m_testThread.start([this] { DoConnectTest(); }))
         m_bConnectTesting = false;
 
     if (!m_bRunningCmd.load()) {
-        joinThread(&m_cmdThread, &m_cmdThreadLive);
+        joinWorker(m_cmdThread);
         m_bRunningCmd = true;
-        if (nppub_CreateThread(&NP_RTSP::ThreadCmd, this, 0, 0, nullptr, &m_cmdThread) == 0)
-            m_cmdThreadLive = true;
-        else
+        if (!m_cmdThread.start([this] { DoCmd(); }))
             m_bRunningCmd = false;
     }
     return NP_OK;
@@ -126,8 +126,8 @@ void NP_RTSP::Disconnect()
     wake();
     // A request in flight ends now rather than when a slow camera is done with it.
     m_http.SetCancel(true);
-    joinThread(&m_testThread, &m_testThreadLive);
-    joinThread(&m_cmdThread, &m_cmdThreadLive);
+    joinWorker(m_testThread);
+    joinWorker(m_cmdThread);
     m_http.SetCancel(false);
     // The talk connection belongs to this device: it ends with it.
     closeTalk(true);
@@ -448,12 +448,6 @@ int NP_RTSP::SendMsg(int id, const char* payload, int length)
 }
 
 // --- Connection test and liveness --------------------------------------------------------------
-
-void* NP_RTSP::ThreadConnectTest(void* self)
-{
-    static_cast<NP_RTSP*>(self)->DoConnectTest();
-    return nullptr;
-}
 
 void NP_RTSP::DoConnectTest()
 {

@@ -9,7 +9,6 @@
 // m_cbMutex / m_avMutex / m_wakeMutex; no lock but m_msgDeliverMutex (the callback's own) and
 // m_talkMutex (bounded sends) is held across a system call that can block, and no HTTP exchange
 // holds any lock of the object: each one owns its reply.
-#include <pthread.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "base/SdkPrefixes.h"
+#include "base/SdkThread.h"
 #include "devicesdk/np/CHttpSocket.h"
 #include "devicesdk/np/NP_API.h"
 #include "devicesdk/np/NP_Requests.h"
@@ -57,8 +57,6 @@ private:
     CHttpSocket m_http;
 
     // --- Thread bodies.
-    static void* ThreadConnectTest(void* self);
-    static void* ThreadCmd(void* self);
     void DoConnectTest();
     void ConnectToPort80();
     void DoCmd();
@@ -111,7 +109,9 @@ private:
     // Waits until the object is woken (stop, queue, registration) or ms passed. Monotonic.
     void waitWake(int ms);
     void wake();
-    bool joinThread(pthread_t* t, bool* live);
+    // Joins a worker whose flag the caller cleared, within kJoinBoundMs; one that does not end
+    // (a callback that never returns) is left to end on its own.
+    static void joinWorker(SdkThread& t);
     void closeTalk(bool sendClose);
 
     // --- Connect data as the HTTP client holds it, for the probe and the talk connect.
@@ -131,10 +131,8 @@ private:
 
     // --- Thread handles; guarded by m_lifeMutex (Connect, Disconnect, the destructor).
     std::mutex m_lifeMutex;
-    pthread_t m_testThread{};
-    bool m_testThreadLive = false;
-    pthread_t m_cmdThread{};
-    bool m_cmdThreadLive = false;
+    SdkThread m_testThread;
+    SdkThread m_cmdThread;
 
     // --- Command queue: whole entries {int32 id, int32 length, payload}; its own lock.
     NP_CCircleBuf m_cmdQueue;
