@@ -704,7 +704,13 @@ public:
         }
         return m_ch.m_cmdVersion;
     }
-    void onAnswer(int command, char* data, int length) override { m_ch.ProcessCommand(command, data, length); }
+    void onAnswer(int command, char* data, int length) override
+    {
+        m_ch.ProcessCommand(command, data, length);
+        // An answer may have queued the next request, ended a wait for a set's answer or the
+        // login's repetition: the command thread looks again now rather than at its deadline.
+        m_ch.wakeCommandThread();
+    }
     void onDropped(int) override
     {
         // Cutting it would hand on a list that silently misses its end.
@@ -728,7 +734,9 @@ void VX_CP2PChannel::CommandRecvProcess()
     m_replyStream.reset();
     std::vector<uint8_t> buf(65536);
     while (m_bRecvThreadRuning) {
-        int len = int(buf.size());
+        // The session's read returns when it has all it was asked for or at its deadline: asking
+        // for just the rest of the current answer hands each answer on the moment it is whole.
+        int len = int(std::min(buf.size(), m_replyStream.wanted()));
         const int rc = Orvixnet_Read(m_hSessionHandle, 0, reinterpret_cast<char*>(buf.data()), &len, kReadWaitMs);
         if (len > 0 && len <= int(buf.size()) && m_bRecvThreadRuning)
             FeedReplyBytes(buf.data(), size_t(len));
