@@ -46,6 +46,8 @@ public:
 
     // A thread was started and has not ended yet.
     bool running() const;
+    // A started thread has ended and waits to be joined (owner's thread).
+    bool ended() const { return m_thread.joinable() && !running(); }
     // The caller is this worker's own thread.
     bool isCurrentThread() const;
 

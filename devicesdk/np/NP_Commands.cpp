@@ -39,6 +39,7 @@ const CommandRow* findCommand(int id)
 void NP_RTSP::DoCmd()
 {
     while (m_bRunningCmd.load()) {
+        reapConnectTest();
         flushOutbox();
         uint8_t head[8];
         if (m_cmdQueue.Read(head, sizeof head) != int(sizeof head)) {

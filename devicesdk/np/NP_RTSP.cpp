@@ -105,7 +105,11 @@ int NP_RTSP::Connect(const np_stConnectInfo& info)
     // A test that ended on its own is reaped before a new one starts.
     joinWorker(m_testThread);
     m_bConnectTesting = true;
-    if (!m_testThread.start([this] { DoConnectTest(); }))
+    if (!m_testThread.start([this] {
+            DoConnectTest();
+            // The command thread joins it now (reapConnectTest).
+            wake();
+        }))
         m_bConnectTesting = false;
 
     if (!m_bRunningCmd.load()) {
@@ -115,6 +119,23 @@ int NP_RTSP::Connect(const np_stConnectInfo& info)
             m_bRunningCmd = false;
     }
     return NP_OK;
+}
+
+void NP_RTSP::reapConnectTest()
+{
+    if (m_bConnectTesting.load())
+        return;
+    // Never waits for the lock: Disconnect holds it while it joins this very thread.
+    std::unique_lock<std::mutex> life(m_lifeMutex, std::try_to_lock);
+    // A test whose flag is down has delivered its last status and is returning.
+    if (life.owns_lock() && !m_bConnectTesting.load())
+        joinWorker(m_testThread);
+}
+
+int NP_RTSP::endedUnjoinedThreads()
+{
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    return int(m_testThread.ended()) + int(m_cmdThread.ended());
 }
 
 void NP_RTSP::Disconnect()

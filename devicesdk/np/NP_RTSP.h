@@ -47,6 +47,8 @@ public:
     bool connected() const { return m_nConnectStatus.load() == CONNECT_STATUS_CONNECTED; }
     // -404 when the last status is 8, else -406 (for the functions that need a connection).
     int notConnectedResult() const;
+    // Threads this object started that have ended and are not joined yet (for tests).
+    int endedUnjoinedThreads();
 
     // The timed TCP connect: a connected blocking socket, or -1 (the host does not resolve),
     // -3 (no connection within the time), -4 (the connection failed). seconds below 1 count as 1.
@@ -112,6 +114,9 @@ private:
     // Joins a worker whose flag the caller cleared, within kJoinBoundMs; one that does not end
     // (a callback that never returns) is left to end on its own.
     static void joinWorker(SdkThread& t);
+    // On the command thread: joins a connection test that has ended, so that no ended thread
+    // waits for the next Connect or Disconnect (which may never come before the process ends).
+    void reapConnectTest();
     void closeTalk(bool sendClose);
 
     // --- Connect data as the HTTP client holds it, for the probe and the talk connect.

@@ -246,6 +246,7 @@ TEST_F(NpE2E, WrongPasswordNothingListeningAndOnlyStore)
     EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_LOGIN_REFUSED);
     EXPECT_EQ(NP_GetAVParameterSupported(m_np, nullptr), NP_ERR_LOGIN_REFUSED);
     EXPECT_TRUE(logged("AUTH 401 /mjpeg/snap.cgi?chn=1", 2000));
+    EXPECT_TRUE(waitFor([&] { return NP_Testing_EndedThreads(m_np) == 0; }, 2000)) << NP_Testing_EndedThreads(m_np);
 
     // Nothing listening: status 3 at once, and no probe follows.
     Recorder other;
@@ -259,6 +260,7 @@ TEST_F(NpE2E, WrongPasswordNothingListeningAndOnlyStore)
     EXPECT_LT(p2ptest::secondsSince(t0), 4.0);
     EXPECT_EQ(chtest::statusText(other.statuses()), "0 3 ");
     EXPECT_EQ(NP_SendMsg(np2, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_NOT_CONNECTED);
+    EXPECT_TRUE(waitFor([&] { return NP_Testing_EndedThreads(np2) == 0; }, 2000)) << NP_Testing_EndedThreads(np2);
 
     // onlyStore starts nothing; a later connect uses the stored data.
     info = connectInfo(port, kPassword, 1);
@@ -293,6 +295,8 @@ TEST_F(NpE2E, AStoppedCameraIsReportedLostWithinNineSecondsAcrossStreamStartsAnd
     EXPECT_LE(p2ptest::secondsSince(t0), 9.5);
     EXPECT_EQ(chtest::statusText(m_rec.statuses()), "0 11 4 ");
     EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_NOT_CONNECTED);
+    // The ended connection test is joined at once, not at a Disconnect that may never come.
+    EXPECT_TRUE(waitFor([&] { return NP_Testing_EndedThreads(m_np) == 0; }, 2000)) << NP_Testing_EndedThreads(m_np);
 }
 
 TEST_F(NpE2E, EveryMessageAnswersWithCamsimsValuesAndItsRequestLines)
@@ -1119,6 +1123,7 @@ TEST(NpInterface, NullHandlesVersionAndCount)
     EXPECT_EQ(NP_SendMsg(nullptr, 288, nullptr, 0), NP_ERR_BAD_ARGUMENT);
     EXPECT_EQ(NP_Connect(nullptr, nullptr), NP_ERR_BAD_ARGUMENT);
     EXPECT_EQ(NP_Disconnect(nullptr), NP_ERR_BAD_ARGUMENT);
+    EXPECT_EQ(NP_Testing_EndedThreads(nullptr), NP_ERR_BAD_ARGUMENT);
     EXPECT_EQ(NP_GetAVParameterSupported(nullptr, nullptr), NP_ERR_BAD_ARGUMENT);
     EXPECT_EQ(NP_SendTalkData(nullptr, "x", 1, 0), NP_ERR_BAD_ARGUMENT);
     EXPECT_EQ(NP_SetRecvMsgCallback(nullptr, nullptr, nullptr), NP_ERR_BAD_ARGUMENT);
