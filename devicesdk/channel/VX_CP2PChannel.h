@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "devicesdk/channel/VX_CommandCodec.h"
+#include "devicesdk/channel/VX_MediaDeframer.h"
 #include "devicesdk/channel/VX_MediaFrames.h"
 #include "devicesdk/channel/VX_P2PCallbacks.h"
 #include "devicesdk/channel/VX_Replies.h"
@@ -146,6 +147,10 @@ private:
     void VIRUClose(bool breakConnect);
     void finishCommandThread();
     int VIRU_IndeedRead(uint8_t channel, uint8_t* buf, int n, const std::atomic<int>& running);
+    // One read of a media channel into its deframer, which hands whole frames to sink. 0, the
+    // session's error, or -1 once the stream is beyond repair.
+    int readMedia(VX_MediaDeframer& deframer, uint8_t channel, const std::atomic<int>& running,
+        VX_MediaDeframer::Sink& sink);
     // --- Media threads (VX_CP2PChannelMedia.cpp).
     void startMediaThreads();
     void stopMediaThreads(std::chrono::steady_clock::time_point deadline, bool* allEnded);
