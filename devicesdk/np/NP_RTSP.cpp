@@ -571,60 +571,50 @@ int NP_RTSP::np_pri_ConnectTCPSocket(const char* hostText, uint16_t port, int se
 
 // --- Talk ---------------------------------------------------------------------------------------
 
+NP_RTSP::TalkConn::~TalkConn()
+{
+    int s = fd;
+    nppub_CloseSocket(&s);
+}
+
 void NP_RTSP::cmdTalkOpen()
 {
     tag_MSG_START_TALK_RESP rec;
     memset(&rec, 0, sizeof rec);
+    uint64_t serial;
     {
         std::lock_guard<std::mutex> g(m_talkMutex);
-        if (m_talkSock >= 0) {
+        serial = m_talkSerial;
+        if (m_talk)
             rec.result = 1;
-        } else {
-            const int fd = np_pri_ConnectTCPSocket(host().c_str(), port(), 2);
-            if (fd >= 0) {
-                // A peer that stops reading cannot hold a send (and the talk lock) for long.
-                timeval tv{2, 0};
-                setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-                m_talkSock = fd;
-                m_talkCodec = capability().av.audio_codec;
+    }
+    if (rec.result != 1) {
+        // The connect runs without the talk lock: a peer that does not answer holds only this
+        // command thread.
+        const int fd = np_pri_ConnectTCPSocket(host().c_str(), port(), 2);
+        if (fd >= 0) {
+            // A peer that stops reading cannot hold a send (and the connection's send lock) long.
+            timeval tv{2, 0};
+            setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+            auto conn = std::make_shared<TalkConn>(fd);
+            const uint32_t codec = capability().av.audio_codec;
+            std::lock_guard<std::mutex> g(m_talkMutex);
+            if (m_talkSerial != serial) {
+                // Closed (a disconnect) while connecting: the new connection goes with it.
+                rec.result = 2;
+            } else {
+                m_talk = std::move(conn);
+                m_talkCodec = codec;
                 m_talkBuf.assign(np::kTalkBufferSize, 0);
                 np::PackTalkHead(m_talkCodec, 0, m_talkBuf.data());
                 m_talkFrameCounter = 0;
                 rec.result = 0;
-            } else {
-                rec.result = 2;
             }
+        } else {
+            rec.result = 2;
         }
     }
     deliverMsg(VXP2P_MSG_START_TALK_RESP, &rec, sizeof rec, false);
-}
-
-void NP_RTSP::closeTalk(bool sendClose)
-{
-    std::lock_guard<std::mutex> g(m_talkMutex);
-    if (m_talkSock < 0)
-        return;
-    if (sendClose && pollOne(m_talkSock, POLLOUT, 1000) == 1) {
-        uint8_t close[np::kTalkHeadSize];
-        np::PackTalkClose(close);
-        send(m_talkSock, close, sizeof close, MSG_NOSIGNAL);
-    }
-    nppub_CloseSocket(&m_talkSock);
-    m_talkFrameCounter = 0;
-}
-
-void NP_RTSP::cmdTalkClose()
-{
-    std::lock_guard<std::mutex> g(m_talkMutex);
-    if (m_talkSock < 0)
-        return;
-    if (pollOne(m_talkSock, POLLOUT, 1000) != 1)
-        return;  // not writable within a second: it stays open (a disconnect closes it)
-    uint8_t close[np::kTalkHeadSize];
-    np::PackTalkClose(close);
-    send(m_talkSock, close, sizeof close, MSG_NOSIGNAL);
-    nppub_CloseSocket(&m_talkSock);
-    m_talkFrameCounter = 0;
 }
 
 namespace {
@@ -644,37 +634,106 @@ int sendAll(int fd, const uint8_t* data, size_t len)
     return int(done);
 }
 
+// Sends the talk close packet when the socket takes it within a second. true when sent.
+bool sendTalkClose(int fd)
+{
+    if (pollOne(fd, POLLOUT, 1000) != 1)
+        return false;
+    uint8_t close[np::kTalkHeadSize];
+    np::PackTalkClose(close);
+    send(fd, close, sizeof close, MSG_NOSIGNAL);
+    return true;
+}
+
 }  // namespace
+
+void NP_RTSP::closeTalk(bool sendClose)
+{
+    std::shared_ptr<TalkConn> conn;
+    {
+        std::lock_guard<std::mutex> g(m_talkMutex);
+        ++m_talkSerial;
+        conn = std::move(m_talk);
+        m_talkFrameCounter = 0;
+    }
+    if (!conn)
+        return;
+    if (sendClose) {
+        // After a packet being sent: the close follows whole packets.
+        std::lock_guard<std::mutex> io(conn->sendMutex);
+        sendTalkClose(conn->fd);
+    }
+    // A send still under way on another thread ends now; the socket closes with its last user.
+    shutdown(conn->fd, SHUT_RDWR);
+}
+
+void NP_RTSP::cmdTalkClose()
+{
+    std::shared_ptr<TalkConn> conn;
+    {
+        std::lock_guard<std::mutex> g(m_talkMutex);
+        conn = m_talk;
+    }
+    if (!conn)
+        return;
+    {
+        std::lock_guard<std::mutex> io(conn->sendMutex);
+        if (!sendTalkClose(conn->fd))
+            return;  // not writable within a second: it stays open (a disconnect closes it)
+    }
+    std::lock_guard<std::mutex> g(m_talkMutex);
+    if (m_talk == conn) {
+        m_talk.reset();
+        m_talkFrameCounter = 0;
+    }
+}
 
 int NP_RTSP::SendTalkData(const char* data, int length)
 {
-    std::lock_guard<std::mutex> g(m_talkMutex);
-    if (m_talkBuf.empty() || !data || length < 0)
-        return NP_ERR_BAD_ARGUMENT;
-    if (m_talkSock < 0)
-        return NP_ERR_NO_TALK;
-    uint8_t* buf = m_talkBuf.data();
-    uint8_t* payload = buf + np::kTalkHeadSize;
-    if (m_talkCodec != 258) {
-        // One packet holds at most 2024 bytes; longer data would run past the buffer.
-        if (size_t(length) > np::kTalkMaxPayload)
+    // The packets are made under the talk lock and sent after it is let go.
+    std::shared_ptr<TalkConn> conn;
+    std::vector<uint8_t> packets;
+    size_t packetSize = 0;  // G.711: the size of each of the packets; 0: one packet
+    {
+        std::lock_guard<std::mutex> g(m_talkMutex);
+        if (m_talkBuf.empty() || !data || length < 0)
             return NP_ERR_BAD_ARGUMENT;
-        np::PackTalkHead(m_talkCodec, size_t(length), buf);
-        memcpy(payload, data, size_t(length));
-        return sendAll(m_talkSock, buf, np::kTalkHeadSize + size_t(length));
-    }
-    if (length % int(np::kG711Block) != 0)
-        return NP_ERR_TALK_LENGTH;
-    int result = 0;
-    for (int off = 0; off + int(np::kG711Block) <= length; off += int(np::kG711Block)) {
-        if (m_talkFrameCounter == 0)
-            memset(payload, 0, np::kTalkMaxPayload);
-        memcpy(payload + np::kG711Block * size_t(m_talkFrameCounter), data + off, np::kG711Block);
-        if (++m_talkFrameCounter == 2) {
-            m_talkFrameCounter = 0;
-            np::PackTalkHead(m_talkCodec, 2 * np::kG711Block, buf);
-            result = sendAll(m_talkSock, buf, np::kTalkHeadSize + 2 * np::kG711Block);
+        if (!m_talk)
+            return NP_ERR_NO_TALK;
+        conn = m_talk;
+        uint8_t* buf = m_talkBuf.data();
+        uint8_t* payload = buf + np::kTalkHeadSize;
+        if (m_talkCodec != 258) {
+            // One packet holds at most 2024 bytes; longer data would run past the buffer.
+            if (size_t(length) > np::kTalkMaxPayload)
+                return NP_ERR_BAD_ARGUMENT;
+            np::PackTalkHead(m_talkCodec, size_t(length), buf);
+            memcpy(payload, data, size_t(length));
+            packets.assign(buf, buf + np::kTalkHeadSize + size_t(length));
+        } else {
+            if (length % int(np::kG711Block) != 0)
+                return NP_ERR_TALK_LENGTH;
+            packetSize = np::kTalkHeadSize + 2 * np::kG711Block;
+            for (int off = 0; off + int(np::kG711Block) <= length; off += int(np::kG711Block)) {
+                if (m_talkFrameCounter == 0)
+                    memset(payload, 0, np::kTalkMaxPayload);
+                memcpy(payload + np::kG711Block * size_t(m_talkFrameCounter), data + off, np::kG711Block);
+                if (++m_talkFrameCounter == 2) {
+                    m_talkFrameCounter = 0;
+                    np::PackTalkHead(m_talkCodec, 2 * np::kG711Block, buf);
+                    packets.insert(packets.end(), buf, buf + np::kTalkHeadSize + 2 * np::kG711Block);
+                }
+            }
+            if (packets.empty())
+                return 0;  // a G.711 packet is still being filled
         }
     }
+    std::lock_guard<std::mutex> io(conn->sendMutex);
+    if (packetSize == 0)
+        return sendAll(conn->fd, packets.data(), packets.size());
+    // G.711: each packet is sent whole; the result is the last one's.
+    int result = 0;
+    for (size_t at = 0; at + packetSize <= packets.size(); at += packetSize)
+        result = sendAll(conn->fd, packets.data() + at, packetSize);
     return result;
 }

@@ -6,14 +6,17 @@
 // Threads: the caller's (the NP_* functions), the connection-test thread (status messages, the
 // first snapshot, then the liveness probe) and the command thread (every other answer).
 // Lock order: m_lifeMutex, then m_msgDeliverMutex, then m_talkMutex, then the short-lived
-// m_cbMutex / m_avMutex / m_wakeMutex; no lock but m_msgDeliverMutex (the callback's own) and
-// m_talkMutex (bounded sends) is held across a system call that can block, and no HTTP exchange
-// holds any lock of the object: each one owns its reply.
+// m_cbMutex / m_avMutex / m_wakeMutex; a talk connection's send lock is taken with none of the
+// object's locks but m_lifeMutex (Disconnect) and never together with m_talkMutex. No lock but
+// m_msgDeliverMutex (the callback's own) and a talk connection's send lock (bounded sends on that
+// socket) is held across a system call that can block, and no HTTP exchange holds any lock of
+// the object: each one owns its reply.
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -165,9 +168,21 @@ private:
     };
     std::deque<Pending> m_outbox;
 
-    // --- The device's talk connection; guarded by m_talkMutex.
+    // --- The device's talk connection. m_talkMutex guards the state below and is never held
+    // across a connect, poll or send: the I/O runs on a reference to the connection taken under
+    // it. The connection's own send lock keeps packets whole on the stream, and its socket closes
+    // when the last reference is let go, so no call sends on a number the system gave out again.
+    struct TalkConn {
+        explicit TalkConn(int s) : fd(s) {}
+        ~TalkConn();
+        TalkConn(const TalkConn&) = delete;
+        TalkConn& operator=(const TalkConn&) = delete;
+        const int fd;
+        std::mutex sendMutex;  // held across one packet's send (bounded by the socket's time-out)
+    };
     std::mutex m_talkMutex;
-    int m_talkSock = -1;
+    std::shared_ptr<TalkConn> m_talk;  // the open talk connection, or none
+    uint64_t m_talkSerial = 0;         // bumped by every close: an open begun before it is dropped
     uint32_t m_talkCodec = 0;
     std::vector<uint8_t> m_talkBuf;  // the packet buffer, allocated by the first talk open
     int m_talkFrameCounter = 0;
