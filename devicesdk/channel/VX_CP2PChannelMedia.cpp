@@ -311,6 +311,10 @@ int VX_CP2PChannel::StartTalk(int channel)
             reportTalkStatus(1);
         return 1;
     }
+    // A talk thread that outlived its stop's bound (still inside a callback) has the ring and the
+    // packer: no second one starts beside it.
+    if (m_talkThread.running())
+        return 0;
     {
         std::lock_guard<std::mutex> g(m_talkLock);
         m_talkPacker.reset(new vxmedia::TalkPacker(vxmedia::TalkFormatFor(m_cmdVersion, m_audioFmt[2])));
@@ -319,7 +323,11 @@ int VX_CP2PChannel::StartTalk(int channel)
     m_talkSession = m_nSessionSerial.load();
     m_talkRing.Create(kRingSize);
     m_bTalkThreadRuning = 1;
-    m_talkThread.start([this] { TalkProcess(); });
+    if (!m_talkThread.start([this] { TalkProcess(); })) {
+        m_bTalkThreadRuning = 0;
+        m_talkRing.Release();
+        return 0;
+    }
     m_bTalkOn = 1;
     return 1;
 }
