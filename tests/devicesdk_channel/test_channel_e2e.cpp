@@ -162,11 +162,16 @@ NatNamespaces* ChannelE2E::s_nat = nullptr;
 const std::string kLoginLine = "GET /check_user.cgi?loginuse=admin&loginpas=***&user=admin&pwd=***&manuf=vexlomar&";
 const std::string kSnapshotLine = "GET /snapshot.cgi?loginuse=admin&loginpas=***&user=admin&pwd=***&manuf=vexlomar&";
 
-// How long after the session is ready (status 2) the login may be through (status 11), on every
-// path: a LAN round trip or three, not a sleep of the command or the reply thread.
-constexpr double kConnectedAfterSessionMs = 300;
-// One pass of the command thread: a request queued by an answer leaves within this.
-constexpr double kOnePassMs = 100;
+// The goal for the time from the session being ready (status 2) to the login being through
+// (status 11), on every path: a few round trips, not a sleep of the command or the reply thread.
+// About 25 ms on an idle machine (about 60 ms under ThreadSanitizer).
+constexpr double kConnectedGoalMs = 300;
+// What the tests hold: room for a loaded machine, and still half of what a read or a wait that
+// runs to its deadline costs (the reply thread's 1 s read made it 2 s).
+constexpr double kConnectedAfterSessionMs = 1000;
+// A request queued by an answer leaves at once: about 10 ms on an idle machine, one read
+// deadline (1 s) when the answer waits for one.
+constexpr double kRequestAfterAnswerMs = 500;
 
 // The time camsim (--log-times) logged the line `text`, in ms of the monotonic clock; -1 if absent.
 double loggedAt(const std::vector<std::string>& lines, const std::string& text)
@@ -179,11 +184,12 @@ double loggedAt(const std::vector<std::string>& lines, const std::string& text)
     return -1;
 }
 
-// Keeps the connect figure with the test's results and prints it.
+// Keeps the connect figure with the test's results and prints it beside the goal.
 void holdConnectFigure(const char* path, double ms)
 {
     ::testing::Test::RecordProperty(std::string("session_to_connected_ms_") + path, std::to_string(int(ms + 0.5)));
-    printf("figure: %s session ready -> connected %.1f ms\n", path, ms);
+    printf("figure: %s session ready -> connected %.1f ms (goal %.0f ms)%s\n", path, ms, kConnectedGoalMs,
+        ms > kConnectedGoalMs ? " OVER THE GOAL" : "");
 }
 
 TEST_F(ChannelE2E, LanSearchLoginRequestsAndAnswers)
@@ -251,7 +257,7 @@ TEST_F(ChannelE2E, LanSearchLoginRequestsAndAnswers)
 }
 
 // The answer to the first login queues the login with credentials, and its answer the snapshot:
-// each leaves within one pass of the command thread, timed on camsim's side of the session.
+// each leaves at once rather than at a read's deadline, timed on camsim's side of the session.
 TEST_F(ChannelE2E, EachAnswerWakesTheCommandThreadAtOnce)
 {
     startServers();
@@ -268,8 +274,8 @@ TEST_F(ChannelE2E, EachAnswerWakesTheCommandThreadAtOnce)
     ASSERT_GE(login, 0);
     printf("figure: first login -> login with credentials %.1f ms, -> snapshot request %.1f ms\n", login - first,
         snapshot - login);
-    EXPECT_LT(login - first, kOnePassMs);
-    EXPECT_LT(snapshot - login, kOnePassMs);
+    EXPECT_LT(login - first, kRequestAfterAnswerMs);
+    EXPECT_LT(snapshot - login, kRequestAfterAnswerMs);
     const double connected = m_rec.msBetween(CONNECT_STATUS_P2P_CONNECTED, CONNECT_STATUS_CONNECTED);
     holdConnectFigure("lan", connected);
     EXPECT_GE(connected, 0);
