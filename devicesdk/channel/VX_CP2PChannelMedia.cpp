@@ -1,5 +1,6 @@
 // The media side of a device session: the video, audio and alarm reading threads, the live-audio
 // switch, the live-stream start state, and talk (packing, the talk ring and the talk thread).
+// The framing of the video and audio channels is VX_MediaDeframer's; these threads only read.
 #include <stdio.h>
 #include <string.h>
 
@@ -7,7 +8,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <new>
 #include <thread>
 #include <vector>
 
