@@ -45,6 +45,9 @@ const char kUsage[] =
     "                       follows every time set (now_offset holds how far it is ahead)\n"
     "  --log FILE           the request log, one line per request (default standard error);\n"
     "                       passwords appear as ***\n"
+    "  --log-times          begin every request log line with the time it was logged: milliseconds\n"
+    "                       of this machine's monotonic clock (CLOCK_MONOTONIC), three decimals,\n"
+    "                       and a space\n"
     "  --video FILE         live video from FILE: an H.264 elementary stream (.h264, .264) is sent\n"
     "                       as it is, any other file is re-encoded; default an FFmpeg test card\n"
     "                       (x264, no B-frames), made when live video is first asked for\n"
@@ -151,6 +154,8 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             o->settingsPath = argv[++i];
         } else if (strcmp(a, "--log") == 0 && hasValue) {
             o->logPath = argv[++i];
+        } else if (strcmp(a, "--log-times") == 0) {
+            o->logTimes = true;
         } else if (strcmp(a, "-t") == 0 && hasValue) {
             if (!parseLong(argv[++i], 60, 86400, &o->listenSeconds))
                 return bad("-t takes 60..86400 seconds");

@@ -47,6 +47,7 @@ int main(int argc, char** argv)
         return 1;
     }
     RequestLog log;
+    log.setTimes(o.logTimes);
     if (!log.open(o.logPath)) {
         fprintf(stderr, "camsim: cannot open the request log %s\n", o.logPath.c_str());
         return 1;
