@@ -20,7 +20,33 @@
 
 namespace {
 std::atomic<bool> gStop{false};
+std::atomic<bool> gReload{false};
 void onSignal(int) { gStop = true; }
+void onReload(int) { gReload = true; }
+
+// Reads the settings file again on SIGHUP (a test resets the camera between cases without a
+// restart, which would drop its sessions) and says so on standard error once it is done.
+class SettingsReloader {
+public:
+    SettingsReloader(CamSettings& settings, std::string pwd) : m_thread([this, &settings, pwd] {
+        while (!m_done) {
+            if (gReload.exchange(false)) {
+                const bool ok = settings.load(pwd);
+                fprintf(stderr, ok ? "camsim: settings reloaded\n" : "camsim: settings not reloaded\n");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }) {}
+    ~SettingsReloader()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
 }  // namespace
 
 int main(int argc, char** argv)
@@ -59,6 +85,11 @@ int main(int argc, char** argv)
     sigaction(SIGTERM, &sa, nullptr);
     signal(SIGPIPE, SIG_IGN);
     InstallAlarmSignal();
+    struct sigaction hup;
+    memset(&hup, 0, sizeof(hup));
+    hup.sa_handler = onReload;
+    sigaction(SIGHUP, &hup, nullptr);
+    SettingsReloader reloader(settings, pwd ? pwd : "");
 
     if (o.address.enabled) {
         o.address.videoWidth = o.videoWidth;
