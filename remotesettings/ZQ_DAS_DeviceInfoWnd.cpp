@@ -42,8 +42,10 @@ void ZQ_DAS_DeviceInfoWnd::connectSlots()
     // The network status follows the camera's connection; its status signal comes on the
     // user-interface thread from an owned copy.
     if (m_pCamera != nullptr)
-        connect(m_pCamera, &ZQ_Camera::sig_cameraConnectStatusChanged, this,
-                [this](const QString&, int, void*) { m_pFrame->requestRedraw(); });
+        connect(m_pCamera, &ZQ_Camera::sig_deviceStatusChange, this, [this](const QString&, int type, int, void*) {
+            if (type == CAMERA_STATUS_CONNECT)
+                m_pFrame->requestRedraw();
+        });
 }
 
 void ZQ_DAS_DeviceInfoWnd::initData()
