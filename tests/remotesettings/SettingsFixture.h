@@ -55,7 +55,7 @@ namespace settingstest {
 enum class Path {
     P2PSeries5,  // product family 58xx: model letter X
     P2PSeries4,  // product family 4D05: model letter M
-    Address,     // camsim's address mode: the address library's letter E (series 2)
+    Address,     // camsim's address mode: the address library's one letter (series 5)
 };
 
 struct PathInfo {
@@ -71,7 +71,7 @@ inline const PathInfo& info(Path p)
     static const PathInfo kPaths[] = {
         {Path::P2PSeries5, "p2p-series5", "5805", 5, "CAMERA-471001-SETXA"},
         {Path::P2PSeries4, "p2p-series4", "4D05", 4, "CAMERA-471002-SETMA"},
-        {Path::Address, "address", nullptr, 2, nullptr},
+        {Path::Address, "address", nullptr, 5, nullptr},
     };
     for (const PathInfo& i : kPaths)
         if (i.path == p)
@@ -241,6 +241,10 @@ private:
         if (it != s_sims.end()) {
             if (s_stopped[p]) {
                 s_stopped[p] = false;
+                // The fleet waits for camsim's start line in its output file: emptied first, so the
+                // line of the camsim stopped before cannot pass for the new one's (a SIGHUP sent
+                // before the new one set its handler would end it).
+                std::ofstream(it->second->errFile, std::ios::trunc).flush();
                 if (!s_fleet->restart(it->second)) {
                     ADD_FAILURE() << s_fleet->error();
                     return nullptr;
