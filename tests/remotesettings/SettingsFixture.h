@@ -90,12 +90,16 @@ inline std::string baseSettings()
 
 class SettingsFixture : public camtest::CameraE2E {
 protected:
+    static constexpr int kEnglish = 1;  // ZQ_AppManager's language index of language_english.qm
     // Call from SetUpTestSuite: the server stand-in and the P2P library for the suite.
     static void startSuite(bool inNamespace, int net)
     {
         s_inNamespace = inNamespace;
         if (!inNamespace)
             return;
+        // English, the one language that ships (the installed database's), as the program installs
+        // it at start: the windows show their translated texts (the zone names are keys otherwise).
+        ZQ_AppManager::Instance()->setLanguage(kEnglish);
         s_fleet = new fleet::Fleet(net);
         s_fleet->setCamsimOptions({"--lan-only", "--fps", "10", "--video-seconds", "2"});
         s_started = s_fleet->start(&ZQ_Camera::initSDK);

@@ -228,6 +228,7 @@ TEST_F(SettingsPages, DateAndTime)
         EXPECT_EQ(text(page, "label_cameraCurrentTime_value"), ZQ_TimeSetRules::timeText(read.now, read.tz));
         EXPECT_EQ(zones->count(), page.series() == 5 ? 79 : 29);
         EXPECT_EQ(zones->currentIndex(), r.comboRow);
+        EXPECT_TRUE(zones->currentText().startsWith("(UTC")) << zones->currentText().toStdString();
         EXPECT_EQ(page.zoneOffset(), r.offset);
         EXPECT_EQ(field<QCheckBox>(page, "checkBox_opneNTPServer")->isChecked(), read.ntp_enable != 0);
         EXPECT_EQ(page.ntpServer(), QString::fromUtf8(read.ntp_svr));
@@ -306,7 +307,7 @@ TEST_F(SettingsPages, DateAndTime)
         EXPECT_EQ(zones->currentIndex(), r.pickRow);
         EXPECT_EQ(page.zoneIndex(), r.pickRow);
         EXPECT_EQ(save->text(), "[[Save]]");
-        ZQ_AppManager::Instance()->setLanguage(1);
+        ZQ_AppManager::Instance()->setLanguage(kEnglish);
         ASSERT_TRUE(widgettest::waitFor([&] { return !zones->itemText(0).startsWith("[["); }));
         EXPECT_EQ(zones->currentIndex(), r.pickRow);
     }
