@@ -81,8 +81,7 @@ int runBox(ZQ_UiServices::BoxIcon icon, const QString& text, bool withCancel)
 
 ZQ_AppManager::ZQ_AppManager() : QObject(nullptr), m_db(ZQ_Utils::GetAppRootPath())
 {
-    for (const tag_stConstItem& row : g_stNtpServerTable)
-        m_ntpServers.append(row.text);
+    m_ntpServers = defaultNtpServers();
     readIniFile();
 }
 
@@ -170,6 +169,14 @@ void ZQ_AppManager::setVideoDisplayMode(int mode)
     saveIniFile();
 }
 
+QStringList ZQ_AppManager::defaultNtpServers()
+{
+    QStringList hosts;
+    for (const tag_stConstItem& row : g_stNtpServerTable)
+        hosts.append(row.text);
+    return hosts;
+}
+
 void ZQ_AppManager::readIniFile()
 {
     const QString path = iniFilePath();
@@ -198,8 +205,7 @@ void ZQ_AppManager::readIniFile()
     for (const QString& host : ini.value(QLatin1String(kIniNtpServers)).toStringList())
         if (!host.trimmed().isEmpty())
             ntp.append(host.trimmed());
-    if (!ntp.isEmpty())
-        m_ntpServers = ntp;
+    m_ntpServers = ntp.isEmpty() ? defaultNtpServers() : ntp;
     ini.endGroup();
 }
 

@@ -95,6 +95,7 @@ public:
     QString iniFilePath() const;
     // The NTP server presets of the installation (sysconfig.ini, else the four defaults).
     QStringList ntpServers() const { return m_ntpServers; }
+    static QStringList defaultNtpServers();
     // First start: sets the record folder to its default and marks the file. False when this is
     // not the first start or the setting could not be written.
     bool setDefaultRecordDirOnFirstStart();

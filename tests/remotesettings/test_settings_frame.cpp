@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -442,6 +443,50 @@ TEST_F(Frame, DatePageReadsWithinBoundsAndReportsFailures)
     page.slot_btnRefreshClicked();
     page.slot_btnSaveClicked();
     EXPECT_EQ(ui.tipTexts(), (std::vector<QString>{"Camera is offline", "Camera is offline"}));
+}
+
+// The NTP presets are configuration: four public servers by default, the installation's list from
+// sysconfig.ini when it names one; the date page offers them as they are.
+TEST_F(Frame, NtpPresetsFromTheInstallation)
+{
+    ZQ_AppManager* hub = ZQ_AppManager::Instance();
+    const QString ini = hub->iniFilePath();
+    QFile::remove(ini);
+    hub->readIniFile();
+    const QStringList defaults = hub->ntpServers();
+    ASSERT_EQ(defaults.size(), 4);
+    for (const QString& host : defaults)
+        EXPECT_TRUE(host.contains('.') && !host.contains(' ')) << host.toStdString();
+    struct Case {
+        const char* line;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"NTP_SERVERS=ntp1.example.org, ntp2.example.org\n", {"ntp1.example.org", "ntp2.example.org"}},
+        {"NTP_SERVERS=\n", defaults},
+        {"IS_APP_ALLOW_RGB=0\n", defaults},
+    };
+    for (const Case& c : cases) {
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("[APP_COMMON_SETTING]\n") + c.line);
+        }
+        hub->readIniFile();
+        EXPECT_EQ(hub->ntpServers(), c.expected) << c.line;
+        ZQ_DAS_TimeSetWnd page(nullptr);
+        QComboBox* servers = field<QComboBox>(page, "comboBox_NTPServer");
+        QStringList shown;
+        for (int i = 0; i < servers->count(); ++i)
+            shown << servers->itemText(i);
+        EXPECT_EQ(shown, c.expected) << c.line;
+        EXPECT_FALSE(servers->isEditable());
+        // Without a camera: nothing sent, nothing shown.
+        page.slot_btnRefreshClicked();
+        EXPECT_TRUE(ui.tipTexts().empty());
+    }
+    QFile::remove(ini);
+    hub->readIniFile();
 }
 
 }  // namespace
