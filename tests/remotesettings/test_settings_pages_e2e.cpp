@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <thread>
@@ -237,10 +238,14 @@ TEST_F(SettingsPages, DateAndTime)
         if (r.path == Path::P2PSeries4) {
             // Saved without a pick: the offset read goes back, not row 0's.
             markLog();
+            const size_t done = m_rx->msgs(VXP2P_MSG_SET_DATETIME_RESP).size();
             QTest::mousePress(save, Qt::LeftButton);
             QTest::mouseRelease(save, Qt::LeftButton);
             ASSERT_TRUE(waitLog(r.setRequest)) << requestText();
             EXPECT_NE(requestText().find("tz=34200&"), std::string::npos) << requestText();
+            ASSERT_TRUE(waitMsg(VXP2P_MSG_SET_DATETIME_RESP, done));
+            ASSERT_TRUE(waitServing([&] { return timers.pending(ZQ_DAS_TimeSetWnd::kTipDelayMs) > 0; }));
+            step(ZQ_DAS_TimeSetWnd::kTipDelayMs);
         }
 
         // The user picks a zone, an hour passes on the page, Save.
@@ -334,6 +339,7 @@ TEST_F(SettingsPages, DatePageSilentAndRefused)
     ZQ_DAS_TimeSetWnd page(camera());
     ASSERT_TRUE(waitServing([&] { return field<QPushButton>(page, "pushButton_Save")->isEnabled(); }, 15000));
     const size_t results = m_rx->msgs(VXP2P_MSG_SET_DATETIME_RESP).size();
+    const tag_MSG_GET_DATETIME_RESP kept = camera()->getDatetimeResp();
     page.slot_btnSaveClicked();
     ASSERT_TRUE(waitMsg(VXP2P_MSG_SET_DATETIME_RESP, results));
     ASSERT_TRUE(waitServing([&] { return timers.pending(ZQ_DAS_TimeSetWnd::kTipDelayMs) > 0; }));
@@ -341,7 +347,9 @@ TEST_F(SettingsPages, DatePageSilentAndRefused)
     EXPECT_TRUE(ui.tipTexts().empty());
     step(1);
     EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Set datetime information failed!"});
-    EXPECT_NE(setting("now_offset"), std::to_string(3600));  // nothing changed on the camera
+    // The camera's kept copy stays what the camera said.
+    const tag_MSG_GET_DATETIME_RESP after = camera()->getDatetimeResp();
+    EXPECT_EQ(std::memcmp(&after, &kept, sizeof kept), 0);
 }
 
 // A disconnected camera: "Camera is offline" for every guarded action, and nothing sent.
