@@ -416,12 +416,6 @@ TEST_F(SettingsPages, DeliveriesNeverDeadlockThePages)
         inside = 0;
         const size_t reads = m_rx->msgs(VXP2P_MSG_GET_DATETIME_RESP).size();
         auto page = std::make_unique<ZQ_DAS_TimeSetWnd>(camera());  // asks for the date
-        std::atomic<bool> passed{false};
-        // Connected after the page: reached once the page's delivery is done or dropped.
-        QMetaObject::Connection after = QObject::connect(
-            camera(), &ZQ_Camera::sig_recevieMsgCallBack, camera(),
-            [&](const QString&, int id, const char*, int, void*) { passed = passed || id == VXP2P_MSG_GET_DATETIME_RESP; },
-            Qt::DirectConnection);
         ASSERT_TRUE(waitBlockedIn(VXP2P_MSG_GET_DATETIME_RESP));
         {
             Watchdog dog("destroying a page with a delivery queued", 20);
@@ -432,9 +426,11 @@ TEST_F(SettingsPages, DeliveriesNeverDeadlockThePages)
             if (round % 2 == 1)
                 QThread::msleep(2);  // every other round, give the library's thread time to queue it
             page.reset();
-            ASSERT_TRUE(waitServing([&] { return passed.load(); }, 15000));
+            // The same library thread delivers the next answer: it was released.
+            const size_t versions = m_rx->msgs(VXP2P_MSG_GET_DEVICE_VERSION_RESP).size();
+            ASSERT_EQ(camera()->startAction(ACTION_GET_VERSION, nullptr), 1);
+            ASSERT_TRUE(waitMsg(VXP2P_MSG_GET_DEVICE_VERSION_RESP, versions));
         }
-        QObject::disconnect(after);
     }
 }
 
