@@ -63,6 +63,31 @@ private:
     std::thread m_thread;
 };
 
+// This computer's zone (TZ) for the life of the object.
+class ComputerZone {
+public:
+    explicit ComputerZone(const char* zone)
+    {
+        const char* before = getenv("TZ");
+        m_had = before != nullptr;
+        m_before = before ? before : "";
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ComputerZone()
+    {
+        if (m_had)
+            setenv("TZ", m_before.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had = false;
+    std::string m_before;
+};
+
 class SettingsPages : public settingstest::SettingsFixture {
 protected:
     static void SetUpTestSuite() { startSuite(gInNamespace, kNet); }
@@ -194,17 +219,19 @@ TEST_F(SettingsPages, DateAndTime)
         std::string setRequest;
         // What camsim logs for the save: the device's sign, or the address library's zone number.
         std::string savedZone;
+        const char* pcZone;  // this computer's zone at Synchronize
+        int syncRow;         // the first named zone of its offset
     };
     const Row rows[] = {
         // A named zone, reported by index: the first of the rows sharing -25200 s.
         {Path::P2PSeries5, "tz=25200\ntz_index=5\nntp_enable=1\nntp_svr=time.google.com\n", -25200, 5, 27,
-         "set_datetime.cgi", "tz=0&"},
+         "set_datetime.cgi", "tz=0&", "America/Denver", 5},  // -25200 s: row 6, not 7 or 8
         // An offset in no row of the 29-row table (UTC-9:30): row 0 shown, the offset read kept.
         {Path::P2PSeries4, "tz=34200\ntz_index=0\nntp_enable=0\nntp_svr=ntp.example.org\n", -34200, 0, 23,
-         "set_datetime.cgi", "tz=-28800&"},
+         "set_datetime.cgi", "tz=-28800&", "UTC", 27},  // 0 s: row 28
         // Address device: zone number 28 (row 27, 0 s).
         {Path::Address, "timezone=28\nntpenable=1\nntpserver=time.cloudflare.com\n", 0, 27, 5, "cmd=setsystime",
-         "timezone=6"},
+         "timezone=6", "Asia/Kolkata", 52},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(settingstest::info(r.path).name);
@@ -285,6 +312,7 @@ TEST_F(SettingsPages, DateAndTime)
 
         // Synchronize: this computer's zone and time, and a reading a second later.
         markLog();
+        ComputerZone zone(r.pcZone);
         const int pcOffset = ZQ_Utils::GetTimezoneOffsetFromUTC();
         const size_t reads = m_rx->msgs(VXP2P_MSG_GET_DATETIME_RESP).size();
         QTest::mousePress(sync, Qt::LeftButton);
@@ -292,8 +320,8 @@ TEST_F(SettingsPages, DateAndTime)
         ASSERT_TRUE(waitLog(r.setRequest)) << requestText();
         const tag_MSG_GET_DATETIME_RESP synced = page.workingRecord();
         EXPECT_EQ(synced.tz, pcOffset);
-        EXPECT_EQ(synced.tz_index,
-                  std::max(0, ZQ_TimeSetRules::firstRowOfOffset(g_stTimeZoneNameTable, TIME_ZONE_NAME_TABLE_COUNT, pcOffset)));
+        EXPECT_EQ(synced.tz_index, r.syncRow);
+        EXPECT_EQ(g_stTimeZoneNameTable[r.syncRow].value, pcOffset) << r.pcZone;
         EXPECT_LT(std::abs(int64_t(synced.now) - int64_t(time(nullptr))), 5);
         ASSERT_TRUE(waitMsg(VXP2P_MSG_SET_DATETIME_RESP, results + 1));
         EXPECT_EQ(m_rx->msgs(VXP2P_MSG_GET_DATETIME_RESP).size(), reads);
