@@ -318,6 +318,82 @@
         <source>Save Success, Do you want close the dialog?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>()</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DID Create QR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto get IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port input invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AppManager</name>
@@ -1181,6 +1257,185 @@
     </message>
     <message>
         <source>Delete failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save for the same record exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved Successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Failed!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Succeed!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_LocalSetWnd</name>
+    <message>
+        <source>Base Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto play all camera when app start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need login when app start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock screen and login password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record time length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite record when disk less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop record when disk less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video display mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Soft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2P SDK Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No P2P SDK Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No GPU Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the information successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input password cannot be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record path can&apos;t be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off the recording before changing the path!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -122,6 +122,10 @@ void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std:
         return;
     }
     const CgiAnswer::Outcome o = m_answer.answer(req);
+    // Which account a client logged in with (never the password), for tests of what a client sent.
+    if (req.name == "check_user.cgi" && req.has("loginuse"))
+        fprintf(stderr, "camsim: login %s for user %s\n", o.loginAccepted ? "accepted" : "refused",
+                req.value("loginuse").c_str());
     if (o.closeSession) {
         *close = true;
         return;
@@ -163,12 +167,14 @@ void P2PFrontEnd::serve(int handle, const std::atomic<bool>& stop)
         }
         if (close) {
             VIRU_ForceClose(handle);
+            fprintf(stderr, "camsim: client session closed\n");
             return;
         }
         if (rc < 0 && rc != VIRU_ERROR_TIME_OUT)
             break;
     }
     VIRU_ForceClose(handle);
+    fprintf(stderr, "camsim: client session closed\n");
 }
 
 int P2PFrontEnd::run(const std::atomic<bool>& stop)
