@@ -434,7 +434,7 @@ TEST_F(NpE2E, EveryMessageAnswersWithCamsimsValuesAndItsRequestLines)
     ASSERT_EQ(versions[0].data.size(), 352u);
     const auto v = recordOf<tag_MSG_GET_DEVICE_VERSION_RESP>(versions[0]);
     EXPECT_STREQ(v.fwddns_app_ver, "2.1.5.12");
-    EXPECT_EQ(v.product_line, 'E');
+    EXPECT_EQ(v.product_line, 'X');  // the letter of series 5
     const uint8_t ip[4] = {127, 0, 0, 1};
     EXPECT_EQ(memcmp(v.lanip4, ip, 4), 0);
     EXPECT_EQ(v.lantcp_port, port);
