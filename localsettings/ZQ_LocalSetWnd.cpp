@@ -288,9 +288,15 @@ void ZQ_LocalSetWnd::slot_btnBaseSettingSaveClicked()
 {
     if (isLockedScreen())
         return;
+    const QString storedHash = sLoginPassword;
     if (!getUIInput())
         return;
-    tellSaveResult(saveDataToDB());
+    const bool saved = saveDataToDB();
+    // The user was told the new password did not take: a later save of another setting must not
+    // store it behind their back.
+    if (!saved)
+        sLoginPassword = storedHash;
+    tellSaveResult(saved);
     slot_updateUI();
 }
 

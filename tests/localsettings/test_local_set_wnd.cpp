@@ -417,6 +417,9 @@ protected:
         choose("comboBox_stopRecord", "8");
         EXPECT_TRUE(tips().empty());
         EXPECT_EQ(fileRows()[K::StopWhenLessDiskValue], "8");
+        // The password typed during the failed base save was reported as not saved: this later
+        // save keeps the stored (empty) one.
+        EXPECT_EQ(fileRows()[K::LoginPassword], "");
     }
     // Runs every save and expects the failure tip, no success tip and the file as it was.
     void everySaveFails(const std::function<Rows()>& rowsNow)
