@@ -1,7 +1,17 @@
 #include "enrolment/ZQ_AddDeviceDlg.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegExpValidator>
+#include <QStandardItemModel>
+
+#include <cstdio>
+#include <cstring>
+#include <string.h>
 
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
@@ -11,8 +21,12 @@
 #include "core/records/ZQ_GroupInfo.h"
 #include "core/utils/ZQ_Utils.h"
 #include "enrolment/ZQ_DeviceEditDlg.h"
+#include "devicesdk/search/SCH_Api.h"
 #include "enrolment/ZQ_DeviceEntryRules.h"
+#include "enrolment/ZQ_DiscoveryRules.h"
 #include "ui_ZQ_AddDeviceDlg.h"
+#include "widgets/PMBQRDialog.h"
+#include "widgets/PMBWaitDialog.h"
 #include "widgets/ZQ_LivePage.h"
 #include "widgets/ZQ_StatePicture.h"
 
@@ -22,6 +36,16 @@ constexpr int kShortestDidLength = 10;
 constexpr int kMinimumWidth = 960;
 constexpr const char* kAddToLivePage = "slot_succeedAddOneDevice(ZQ_Camera*)";
 constexpr const char* kRebuildPlaybackTrees = "slot_updateDeviceList()";
+constexpr int kDIDSearch = 0;
+constexpr int kIPSearch = 1;
+constexpr int kP2PSearcher = 9;
+constexpr int kIPSearcher = 5;
+constexpr int kInitialColumnWidths[] = {160, 130, 95, 160, 50};
+constexpr int kQRDialogSide = 350;
+constexpr int kRestartTickMs = 1000;
+constexpr int kRestartTicks = 38;
+
+QString text(const char* field) { return ZQ_DiscoveryRules::fieldText(field); }
 }  // namespace
 
 ZQ_AddDeviceDlg::ZQ_AddDeviceDlg(QWidget* parent) : QDialog(parent), ui(new Ui::ZQ_AddDeviceDlg)
@@ -41,7 +65,13 @@ ZQ_AddDeviceDlg::ZQ_AddDeviceDlg(QWidget* parent) : QDialog(parent), ui(new Ui::
     setMinimumWidth(kMinimumWidth);
 }
 
-ZQ_AddDeviceDlg::~ZQ_AddDeviceDlg() = default;
+ZQ_AddDeviceDlg::~ZQ_AddDeviceDlg()
+{
+    // Before the lists and models go: no callback runs once these returned, and what is still
+    // posted to this object dies with it.
+    SCH_SetCallback(nullptr, nullptr);
+    SCH_DeInitialize();
+}
 
 void ZQ_AddDeviceDlg::InitData()
 {
@@ -57,6 +87,20 @@ void ZQ_AddDeviceDlg::InitData()
     m_strPassword.clear();
     m_strUserName = QStringLiteral("admin");
     setTabOrder(ui->lineEdit_edit_username, ui->lineEdit_edit_password);
+    initSearchSdk();
+}
+
+void ZQ_AddDeviceDlg::initSearchSdk()
+{
+    // Without a network adapter the searches simply find nothing.
+    SCH_Initialize();
+    char version[256] = {0};
+    const int ver = SCH_GetSdkVer(version, sizeof version);
+    version[sizeof version - 1] = 0;
+    printf("VXP2P_API ver=%d.%d.%d.%d, %s\n", int(int8_t(ver >> 24)), int(int8_t(ver >> 16)),
+           int(int8_t(ver >> 8)), int(int8_t(ver)), version);
+    fflush(stdout);
+    SCH_SetCallback(&ZQ_AddDeviceDlg::SearchSdkCallback, this);
 }
 
 void ZQ_AddDeviceDlg::InitUI()
@@ -66,6 +110,17 @@ void ZQ_AddDeviceDlg::InitUI()
     UpdateDeviceEditUI();
     updateUIGroupInfo();
     ui->pushButton_showPwd->setText(QString());
+    initTheLineEdit();
+    // The value labels show texts a device sent: never as markup.
+    for (QLabel* label : {ui->label_p2p_systemFirmwareVer_value, ui->label_p2p_appFirmVer_Value,
+                          ui->label_p2p_DID_value, ui->label_p2p_LANIPIP_value, ui->label_p2p_LANPort_value,
+                          ui->label_p2p_Mac_value, ui->label_p2p_gateway_value, ui->label_p2p_DNS1_value,
+                          ui->label_p2p_DNS2_value, ui->label_p2p_subnetMask_value, ui->label_p2p_res2_value,
+                          ui->label_ip_systemFirmVer_value, ui->label_ip_appFirmVer_value, ui->label_ip_LANIP_value,
+                          ui->label_ip_LANPort_value, ui->label_ip_Mac_value, ui->label_ip_subnetMask_value,
+                          ui->label_ip_DNS1_value, ui->label_ip_DNS2_value, ui->label_ip_gateway_value,
+                          ui->label_ip_res1_value})
+        label->setTextFormat(Qt::PlainText);
 }
 
 void ZQ_AddDeviceDlg::ConnectSlots()
@@ -78,6 +133,19 @@ void ZQ_AddDeviceDlg::ConnectSlots()
     connect(ui->tabWidget_lanSearch, &QTabWidget::tabBarClicked, this, &ZQ_AddDeviceDlg::slot_tabBarClicked);
     connect(ui->comboBox_edit_camereType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ZQ_AddDeviceDlg::slot_comboBoxCameraTypeValueChanged);
+    connect(ui->pushButton_p2p_search, &QPushButton::pressed, this, &ZQ_AddDeviceDlg::slot_btnDIDSearchClicked);
+    connect(ui->pushButton_ip_search, &QPushButton::pressed, this, &ZQ_AddDeviceDlg::slot_btnIPSearchClicked);
+    connect(this, &ZQ_AddDeviceDlg::sig_updateOneItem, this, &ZQ_AddDeviceDlg::slot_updateOneItem);
+    connect(ui->tableView_p2p, &QTableView::clicked, this, &ZQ_AddDeviceDlg::slot_SingleClickedDIDTableItem);
+    connect(ui->tableView_p2p, &QTableView::doubleClicked, this, &ZQ_AddDeviceDlg::slot_DoubleClickedDIDTableItem);
+    connect(ui->tableView_ip, &QTableView::clicked, this, &ZQ_AddDeviceDlg::slot_SingleClickedIPTableItem);
+    connect(ui->tableView_ip, &QTableView::doubleClicked, this, &ZQ_AddDeviceDlg::slot_DoubleClickedIPTableItem);
+    connect(ui->pushButton_MakeQR, &QPushButton::pressed, this, &ZQ_AddDeviceDlg::slot_btnMakeQRClicked);
+    connect(ui->pushButton_ip_ModiyIP, &QPushButton::pressed, this, &ZQ_AddDeviceDlg::slot_btnModifyIPClicked);
+    connect(ui->checkBox_ip_autoGetIP, &QCheckBox::clicked, this, &ZQ_AddDeviceDlg::slot_checkBoxAutoSetIPChecked);
+    connect(ui->pushButton_ipset_Save, &QPushButton::pressed, this, &ZQ_AddDeviceDlg::slot_btnSetIPSaveClicked);
+    connect(this, &ZQ_AddDeviceDlg::sig_SetDeviceInfoFinished, this, &ZQ_AddDeviceDlg::slot_SetDeviceInfoFinished,
+            Qt::QueuedConnection);
 }
 
 void ZQ_AddDeviceDlg::setStyleSheet()
@@ -326,4 +394,424 @@ int ZQ_AddDeviceDlg::SaveTheCameraInfoToDB()
         == ZQ_UiServices::kOk)
         close();
     return 0;
+}
+
+// --- LAN search ---------------------------------------------------------------------------------
+
+void ZQ_AddDeviceDlg::SearchSdkCallback(tag_stSCHSearchResp* record, int size, void* user)
+{
+    auto* dlg = static_cast<ZQ_AddDeviceDlg*>(user);
+    if (record == nullptr || dlg == nullptr || size < SCH_RESULT_RECORD_SIZE)
+        return;
+    if (record->nKind == SCH_KIND_CHANGE_RESULT) {
+        emit dlg->sig_SetDeviceInfoFinished(record->nResult);  // queued to the user-interface thread
+        return;
+    }
+    if (record->nKind != SCH_KIND_FOUND || record->nResult != 0 || size != SCH_FOUND_RECORD_SIZE)
+        return;
+    auto copy = std::make_shared<tag_stSCHSearchResp>();
+    memcpy(copy.get(), record, sizeof *copy);
+    explicit_bzero(copy->szPassword, sizeof copy->szPassword);
+    const int kind = dlg->m_nSearchKind.load();
+    const uint32_t generation = dlg->m_nSearchGeneration.load();
+    // Posted, never waited for: the library's thread goes straight back to its socket.
+    QMetaObject::invokeMethod(
+        dlg, [dlg, copy, kind, generation] { dlg->takeFound(*copy, kind, generation); }, Qt::QueuedConnection);
+}
+
+void ZQ_AddDeviceDlg::takeFound(const tag_stSCHSearchResp& result, int kind, uint32_t generation)
+{
+    if (generation != m_nSearchGeneration.load())
+        return;  // its search was restarted since
+    if (kind == kDIDSearch)
+        slot_SearchOneP2PDevice(&result);
+    else if (kind == kIPSearch)
+        slot_SearchOneNOP2PDevice(&result);
+}
+
+QStandardItemModel* ZQ_AddDeviceDlg::initTable(QTableView* view, QStandardItemModel* old, const QStringList& headers)
+{
+    auto* model = new QStandardItemModel(0, headers.size(), this);
+    model->setHorizontalHeaderLabels(headers);
+    // The view makes a new selection model for the new model and leaves the old one to its owner.
+    QItemSelectionModel* oldSelection = view->selectionModel();
+    view->setModel(model);
+    delete oldSelection;
+    delete old;
+    view->setShowGrid(false);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int c = 0; c < headers.size(); ++c)
+        view->setColumnWidth(c, kInitialColumnWidths[c]);
+    return model;
+}
+
+QStandardItemModel* ZQ_AddDeviceDlg::InitDIDTableView()
+{
+    m_pDIDModel = initTable(ui->tableView_p2p, m_pDIDModel,
+                            {tr("Device name"), tr("IP address"), tr("Http port"), tr("Mac address"), tr("Series")});
+    return m_pDIDModel;
+}
+
+QStandardItemModel* ZQ_AddDeviceDlg::InitIPTableView()
+{
+    m_pIPModel = initTable(ui->tableView_ip, m_pIPModel,
+                           {tr("Device Name"), tr("IP Address"), tr("Http Port"), tr("Mac Address"), tr("Series")});
+    return m_pIPModel;
+}
+
+void ZQ_AddDeviceDlg::restartSearch(int kind)
+{
+    SCH_StopSearch();
+    if (kind == kDIDSearch) {
+        InitDIDTableView();
+        m_listDIDResults.clear();
+    } else {
+        InitIPTableView();
+        m_listIPResults.clear();
+        // A row index of the old list would name another device in the new one.
+        m_nSelectIPRow = -1;
+        clearModifyIPUI();
+    }
+    m_nSearchKind = kind;
+    ++m_nSearchGeneration;
+    SCH_StopSearch();
+    SCH_StartSearch(kind == kDIDSearch ? kP2PSearcher : kIPSearcher);
+    slot_resizeUI();
+}
+
+void ZQ_AddDeviceDlg::slot_btnDIDSearchClicked()
+{
+    restartSearch(kDIDSearch);
+}
+
+void ZQ_AddDeviceDlg::slot_btnIPSearchClicked()
+{
+    restartSearch(kIPSearch);
+}
+
+void ZQ_AddDeviceDlg::slot_SearchOneP2PDevice(const tag_stSCHSearchResp* result)
+{
+    if (result == nullptr || m_pDIDModel == nullptr)
+        return;
+    m_listDIDResults.append(*result);
+    emit sig_updateOneItem(m_listDIDResults.size() - 1, text(result->szDevID), text(result->szIP),
+                           text(result->szMac), ZQ_DiscoveryRules::seriesText(result->nSearchKind),
+                           result->nHttpPort);
+}
+
+namespace {
+void setRow(QStandardItemModel* model, int row, const QStringList& texts)
+{
+    for (int c = 0; c < texts.size(); ++c) {
+        auto* item = new QStandardItem(texts.at(c));
+        item->setTextAlignment(Qt::AlignCenter);
+        model->setItem(row, c, item);
+    }
+}
+}  // namespace
+
+void ZQ_AddDeviceDlg::slot_updateOneItem(int index, QString did, QString ipaddress, QString macadress, QString type,
+                                         int port)
+{
+    if (m_pDIDModel == nullptr || index < 0)
+        return;
+    setRow(m_pDIDModel, index, {did, ipaddress, QString::number(port), macadress, type});
+}
+
+void ZQ_AddDeviceDlg::slot_SearchOneNOP2PDevice(const tag_stSCHSearchResp* result)
+{
+    if (result == nullptr || m_pIPModel == nullptr)
+        return;
+    m_listIPResults.append(*result);
+    setRow(m_pIPModel, m_listIPResults.size() - 1,
+           {text(result->szDevName), text(result->szIP), QString::number(result->nHttpPort), text(result->szMac),
+            ZQ_DiscoveryRules::seriesText(result->nSearchKind)});
+}
+
+void ZQ_AddDeviceDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    slot_resizeUI();
+}
+
+void ZQ_AddDeviceDlg::slot_resizeUI()
+{
+    for (QTableView* view : {ui->tableView_p2p, ui->tableView_ip}) {
+        if (view->model() == nullptr)
+            continue;
+        const QVector<int> widths = ZQ_DiscoveryRules::columnWidths(view->width());
+        for (int c = 0; c < widths.size(); ++c)
+            view->setColumnWidth(c, widths.at(c));
+    }
+}
+
+void ZQ_AddDeviceDlg::slot_SingleClickedDIDTableItem(const QModelIndex& index)
+{
+    const int row = index.row();
+    if (row < 0 || row >= m_listDIDResults.size())
+        return;
+    const tag_stSCHSearchResp& result = m_listDIDResults.at(row);
+    m_strSelectDID = text(result.szDevID);
+    UpdateUIForOneP2PDevice(&result);
+}
+
+void ZQ_AddDeviceDlg::slot_DoubleClickedDIDTableItem(const QModelIndex& index)
+{
+    const int row = index.row();
+    if (row < 0 || row >= m_listDIDResults.size())
+        return;
+    const tag_stSCHSearchResp& result = m_listDIDResults.at(row);
+    m_strSelectDID = text(result.szDevID);
+    GotoTheExplore(text(result.szIP), result.nHttpPort);
+}
+
+void ZQ_AddDeviceDlg::slot_SingleClickedIPTableItem(const QModelIndex& index)
+{
+    const int row = index.row();
+    if (row < 0 || row >= m_listIPResults.size())
+        return;
+    m_nSelectIPRow = row;
+    UpdateUIForOneIPDevice(&m_listIPResults.at(row));
+}
+
+void ZQ_AddDeviceDlg::slot_DoubleClickedIPTableItem(const QModelIndex& index)
+{
+    const int row = index.row();
+    if (row < 0 || row >= m_listIPResults.size())
+        return;
+    m_nSelectIPRow = row;
+    const tag_stSCHSearchResp& result = m_listIPResults.at(row);
+    GotoTheExplore(text(result.szIP), result.nHttpPort);
+}
+
+void ZQ_AddDeviceDlg::takeNetworkValues(const tag_stSCHSearchResp* result)
+{
+    m_strHost = text(result->szIP);
+    m_strMac = text(result->szMac);
+    m_strDID = text(result->szDevID);
+    m_strSubnetMask = text(result->szMask);
+    m_strGateway = text(result->szGateway);
+    m_strDNS1 = text(result->szDns1);
+    m_strDNS2 = text(result->szDns2);
+    m_strSysFirmVer = text(result->szSoftVer);
+    m_strAppFirmVer = text(result->szWebVer);
+    m_strUserName = text(result->szUser);
+    m_nPort = result->nHttpPort;
+    // Only the hub's remembered password, never anything the device sent.
+    m_bRememberPwd = ui->checkBox_edit_remeberPassword->isChecked();
+    m_strPassword = m_bRememberPwd ? ZQ_AppManager::Instance()->m_strRememberPwd : QString();
+    if (m_strUserName.isEmpty())
+        m_strUserName = QStringLiteral("admin");
+}
+
+void ZQ_AddDeviceDlg::UpdateUIForOneP2PDevice(const tag_stSCHSearchResp* result)
+{
+    takeNetworkValues(result);
+    m_strCameraName = ZQ_DiscoveryRules::cameraNameFromDid(m_strDID, m_strCameraName);
+    ui->label_p2p_systemFirmwareVer_value->setText(m_strSysFirmVer);
+    ui->label_p2p_appFirmVer_Value->setText(m_strAppFirmVer);
+    ui->label_p2p_DID_value->setText(m_strDID);
+    ui->label_p2p_LANIPIP_value->setText(m_strHost);
+    ui->label_p2p_LANPort_value->setText(QString::number(m_nPort));
+    ui->label_p2p_Mac_value->setText(m_strMac);
+    ui->label_p2p_gateway_value->setText(m_strGateway);
+    ui->label_p2p_DNS1_value->setText(m_strDNS1);
+    ui->label_p2p_DNS2_value->setText(m_strDNS2);
+    ui->label_p2p_subnetMask_value->setText(m_strSubnetMask);
+    UpdateDeviceEditUI();
+}
+
+void ZQ_AddDeviceDlg::UpdateUIForOneIPDevice(const tag_stSCHSearchResp* result)
+{
+    takeNetworkValues(result);
+    m_strCameraName = text(result->szDevName);
+    ui->label_ip_systemFirmVer_value->setText(m_strSysFirmVer);
+    ui->label_ip_appFirmVer_value->setText(m_strAppFirmVer);
+    ui->label_ip_LANIP_value->setText(m_strHost);
+    ui->label_ip_LANPort_value->setText(QString::number(m_nPort));
+    ui->label_ip_Mac_value->setText(m_strMac);
+    ui->label_ip_gateway_value->setText(m_strGateway);
+    ui->label_ip_subnetMask_value->setText(m_strSubnetMask);
+    ui->label_ip_DNS1_value->setText(m_strDNS1);
+    ui->label_ip_DNS2_value->setText(m_strDNS2);
+    UpdateDeviceEditUI();
+    UpdateModifyIPUI();
+}
+
+void ZQ_AddDeviceDlg::GotoTheExplore(const QString& ip, int port)
+{
+    // Only a page of an address and port that are what they say: the text came off the network.
+    const QUrl url = ZQ_DiscoveryRules::deviceWebPage(ip, port);
+    if (url.isValid() && !url.isEmpty())
+        QDesktopServices::openUrl(url);
+}
+
+void ZQ_AddDeviceDlg::slot_btnMakeQRClicked()
+{
+    ShowMakeQRImageDlg(m_strSelectDID);
+}
+
+void ZQ_AddDeviceDlg::ShowMakeQRImageDlg(const QString& did)
+{
+    // An earlier QR dialog stays open beside the new one.
+    auto* dlg = new PMBQRDialog(this, did);
+    dlg->setFixedSize(kQRDialogSide, kQRDialogSide);
+    dlg->show();
+    m_pQRDialog = dlg;
+}
+
+// --- Network settings of a found device -------------------------------------------------------
+
+void ZQ_AddDeviceDlg::initTheLineEdit()
+{
+    m_pAddressValidator = new QRegExpValidator(
+        QRegExp(QStringLiteral("((1{0,1}[0-9]{0,2}|2[0-4]{1,1}[0-9]{1,1}|25[0-5]{1,1})\\.){3,3}"
+                               "(1{0,1}[0-9]{0,2}|2[0-4]{1,1}[0-9]{1,1}|25[0-5]{1,1})")),
+        this);
+    for (QLineEdit* edit : {ui->lineEdit_ipset_DNS1, ui->lineEdit_ipset_DNS2, ui->lineEdit_ipset_Gateway,
+                            ui->lineEdit_ipset_IP, ui->lineEdit_ipset_SubnetMask}) {
+        edit->setValidator(m_pAddressValidator);
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    ui->lineEdit_ipset_Username->setContextMenuPolicy(Qt::NoContextMenu);
+    ui->lineEdit_ipset_HttpPort->setContextMenuPolicy(Qt::NoContextMenu);
+    ui->lineEdit_ipset_Password->setEchoMode(QLineEdit::Password);
+}
+
+void ZQ_AddDeviceDlg::UpdateModifyIPUI()
+{
+    ui->lineEdit_ipset_Password->setText(m_strPassword);
+    ui->lineEdit_ipset_Username->setText(m_strUserName);
+    ui->lineEdit_ipset_IP->setText(m_strHost);
+    ui->lineEdit_ipset_SubnetMask->setText(m_strSubnetMask);
+    ui->lineEdit_ipset_Gateway->setText(m_strGateway);
+    ui->lineEdit_ipset_DNS1->setText(m_strDNS1);
+    ui->lineEdit_ipset_DNS2->setText(m_strDNS2);
+    ui->lineEdit_ipset_HttpPort->setText(QString::number(m_nPort));
+}
+
+void ZQ_AddDeviceDlg::clearModifyIPUI()
+{
+    for (QLineEdit* edit : {ui->lineEdit_ipset_Password, ui->lineEdit_ipset_Username, ui->lineEdit_ipset_IP,
+                            ui->lineEdit_ipset_SubnetMask, ui->lineEdit_ipset_Gateway, ui->lineEdit_ipset_DNS1,
+                            ui->lineEdit_ipset_DNS2, ui->lineEdit_ipset_HttpPort})
+        edit->clear();
+    for (QLabel* label : {ui->label_ip_systemFirmVer_value, ui->label_ip_appFirmVer_value, ui->label_ip_LANIP_value,
+                          ui->label_ip_LANPort_value, ui->label_ip_Mac_value, ui->label_ip_gateway_value,
+                          ui->label_ip_subnetMask_value, ui->label_ip_DNS1_value, ui->label_ip_DNS2_value})
+        label->clear();
+}
+
+void ZQ_AddDeviceDlg::slot_btnModifyIPClicked()
+{
+    ui->tabWidget_lanSearch->setCurrentWidget(ui->tab_IP);
+    ui->stackedWidget_IP_right->setCurrentWidget(ui->page_IP_Set);
+}
+
+void ZQ_AddDeviceDlg::slot_checkBoxAutoSetIPChecked(bool checked)
+{
+    m_bAutoIP = checked;
+    for (QLineEdit* edit : {ui->lineEdit_ipset_IP, ui->lineEdit_ipset_SubnetMask, ui->lineEdit_ipset_Gateway,
+                            ui->lineEdit_ipset_DNS1, ui->lineEdit_ipset_DNS2})
+        edit->setEnabled(!checked);
+}
+
+void ZQ_AddDeviceDlg::slot_btnSetIPSaveClicked()
+{
+    if (ZQ_AppManager::ShowMessageBoxQuesion(tr("Do you sure to setting the device information?"))
+        != ZQ_UiServices::kOk)
+        return;
+    SetSelectDeviceIP();
+}
+
+int ZQ_AddDeviceDlg::SetSelectDeviceIP()
+{
+    if (m_nSelectIPRow < 0 || m_nSelectIPRow >= m_listIPResults.size())
+        return NoSelectedRow;
+    ZQ_DiscoveryRules::NetFields f;
+    f.ip = ui->lineEdit_ipset_IP->text();
+    f.mask = ui->lineEdit_ipset_SubnetMask->text();
+    f.gateway = ui->lineEdit_ipset_Gateway->text();
+    f.dns1 = ui->lineEdit_ipset_DNS1->text();
+    f.dns2 = ui->lineEdit_ipset_DNS2->text();
+    f.port = ui->lineEdit_ipset_HttpPort->text();
+    f.user = ui->lineEdit_ipset_Username->text();
+    f.password = ui->lineEdit_ipset_Password->text();
+    f.autoIp = m_bAutoIP;
+
+    ZQ_AppManager* hub = ZQ_AppManager::Instance();
+    const ZQ_DiscoveryRules::NetCheckResult check = ZQ_DiscoveryRules::checkNetFields(f);
+    switch (check.refusal) {
+    case ZQ_DiscoveryRules::NetBadIp:
+        hub->showTipDlg(tr("IP input invalid!"));
+        return BadIp;
+    case ZQ_DiscoveryRules::NetBadMask:
+        hub->showTipDlg(tr("Subnet mask input invalid!"));
+        return BadSubnetMask;
+    case ZQ_DiscoveryRules::NetBadPort:
+        hub->showTipDlg(tr("Port input invalid!"));
+        return BadHttpPort;
+    case ZQ_DiscoveryRules::NetOk:
+        break;
+    }
+    if (check.gatewayWarning)
+        hub->showTipDlg(tr("Gateway input invalid!"));
+    if (check.dnsWarning)
+        hub->showTipDlg(tr("DNS input invalid!"));
+
+    m_selectedIPResult = m_listIPResults.at(m_nSelectIPRow);
+    m_bPortChanged = check.port != m_selectedIPResult.nHttpPort;
+    tag_stSCHSearchResp request = ZQ_DiscoveryRules::buildChangeRequest(m_selectedIPResult, f, check.port);
+    const int rc = SCH_Update(&request);
+    // The library has taken the password into its own request: no copy stays here.
+    explicit_bzero(&request, sizeof request);
+    return rc;
+}
+
+QString ZQ_AddDeviceDlg::GetErrorTypeMsg(int code)
+{
+    switch (code) {
+    case 0: return tr("Succeed!");
+    case SCH_ERR_NOT_INITIALIZED: return tr("No initialized!");
+    case SCH_ERR_PARAMETER: return tr("param invalid!");
+    case SCH_ERR_USER_OR_PASSWORD: return tr("Username or password wrong!");
+    case SCH_ERR_NEED_AUTH: return tr("Need authentication!");
+    case SCH_ERR_NO_ADAPTER: return tr("No net adapter!");
+    case SCH_ERR_GET_ADAPTER: return tr("Get adapter failed!");
+    case SCH_ERR_SOCKET: return tr("Create sockect failed!");
+    default: return QString();
+    }
+}
+
+void ZQ_AddDeviceDlg::slot_SetDeviceInfoFinished(int nResult)
+{
+    if (nResult != 0) {
+        ZQ_AppManager::ShowMessageBoxInfo(tr("Set up the device information failed!") + QStringLiteral("\n")
+                                          + GetErrorTypeMsg(nResult));
+        return;
+    }
+    if (!ZQ_DiscoveryRules::changeRestartsDevice(m_selectedIPResult, m_bPortChanged)) {
+        ZQ_AppManager::ShowMessageBoxInfo(tr("Successfully set up the device information!"));
+        return;
+    }
+    ShowProgressDlg();
+}
+
+void ZQ_AddDeviceDlg::ShowProgressDlg()
+{
+    if (m_pWaitDialog != nullptr) {
+        m_pWaitDialog->Stop();
+        m_pWaitDialog->hide();
+        delete m_pWaitDialog;
+        m_pWaitDialog = nullptr;
+    }
+    m_pWaitDialog = new PMBWaitDialog(this);
+    m_pWaitDialog->SetText(tr("Set up information successfully!") + QStringLiteral("\n")
+                           + tr("Device is restarting...,Please try again later."));
+    m_pWaitDialog->setModal(true);
+    if (m_pWaitTimers != nullptr)
+        m_pWaitDialog->setTimerSource(m_pWaitTimers);
+    m_pWaitDialog->Start(kRestartTickMs, kRestartTicks);
+    m_pWaitDialog->show();
 }

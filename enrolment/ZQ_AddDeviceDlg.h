@@ -2,13 +2,24 @@
 
 #include <QDialog>
 #include <QList>
+#include <QModelIndex>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
+#include "devicesdk/records/SchRecords.h"
+
+class PMBQRDialog;
+class PMBWaitDialog;
+class QRegExpValidator;
+class QStandardItemModel;
+class QTableView;
 class ZQ_Camera;
 class ZQ_GroupInfo;
+class ZQ_TimerSource;
 
 namespace Ui {
 class ZQ_AddDeviceDlg;
@@ -22,8 +33,16 @@ class ZQ_AddDeviceDlg;
 // manager raises no signals. The lower half holds the LAN search's two tabs, their tables, detail
 // labels and the network-settings page of a found device.
 //
+// The LAN search: the discovery library (SCH_*) is initialised by the constructor and released
+// first thing in the destructor. Its callback runs on a library thread and only copies the record
+// and posts it, stamped with the search generation of that moment, to the user-interface thread,
+// where a record of an older generation (its search was restarted since) is dropped. The result
+// lists, the models and every widget change on the user-interface thread only, so row i of a table
+// always shows entry i of its list. The record's password field is wiped in that first copy: it is
+// never shown, copied into the form or logged.
+//
 // The live page builds it without parent, may preselect a group (setGroup), runs exec() and
-// destroys it. User-interface thread only.
+// destroys it. User-interface thread only, except SearchSdkCallback.
 class ZQ_AddDeviceDlg : public QDialog {
     Q_OBJECT
 public:
@@ -58,6 +77,34 @@ public:
     int groupId() const { return m_nGroupId; }
     bool isPasswordHidden() const { return m_bPasswordHidden; }
 
+    // Results of SetSelectDeviceIP when nothing was sent.
+    enum ChangeRefusal {
+        NoSelectedRow = -1,
+        BadIp = -2,
+        BadSubnetMask = -3,
+        BadHttpPort = -4,
+    };
+
+    // The discovery library's callback (user: the dialog). Never blocks.
+    static void SearchSdkCallback(tag_stSCHSearchResp* record, int size, void* user);
+    // The text of a discovery result code; empty for a code it does not know.
+    static QString GetErrorTypeMsg(int code);
+    // Builds the change of the selected IP row and hands it to SCH_Update; its result, or a refusal.
+    int SetSelectDeviceIP();
+    // The clock of the restart countdown (null: Qt's timers); for tests that step it by hand.
+    void setWaitTimerSource(ZQ_TimerSource* source) { m_pWaitTimers = source; }
+
+    const QList<tag_stSCHSearchResp>& didResults() const { return m_listDIDResults; }
+    const QList<tag_stSCHSearchResp>& ipResults() const { return m_listIPResults; }
+    int selectedIPRow() const { return m_nSelectIPRow; }
+    QString selectedDID() const { return m_strSelectDID; }
+    PMBWaitDialog* waitDialog() const { return m_pWaitDialog; }
+    PMBQRDialog* qrDialog() const { return m_pQRDialog; }
+
+signals:
+    void sig_updateOneItem(int index, QString did, QString ipaddress, QString macadress, QString type, int port);
+    void sig_SetDeviceInfoFinished(int nResult);
+
 public slots:
     void slot_btnAddClicked();
     void slot_tabBarClicked(int index);
@@ -68,6 +115,27 @@ public slots:
     void setPasswordButtonSelected(bool hidden);
     // The typed password is kept by the hub, in memory only, while the box is ticked.
     void slot_checkBoxRememberPasswordChecked(bool checked);
+
+    // --- LAN search.
+    void slot_btnDIDSearchClicked();
+    void slot_btnIPSearchClicked();
+    void slot_SearchOneP2PDevice(const tag_stSCHSearchResp* result);
+    void slot_SearchOneNOP2PDevice(const tag_stSCHSearchResp* result);
+    void slot_updateOneItem(int index, QString did, QString ipaddress, QString macadress, QString type, int port);
+    void slot_SingleClickedDIDTableItem(const QModelIndex& index);
+    void slot_DoubleClickedDIDTableItem(const QModelIndex& index);
+    void slot_SingleClickedIPTableItem(const QModelIndex& index);
+    void slot_DoubleClickedIPTableItem(const QModelIndex& index);
+    void slot_btnMakeQRClicked();
+    void slot_resizeUI();
+    // --- Network settings of a found device.
+    void slot_btnModifyIPClicked();
+    void slot_checkBoxAutoSetIPChecked(bool checked);
+    void slot_btnSetIPSaveClicked();
+    void slot_SetDeviceInfoFinished(int nResult);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void InitData();
@@ -87,6 +155,25 @@ private:
     // The live and playback pages learn of the new camera.
     void tellPages(ZQ_Camera* camera);
 
+    void initSearchSdk();
+    void initTheLineEdit();
+    QStandardItemModel* InitDIDTableView();
+    QStandardItemModel* InitIPTableView();
+    QStandardItemModel* initTable(QTableView* view, QStandardItemModel* old, const QStringList& headers);
+    // Stops every search, empties the tab's list and table and starts the tab's searcher.
+    void restartSearch(int kind);
+    // A found device arrived on the user-interface thread; dropped unless its search still runs.
+    void takeFound(const tag_stSCHSearchResp& result, int kind, uint32_t generation);
+    void UpdateUIForOneP2PDevice(const tag_stSCHSearchResp* result);
+    void UpdateUIForOneIPDevice(const tag_stSCHSearchResp* result);
+    // Copies the record's network fields into the form values.
+    void takeNetworkValues(const tag_stSCHSearchResp* result);
+    void UpdateModifyIPUI();
+    void clearModifyIPUI();
+    void GotoTheExplore(const QString& ip, int port);
+    void ShowMakeQRImageDlg(const QString& text);
+    void ShowProgressDlg();
+
     std::unique_ptr<Ui::ZQ_AddDeviceDlg> ui;
     QStringList m_listCameraTypes;
     bool m_bRememberPwd = false;
@@ -104,4 +191,32 @@ private:
     QStringList m_listGroupNames;
     int m_nCameraType = 0;  // 0 P2P, 1 No P2P
     bool m_bPasswordHidden = true;
+    // More form values, from a clicked search result.
+    QString m_strMac;
+    QString m_strSubnetMask;
+    QString m_strGateway;
+    QString m_strDNS1;
+    QString m_strDNS2;
+    QString m_strSysFirmVer;
+    QString m_strAppFirmVer;
+
+    // --- LAN search; user-interface thread only unless marked.
+    QStandardItemModel* m_pDIDModel = nullptr;  // owned (child); none before the first search
+    QStandardItemModel* m_pIPModel = nullptr;
+    QList<tag_stSCHSearchResp> m_listDIDResults;  // entry i is row i of the DID table
+    QList<tag_stSCHSearchResp> m_listIPResults;
+    // Written here between two SCH_StopSearch calls only (no callback runs then); read by the
+    // callback on a library thread.
+    std::atomic<int> m_nSearchKind{0};  // 0 DID search, 1 IP search
+    std::atomic<uint32_t> m_nSearchGeneration{0};
+    QString m_strSelectDID;
+    int m_nSelectIPRow = -1;  // a row of the current IP list, -1 for none
+    PMBQRDialog* m_pQRDialog = nullptr;  // the last one opened (child)
+    // --- Network settings of a found device.
+    QRegExpValidator* m_pAddressValidator = nullptr;
+    bool m_bAutoIP = false;
+    bool m_bPortChanged = false;
+    tag_stSCHSearchResp m_selectedIPResult{};  // the result the last change went to
+    PMBWaitDialog* m_pWaitDialog = nullptr;    // the running countdown (child)
+    ZQ_TimerSource* m_pWaitTimers = nullptr;   // not owned
 };

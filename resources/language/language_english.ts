@@ -394,6 +394,106 @@
         <source>Port input invalid!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you sure to setting the device information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask input invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway input invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS input invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No initialized!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>param invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username or password wrong!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need authentication!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No net adapter!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get adapter failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create sockect failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up the device information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully set up the device information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up information successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is restarting...,Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AppManager</name>

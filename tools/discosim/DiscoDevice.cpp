@@ -89,6 +89,72 @@ std::string header(const std::string& text, const std::string& key)
 
 }  // namespace
 
+namespace {
+// A text from a request for one log line: unprintable bytes as \xHH, so a line stays one line.
+std::string printable(const std::string& t)
+{
+    std::string out;
+    for (unsigned char c : t) {
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+            out += char(c);
+        } else {
+            char h[5];
+            snprintf(h, sizeof h, "\\x%02X", c);
+            out += h;
+        }
+    }
+    return out;
+}
+
+std::string describe(const std::string& cmd, const std::string* addrs, const std::string& dhcp, unsigned port,
+                     const std::string& user)
+{
+    std::string t = "[cmd " + cmd;
+    const char* names[] = {"ip", "mask", "gateway", "dns1", "dns2"};
+    for (int i = 0; i < 5; ++i)
+        t += std::string(" ") + names[i] + " \"" + printable(addrs[i]) + "\"";
+    return t + " dhcp " + dhcp + " port " + std::to_string(port) + " user \"" + printable(user) + "\" password ***]";
+}
+}  // namespace
+
+std::string DescribeFixedChange(const uint8_t* d, size_t n, bool yh)
+{
+    const FixedOffsets& L = yh ? kYh : kDh;
+    if (n < L.size)
+        return "";
+    char cmd[8];
+    snprintf(cmd, sizeof cmd, "0x%04X", get16le(d + 2));
+    const std::string addrs[5] = {getText(d + 4, 16), getText(d + 20, 16), getText(d + 36, 16), getText(d + 52, 16),
+                                  getText(d + 68, 16)};
+    return describe(cmd, addrs, std::to_string(d[L.dhcp]), get16le(d + 90), getText(d + L.user, 32));
+}
+
+std::string DescribeMoiChange(const uint8_t* d, size_t n)
+{
+    if (n < 87)
+        return "";
+    char cmd[8];
+    snprintf(cmd, sizeof cmd, "0x%04X", get16le(d + 4));
+    // This layout has no DHCP byte: the address 0.0.0.0 asks for DHCP.
+    const std::string addrs[5] = {getDotted(d + 66), getDotted(d + 70), getDotted(d + 74), getDotted(d + 78), ""};
+    return describe(cmd, addrs, addrs[0] == "0.0.0.0" ? "1" : "0", unsigned((d[82] << 8) | d[83]), getText(d + 40, 13));
+}
+
+std::string DescribeHdsChange(const std::string& text)
+{
+    const size_t bodyAt = text.find("\r\n\r\n");
+    if (bodyAt == std::string::npos)
+        return "";
+    const std::string body = text.substr(bodyAt + 4);
+    const std::string cred = header(text, "Authorization:Basic ");
+    const std::string user = cred.substr(0, cred.find(':'));
+    const std::string addrs[5] = {arg(body, "ipaddr"), arg(body, "netmask"), arg(body, "gateway"), arg(body, "fdnsip"),
+                                  arg(body, "sdnsip")};
+    const std::string cmd = body.substr(0, body.find_first_of(" \r\n"));
+    return describe(cmd, addrs, arg(body, "dhcp") == "on" ? "1" : "0", unsigned(atoi(arg(body, "httpport").c_str())),
+                    user);
+}
+
 std::string MacText(const uint8_t* m)
 {
     char t[18];

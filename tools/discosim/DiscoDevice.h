@@ -48,6 +48,13 @@ std::vector<uint8_t> MoiResult(int8_t code);
 // status 200 OK, 401 Unauthorized, any other a refusal.
 std::string HdsResult(const Settings& s, int status);
 
+// What a change request carries, for the log: command, the five addresses, DHCP, port and user
+// name, the password only as "***" (whether it matched is the outcome's business). Empty for a
+// request too short to be one.
+std::string DescribeFixedChange(const uint8_t* d, size_t n, bool yh);
+std::string DescribeMoiChange(const uint8_t* d, size_t n);
+std::string DescribeHdsChange(const std::string& text);
+
 std::string MacText(const uint8_t* mac);
 bool ParseMac(const std::string& text, uint8_t mac[6]);
 

@@ -76,7 +76,9 @@ int usage(FILE* to, int rc)
         "  --also HEX           send these bytes to the searcher before each answer (repeatable)\n"
         "  --ready-file PATH    create PATH once every socket is bound\n"
         "  --quiet              no log lines (default: one line per request on standard output, with\n"
-        "                       the seconds since the start)\n"
+        "                       the seconds since the start; a change request's line ends in what it\n"
+        "                       carries: [cmd C ip \"..\" mask \"..\" gateway \"..\" dns1 \"..\" dns2 \"..\"\n"
+        "                       dhcp 0|1 port N user \"..\" password ***])\n"
         "\n"
         "Send options:\n"
         "  --to IP:PORT         destination\n"
@@ -302,8 +304,9 @@ void Device::onDatagram(const Sock& k, const uint8_t* d, size_t n, const sockadd
             log("search from %s%s", text(from), yh ? " (YH)" : " (DH)");
             answer(k.fd, from, FixedAnswer(s, yh ? Layout::Yh : Layout::Dh));
         } else if (n >= 4 && d[2] == 0x02 && d[3] == 0x01 && handlesChange(yh ? " (YH)" : " (DH)", from)) {
+            const std::string what = DescribeFixedChange(d, n, yh);
             const ChangeOutcome o = ApplyFixedChange(s, d, n, yh, refuse);
-            log("change request from %s: %s", text(from), o.why);
+            log("change request from %s: %s", text(from), o.why + " " + what);
             if (o.forUs) {
                 const int32_t code = o.accepted ? 0 : (refuse && o.why == "refused" ? int32_t(refuseCode) : 0x8001);
                 send(k.fd, from, FixedResult(s, yh, code), resultDelay);
@@ -316,8 +319,9 @@ void Device::onDatagram(const Sock& k, const uint8_t* d, size_t n, const sockadd
             log("search from %s%s", text(from), " (MO_I)");
             answer(k.fd, from, MoiAnswer(s));
         } else if (n >= 6 && memcmp(d, "MO_I", 4) == 0 && d[4] == 2 && d[5] == 0 && handlesChange(" (MO_I)", from)) {
+            const std::string what = DescribeMoiChange(d, n);
             const ChangeOutcome o = ApplyMoiChange(s, d, n, refuse);
-            log("change request from %s: %s", text(from), o.why);
+            log("change request from %s: %s", text(from), o.why + " " + what);
             if (o.forUs) {
                 const int8_t code = o.accepted ? 0 : int8_t(refuse && o.why == "refused" ? refuseCode : 1);
                 send(k.fd, from, MoiResult(code), resultDelay);
@@ -350,7 +354,8 @@ void Device::onDatagram(const Sock& k, const uint8_t* d, size_t n, const sockadd
             const char* what = t.find("\r\n\r\nnetconf set") != std::string::npos ? "netconf"
                 : t.find("\r\n\r\nhttpport set") != std::string::npos       ? "httpport"
                                                                                 : "other";
-            log((std::string("change request (") + what + ") from %s%s").c_str(), text(from), ": " + o.why);
+            log((std::string("change request (") + what + ") from %s%s").c_str(), text(from),
+                ": " + o.why + " " + DescribeHdsChange(t));
             if (o.forUs) {
                 const int status = o.accepted ? 200 : (refuse && o.why == "refused" ? int(refuseCode) : 401);
                 const std::string r = HdsResult(s, status);
