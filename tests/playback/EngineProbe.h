@@ -56,19 +56,19 @@ public:
     int totalTime = -1;
 };
 
-// A pacing wait that records every wait asked for and, for a wait above 0, holds the video thread
-// until the test lets it go (a step, or free running) or the engine interrupts it. Bounded: a
-// held wait gives up after holdMs.
+// A pacing wait that records every wait asked for and, for a wait above 0 (or every wait, with
+// holdAll), holds the video thread until the test lets it go (a step, or free running) or the
+// engine interrupts it. Bounded: a held wait gives up after holdMs.
 class SteppedWait {
 public:
-    explicit SteppedWait(int holdMs = 20000) : m_holdMs(holdMs) {}
+    explicit SteppedWait(int holdMs = 20000, bool holdAll = false) : m_holdMs(holdMs), m_holdAll(holdAll) {}
     WMP4Player::PaceWait wait()
     {
         return [this](int ms, const std::function<bool()>& interrupted) {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_waits.push_back(ms);
             m_changed.notify_all();
-            if (ms <= 0)
+            if (ms <= 0 && !m_holdAll)
                 return;
             const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_holdMs);
             while (!m_free && m_steps == 0 && !interrupted() && std::chrono::steady_clock::now() < end)
@@ -98,6 +98,7 @@ public:
 
 private:
     const int m_holdMs;
+    const bool m_holdAll;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<int> m_waits;
