@@ -269,9 +269,13 @@ void WMP4Player::videoThread()
     }
     // The file's own picture size, never below the least sizes: a larger recording plays whole.
     const wmp4::PictureBuffers sizes = wmp4::pictureBuffers(m_fileInfo.nWidth, m_fileInfo.nHeight);
-    std::vector<uint8_t> frame(sizes.frame);
-    std::vector<uint8_t> yuv(sizes.yuv);
     const bool rgb = ZQ_AppManager::Instance()->isAllowRGB();
+    std::vector<uint8_t> frame(sizes.frame);
+    std::vector<uint8_t> yuv(rgb ? sizes.yuv : 0);  // the RGB mode converts from here
+    // The YUV picture size expected next: the file's, then the last picture's.
+    unsigned long expectYuv = sizes.yuv;
+    if (m_fileInfo.nWidth > 0 && m_fileInfo.nHeight > 0)
+        expectYuv = std::min<unsigned long>(sizes.yuv, (unsigned long)(m_fileInfo.nWidth) * m_fileInfo.nHeight * 3 / 2);
     emit sig_videoStatusChanged(1);
 
     const PaceWait wait = m_paceWait ? m_paceWait
@@ -333,14 +337,35 @@ void WMP4Player::videoThread()
                 wakeThreads();
             }
         } else if (head.nCodecID == STREAM_KIND_H264) {
-            unsigned long size = yuv.size();
             int w = 0;
             int h = 0;
-            const int d = VXVideo_Decode2YUV(decoder, payload, len, yuv.data(), &size, &w, &h);
+            unsigned long size = 0;
+            int d = 0;
+            QByteArray picture;  // the YUV mode's picture: decoded straight into the bytes it hands on
+            if (rgb) {
+                size = yuv.size();
+                d = VXVideo_Decode2YUV(decoder, payload, len, yuv.data(), &size, &w, &h);
+            } else {
+                // A new array per picture, the size of the last one: the receiver owns it, so the
+                // decoder's copy is the only one.
+                size = expectYuv;
+                picture = QByteArray(int(size), Qt::Uninitialized);
+                d = VXVideo_Decode2YUV(decoder, payload, len, reinterpret_cast<uint8_t*>(picture.data()), &size, &w,
+                                       &h);
+                if (d == -1 && size > 0 && size <= sizes.yuv) {
+                    // A new picture size within the buffers: the decoder kept the picture for a
+                    // larger array.
+                    expectYuv = size;
+                    picture = QByteArray(int(size), Qt::Uninitialized);
+                    d = VXVideo_Decode2YUV(decoder, payload, 0, reinterpret_cast<uint8_t*>(picture.data()), &size,
+                                           &w, &h);
+                }
+            }
             if (d == -1) {
-                // A picture larger than the file said: it does not fit, so it is skipped.
+                // A picture larger than the buffers sized from the file: it does not fit, so it is
+                // skipped and counted.
                 m_nSkippedFrames.fetch_add(1);
-            } else if (d != 1 || w <= 0 || h <= 0 || size > yuv.size()) {
+            } else if (d != 1 || w <= 0 || h <= 0 || size > sizes.yuv) {
                 m_nUndecodedFrames.fetch_add(1);
             } else if (rgb) {
                 const unsigned long need = (unsigned long)(w) * (unsigned long)(h) * 3;
@@ -357,8 +382,8 @@ void WMP4Player::videoThread()
                         m_nUndecodedFrames.fetch_add(1);
                 }
             } else {
-                emit sig_oneFrameYUV(QByteArray(reinterpret_cast<const char*>(yuv.data()), int(size)), int(size), w,
-                                     h, int(ts));
+                picture.resize(int(size));
+                emit sig_oneFrameYUV(picture, int(size), w, h, int(ts));
             }
         } else if (head.nCodecID == STREAM_KIND_MJPEG) {
             emit sig_oneFrameJPEG(QByteArray(reinterpret_cast<const char*>(payload), int(len)), int(len), int(ts));
