@@ -283,6 +283,7 @@ void WMP4Player::videoThread()
                                            waitInterruptible(ms, interrupted);
                                        });
     uint32_t previous = 0;
+    bool settling = false;  // a seek was applied and no picture was read since
     uint64_t seeksSeen = 0;
     {
         QMutexLocker lock(&m_mutex);
@@ -389,7 +390,12 @@ void WMP4Player::videoThread()
             emit sig_oneFrameJPEG(QByteArray(reinterpret_cast<const char*>(payload), int(len)), int(len), int(ts));
         }
         // Any other kind is skipped; pacing goes on for every frame.
-        const int ms = wmp4::paceDelayMs(previous, ts, firstAfterSeek);
+        // After a seek, the frames up to the first picture (sound read ahead of it) are not paced:
+        // the picture at the new position shows at once and pacing restarts from it.
+        settling = settling || firstAfterSeek;
+        const int ms = wmp4::paceDelayMs(previous, ts, settling);
+        if (head.nCodecID == STREAM_KIND_H264 || head.nCodecID == STREAM_KIND_MJPEG)
+            settling = false;
         wait(ms, [this, interrupts] { return m_nVideoStatus.load() != 1 || m_nInterrupts.load() != interrupts; });
         previous = ts;
     }

@@ -157,6 +157,11 @@ public:
     {
         auto note = [this](int ts) {
             std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_armed) {
+                m_armed = false;
+                m_firstTs = ts;
+                m_firstAt = Clock::now();
+            }
             m_last = ts;
             m_at = Clock::now();
             ++m_count;
@@ -169,20 +174,20 @@ public:
         QObject::connect(&engine, &WMP4Player::sig_oneFrameRGB24, &engine,
                          [note](QByteArray, int, int, int, int ts) { note(ts); }, Qt::DirectConnection);
     }
-    void forget()
+    // The next picture signalled is taken as the first at the new position.
+    void arm()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_last = -1;
+        m_armed = true;
+        m_firstTs = -1;
     }
-    // Waits (bounded) for a picture stamped ts (the reader gives a stamp of 0 as 1); its arrival
-    // time, or nothing.
-    bool waitStamp(int ts, Clock::time_point* at, int ms = 10000)
+    // Waits (bounded) for the first picture after arm(); its stamp and arrival time.
+    bool waitFirst(int* ts, Clock::time_point* at, int ms = 10000)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        const bool got = m_changed.wait_for(lock, std::chrono::milliseconds(ms),
-                                            [&] { return m_last == ts || (ts == 0 && m_last == 1); });
-        if (got)
-            *at = m_at;
+        const bool got = m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_firstTs >= 0; });
+        *ts = m_firstTs;
+        *at = m_firstAt;
         return got;
     }
     bool waitCount(int n, Clock::time_point* first, Clock::time_point* last, int ms)
@@ -198,6 +203,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_last = -1;
+    bool m_armed = false;
+    int m_firstTs = -1;
+    Clock::time_point m_firstAt;
     int m_count = 0;
     Clock::time_point m_at;
     Clock::time_point m_first;
@@ -228,17 +236,21 @@ void seekBench(const Recording& r, const Options& o)
             return;
         }
         Clock::time_point at;
-        pictures.waitStamp(0, &at);
+        int ts = -1;
+        pictures.waitCount(1, &at, &at, 10000);
         for (int s : targets) {
             // As the view's slider does it: the press pauses; the release seeks and resumes.
             engine.Pause(true);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            pictures.forget();
+            pictures.arm();
             const auto t0 = Clock::now();
             engine.SeekToPos(s);
             engine.Pause(false);
-            if (!pictures.waitStamp(keyStamp(s), &at)) {
-                std::printf("%s: no picture at %d s\n", r.name.c_str(), s);
+            // The reader gives a stamp of 0 as 1.
+            const int key = keyStamp(s);
+            if (!pictures.waitFirst(&ts, &at) || (ts != key && !(key == 0 && ts == 1))) {
+                std::printf("%s: the first picture after the seek to %d s is stamped %d, not %d\n", r.name.c_str(),
+                            s, ts, key);
                 continue;
             }
             ours.push_back(std::chrono::duration<double, std::micro>(at - t0).count());

@@ -194,41 +194,50 @@ TEST_F(Mp4Engine, PacingOfARecordingThroughTheInjectedWait)
 
 // After a seek the next frame is shown at once (no wait) and pacing restarts from it: forward
 // and backward, out of a held pacing wait.
+// After a seek the frames up to the first picture (sound read ahead of it too) are not waited
+// for, and pacing restarts from that picture: forward and backward, out of a held pacing wait, in a
+// recording without and one with sound.
 TEST_F(Mp4Engine, SeekShowsTheNewPositionAtOnceBothWays)
 {
-    const std::string path = dir.file("ten.mp4");
-    ASSERT_TRUE(playtest::writeH264(dir, path, 160, 120, 250, 25, false, 100000));
-    WMP4Player engine;
-    SteppedWait wait;
-    engine.setPaceWait(wait.wait());
-    EngineProbe probe(engine);
-    ASSERT_TRUE(engine.StartVideo(path.c_str()));
-    ASSERT_TRUE(waitFor([&] { return wait.count() >= 2; }));  // held in the second frame's wait
+    for (bool sound : {false, true}) {
+        const std::string path = dir.file(sound ? "ten_aac.mp4" : "ten.mp4");
+        ASSERT_TRUE(playtest::writeH264(dir, path, 160, 120, 250, 25, sound, 100000));
+        WMP4Player engine;
+        SteppedWait wait;
+        engine.setPaceWait(wait.wait());
+        EngineProbe probe(engine);
+        ASSERT_TRUE(engine.StartVideo(path.c_str()));
+        // Held in the first wait above 0.
+        ASSERT_TRUE(waitFor([&] { return wait.count() >= 2 && wait.waits().back() > 0; }));
 
-    struct Case {
-        int seconds;
-        int firstStamp;
-    };
-    const Case cases[] = {{6, 6000}, {2, 2000}, {9, 9000}};  // the reader counts from the file's start
-    for (const Case& c : cases) {
-        const size_t waitsBefore = wait.count();
-        engine.Pause(true);
-        engine.SeekToPos(c.seconds);
-        const size_t shownBefore = probe.pictures.size();
-        engine.Pause(false);
-        ASSERT_TRUE(waitFor([&] { return wait.count() >= waitsBefore + 2; })) << c.seconds;
-        const std::vector<int> waits = wait.waits();
-        EXPECT_EQ(waits[waitsBefore], 0) << "the first frame after the seek to " << c.seconds;
-        EXPECT_EQ(waits[waitsBefore + 1], 40) << "pacing restarts from it, seek to " << c.seconds;
-        ASSERT_TRUE(waitFor([&] { return probe.pictures.size() >= shownBefore + 2; }));
-        // Pictures queued before the seek may still arrive: the new position is the first picture
-        // at the key frame of the target second.
-        bool found = false;
-        for (size_t i = shownBefore; i < probe.pictures.size(); ++i)
-            found = found || probe.pictures[i].ts == c.firstStamp;
-        EXPECT_TRUE(found) << "no picture at " << c.firstStamp;
+        struct Case {
+            int seconds;
+            int firstStamp;
+        };
+        const Case cases[] = {{6, 6000}, {2, 2000}, {9, 9000}};  // the reader counts from the file's start
+        for (const Case& c : cases) {
+            const size_t waitsBefore = wait.count();
+            engine.Pause(true);
+            engine.SeekToPos(c.seconds);
+            const size_t shownBefore = probe.pictures.size();
+            engine.Pause(false);
+            // Held again in the first wait above 0 after the seek.
+            ASSERT_TRUE(waitFor([&] { return wait.count() > waitsBefore && wait.waits().back() > 0; })) << c.seconds;
+            const std::vector<int> waits = wait.waits();
+            for (size_t i = waitsBefore; i + 1 < waits.size(); ++i)
+                EXPECT_EQ(waits[i], 0) << "frame " << i - waitsBefore << " after the seek to " << c.seconds;
+            if (!sound)
+                EXPECT_EQ(waits.back(), 40) << "pacing restarts from the picture, seek to " << c.seconds;
+            EXPECT_LE(waits.back(), 64) << "seek to " << c.seconds;
+            ASSERT_TRUE(waitFor([&] {
+                for (size_t i = shownBefore; i < probe.pictures.size(); ++i)
+                    if (probe.pictures[i].ts == c.firstStamp)
+                        return true;
+                return false;
+            })) << "no picture at " << c.firstStamp << (sound ? " with sound" : "");
+        }
+        engine.StopVideo();
     }
-    engine.StopVideo();
 }
 
 // Stop, pause and a seek end a pacing wait of 20 s at once (the engine's own wait).

@@ -271,6 +271,13 @@ TEST_F(PlayerDialog, PlaysEachRecordingLikeFfmpegDecodesIt)
         }
         if (r.name == "ours.mp4")
             widgettest::saveShot(&dlg, QStringLiteral("playing_%1").arg(kMode));
+        if (r.jpeg) {
+            // A JPEG picture that does not load leaves the last picture; the time still moves.
+            const QImage before = shownPicture(view, nullptr);
+            view->slot_oneFrameJPEG(QByteArray("\xFF\xD8 not a picture"), 17, 2000);
+            EXPECT_EQ(current->text(), "00:00:02");
+            EXPECT_EQ(shownPicture(view, nullptr), before);
+        }
 
         // Start pauses at once and resumes.
         QTest::mousePress(start, Qt::LeftButton);
