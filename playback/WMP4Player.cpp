@@ -132,13 +132,7 @@ bool WMP4Player::StartVideo(const char* path)
     if (m_bVideoThread)
         return false;
     m_bPause = false;
-    m_nVideoStatus = 1;
-    if (pmb_pub_CreateThread(&WMP4Player::videoThreadEntry, this, 0, false, nullptr, &m_hVideoThread) != 0) {
-        m_nVideoStatus = 0;
-        return false;
-    }
-    m_bVideoThread = true;
-    return true;
+    return startThread<&WMP4Player::videoThread>(m_nVideoStatus, m_hVideoThread, m_bVideoThread);
 }
 
 void WMP4Player::StopVideo()
@@ -168,13 +162,7 @@ bool WMP4Player::StartAudio()
     // The format of the file open now stays for the life of this audio run.
     m_nAudioRate = wmp4::audioFormatFor(m_fileInfo.nSampleRate, m_fileInfo.nChannels, m_fileInfo.nBitsPerSample)
                        .sampleRate;
-    m_nAudioStatus = 1;
-    if (pmb_pub_CreateThread(&WMP4Player::audioThreadEntry, this, 0, false, nullptr, &m_hAudioThread) != 0) {
-        m_nAudioStatus = 0;
-        return false;
-    }
-    m_bAudioThread = true;
-    return true;
+    return startThread<&WMP4Player::audioThread>(m_nAudioStatus, m_hAudioThread, m_bAudioThread);
 }
 
 bool WMP4Player::StopAudio()
@@ -248,16 +236,24 @@ int WMP4Player::AddOneAudioFrameToBuf(const char* data, int len)
     return r;
 }
 
-void* WMP4Player::videoThreadEntry(void* self)
+template <void (WMP4Player::*Body)()>
+void* WMP4Player::threadEntry(void* self)
 {
-    static_cast<WMP4Player*>(self)->videoThread();
+    (static_cast<WMP4Player*>(self)->*Body)();
     return nullptr;
 }
 
-void* WMP4Player::audioThreadEntry(void* self)
+template <void (WMP4Player::*Body)()>
+bool WMP4Player::startThread(std::atomic<int>& status, pthread_t& thread, bool& started)
 {
-    static_cast<WMP4Player*>(self)->audioThread();
-    return nullptr;
+    // The status is up before the thread looks at it, so a stop that comes at once still ends it.
+    status = 1;
+    if (pmb_pub_CreateThread(&WMP4Player::threadEntry<Body>, this, 0, false, nullptr, &thread) != 0) {
+        status = 0;
+        return false;
+    }
+    started = true;
+    return true;
 }
 
 void WMP4Player::videoThread()

@@ -103,8 +103,11 @@ signals:
     void sig_oneFrameJPEG(QByteArray jpegData, int nLength, int nTimeStamp);
 
 private:
-    static void* videoThreadEntry(void* self);
-    static void* audioThreadEntry(void* self);
+    template <void (WMP4Player::*Body)()>
+    static void* threadEntry(void* self);
+    // Raises the status and starts the thread running Body; false (status 0) when it cannot start.
+    template <void (WMP4Player::*Body)()>
+    bool startThread(std::atomic<int>& status, pthread_t& thread, bool& started);
     void videoThread();
     void audioThread();
     // Wakes both threads out of their waits (after a flag they look at changed).

@@ -9,6 +9,7 @@
 #include "camera/ZQ_Camera.h"
 #include "core/app/ZQ_AppManager.h"
 #include "playback/ZQ_MP4PlayDlg.h"
+#include "playback/ZQ_RecordTable.h"
 #include "ui_ZQLocalRecordListWgt.h"
 
 ZQLocalRecordListWgt::ZQLocalRecordListWgt(QWidget* parent) : QWidget(parent), ui(new Ui::ZQLocalRecordListWgt)
@@ -39,11 +40,7 @@ ZQLocalRecordListWgt::~ZQLocalRecordListWgt()
 void ZQLocalRecordListWgt::setupTable()
 {
     QTableWidget* t = ui->tableWidget;
-    t->setColumnCount(1);
-    t->setHorizontalHeaderLabels(QStringList() << tr("Video"));
-    t->horizontalHeader()->setDefaultSectionSize(90);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    t->verticalHeader()->setVisible(false);
+    ZQ_RecordTable::setupOneColumn(t, tr("Video"));
     connect(t, &QTableWidget::itemClicked, this, &ZQLocalRecordListWgt::slot_tableItemClicked);
     connect(t, &QTableWidget::itemDoubleClicked, this, &ZQLocalRecordListWgt::slot_tableItemDoubleClicked);
 }

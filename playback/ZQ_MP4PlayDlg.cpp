@@ -9,6 +9,7 @@
 
 #include "core/app/ZQ_AppManager.h"
 #include "playback/ZQ_MP4PlayerWnd.h"
+#include "playback/ZQ_RecordTable.h"
 #include "ui_ZQ_MP4PlayDlg.h"
 
 ZQ_MP4PlayDlg::ZQ_MP4PlayDlg(QWidget* parent) : QDialog(parent), ui(new Ui::ZQ_MP4PlayDlg)
@@ -33,11 +34,7 @@ ZQ_MP4PlayerWnd* ZQ_MP4PlayDlg::playerWnd() const
 void ZQ_MP4PlayDlg::initTable()
 {
     QTableWidget* t = ui->tableWidget;
-    t->setColumnCount(1);
-    t->setHorizontalHeaderLabels(QStringList() << tr("Video"));
-    t->horizontalHeader()->setDefaultSectionSize(90);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    t->verticalHeader()->setVisible(false);
+    ZQ_RecordTable::setupOneColumn(t, tr("Video"));
     connect(t, &QTableWidget::itemClicked, this, &ZQ_MP4PlayDlg::slot_tableItemClicked);
     connect(t, &QTableWidget::itemDoubleClicked, this, &ZQ_MP4PlayDlg::slot_tableItemDoubleClicked);
 }

@@ -7,10 +7,12 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "media/VX_VideoCodec/VXVideoCodec.h"
 #include "media_mp4/Mp4Fixture.h"
 
 namespace playtest {
@@ -103,6 +105,52 @@ inline double bestSnrDb(const QByteArray& refBytes, const QByteArray& testBytes,
         best = std::max(best, snr);
     }
     return best;
+}
+
+// The kind and stamp of every frame the reader gives, in file order, from the start or from a
+// seek to `seekSeconds` (at most `limit` frames).
+struct ReadFrame {
+    uint32_t kind = 0;
+    uint32_t ts = 0;
+};
+inline std::vector<ReadFrame> readerFrames(const std::string& path, int seekSeconds = -1, size_t limit = 100000)
+{
+    std::vector<ReadFrame> out;
+    void* rd = nullptr;
+    VXMP4Read_Create(&rd);
+    if (VXMP4Read_OpenMp4File(rd, path.c_str(), nullptr) == 0) {
+        if (seekSeconds >= 0)
+            VXMP4Read_SetBeginPos(rd, seekSeconds);
+        std::vector<uint8_t> buf(3 << 20);
+        while (out.size() < limit) {
+            const int r = VXMP4Read_ReadOneFrame(rd, buf.data(), unsigned(buf.size()));
+            if (r == -4 || r == -5)
+                continue;
+            if (r != 0)
+                break;
+            tag_stStreamHead h{};
+            StreamHead_Read(buf.data(), buf.size(), &h);
+            if (h.nCodecID == 0 && h.nPayloadLen == 0)
+                continue;
+            out.push_back({h.nCodecID, h.nTimeStamp});
+        }
+    }
+    VXMP4Read_Destroy(&rd);
+    return out;
+}
+
+// A planar YUV 4:2:0 picture in RGB24 by the media library's conversion (null on failure).
+inline QImage rgbOf(const QByteArray& yuv, int w, int h)
+{
+    QByteArray rgb(w * h * 3, 0);
+    unsigned long n = rgb.size();
+    if (VXVideo_YUV420toRGB24(reinterpret_cast<const uint8_t*>(yuv.constData()), yuv.size(),
+                              reinterpret_cast<uint8_t*>(rgb.data()), &n, w, h) != 1)
+        return QImage();
+    QImage out(w, h, QImage::Format_RGB888);
+    for (int row = 0; row < h; ++row)
+        memcpy(out.scanLine(row), rgb.constData() + row * w * 3, size_t(w) * 3);
+    return out;
 }
 
 // The largest difference of one colour byte between two RGB24 pictures of one size (-1: sizes

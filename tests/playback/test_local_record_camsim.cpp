@@ -52,40 +52,12 @@ std::vector<uint32_t> videoStamps(const std::string& path)
 
 int firstStampAfterSeek(const std::string& path, int seconds)
 {
-    void* rd = nullptr;
-    VXMP4Read_Create(&rd);
-    int ts = -1;
-    if (VXMP4Read_OpenMp4File(rd, path.c_str(), nullptr) == 0) {
-        VXMP4Read_SetBeginPos(rd, seconds);
-        std::vector<uint8_t> buf(3 << 20);
-        for (int i = 0; i < 1000 && ts < 0; ++i) {
-            const int r = VXMP4Read_ReadOneFrame(rd, buf.data(), unsigned(buf.size()));
-            if (r == -4 || r == -5)
-                continue;
-            if (r != 0)
-                break;
-            tag_stStreamHead h{};
-            StreamHead_Read(buf.data(), buf.size(), &h);
-            if (h.nCodecID == STREAM_KIND_H264)
-                ts = int(h.nTimeStamp);
-        }
-    }
-    VXMP4Read_Destroy(&rd);
-    return ts;
+    for (const auto& f : playtest::readerFrames(path, seconds, 1000))
+        if (f.kind == STREAM_KIND_H264)
+            return int(f.ts);
+    return -1;
 }
 
-QImage rgbOf(const QByteArray& yuv, int w, int h)
-{
-    QImage out(w, h, QImage::Format_RGB888);
-    QByteArray rgb(w * h * 3, 0);
-    unsigned long n = rgb.size();
-    if (VXVideo_YUV420toRGB24(reinterpret_cast<const uint8_t*>(yuv.constData()), yuv.size(),
-                              reinterpret_cast<uint8_t*>(rgb.data()), &n, w, h) != 1)
-        return QImage();
-    for (int row = 0; row < h; ++row)
-        memcpy(out.scanLine(row), rgb.constData() + row * w * 3, size_t(w) * 3);
-    return out;
-}
 
 }  // namespace
 
@@ -188,7 +160,7 @@ TEST(LocalRecordCamsim, RecordingByHandIsHiddenUntilItStopsAndThenPlays)
         if (!pm)
             return false;
         const QImage shown = pm->toImage().convertToFormat(QImage::Format_RGB888);
-        return playtest::maxRgbDifference(shown, rgbOf(pictures[index], 320, 240)) == 0;
+        return playtest::maxRgbDifference(shown, playtest::rgbOf(pictures[index], 320, 240)) == 0;
     };
     // Step frame by frame until a picture came (the thread holds after every frame).
     auto stepToPicture = [&](size_t picturesBefore) {

@@ -32,24 +32,38 @@ protected:
 std::vector<uint32_t> readOrder(const std::string& path)
 {
     std::vector<uint32_t> out;
-    void* rd = nullptr;
-    VXMP4Read_Create(&rd);
-    if (VXMP4Read_OpenMp4File(rd, path.c_str(), nullptr) == 0) {
-        std::vector<uint8_t> buf(3 << 20);
-        for (int i = 0; i < 100000; ++i) {
-            const int r = VXMP4Read_ReadOneFrame(rd, buf.data(), unsigned(buf.size()));
-            if (r == -4 || r == -5)
-                continue;
-            if (r != 0)
-                break;
-            tag_stStreamHead h{};
-            StreamHead_Read(buf.data(), buf.size(), &h);
-            if (h.nCodecID == 0 && h.nPayloadLen == 0)
-                continue;
-            out.push_back(h.nTimeStamp);
-        }
-    }
-    VXMP4Read_Destroy(&rd);
+    for (const auto& f : playtest::readerFrames(path))
+        out.push_back(f.ts);
+    return out;
+}
+
+// What one play of a whole file without pacing gave.
+struct Played {
+    bool ended = false;
+    std::vector<playtest::Picture> pictures;
+    std::vector<int> waits;
+    int skipped = 0;
+    int undecoded = 0;
+    stVX_MP4_FILE_INFO info{};
+};
+
+Played playThrough(const std::string& path)
+{
+    Played out;
+    WMP4Player engine;
+    SteppedWait wait;
+    wait.runFree();
+    engine.setPaceWait(wait.wait());
+    EngineProbe probe(engine);
+    if (!engine.StartVideo(path.c_str()))
+        return out;
+    out.ended = waitFor([&] { return probe.count("finished") == 1; }, 20000);
+    engine.StopVideo();
+    out.pictures = probe.pictures;
+    out.waits = wait.waits();
+    out.skipped = engine.skippedFrames();
+    out.undecoded = engine.undecodedFrames();
+    out.info = engine.fileInfo();
     return out;
 }
 
@@ -173,23 +187,14 @@ TEST_F(Mp4Engine, PacingOfARecordingThroughTheInjectedWait)
         previous = ts;
     }
 
-    WMP4Player engine;
-    SteppedWait wait;
-    wait.runFree();
-    engine.setPaceWait(wait.wait());
-    EngineProbe probe(engine);
-    ASSERT_TRUE(engine.StartVideo(path.c_str()));
-    ASSERT_TRUE(waitFor([&] { return probe.count("finished") == 1; }, 10000));
-    engine.StopVideo();
-    EXPECT_EQ(wait.waits(), expect);
-    for (uint32_t ts : order)
-        std::printf("%u ", ts);
-    std::printf(": the stamps in file order\n");
-    const std::vector<int> got = wait.waits();
+    const Played played = playThrough(path);
+    ASSERT_TRUE(played.ended);
+    const std::vector<int>& got = played.waits;
+    EXPECT_EQ(got, expect);
     EXPECT_EQ(got.front(), 0) << "first frame";
     EXPECT_NE(std::find(got.begin(), got.end(), 20000), got.end());
     EXPECT_GE(std::count(got.begin(), got.end(), 10), 3) << "equal stamps and the gap of 20,001 ms";
-    EXPECT_EQ(probe.pictures.size(), 6u);
+    EXPECT_EQ(played.pictures.size(), 6u);
 }
 
 // After a seek the next frame is shown at once (no wait) and pacing restarts from it: forward
@@ -288,21 +293,15 @@ TEST_F(Mp4Engine, LargePicturesPlayAndOversizedOnesAreSkipped)
     const auto reference = playtest::ffmpegPictures(dir, big, 2560, 1440);
     ASSERT_EQ(reference.size(), 3u);
     {
-        WMP4Player engine;
-        SteppedWait wait;
-        wait.runFree();
-        engine.setPaceWait(wait.wait());
-        EngineProbe probe(engine);
-        ASSERT_TRUE(engine.StartVideo(big.c_str()));
-        ASSERT_TRUE(waitFor([&] { return probe.count("finished") == 1; }, 20000));
-        engine.StopVideo();
-        ASSERT_EQ(probe.pictures.size(), 3u);
+        const Played played = playThrough(big);
+        ASSERT_TRUE(played.ended);
+        ASSERT_EQ(played.pictures.size(), 3u);
         for (size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(probe.pictures[i].width, 2560);
-            EXPECT_EQ(probe.pictures[i].height, 1440);
-            EXPECT_TRUE(probe.pictures[i].data == reference[i]) << "picture " << i;
+            EXPECT_EQ(played.pictures[i].width, 2560);
+            EXPECT_EQ(played.pictures[i].height, 1440);
+            EXPECT_TRUE(played.pictures[i].data == reference[i]) << "picture " << i;
         }
-        EXPECT_EQ(engine.skippedFrames(), 0);
+        EXPECT_EQ(played.skipped, 0);
     }
     // A 320 x 240 stream that turns into a 4K one (ffmpeg keeps the new parameter sets in the
     // samples): the file says 320 x 240, so the buffers have the least sizes and the 4K pictures
@@ -314,20 +313,14 @@ TEST_F(Mp4Engine, LargePicturesPlayAndOversizedOnesAreSkipped)
                             dir.file("both.h264") + "'"));
     const std::string mixed = dir.file("mixed.mp4");
     ASSERT_TRUE(lvtest::runFfmpeg("-r 25 -f h264 -i '" + dir.file("both.h264") + "' -c copy '" + mixed + "'"));
-    WMP4Player engine;
-    SteppedWait wait;
-    wait.runFree();
-    engine.setPaceWait(wait.wait());
-    EngineProbe probe(engine);
-    ASSERT_TRUE(engine.StartVideo(mixed.c_str()));
-    ASSERT_TRUE(waitFor([&] { return probe.count("finished") == 1; }, 20000));
-    engine.StopVideo();
-    EXPECT_EQ(engine.fileInfo().nWidth, 320);
-    ASSERT_EQ(probe.pictures.size(), 200u);
-    for (const auto& p : probe.pictures)
+    const Played played = playThrough(mixed);
+    ASSERT_TRUE(played.ended);
+    EXPECT_EQ(played.info.nWidth, 320);
+    ASSERT_EQ(played.pictures.size(), 200u);
+    for (const auto& p : played.pictures)
         EXPECT_EQ(p.width, 320);
-    EXPECT_EQ(engine.skippedFrames(), 2);
-    EXPECT_EQ(wait.count(), 202u) << "pacing goes on over skipped frames";
+    EXPECT_EQ(played.skipped, 2);
+    EXPECT_EQ(played.waits.size(), 202u) << "pacing goes on over skipped frames";
 }
 
 // Files that do not open get the printed reason and no start; damaged frames are skipped and
@@ -388,16 +381,12 @@ TEST_F(Mp4Engine, BadFilesAreRefusedWithTheirReason)
     }
     const std::string damaged = dir.file("damaged.mp4");
     ASSERT_EQ(mp4test::writeRecording(damaged, clip, 0, 0, 0, 160, 120).close, 0);
-    SteppedWait wait;
-    wait.runFree();
-    engine.setPaceWait(wait.wait());
-    ASSERT_TRUE(engine.StartVideo(damaged.c_str()));
-    ASSERT_TRUE(waitFor([&] { return probe.count("finished") == 1; }, 10000));
-    engine.StopVideo();
-    EXPECT_GE(engine.undecodedFrames() + engine.skippedFrames(), 3);
-    EXPECT_EQ(wait.count(), 20u);
-    EXPECT_GE(probe.pictures.size(), 10u);
-    EXPECT_EQ(probe.pictures.back().ts, int(clip.back().ts - clip.front().ts));
+    const Played played = playThrough(damaged);
+    ASSERT_TRUE(played.ended);
+    EXPECT_GE(played.undecoded + played.skipped, 3);
+    EXPECT_EQ(played.waits.size(), 20u);
+    EXPECT_GE(played.pictures.size(), 10u);
+    EXPECT_EQ(played.pictures.back().ts, int(clip.back().ts - clip.front().ts));
 }
 
 // At the end of a file: status 0 and the end, once each, then the thread's own status 0; the
@@ -440,25 +429,20 @@ TEST_F(Mp4Engine, RgbModeSignalsRgbPictures)
     ASSERT_TRUE(playtest::writeH264(dir, path, 160, 120, 3, 50, false));
     const auto reference = playtest::ffmpegPictures(dir, path, 160, 120);
     ASSERT_EQ(reference.size(), 3u);
-    WMP4Player engine;
-    SteppedWait wait;
-    wait.runFree();
-    engine.setPaceWait(wait.wait());
-    EngineProbe probe(engine);
-    ASSERT_TRUE(engine.StartVideo(path.c_str()));
-    ASSERT_TRUE(waitFor([&] { return probe.count("finished") == 1; }, 10000));
-    engine.StopVideo();
+    const Played played = playThrough(path);
     ZQ_AppManager::Instance()->setVideoDisplayMode(0);
-    ASSERT_EQ(probe.pictures.size(), 3u);
+    ASSERT_TRUE(played.ended);
+    const auto& pictures = played.pictures;
+    ASSERT_EQ(pictures.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        ASSERT_EQ(probe.pictures[i].kind, 3);
-        ASSERT_EQ(probe.pictures[i].length, 160 * 120 * 3);
+        ASSERT_EQ(pictures[i].kind, 3);
+        ASSERT_EQ(pictures[i].length, 160 * 120 * 3);
         QByteArray rgb(160 * 120 * 3, 0);
         unsigned long n = rgb.size();
         ASSERT_EQ(VXVideo_YUV420toRGB24(reinterpret_cast<const uint8_t*>(reference[i].constData()),
                                         reference[i].size(), reinterpret_cast<uint8_t*>(rgb.data()), &n, 160, 120),
                   1);
-        EXPECT_TRUE(probe.pictures[i].data == rgb) << i;
+        EXPECT_TRUE(pictures[i].data == rgb) << i;
     }
 }
 

@@ -98,18 +98,6 @@ QImage shownPicture(ZQ_MP4PlayerWnd* view, QByteArray* yuv)
     return gl->frame().toImage();
 }
 
-QImage rgbOf(const QByteArray& yuv, int w, int h)
-{
-    QImage out(w, h, QImage::Format_RGB888);
-    QByteArray rgb(w * h * 3, 0);
-    unsigned long n = rgb.size();
-    if (VXVideo_YUV420toRGB24(reinterpret_cast<const uint8_t*>(yuv.constData()), yuv.size(),
-                              reinterpret_cast<uint8_t*>(rgb.data()), &n, w, h) != 1)
-        return QImage();
-    for (int row = 0; row < h; ++row)
-        memcpy(out.scanLine(row), rgb.constData() + row * w * 3, size_t(w) * 3);
-    return out;
-}
 
 // FFmpeg's RGB24 decode of every picture of a JPEG recording.
 std::vector<QImage> ffmpegRgbPictures(const mp4test::TempDir& dir, const std::string& file, int w, int h)
@@ -203,7 +191,7 @@ void checkPictureAt(ZQ_MP4PlayerWnd* view, const Recording& r, int second, const
     ASSERT_LT(index, yuvRef.size());
     if (!kRgb)
         EXPECT_TRUE(yuv == yuvRef[index]) << r.name << ": YUV at " << second << " differs from FFmpeg's";
-    const QImage expect = rgbOf(yuvRef[index], r.w, r.h);
+    const QImage expect = playtest::rgbOf(yuvRef[index], r.w, r.h);
     const int worst = playtest::maxRgbDifference(shown, expect);
     EXPECT_GE(worst, 0) << r.name;
     EXPECT_LE(worst, 1) << r.name << ": RGB at " << second;
