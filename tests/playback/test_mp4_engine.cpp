@@ -50,8 +50,8 @@ struct Played {
 Played playThrough(const std::string& path)
 {
     Played out;
+    SteppedWait wait;  // outlives the engine's thread
     WMP4Player engine;
-    SteppedWait wait;
     wait.runFree();
     engine.setPaceWait(wait.wait());
     EngineProbe probe(engine);
@@ -207,8 +207,8 @@ TEST_F(Mp4Engine, SeekShowsTheNewPositionAtOnceBothWays)
     for (bool sound : {false, true}) {
         const std::string path = dir.file(sound ? "ten_aac.mp4" : "ten.mp4");
         ASSERT_TRUE(playtest::writeH264(dir, path, 160, 120, 250, 25, sound, 100000));
+        SteppedWait wait;  // outlives the engine's thread
         WMP4Player engine;
-        SteppedWait wait;
         engine.setPaceWait(wait.wait());
         EngineProbe probe(engine);
         ASSERT_TRUE(engine.StartVideo(path.c_str()));
@@ -395,8 +395,8 @@ TEST_F(Mp4Engine, EndOfFileAndRestart)
 {
     const std::string path = dir.file("short.mp4");
     ASSERT_TRUE(playtest::writeH264(dir, path, 160, 120, 10, 5, false));
+    SteppedWait wait;  // outlives the engine's thread
     WMP4Player engine;
-    SteppedWait wait;
     wait.runFree();
     engine.setPaceWait(wait.wait());
     EngineProbe probe(engine);
@@ -457,10 +457,10 @@ struct SoundRun {
 SoundRun playWithSound(const std::string& path)
 {
     SoundRun run;
+    SteppedWait wait;  // outlives the engine's thread
     WMP4Player engine;
     auto record = std::make_shared<lvtest::CapturingAudioSink::Record>();
     engine.setAudioSinkFactory(lvtest::CapturingAudioSink::Record::factory(record));
-    SteppedWait wait;
     wait.runFree();
     engine.setPaceWait(wait.wait());
     EngineProbe probe(engine);
@@ -559,6 +559,7 @@ TEST_F(Mp4Engine, SoundEqualsFfmpegsDecode)
 // switched off and on again; StopAudio without sound answers true.
 TEST_F(Mp4Engine, SoundBeforeAFileAndStopWithoutSound)
 {
+    SteppedWait wait;  // outlives the engine's thread
     WMP4Player engine;
     EXPECT_TRUE(engine.StopAudio());
     auto record = std::make_shared<lvtest::CapturingAudioSink::Record>();
@@ -570,7 +571,6 @@ TEST_F(Mp4Engine, SoundBeforeAFileAndStopWithoutSound)
     EXPECT_EQ(record->snapshot().rate, 0);
     const std::string path = dir.file("sound.mp4");
     ASSERT_TRUE(playtest::writeH264(dir, path, 160, 120, 25, 25, true));
-    SteppedWait wait;
     wait.runFree();
     engine.setPaceWait(wait.wait());
     ASSERT_TRUE(engine.StartVideo(path.c_str()));
