@@ -156,10 +156,10 @@ TEST(LocalRecordCamsim, RecordingByHandIsHiddenUntilItStopsAndThenPlays)
     ASSERT_TRUE(dlg.StartVideo(path.c_str()));
     auto* label = view->findChild<QLabel*>("label_center_bg");
     auto shownMatches = [&](size_t index) {
-        const QPixmap* pm = label->pixmap();
-        if (!pm)
+        const QPixmap pm = label->pixmap(Qt::ReturnByValue);
+        if (pm.isNull())
             return false;
-        const QImage shown = pm->toImage().convertToFormat(QImage::Format_RGB888);
+        const QImage shown = pm.toImage().convertToFormat(QImage::Format_RGB888);
         return playtest::maxRgbDifference(shown, playtest::rgbOf(pictures[index], 320, 240)) == 0;
     };
     // Step frame by frame until a picture came (the thread holds after every frame).

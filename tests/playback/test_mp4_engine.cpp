@@ -231,8 +231,9 @@ TEST_F(Mp4Engine, SeekShowsTheNewPositionAtOnceBothWays)
             const std::vector<int> waits = wait.waits();
             for (size_t i = waitsBefore; i + 1 < waits.size(); ++i)
                 EXPECT_EQ(waits[i], 0) << "frame " << i - waitsBefore << " after the seek to " << c.seconds;
-            if (!sound)
+            if (!sound) {
                 EXPECT_EQ(waits.back(), 40) << "pacing restarts from the picture, seek to " << c.seconds;
+            }
             EXPECT_LE(waits.back(), 64) << "seek to " << c.seconds;
             ASSERT_TRUE(waitFor([&] {
                 for (size_t i = shownBefore; i < probe.pictures.size(); ++i)

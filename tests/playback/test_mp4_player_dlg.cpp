@@ -87,8 +87,8 @@ QImage shownPicture(ZQ_MP4PlayerWnd* view, QByteArray* yuv)
 {
     auto* stack = child<QStackedWidget>(view, "stackedWidget_middle");
     if (stack->currentIndex() == 0) {
-        const QPixmap* pm = child<QLabel>(view, "label_center_bg")->pixmap();
-        return pm ? pm->toImage().convertToFormat(QImage::Format_RGB888) : QImage();
+        const QPixmap pm = child<QLabel>(view, "label_center_bg")->pixmap(Qt::ReturnByValue);
+        return pm.isNull() ? QImage() : pm.toImage().convertToFormat(QImage::Format_RGB888);
     }
     auto* gl = child<ZQ_OpenglWidget>(view, "widget_yuv");
     gl->frame().withFrame([&](const unsigned char* d, int w, int h) {
@@ -183,14 +183,16 @@ void checkPictureAt(ZQ_MP4PlayerWnd* view, const Recording& r, int second, const
         ASSERT_LT(index + 1, jpegRef.size());
         const double here = meanDifference(shown, jpegRef[index]);
         EXPECT_LT(here, 6.0) << r.name << " at " << second;
-        if (index > 0)
+        if (index > 0) {
             EXPECT_LT(here, meanDifference(shown, jpegRef[index - 1])) << r.name << " at " << second;
+        }
         EXPECT_LT(here, meanDifference(shown, jpegRef[index + 1])) << r.name << " at " << second;
         return;
     }
     ASSERT_LT(index, yuvRef.size());
-    if (!kRgb)
+    if (!kRgb) {
         EXPECT_TRUE(yuv == yuvRef[index]) << r.name << ": YUV at " << second << " differs from FFmpeg's";
+    }
     const QImage expect = playtest::rgbOf(yuvRef[index], r.w, r.h);
     const int worst = playtest::maxRgbDifference(shown, expect);
     EXPECT_GE(worst, 0) << r.name;
