@@ -1,7 +1,8 @@
 // A camera recording by hand from camsim through ZQ_Camera (over a real P2P session in this
 // test's own network namespace) into the folder the list shows: while it records, its file is
 // missing from every day's list; once it stops, the file is listed first, and the player dialog
-// plays it with the pictures FFmpeg decodes from it.
+// plays it with the pictures FFmpeg decodes from it. Built twice: offscreen in the RGB display mode
+// (the image label), and under xvfb-run in the YUV mode (OpenGL, the picture byte for byte).
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -18,6 +19,7 @@
 #include "PlayerFixture.h"
 #include "WidgetTestEnv.h"
 #include "camera/CameraTestUtil.h"
+#include "liveview/ZQ_OpenglWidget.h"
 #include "media/VX_VideoCodec/VXVideoCodec.h"
 #include "p2p_common/NetNs.h"
 #include "playback/WMP4Player.h"
@@ -29,7 +31,13 @@ namespace {
 
 constexpr int kNet = 145;
 const bool gInNamespace = p2ptest::enterNamespace(kNet);
+#ifdef LV_PLAYER_GL
+constexpr bool kRgb = false;
+constexpr const char* kDid = "CAMERA-145146-RECGL";
+#else
+constexpr bool kRgb = true;
 constexpr const char* kDid = "CAMERA-145145-RECLS";
+#endif
 
 QStringList rowNames(QTableWidget* t)
 {
@@ -65,7 +73,10 @@ TEST(LocalRecordCamsim, RecordingByHandIsHiddenUntilItStopsAndThenPlays)
 {
     if (!gInNamespace)
         LV_SKIP_OR_FAIL("cannot build the network namespace here");
-    ZQ_AppManager::Instance()->setVideoDisplayMode(1);  // the image label: offscreen
+#ifdef LV_PLAYER_GL
+    LV_REQUIRE_DISPLAY();
+#endif
+    ZQ_AppManager::Instance()->setVideoDisplayMode(kRgb ? 1 : 0);
     mp4test::TempDir dir;
     const QString recordRoot = QString::fromStdString(dir.file("records"));
     ASSERT_TRUE(ZQ_AppManager::Db()->UpdateSysSettingValue(ZQ_SettingKey::RecordDir, recordRoot));
@@ -155,7 +166,15 @@ TEST(LocalRecordCamsim, RecordingByHandIsHiddenUntilItStopsAndThenPlays)
     dlg.show();
     ASSERT_TRUE(dlg.StartVideo(path.c_str()));
     auto* label = view->findChild<QLabel*>("label_center_bg");
+    auto* gl = view->findChild<ZQ_OpenglWidget*>("widget_yuv");
     auto shownMatches = [&](size_t index) {
+        if (!kRgb) {
+            QByteArray yuv;
+            gl->frame().withFrame([&](const unsigned char* d, int w, int h) {
+                yuv = QByteArray(reinterpret_cast<const char*>(d), int(ZQ_YUVFrameHolder::frameBytes(w, h)));
+            });
+            return yuv == pictures[index];
+        }
         const QPixmap pm = label->pixmap(Qt::ReturnByValue);
         if (pm.isNull())
             return false;
@@ -188,6 +207,7 @@ TEST(LocalRecordCamsim, RecordingByHandIsHiddenUntilItStopsAndThenPlays)
     fleet::waitServing([] { return false; }, 50);
     EXPECT_EQ(probe.pictures.back().ts, target);
     EXPECT_TRUE(shownMatches(size_t(at - stamps.begin()))) << "the picture after the seek to 2 s";
-    widgettest::saveShot(&dlg, "camsim_recording");
+    EXPECT_EQ(view->findChild<QStackedWidget*>("stackedWidget_middle")->currentIndex(), kRgb ? 0 : 1);
+    widgettest::saveShot(&dlg, kRgb ? "camsim_recording_rgb" : "camsim_recording_yuv");
     wait.runFree();
 }
