@@ -155,6 +155,7 @@ private:
     std::atomic<int> m_nUndecodedFrames{0};
 
     // The threads sleep on m_wake; every change of a flag they look at notifies it under m_wakeMutex.
+    // Lock order: m_mutex, then m_wakeMutex (a frame put in the ring wakes the audio thread).
     std::mutex m_wakeMutex;
     std::condition_variable m_wake;
 };
