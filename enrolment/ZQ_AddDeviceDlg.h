@@ -17,8 +17,10 @@ class ZQ_AddDeviceDlg;
 // The add-device dialog: one device at a time, a P2P device by its device ID or a device reached by
 // address ("No P2P") by its address or host name and HTTP port, with name, user, password and
 // group. The tab "DID(P2P)" or "IP" chooses the kind. A save goes through the device manager, which
-// stores the device and connects its camera; the dialog then tells the live page itself
-// (slot_succeedAddOneDevice), since the manager raises no signals.
+// stores the device and connects its camera; the dialog then tells the live page
+// (slot_succeedAddOneDevice) and the playback page (slot_updateDeviceList) itself, since the
+// manager raises no signals. The lower half holds the LAN search's two tabs, their tables, detail
+// labels and the network-settings page of a found device.
 //
 // The live page builds it without parent, may preselect a group (setGroup), runs exec() and
 // destroys it. User-interface thread only.
@@ -33,6 +35,10 @@ public:
         DuplicateP2P = -4,
         DuplicateAddress = -5,
         NoCameraName = -6,
+        BadHost = -7,         // not a dotted address and not a host name either
+        BadPort = -8,         // an address device's port outside 1..65535
+        BadDeviceId = -9,     // a device ID the P2P library refuses
+        BadCredentials = -10, // a user or password the edit dialog would refuse
     };
 
     explicit ZQ_AddDeviceDlg(QWidget* parent = nullptr);
@@ -50,11 +56,18 @@ public:
 
     int cameraType() const { return m_nCameraType; }
     int groupId() const { return m_nGroupId; }
+    bool isPasswordHidden() const { return m_bPasswordHidden; }
 
 public slots:
     void slot_btnAddClicked();
     void slot_tabBarClicked(int index);
     void slot_comboBoxCameraTypeValueChanged(int index);
+    // The eye: shows the password when it is hidden, hides it when shown.
+    void slot_btnShowPwdClicked();
+    // The eye's picture: "hidden" (true) or "shown".
+    void setPasswordButtonSelected(bool hidden);
+    // The typed password is kept by the hub, in memory only, while the box is ticked.
+    void slot_checkBoxRememberPasswordChecked(bool checked);
 
 private:
     void InitData();
@@ -69,9 +82,14 @@ private:
     void chooseKind(int type);
     int getP2PGroupIdByName(const QString& name) const;
     int getNOP2PGroupIdByName(const QString& name) const;
+    // Whether a stored device has this device ID under the P2P library's rules.
+    static bool isKnownDid(const QString& did);
+    // The live and playback pages learn of the new camera.
+    void tellPages(ZQ_Camera* camera);
 
     std::unique_ptr<Ui::ZQ_AddDeviceDlg> ui;
     QStringList m_listCameraTypes;
+    bool m_bRememberPwd = false;
     // --- The form values: the dialog's memory of the entry fields.
     QString m_strUserName;
     QString m_strPassword;
@@ -85,4 +103,5 @@ private:
     int m_nGroupId = 3;
     QStringList m_listGroupNames;
     int m_nCameraType = 0;  // 0 P2P, 1 No P2P
+    bool m_bPasswordHidden = true;
 };

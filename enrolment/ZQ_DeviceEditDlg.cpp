@@ -13,17 +13,22 @@
 #include "core/utils/ZQ_Utils.h"
 #include "ui_ZQ_DeviceEditDlg.h"
 #include "widgets/ZQ_LivePage.h"
+#include "widgets/ZQ_StatePicture.h"
 
 ZQ_DeviceEditDlg::ZQ_DeviceEditDlg(ZQ_Camera* camera, QWidget* parent)
     : CCustomizedDlg(parent), ui(new Ui::ZQ_DeviceEditDlg), m_pCamera(camera)
 {
     ui->setupUi(this);
+    // Masked before the stored password reaches the field, so it is never drawn in clear unasked.
+    ui->lineEdit_password->setEchoMode(QLineEdit::Password);
     initData();
     connectSlot();
     reloadData();
     setStyleSheet();
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     ui->lineEdit_password->setEchoMode(QLineEdit::Password);
+    m_bPasswordHidden = true;
+    setPasswordButtonSelected(true);
 }
 
 ZQ_DeviceEditDlg::~ZQ_DeviceEditDlg() = default;
@@ -36,6 +41,7 @@ void ZQ_DeviceEditDlg::initData()
     ui->comboBox_deviceType->setEnabled(false);
     ui->lineEdit_ddnsIP->setEnabled(false);
     ui->lineEdit_port->setEnabled(false);
+    m_bPasswordHidden = false;
 }
 
 void ZQ_DeviceEditDlg::connectSlot()
@@ -43,10 +49,13 @@ void ZQ_DeviceEditDlg::connectSlot()
     // The buttons act when the mouse goes down.
     connect(ui->pushButton_save, &QPushButton::pressed, this, &ZQ_DeviceEditDlg::slot_btnSaveClicked);
     connect(ui->pushButton_delete, &QPushButton::pressed, this, &ZQ_DeviceEditDlg::slot_btnDeleteClicked);
+    connect(ui->comboBox_deviceType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ZQ_DeviceEditDlg::slot_comboxDeviceTypeIndexChanged);
     connect(ui->comboBox_group_p2p, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ZQ_DeviceEditDlg::slot_comboxGroupIndexChanged_p2p);
     connect(ui->comboBox_group_nop2p, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ZQ_DeviceEditDlg::slot_comboxGroupIndexChanged_nop2p);
+    connect(ui->pushButton_showpwd, &QPushButton::pressed, this, &ZQ_DeviceEditDlg::slot_btnShowPwdClicked);
 }
 
 void ZQ_DeviceEditDlg::setStyleSheet()
@@ -93,13 +102,17 @@ void ZQ_DeviceEditDlg::reloadData()
 void ZQ_DeviceEditDlg::updateTheUI()
 {
     const bool p2p = m_nIsP2P != 0;
-    ui->comboBox_group_p2p->setVisible(p2p);
-    ui->comboBox_group_nop2p->setVisible(!p2p);
+    slot_showCombox(p2p);
     ui->lineEdit_ddnsIP->setText(m_strDID);
     ui->lineEdit_deviceName->setText(m_strName);
     ui->lineEdit_password->setText(m_strPassword);
     ui->lineEdit_port->setText(QString::number(m_nPort, 10));
     ui->lineEdit_username->setText(m_strUser);
+    if (m_pCamera != nullptr) {
+        const ZQ_GroupInfo* group = ZQ_DeviceManger::instance()->getGroupInfo(m_pCamera->getDeviceInfo().dev_group_id);
+        if (group != nullptr)
+            m_strGroupName = group->group_name;
+    }
     ui->label_ddnsIP->setText(QStringLiteral("%1:").arg(p2p ? tr("DID") : tr("IP")));
     ui->comboBox_deviceType->setCurrentIndex(p2p ? 0 : 1);
     (p2p ? ui->comboBox_group_p2p : ui->comboBox_group_nop2p)->setCurrentText(m_strGroupName);
@@ -135,15 +148,84 @@ void ZQ_DeviceEditDlg::slot_comboxGroupIndexChanged_nop2p(int nIndex)
     }
 }
 
-QString ZQ_DeviceEditDlg::checkInput(const QString& user, const QString& password, const QString& name,
-                                     const QString& did) const
+void ZQ_DeviceEditDlg::slot_comboxDeviceTypeIndexChanged(int nIndex)
 {
-    if (user.isEmpty())
-        return tr("Username is invalid!");
-    if (name.isEmpty())
-        return tr("Device name is invalid!");
-    if (did.isEmpty())
-        return m_nIsP2P != 0 ? tr("DID is invalid!") : tr("IP is invalid!");
+    m_nLastTypeIndex = nIndex;
+    m_nIsP2P = nIndex == 0 ? 1 : 0;
+    slot_showCombox(nIndex == 0);
+    updateTheUI();
+}
+
+void ZQ_DeviceEditDlg::slot_showCombox(bool bIsP2P)
+{
+    ui->comboBox_group_p2p->setVisible(bIsP2P);
+    ui->comboBox_group_nop2p->setVisible(!bIsP2P);
+}
+
+void ZQ_DeviceEditDlg::slot_showTip(const QString& sMsg)
+{
+    ZQ_AppManager::Instance()->showTipDlg(sMsg);
+}
+
+void ZQ_DeviceEditDlg::slot_btnShowPwdClicked()
+{
+    if (m_bPasswordHidden) {
+        ui->lineEdit_password->setEchoMode(QLineEdit::Normal);
+        m_bPasswordHidden = false;
+        setPasswordButtonSelected(false);
+    } else {
+        slot_hidepwd();
+    }
+}
+
+void ZQ_DeviceEditDlg::slot_hidepwd()
+{
+    ui->lineEdit_password->setEchoMode(QLineEdit::Password);
+    m_bPasswordHidden = true;
+    setPasswordButtonSelected(true);
+}
+
+void ZQ_DeviceEditDlg::setPasswordButtonSelected(bool bSelected)
+{
+    const QString name = bSelected ? QStringLiteral("icon_hidepwd_46.png") : QStringLiteral("icon_showpwd_46.png");
+    ui->pushButton_showpwd->setStyleSheet(ZQ_StatePicture::buttonStyle(ZQ_AppManager::getImageDir(), name));
+}
+
+ZQ_GroupInfo* ZQ_DeviceEditDlg::getP2PGroupInfoByName(const QString& name) const
+{
+    for (ZQ_GroupInfo* g : m_listP2PGroups)
+        if (g->group_name == name)
+            return g;
+    return nullptr;
+}
+
+ZQ_GroupInfo* ZQ_DeviceEditDlg::getNOP2PGroupInfoByName(const QString& name) const
+{
+    for (ZQ_GroupInfo* g : m_listIPGroups)
+        if (g->group_name == name)
+            return g;
+    return nullptr;
+}
+
+int ZQ_DeviceEditDlg::getP2PGroupIdByName(const QString& name) const
+{
+    const ZQ_GroupInfo* g = getP2PGroupInfoByName(name);
+    return g != nullptr ? g->group_id : ZQ_DeviceManger::kP2PGroup;
+}
+
+int ZQ_DeviceEditDlg::getNOP2PGroupIdByName(const QString& name) const
+{
+    const ZQ_GroupInfo* g = getNOP2PGroupInfoByName(name);
+    return g != nullptr ? g->group_id : ZQ_DeviceManger::kAddressGroup;
+}
+
+int ZQ_DeviceEditDlg::saveDataToDB()
+{
+    return ZQ_DeviceManger::instance()->updateCamera(m_pCamera, m_nOldGroupId);
+}
+
+QString ZQ_DeviceEditDlg::credentialRefusal(const QString& user, const QString& password)
+{
     if (user.size() > kLongestUser)
         return tr("The username exceeds the maximum number of characters!");
     if (password.size() > kLongestPassword)
@@ -154,6 +236,18 @@ QString ZQ_DeviceEditDlg::checkInput(const QString& user, const QString& passwor
     if (password.contains(QLatin1Char('\'')) || password.contains(QLatin1Char('&')))
         return tr("The password cannot contain charracter:") + quoteAmp;
     return QString();
+}
+
+QString ZQ_DeviceEditDlg::checkInput(const QString& user, const QString& password, const QString& name,
+                                     const QString& did) const
+{
+    if (user.isEmpty())
+        return tr("Username is invalid!");
+    if (name.isEmpty())
+        return tr("Device name is invalid!");
+    if (did.isEmpty())
+        return m_nIsP2P != 0 ? tr("DID is invalid!") : tr("IP is invalid!");
+    return credentialRefusal(user, password);
 }
 
 void ZQ_DeviceEditDlg::slot_btnSaveClicked()
@@ -200,7 +294,7 @@ void ZQ_DeviceEditDlg::slot_btnSaveClicked()
     // The camera logs in again with the new user and password.
     m_pCamera->disconnectToDevice();
     m_pCamera->setDeviceInfo(record);
-    if (ZQ_DeviceManger::instance()->updateCamera(m_pCamera, m_nOldGroupId) == 0) {
+    if (saveDataToDB() == 0) {
         // The database kept the old row: the camera goes back to it and connects again, and the
         // dialog stays open, so the change is neither half made nor reported as done.
         m_pCamera->setDeviceInfo(before);

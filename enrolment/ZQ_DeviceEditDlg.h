@@ -31,7 +31,22 @@ public:
     ZQ_DeviceEditDlg(ZQ_Camera* camera, QWidget* parent = nullptr);
     ~ZQ_DeviceEditDlg() override;
 
+    // The first of the edit dialog's length and character checks of a user name and password that
+    // fails, as its tip; empty when both may be stored (the add dialog applies the same).
+    static QString credentialRefusal(const QString& user, const QString& password);
+
     void SetCamera(ZQ_Camera* camera);
+    // Writes the camera's record into its database row (and moves it between groups' lists); the
+    // device manager's answer: 1 done, 0 refused by the database, -1 without a camera.
+    int saveDataToDB();
+    void clearResource() {}
+    // The first group of the P2P (IP) branch of exactly that name, or null; its id, or the
+    // branch's top-level group when none has the name.
+    ZQ_GroupInfo* getP2PGroupInfoByName(const QString& name) const;
+    ZQ_GroupInfo* getNOP2PGroupInfoByName(const QString& name) const;
+    int getP2PGroupIdByName(const QString& name) const;
+    int getNOP2PGroupIdByName(const QString& name) const;
+    bool isPasswordHidden() const { return m_bPasswordHidden; }
     // Appends the dialog's style file to its style sheet; the QWidget setter stays reachable.
     void setStyleSheet();
     using QWidget::setStyleSheet;
@@ -44,6 +59,15 @@ public slots:
     void slot_btnDeleteClicked();
     void slot_comboxGroupIndexChanged_p2p(int nIndex);
     void slot_comboxGroupIndexChanged_nop2p(int nIndex);
+    void slot_comboxDeviceTypeIndexChanged(int nIndex);
+    // The eye: shows the password when it is hidden, hides it when shown.
+    void slot_btnShowPwdClicked();
+    // The eye's picture: "hidden" (true) or "shown".
+    void setPasswordButtonSelected(bool bSelected);
+    void slot_hidepwd();
+    // The group combo of the P2P branch (true) or of the address branch.
+    void slot_showCombox(bool bIsP2P);
+    void slot_showTip(const QString& sMsg);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -72,5 +96,7 @@ private:
     // Not owned: the device manager's sub-groups of the camera's own branch.
     QList<ZQ_GroupInfo*> m_listP2PGroups;
     QList<ZQ_GroupInfo*> m_listIPGroups;
+    int m_nLastTypeIndex = 0;  // the device-type combo's last index
     int m_nOldGroupId = 0;  // the group when the dialog opened
+    bool m_bPasswordHidden = true;
 };

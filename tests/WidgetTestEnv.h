@@ -70,7 +70,11 @@ public:
         const QString bin = binaryDir() + QStringLiteral("/bin");
         ASSERT_TRUE(QDir().mkpath(s_dir + "/Data"));
         ASSERT_TRUE(QDir().mkpath(s_dir + "/home"));
-        ASSERT_TRUE(QFile::copy(bin + "/Data/db_lumivant.db", s_dir + "/Data/db_lumivant.db"))
+        // LV_TEST_DATABASE: a database file to start from instead of the installed one (a test that
+        // starts its own program again on the file it left).
+        const char* seed = std::getenv("LV_TEST_DATABASE");
+        const QString db = seed != nullptr ? QString::fromLocal8Bit(seed) : bin + "/Data/db_lumivant.db";
+        ASSERT_TRUE(QFile::copy(db, s_dir + "/Data/db_lumivant.db"))
             << "build the installed database first (target lv_seed_db)";
         ASSERT_TRUE(copyTree(bin + "/Res", s_dir + "/Res")) << "build the resources first (target lv_res)";
         setenv("HOME", (s_dir + "/home").toUtf8().constData(), 1);

@@ -16,6 +16,7 @@
 
 #include "core/app/ZQ_RecordCleanup.h"
 #include "core/app/ZQ_UiServices.h"
+#include "core/constants/ZQ_ConstDef.h"
 #include "core/records/ZQ_DeviceInfo.h"
 #include "core/utils/ZQ_Utils.h"
 
@@ -80,6 +81,7 @@ int runBox(ZQ_UiServices::BoxIcon icon, const QString& text, bool withCancel)
 
 ZQ_AppManager::ZQ_AppManager() : QObject(nullptr), m_db(ZQ_Utils::GetAppRootPath())
 {
+    m_ntpServers = defaultNtpServers();
     readIniFile();
 }
 
@@ -167,6 +169,14 @@ void ZQ_AppManager::setVideoDisplayMode(int mode)
     saveIniFile();
 }
 
+QStringList ZQ_AppManager::defaultNtpServers()
+{
+    QStringList hosts;
+    for (const tag_stConstItem& row : g_stNtpServerTable)
+        hosts.append(row.text);
+    return hosts;
+}
+
 void ZQ_AppManager::readIniFile()
 {
     const QString path = iniFilePath();
@@ -191,6 +201,11 @@ void ZQ_AppManager::readIniFile()
     const QString pwd = ini.value(QLatin1String(kIniDefaultDevicePwd)).toString();
     if (!pwd.isEmpty())
         ZQ_DeviceInfo::setDefaultPassword(pwd);
+    QStringList ntp;
+    for (const QString& host : ini.value(QLatin1String(kIniNtpServers)).toStringList())
+        if (!host.trimmed().isEmpty())
+            ntp.append(host.trimmed());
+    m_ntpServers = ntp.isEmpty() ? defaultNtpServers() : ntp;
     ini.endGroup();
 }
 

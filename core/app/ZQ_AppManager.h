@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <atomic>
@@ -50,6 +51,9 @@ public:
     static constexpr const char* kIniFirstRun = "IS_APP_FIRST_RUN";
     // The cameras' factory password that new device records take: a setting of the installation.
     static constexpr const char* kIniDefaultDevicePwd = "DEFAULT_DEVICE_PASSWORD";
+    // The NTP servers the date page offers, comma-separated host names; four public servers
+    // when the key is missing or names none.
+    static constexpr const char* kIniNtpServers = "NTP_SERVERS";
     static constexpr int kTipLifeMs = 2000;
 
     // ---- Singleton and access
@@ -89,6 +93,9 @@ public:
     // Writes the mode, creating the file when missing; false (one log line) when it cannot.
     bool saveIniFile();
     QString iniFilePath() const;
+    // The NTP server presets of the installation (sysconfig.ini, else the four defaults).
+    QStringList ntpServers() const { return m_ntpServers; }
+    static QStringList defaultNtpServers();
     // First start: sets the record folder to its default and marks the file. False when this is
     // not the first start or the setting could not be written.
     bool setDefaultRecordDirOnFirstStart();
@@ -157,6 +164,7 @@ private:
     MainWidget* m_pMainWidget = nullptr;
     ZQ_UiServices* m_pUi = nullptr;
     QTranslator m_translator;
+    QStringList m_ntpServers;
     QString m_strP2PSDKVer;
     QString m_strNOP2PSDKVer;
     bool m_bScreenLocked = false;

@@ -48,41 +48,6 @@ std::atomic<VX_CP2PChannel::AnswerHook> gAnswerHook{nullptr};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// VX_Worker
-
-VX_Worker::~VX_Worker()
-{
-    if (m_thread.joinable()) {
-        // Only a thread left inside an application callback gets here; it must not take the
-        // process down with it.
-        std::unique_lock<std::mutex> g(m_mutex);
-        if (m_done) {
-            g.unlock();
-            m_thread.join();
-        } else {
-            g.unlock();
-            m_thread.detach();
-        }
-    }
-}
-
-bool VX_Worker::joinUntil(Clock::time_point deadline)
-{
-    if (!m_thread.joinable())
-        return true;
-    {
-        std::unique_lock<std::mutex> g(m_mutex);
-        if (!m_cv.wait_until(g, deadline, [this] { return m_done.load(); }))
-            return false;
-    }
-    m_thread.join();
-    m_started = false;
-    return true;
-}
-
-void VX_Worker::abandon() {}
-
-// ---------------------------------------------------------------------------------------------
 // Construction and lifetime
 
 VX_CP2PChannel::VX_CP2PChannel(VX_CCircleBuf* liveRing, VX_CCircleBuf* playbackRing, const char* did,
@@ -466,7 +431,7 @@ void VX_CP2PChannel::StopOtherThread()
     m_bAlarmThreadRuning = 0;
     VIRUClose(false);
     // The media threads read with 100 ms steps; a delivery in progress finishes first.
-    for (VX_Worker* w : {&m_videoThread, &m_audioThread, &m_alarmThread})
+    for (SdkThread* w : {&m_videoThread, &m_audioThread, &m_alarmThread})
         while (!w->joinUntil(Clock::now() + std::chrono::milliseconds(100)))
             if (!m_bCommandThreadRuning)
                 return;
@@ -739,7 +704,13 @@ public:
         }
         return m_ch.m_cmdVersion;
     }
-    void onAnswer(int command, char* data, int length) override { m_ch.ProcessCommand(command, data, length); }
+    void onAnswer(int command, char* data, int length) override
+    {
+        m_ch.ProcessCommand(command, data, length);
+        // An answer may have queued the next request, ended a wait for a set's answer or the
+        // login's repetition: the command thread looks again now rather than at its deadline.
+        m_ch.wakeCommandThread();
+    }
     void onDropped(int) override
     {
         // Cutting it would hand on a list that silently misses its end.
@@ -763,7 +734,9 @@ void VX_CP2PChannel::CommandRecvProcess()
     m_replyStream.reset();
     std::vector<uint8_t> buf(65536);
     while (m_bRecvThreadRuning) {
-        int len = int(buf.size());
+        // The session's read returns when it has all it was asked for or at its deadline: asking
+        // for just the rest of the current answer hands each answer on the moment it is whole.
+        int len = int(std::min(buf.size(), m_replyStream.wanted()));
         const int rc = Orvixnet_Read(m_hSessionHandle, 0, reinterpret_cast<char*>(buf.data()), &len, kReadWaitMs);
         if (len > 0 && len <= int(buf.size()) && m_bRecvThreadRuning)
             FeedReplyBytes(buf.data(), size_t(len));

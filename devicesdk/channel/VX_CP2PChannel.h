@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "devicesdk/channel/VX_CommandCodec.h"
+#include "devicesdk/channel/VX_MediaDeframer.h"
 #include "devicesdk/channel/VX_MediaFrames.h"
 #include "devicesdk/channel/VX_P2PCallbacks.h"
 #include "devicesdk/channel/VX_Replies.h"
@@ -25,46 +26,8 @@
 #include "devicesdk/channel/VX_ReplyStream.h"
 #include "devicesdk/records/MsgRecords.h"
 #include "base/SdkPrefixes.h"
+#include "base/SdkThread.h"
 #include "p2p/ViruApi.h"
-
-// A worker thread whose end can be awaited with a bound: a thread that is still inside an
-// application callback when the bound runs out is left to finish on its own.
-class VX_Worker {
-public:
-    VX_Worker() = default;
-    ~VX_Worker();
-    VX_Worker(const VX_Worker&) = delete;
-    VX_Worker& operator=(const VX_Worker&) = delete;
-
-    template <typename F>
-    void start(F body)
-    {
-        // A thread that has ended is joined before its handle is reused.
-        if (m_thread.joinable())
-            m_thread.join();
-        m_done = false;
-        m_started = true;
-        m_thread = std::thread([this, body] {
-            body();
-            std::lock_guard<std::mutex> g(m_mutex);
-            m_done = true;
-            m_cv.notify_all();
-        });
-    }
-    // Waits until the thread has ended, at most until deadline; true when it ended (and is joined)
-    // or never started.
-    bool joinUntil(std::chrono::steady_clock::time_point deadline);
-    bool running() const { return m_started && !m_done; }  // owner's thread
-    // Gives up on a thread that did not end: it runs on detached.
-    void abandon();
-
-private:
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::atomic<bool> m_done{true};  // written under m_mutex, so a waiter cannot miss it
-    std::atomic<bool> m_started{false};
-};
 
 class VX_CP2PChannel {
 public:
@@ -184,6 +147,10 @@ private:
     void VIRUClose(bool breakConnect);
     void finishCommandThread();
     int VIRU_IndeedRead(uint8_t channel, uint8_t* buf, int n, const std::atomic<int>& running);
+    // One read of a media channel into its deframer, which hands whole frames to sink. 0, the
+    // session's error, or -1 once the stream is beyond repair.
+    int readMedia(VX_MediaDeframer& deframer, uint8_t channel, const std::atomic<int>& running,
+        VX_MediaDeframer::Sink& sink);
     // --- Media threads (VX_CP2PChannelMedia.cpp).
     void startMediaThreads();
     void stopMediaThreads(std::chrono::steady_clock::time_point deadline, bool* allEnded);
@@ -331,10 +298,10 @@ private:
     std::condition_variable m_talkWake;
     bool m_bTalkWoken = false;
 
-    VX_Worker m_commandThread;
-    VX_Worker m_recvThread;
-    VX_Worker m_videoThread;
-    VX_Worker m_audioThread;
-    VX_Worker m_alarmThread;
-    VX_Worker m_talkThread;
+    SdkThread m_commandThread;
+    SdkThread m_recvThread;
+    SdkThread m_videoThread;
+    SdkThread m_audioThread;
+    SdkThread m_alarmThread;
+    SdkThread m_talkThread;
 };

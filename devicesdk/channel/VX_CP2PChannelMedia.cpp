@@ -1,11 +1,13 @@
 // The media side of a device session: the video, audio and alarm reading threads, the live-audio
 // switch, the live-stream start state, and talk (packing, the talk ring and the talk thread).
+// The framing of the video and audio channels is VX_MediaDeframer's; these threads only read.
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
-#include <new>
 #include <thread>
 #include <vector>
 
@@ -27,149 +29,33 @@ void pause10ms() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Reading with a look-back: a reader that lost step finds the next head by its start code, and
-// the bytes it read past that point are served first by the next read.
+// Reading media: the deframer decides, the reader only moves bytes.
 
 namespace {
 
-class MediaReader {
-public:
-    MediaReader(VX_CP2PChannel* ch, uint8_t channel, const std::atomic<int>& running,
-        int (VX_CP2PChannel::*read)(uint8_t, uint8_t*, int, const std::atomic<int>&))
-        : m_ch(ch), m_channel(channel), m_running(running), m_read(read)
-    {
-    }
-    // Exact-length read. 0, or the session's error.
-    int read(uint8_t* buf, size_t n)
-    {
-        const size_t fromPending = n < m_pending.size() ? n : m_pending.size();
-        if (fromPending) {
-            memcpy(buf, m_pending.data(), fromPending);
-            m_pending.erase(m_pending.begin(), m_pending.begin() + long(fromPending));
-        }
-        if (fromPending == n)
-            return 0;
-        return (m_ch->*m_read)(m_channel, buf + fromPending, int(n - fromPending), m_running);
-    }
-    // Reads on until the next start code and leaves it (and what follows) for the next read.
-    // Reads at most limit bytes; false when the session failed or nothing was found.
-    bool resync(size_t limit)
-    {
-        static const uint8_t code[4] = {0x55, 0xAA, 0x15, 0xA8};
-        std::vector<uint8_t> window;
-        size_t consumed = 0;
-        uint8_t chunk[4096];
-        while (consumed < limit) {
-            size_t want = sizeof(chunk);
-            if (!m_pending.empty()) {
-                want = m_pending.size() < want ? m_pending.size() : want;
-            } else {
-                // Small steps: a start code is followed by the 28 other bytes of its head, so a
-                // read of 16 never waits for bytes that only a later frame brings.
-                want = 16;
-            }
-            if (read(chunk, want) != 0)
-                return false;
-            consumed += want;
-            window.insert(window.end(), chunk, chunk + want);
-            for (size_t i = 0; i + 4 <= window.size(); ++i) {
-                if (memcmp(&window[i], code, 4) == 0) {
-                    m_pending.insert(m_pending.begin(), window.begin() + long(i), window.end());
-                    return true;
-                }
-            }
-            // Keep the last three bytes: a start code may straddle two reads.
-            if (window.size() > 3)
-                window.erase(window.begin(), window.end() - 3);
-        }
-        return false;
-    }
-    // The next four bytes when they are already there (without waiting); false otherwise.
-    bool peek4(uint8_t* out, int session)
-    {
-        if (m_pending.size() < 4) {
-            uint32_t ready = 0;
-            if (Orvixnet_Check_Buffer(session, m_channel, nullptr, &ready) < 0 || ready + m_pending.size() < 4)
-                return false;
-            const size_t need = 4 - m_pending.size();
-            std::vector<uint8_t> got(m_pending);
-            m_pending.clear();
-            got.resize(4);
-            if ((m_ch->*m_read)(m_channel, got.data() + (4 - need), int(need), m_running) != 0)
-                return false;
-            m_pending = got;
-        }
-        memcpy(out, m_pending.data(), 4);
-        return true;
-    }
-    // Gives bytes back: the next read takes them first.
-    void unread(const uint8_t* p, size_t n) { m_pending.insert(m_pending.begin(), p, p + n); }
-    bool skip(uint32_t n)
-    {
-        uint8_t chunk[4096];
-        while (n > 0) {
-            const size_t step = n < sizeof(chunk) ? n : sizeof(chunk);
-            if (read(chunk, step) != 0)
-                return false;
-            n -= uint32_t(step);
-        }
-        return true;
-    }
-
-private:
-    VX_CP2PChannel* m_ch;
-    uint8_t m_channel;
-    const std::atomic<int>& m_running;
-    int (VX_CP2PChannel::*m_read)(uint8_t, uint8_t*, int, const std::atomic<int>&);
-    std::vector<uint8_t> m_pending;
-};
-
-// After a head that cannot be right (a length over the limit, or a missing start code from a
-// device that writes them), the reader finds its step again by the start code; a device without
-// start codes gets the announced bytes skipped instead. False: the session failed.
-// Where a start code lies inside a payload (a head whose length was too long swallowed the next
-// head), or -1.
-long findStartCode(const uint8_t* p, size_t n)
-{
-    static const uint8_t code[4] = {0x55, 0xAA, 0x15, 0xA8};
-    for (size_t i = 0; i + 4 <= n; ++i)
-        if (p[i] == 0x55 && memcmp(p + i, code, 4) == 0)
-            return long(i);
-    return -1;
-}
-
-// A frame's bytes, reused from frame to frame. Growing it does not clear what it adds (a vector
-// would zero every byte a larger frame adds, to be overwritten at once): the head and the payload
-// are written in full before anything reads them.
-class FrameBuffer {
-public:
-    // Room for n bytes; false when the memory could not be had.
-    bool fit(size_t n)
-    {
-        if (n <= m_capacity)
-            return true;
-        const size_t grown = n + n / 4;
-        m_bytes.reset(new (std::nothrow) uint8_t[grown]);
-        m_capacity = m_bytes ? grown : 0;
-        return m_bytes != nullptr;
-    }
-    uint8_t* data() { return m_bytes.get(); }
-
-private:
-    std::unique_ptr<uint8_t[]> m_bytes;
-    size_t m_capacity = 0;
-};
-
-bool recover(MediaReader& r, const AvHead& d, bool startCodes)
-{
-    if (startCodes)
-        return r.resync(size_t(64) << 20);
-    if (d.len > (16u << 20))
-        return false;
-    return r.skip(d.len);
-}
+// The most a media read takes beyond what the deframer wants, from what the session already holds.
+constexpr size_t kMaxExtraRead = 64 * 1024;
 
 }  // namespace
+
+int VX_CP2PChannel::readMedia(VX_MediaDeframer& deframer, uint8_t channel, const std::atomic<int>& running,
+    VX_MediaDeframer::Sink& sink)
+{
+    size_t n = deframer.wanted();
+    if (n == 0)
+        return -1;
+    // Bytes the session already holds come along without waiting: a frame's end is checked
+    // against the next head only when that head is there.
+    uint32_t ready = 0;
+    if (Orvixnet_Check_Buffer(m_hSessionHandle, channel, nullptr, &ready) >= 0 && ready > n)
+        n += std::min<size_t>(ready - n, kMaxExtraRead);
+    uint8_t* into = deframer.prepare(n);
+    const int rc = VIRU_IndeedRead(channel, into, int(n), running);
+    if (rc != 0)
+        return rc;
+    deframer.commit(n, sink);
+    return deframer.failed() ? -1 : 0;
+}
 
 void VX_CP2PChannel::startMediaThreads()
 {
@@ -193,143 +79,140 @@ void VX_CP2PChannel::stopMediaThreads(Clock::time_point deadline, bool* allEnded
         *allEnded = ok;
 }
 
-void VX_CP2PChannel::VideoProcess()
-{
-    MediaReader r(this, 1, m_bVideoThreadRuning, &VX_CP2PChannel::VIRU_IndeedRead);
-    VideoStart live, sd;
-    int liveSeen = m_liveRestarts, sdSeen = m_playbackRestarts;
-    bool startCodes = false;
-    uint8_t raw[vxmedia::kAvHeadSize];
-    FrameBuffer frame;
-    while (m_bVideoThreadRuning) {
-        const int rc = r.read(raw, sizeof(raw));
-        if (rc != 0) {
-            if (m_bVideoThreadRuning)
-                VIRUClose(false);  // the command thread notices the loss and reconnects
-            return;
-        }
-        if (m_liveRestarts != liveSeen) {
-            liveSeen = m_liveRestarts;
-            live.restart();
-        }
-        if (m_playbackRestarts != sdSeen) {
-            sdSeen = m_playbackRestarts;
-            sd.restart();
-        }
-        const AvHead d = vxmedia::ParseAvHead(raw);
-        VideoStart& start = d.source == 1 ? sd : live;
-        if (d.startCode == vxmedia::kStartCode)
-            startCodes = true;
-        const uint16_t product = m_cmdVersion;
-        if (d.len > vxmedia::kMaxVideoLen || (startCodes && d.startCode != vxmedia::kStartCode)) {
-            m_nDroppedFrames++;
-            live.needKey = sd.needKey = true;
-            if (!recover(r, d, startCodes)) {
-                if (m_bVideoThreadRuning)
-                    VIRUClose(false);
-                return;
-            }
-            continue;
-        }
+namespace {
+
+// The video thread's side of the deframer: the start states, the restarts, the stream heads.
+class VideoSink : public VX_MediaDeframer::Sink {
+public:
+    VideoSink(std::function<void(uint8_t*, unsigned)> deliver,
+        std::function<uint16_t()> product, const std::atomic<int>& liveRestarts, const std::atomic<int>& sdRestarts,
+        std::atomic<long>& dropped)
+        : m_deliver(std::move(deliver)), m_product(std::move(product)), m_liveRestarts(liveRestarts),
+          m_sdRestarts(sdRestarts), m_dropped(dropped), m_liveSeen(liveRestarts), m_sdSeen(sdRestarts)
+    {
+    }
+    void onFrame(const AvHead& d, uint8_t* frame, size_t payloadLen) override
+    {
+        noteRestarts();
+        VideoStart& start = d.source == 1 ? m_sd : m_live;
+        const uint16_t product = m_product();
         tag_stStreamHead sh;
-        if (d.len == 0) {
+        if (payloadLen == 0) {
             if (vxmedia::EmptyVideoFrameHead(d, product, &sh)) {
                 uint8_t only[kStreamHeadSize];
                 StreamHead_Write(only, sh);
-                funOnStreamCallback(reinterpret_cast<char*>(only), kStreamHeadSize);
+                m_deliver(only, kStreamHeadSize);
             }
-            continue;
+            return;
         }
-        const size_t frameLen = kStreamHeadSize + size_t(d.len);
-        if (!frame.fit(frameLen)) {
-            // No memory for it: the frame is passed over, and the stream goes on at a key frame.
-            m_nDroppedFrames++;
-            live.needKey = sd.needKey = true;
-            if (!r.skip(d.len)) {
-                if (m_bVideoThreadRuning)
-                    VIRUClose(false);
-                return;
-            }
-            continue;
+        if (!vxmedia::VideoFrameHead(d, product, &start, &sh))
+            return;
+        // The stream head goes in place, ending where the payload begins.
+        uint8_t* out = frame + (vxmedia::kAvHeadSize - kStreamHeadSize);
+        StreamHead_Write(out, sh);
+        m_deliver(out, unsigned(kStreamHeadSize + payloadLen));
+    }
+    void onDropped(VX_MediaDeframer::Fault) override
+    {
+        noteRestarts();
+        m_dropped++;
+        // Whatever was lost, both streams go on at their next key frame.
+        m_live.needKey = m_sd.needKey = true;
+    }
+
+private:
+    void noteRestarts()
+    {
+        if (m_liveRestarts != m_liveSeen) {
+            m_liveSeen = m_liveRestarts;
+            m_live.restart();
         }
-        if (r.read(frame.data() + kStreamHeadSize, d.len) != 0) {
-            m_nDroppedFrames++;
+        if (m_sdRestarts != m_sdSeen) {
+            m_sdSeen = m_sdRestarts;
+            m_sd.restart();
+        }
+    }
+    std::function<void(uint8_t*, unsigned)> m_deliver;
+    std::function<uint16_t()> m_product;
+    const std::atomic<int>& m_liveRestarts;
+    const std::atomic<int>& m_sdRestarts;
+    std::atomic<long>& m_dropped;
+    int m_liveSeen, m_sdSeen;
+    VideoStart m_live, m_sd;
+};
+
+class AudioSink : public VX_MediaDeframer::Sink {
+public:
+    explicit AudioSink(std::function<void(const AvHead&, uint8_t*, size_t)> deliver, std::atomic<long>& dropped)
+        : m_deliver(std::move(deliver)), m_dropped(dropped)
+    {
+    }
+    void onFrame(const AvHead& d, uint8_t* frame, size_t payloadLen) override
+    {
+        if (payloadLen > 0)
+            m_deliver(d, frame, payloadLen);
+    }
+    void onDropped(VX_MediaDeframer::Fault) override
+    {
+        fputs("VX_CP2PChannel::AudioProcess(), avhead.len > MAX_AUDIO_DATA_LENGTH\n", stdout);
+        m_dropped++;
+    }
+
+private:
+    std::function<void(const AvHead&, uint8_t*, size_t)> m_deliver;
+    std::atomic<long>& m_dropped;
+};
+
+}  // namespace
+
+void VX_CP2PChannel::VideoProcess()
+{
+    VX_MediaDeframer::Limits limits;
+    limits.maxLen = vxmedia::kMaxVideoLen;
+    VX_MediaDeframer deframer(limits);
+    VideoSink sink(
+        [this](uint8_t* p, unsigned n) { funOnStreamCallback(reinterpret_cast<char*>(p), n); },
+        [this] { return uint16_t(m_cmdVersion); }, m_liveRestarts, m_playbackRestarts, m_nDroppedFrames);
+    while (m_bVideoThreadRuning) {
+        if (readMedia(deframer, 1, m_bVideoThreadRuning, sink) != 0) {
+            // A failed read or a stream beyond repair: the command thread notices the closed
+            // session and reconnects.
             if (m_bVideoThreadRuning)
                 VIRUClose(false);
             return;
         }
-        if (startCodes) {
-            const long at = findStartCode(frame.data() + kStreamHeadSize, d.len);
-            if (at >= 0) {
-                // The length lied: the frame is not whole, and what follows the code is the next head.
-                m_nDroppedFrames++;
-                live.needKey = sd.needKey = true;
-                r.unread(frame.data() + kStreamHeadSize + at, size_t(d.len) - size_t(at));
-                continue;
-            }
-        }
-        uint8_t nextCode[4];
-        if (startCodes && r.peek4(nextCode, m_hSessionHandle) && lv::readLE32(nextCode) != vxmedia::kStartCode) {
-            // The length was too short: the frame's own bytes follow where the next head should be.
-            m_nDroppedFrames++;
-            live.needKey = sd.needKey = true;
-            if (!r.resync(size_t(64) << 20)) {
-                if (m_bVideoThreadRuning)
-                    VIRUClose(false);
-                return;
-            }
-            continue;
-        }
-        if (!vxmedia::VideoFrameHead(d, product, &start, &sh))
-            continue;
-        StreamHead_Write(frame.data(), sh);
-        funOnStreamCallback(reinterpret_cast<char*>(frame.data()), unsigned(frameLen));
     }
 }
 
 void VX_CP2PChannel::AudioProcess()
 {
-    MediaReader r(this, 2, m_bAudioThreadRuning, &VX_CP2PChannel::VIRU_IndeedRead);
-    bool startCodes = false;
-    uint8_t raw[vxmedia::kAvHeadSize];
-    std::vector<uint8_t> frame;
-    while (m_bAudioThreadRuning) {
-        if (r.read(raw, sizeof(raw)) != 0)
-            return;
-        const AvHead d = vxmedia::ParseAvHead(raw);
-        if (d.startCode == vxmedia::kStartCode)
-            startCodes = true;
-        if (d.len > vxmedia::kMaxAudioLen || (startCodes && d.startCode != vxmedia::kStartCode)) {
-            fputs("VX_CP2PChannel::AudioProcess(), avhead.len > MAX_AUDIO_DATA_LENGTH\n", stdout);
-            m_nDroppedFrames++;
-            if (!recover(r, d, startCodes))
+    VX_MediaDeframer::Limits limits;
+    limits.maxLen = vxmedia::kMaxAudioLen;
+    limits.checkLengths = false;
+    VX_MediaDeframer deframer(limits);
+    AudioSink sink(
+        [this](const AvHead& d, uint8_t* frame, size_t len) {
+            if (d.source != 1 && !m_bAudioStarted)
                 return;
-            continue;
-        }
-        if (d.len == 0)
-            continue;
-        frame.resize(kStreamHeadSize + d.len);
-        if (r.read(frame.data() + kStreamHeadSize, d.len) != 0) {
-            m_nDroppedFrames++;
+            tag_stStreamHead sh;
+            vxmedia::AudioFrameHead(d, m_cmdVersion, &sh);
+            uint8_t* out = frame + (vxmedia::kAvHeadSize - kStreamHeadSize);
+            StreamHead_Write(out, sh);
+            funOnStreamCallback(reinterpret_cast<char*>(out), unsigned(kStreamHeadSize + len));
+        },
+        m_nDroppedFrames);
+    while (m_bAudioThreadRuning)
+        if (readMedia(deframer, 2, m_bAudioThreadRuning, sink) != 0)
             return;
-        }
-        if (d.source != 1 && !m_bAudioStarted)
-            continue;
-        tag_stStreamHead sh;
-        vxmedia::AudioFrameHead(d, m_cmdVersion, &sh);
-        StreamHead_Write(frame.data(), sh);
-        funOnStreamCallback(reinterpret_cast<char*>(frame.data()), unsigned(frame.size()));
-    }
 }
 
 void VX_CP2PChannel::AlarmProcess()
 {
-    MediaReader r(this, 5, m_bAlarmThreadRuning, &VX_CP2PChannel::VIRU_IndeedRead);
     uint8_t head[vxmedia::kAlarmHeadSize];
     std::vector<uint8_t> payload;
     while (m_bAlarmThreadRuning) {
         pause10ms();
-        if (r.read(head, sizeof(head)) != 0)
+        if (VIRU_IndeedRead(5, head, int(sizeof(head)), m_bAlarmThreadRuning) != 0)
             return;
         if (lv::readLE16(head) != vxmedia::kAlarmMagic)
             return;
@@ -337,7 +220,7 @@ void VX_CP2PChannel::AlarmProcess()
         if (len == 0)
             continue;
         payload.resize(len);
-        if (r.read(payload.data(), len) != 0)
+        if (VIRU_IndeedRead(5, payload.data(), len, m_bAlarmThreadRuning) != 0)
             return;
         const uint32_t type = lv::readLE32(payload.data());
         if (len == 4)
@@ -428,6 +311,10 @@ int VX_CP2PChannel::StartTalk(int channel)
             reportTalkStatus(1);
         return 1;
     }
+    // A talk thread that outlived its stop's bound (still inside a callback) has the ring and the
+    // packer: no second one starts beside it.
+    if (m_talkThread.running())
+        return 0;
     {
         std::lock_guard<std::mutex> g(m_talkLock);
         m_talkPacker.reset(new vxmedia::TalkPacker(vxmedia::TalkFormatFor(m_cmdVersion, m_audioFmt[2])));
@@ -436,7 +323,11 @@ int VX_CP2PChannel::StartTalk(int channel)
     m_talkSession = m_nSessionSerial.load();
     m_talkRing.Create(kRingSize);
     m_bTalkThreadRuning = 1;
-    m_talkThread.start([this] { TalkProcess(); });
+    if (!m_talkThread.start([this] { TalkProcess(); })) {
+        m_bTalkThreadRuning = 0;
+        m_talkRing.Release();
+        return 0;
+    }
     m_bTalkOn = 1;
     return 1;
 }

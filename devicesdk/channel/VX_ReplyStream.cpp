@@ -10,6 +10,16 @@ void VX_ReplyStream::reset()
     m_headSeen = false;
 }
 
+size_t VX_ReplyStream::wanted() const
+{
+    // feed() leaves either less than a head, or a head with a good magic and part of its payload.
+    if (m_buf.size() < size_t(vxcmd::kHeadSize))
+        return size_t(vxcmd::kHeadSize) - m_buf.size();
+    const vxcmd::CommandHead head = vxcmd::UnpackHead(reinterpret_cast<const uint8_t*>(m_buf.data()));
+    const size_t total = size_t(vxcmd::kHeadSize) + head.length;
+    return total > m_buf.size() ? total - m_buf.size() : 1;
+}
+
 void VX_ReplyStream::feed(const uint8_t* data, size_t n, Sink& sink)
 {
     if (data && n > 0)

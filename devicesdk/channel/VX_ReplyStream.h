@@ -31,6 +31,10 @@ public:
 
     void feed(const uint8_t* data, size_t n, Sink& sink);
     void reset();
+    // How many more bytes complete what is buffered: the rest of a head, or of the answer whose
+    // head is in. A reader asks for no more than this, so an exact-length read returns as soon as
+    // an answer is whole instead of waiting for bytes that only the next answer would bring.
+    size_t wanted() const;
     long skippedBytes() const { return m_skipped; }
 
 private:

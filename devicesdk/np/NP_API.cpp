@@ -78,6 +78,13 @@ int NP_Connect(NP_RTSP* handle, const np_stConnectInfo* info)
     return handle->Connect(*info);
 }
 
+int NP_Testing_EndedThreads(NP_RTSP* handle)
+{
+    if (!handle)
+        return NP_ERR_BAD_ARGUMENT;
+    return handle->endedUnjoinedThreads();
+}
+
 int NP_Disconnect(NP_RTSP* handle)
 {
     if (!handle)

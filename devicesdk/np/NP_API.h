@@ -89,5 +89,8 @@ LV_API int NP_SendMsg(NP_RTSP* handle, int msgId, char* payload, int length);
 
 // For tests only: the wait between two rounds of the Wi-Fi settings test (0: the default 500 ms).
 LV_API void NP_Testing_SetWifiTestRoundMs(int ms);
+// For tests only: how many threads of the object have ended without being joined yet; -401 for
+// a null handle.
+LV_API int NP_Testing_EndedThreads(NP_RTSP* handle);
 
 LV_EXTERN_C_END

@@ -36,15 +36,10 @@ const CommandRow* findCommand(int id)
 
 }  // namespace
 
-void* NP_RTSP::ThreadCmd(void* self)
-{
-    static_cast<NP_RTSP*>(self)->DoCmd();
-    return nullptr;
-}
-
 void NP_RTSP::DoCmd()
 {
     while (m_bRunningCmd.load()) {
+        reapConnectTest();
         flushOutbox();
         uint8_t head[8];
         if (m_cmdQueue.Read(head, sizeof head) != int(sizeof head)) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 
@@ -28,6 +29,9 @@ constexpr size_t kOutboxDepth = 8;
 constexpr auto kFirstProbe = std::chrono::seconds(4);
 constexpr auto kProbeInterval = std::chrono::seconds(5);
 constexpr int kProbeConnectSeconds = 4;
+// How long a disconnect waits for each worker: the liveness probe's connect (kProbeConnectSeconds)
+// is the longest step that does not look at the flags; a request in flight is cancelled.
+constexpr int kJoinBoundMs = 6000;
 
 int pollOne(int fd, short events, int ms)
 {
@@ -67,18 +71,18 @@ int NP_RTSP::notConnectedResult() const
 
 // --- Life cycle -------------------------------------------------------------------------------
 
-bool NP_RTSP::joinThread(pthread_t* t, bool* live)
+void NP_RTSP::joinWorker(SdkThread& t)
 {
-    if (!*live)
-        return true;
-    *live = false;
-    if (pthread_equal(*t, pthread_self())) {
-        // Called from a callback on this very thread: it cannot wait for itself.
-        pthread_detach(*t);
-        return false;
+    if (t.isCurrentThread()) {
+        // From a callback on that very thread: it cannot wait for itself, and ends when the
+        // callback returns. Detached, it leaves the handle free for a new start.
+        t.abandon();
+        return;
     }
-    pthread_join(*t, nullptr);
-    return true;
+    if (t.joinFor(kJoinBoundMs))
+        return;
+    fputs("NP_RTSP: a worker did not end in time\n", stderr);
+    t.abandon();
 }
 
 int NP_RTSP::Connect(const np_stConnectInfo& info)
@@ -99,22 +103,39 @@ int NP_RTSP::Connect(const np_stConnectInfo& info)
         return NP_OK;
 
     // A test that ended on its own is reaped before a new one starts.
-    joinThread(&m_testThread, &m_testThreadLive);
+    joinWorker(m_testThread);
     m_bConnectTesting = true;
-    if (nppub_CreateThread(&NP_RTSP::ThreadConnectTest, this, 0, 0, nullptr, &m_testThread) == 0)
-        m_testThreadLive = true;
-    else
+    if (!m_testThread.start([this] {
+            DoConnectTest();
+            // The command thread joins it now (reapConnectTest).
+            wake();
+        }))
         m_bConnectTesting = false;
 
     if (!m_bRunningCmd.load()) {
-        joinThread(&m_cmdThread, &m_cmdThreadLive);
+        joinWorker(m_cmdThread);
         m_bRunningCmd = true;
-        if (nppub_CreateThread(&NP_RTSP::ThreadCmd, this, 0, 0, nullptr, &m_cmdThread) == 0)
-            m_cmdThreadLive = true;
-        else
+        if (!m_cmdThread.start([this] { DoCmd(); }))
             m_bRunningCmd = false;
     }
     return NP_OK;
+}
+
+void NP_RTSP::reapConnectTest()
+{
+    if (m_bConnectTesting.load())
+        return;
+    // Never waits for the lock: Disconnect holds it while it joins this very thread.
+    std::unique_lock<std::mutex> life(m_lifeMutex, std::try_to_lock);
+    // A test whose flag is down has delivered its last status and is returning.
+    if (life.owns_lock() && !m_bConnectTesting.load())
+        joinWorker(m_testThread);
+}
+
+int NP_RTSP::endedUnjoinedThreads()
+{
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    return int(m_testThread.ended()) + int(m_cmdThread.ended());
 }
 
 void NP_RTSP::Disconnect()
@@ -126,8 +147,8 @@ void NP_RTSP::Disconnect()
     wake();
     // A request in flight ends now rather than when a slow camera is done with it.
     m_http.SetCancel(true);
-    joinThread(&m_testThread, &m_testThreadLive);
-    joinThread(&m_cmdThread, &m_cmdThreadLive);
+    joinWorker(m_testThread);
+    joinWorker(m_cmdThread);
     m_http.SetCancel(false);
     // The talk connection belongs to this device: it ends with it.
     closeTalk(true);
@@ -449,12 +470,6 @@ int NP_RTSP::SendMsg(int id, const char* payload, int length)
 
 // --- Connection test and liveness --------------------------------------------------------------
 
-void* NP_RTSP::ThreadConnectTest(void* self)
-{
-    static_cast<NP_RTSP*>(self)->DoConnectTest();
-    return nullptr;
-}
-
 void NP_RTSP::DoConnectTest()
 {
     m_nConnectStatus = CONNECT_STATUS_CONNECTING;
@@ -556,60 +571,50 @@ int NP_RTSP::np_pri_ConnectTCPSocket(const char* hostText, uint16_t port, int se
 
 // --- Talk ---------------------------------------------------------------------------------------
 
+NP_RTSP::TalkConn::~TalkConn()
+{
+    int s = fd;
+    nppub_CloseSocket(&s);
+}
+
 void NP_RTSP::cmdTalkOpen()
 {
     tag_MSG_START_TALK_RESP rec;
     memset(&rec, 0, sizeof rec);
+    uint64_t serial;
     {
         std::lock_guard<std::mutex> g(m_talkMutex);
-        if (m_talkSock >= 0) {
+        serial = m_talkSerial;
+        if (m_talk)
             rec.result = 1;
-        } else {
-            const int fd = np_pri_ConnectTCPSocket(host().c_str(), port(), 2);
-            if (fd >= 0) {
-                // A peer that stops reading cannot hold a send (and the talk lock) for long.
-                timeval tv{2, 0};
-                setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-                m_talkSock = fd;
-                m_talkCodec = capability().av.audio_codec;
+    }
+    if (rec.result != 1) {
+        // The connect runs without the talk lock: a peer that does not answer holds only this
+        // command thread.
+        const int fd = np_pri_ConnectTCPSocket(host().c_str(), port(), 2);
+        if (fd >= 0) {
+            // A peer that stops reading cannot hold a send (and the connection's send lock) long.
+            timeval tv{2, 0};
+            setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+            auto conn = std::make_shared<TalkConn>(fd);
+            const uint32_t codec = capability().av.audio_codec;
+            std::lock_guard<std::mutex> g(m_talkMutex);
+            if (m_talkSerial != serial) {
+                // Closed (a disconnect) while connecting: the new connection goes with it.
+                rec.result = 2;
+            } else {
+                m_talk = std::move(conn);
+                m_talkCodec = codec;
                 m_talkBuf.assign(np::kTalkBufferSize, 0);
                 np::PackTalkHead(m_talkCodec, 0, m_talkBuf.data());
                 m_talkFrameCounter = 0;
                 rec.result = 0;
-            } else {
-                rec.result = 2;
             }
+        } else {
+            rec.result = 2;
         }
     }
     deliverMsg(VXP2P_MSG_START_TALK_RESP, &rec, sizeof rec, false);
-}
-
-void NP_RTSP::closeTalk(bool sendClose)
-{
-    std::lock_guard<std::mutex> g(m_talkMutex);
-    if (m_talkSock < 0)
-        return;
-    if (sendClose && pollOne(m_talkSock, POLLOUT, 1000) == 1) {
-        uint8_t close[np::kTalkHeadSize];
-        np::PackTalkClose(close);
-        send(m_talkSock, close, sizeof close, MSG_NOSIGNAL);
-    }
-    nppub_CloseSocket(&m_talkSock);
-    m_talkFrameCounter = 0;
-}
-
-void NP_RTSP::cmdTalkClose()
-{
-    std::lock_guard<std::mutex> g(m_talkMutex);
-    if (m_talkSock < 0)
-        return;
-    if (pollOne(m_talkSock, POLLOUT, 1000) != 1)
-        return;  // not writable within a second: it stays open (a disconnect closes it)
-    uint8_t close[np::kTalkHeadSize];
-    np::PackTalkClose(close);
-    send(m_talkSock, close, sizeof close, MSG_NOSIGNAL);
-    nppub_CloseSocket(&m_talkSock);
-    m_talkFrameCounter = 0;
 }
 
 namespace {
@@ -629,37 +634,106 @@ int sendAll(int fd, const uint8_t* data, size_t len)
     return int(done);
 }
 
+// Sends the talk close packet when the socket takes it within a second. true when sent.
+bool sendTalkClose(int fd)
+{
+    if (pollOne(fd, POLLOUT, 1000) != 1)
+        return false;
+    uint8_t close[np::kTalkHeadSize];
+    np::PackTalkClose(close);
+    send(fd, close, sizeof close, MSG_NOSIGNAL);
+    return true;
+}
+
 }  // namespace
+
+void NP_RTSP::closeTalk(bool sendClose)
+{
+    std::shared_ptr<TalkConn> conn;
+    {
+        std::lock_guard<std::mutex> g(m_talkMutex);
+        ++m_talkSerial;
+        conn = std::move(m_talk);
+        m_talkFrameCounter = 0;
+    }
+    if (!conn)
+        return;
+    if (sendClose) {
+        // After a packet being sent: the close follows whole packets.
+        std::lock_guard<std::mutex> io(conn->sendMutex);
+        sendTalkClose(conn->fd);
+    }
+    // A send still under way on another thread ends now; the socket closes with its last user.
+    shutdown(conn->fd, SHUT_RDWR);
+}
+
+void NP_RTSP::cmdTalkClose()
+{
+    std::shared_ptr<TalkConn> conn;
+    {
+        std::lock_guard<std::mutex> g(m_talkMutex);
+        conn = m_talk;
+    }
+    if (!conn)
+        return;
+    {
+        std::lock_guard<std::mutex> io(conn->sendMutex);
+        if (!sendTalkClose(conn->fd))
+            return;  // not writable within a second: it stays open (a disconnect closes it)
+    }
+    std::lock_guard<std::mutex> g(m_talkMutex);
+    if (m_talk == conn) {
+        m_talk.reset();
+        m_talkFrameCounter = 0;
+    }
+}
 
 int NP_RTSP::SendTalkData(const char* data, int length)
 {
-    std::lock_guard<std::mutex> g(m_talkMutex);
-    if (m_talkBuf.empty() || !data || length < 0)
-        return NP_ERR_BAD_ARGUMENT;
-    if (m_talkSock < 0)
-        return NP_ERR_NO_TALK;
-    uint8_t* buf = m_talkBuf.data();
-    uint8_t* payload = buf + np::kTalkHeadSize;
-    if (m_talkCodec != 258) {
-        // One packet holds at most 2024 bytes; longer data would run past the buffer.
-        if (size_t(length) > np::kTalkMaxPayload)
+    // The packets are made under the talk lock and sent after it is let go.
+    std::shared_ptr<TalkConn> conn;
+    std::vector<uint8_t> packets;
+    size_t packetSize = 0;  // G.711: the size of each of the packets; 0: one packet
+    {
+        std::lock_guard<std::mutex> g(m_talkMutex);
+        if (m_talkBuf.empty() || !data || length < 0)
             return NP_ERR_BAD_ARGUMENT;
-        np::PackTalkHead(m_talkCodec, size_t(length), buf);
-        memcpy(payload, data, size_t(length));
-        return sendAll(m_talkSock, buf, np::kTalkHeadSize + size_t(length));
-    }
-    if (length % int(np::kG711Block) != 0)
-        return NP_ERR_TALK_LENGTH;
-    int result = 0;
-    for (int off = 0; off + int(np::kG711Block) <= length; off += int(np::kG711Block)) {
-        if (m_talkFrameCounter == 0)
-            memset(payload, 0, np::kTalkMaxPayload);
-        memcpy(payload + np::kG711Block * size_t(m_talkFrameCounter), data + off, np::kG711Block);
-        if (++m_talkFrameCounter == 2) {
-            m_talkFrameCounter = 0;
-            np::PackTalkHead(m_talkCodec, 2 * np::kG711Block, buf);
-            result = sendAll(m_talkSock, buf, np::kTalkHeadSize + 2 * np::kG711Block);
+        if (!m_talk)
+            return NP_ERR_NO_TALK;
+        conn = m_talk;
+        uint8_t* buf = m_talkBuf.data();
+        uint8_t* payload = buf + np::kTalkHeadSize;
+        if (m_talkCodec != 258) {
+            // One packet holds at most 2024 bytes; longer data would run past the buffer.
+            if (size_t(length) > np::kTalkMaxPayload)
+                return NP_ERR_BAD_ARGUMENT;
+            np::PackTalkHead(m_talkCodec, size_t(length), buf);
+            memcpy(payload, data, size_t(length));
+            packets.assign(buf, buf + np::kTalkHeadSize + size_t(length));
+        } else {
+            if (length % int(np::kG711Block) != 0)
+                return NP_ERR_TALK_LENGTH;
+            packetSize = np::kTalkHeadSize + 2 * np::kG711Block;
+            for (int off = 0; off + int(np::kG711Block) <= length; off += int(np::kG711Block)) {
+                if (m_talkFrameCounter == 0)
+                    memset(payload, 0, np::kTalkMaxPayload);
+                memcpy(payload + np::kG711Block * size_t(m_talkFrameCounter), data + off, np::kG711Block);
+                if (++m_talkFrameCounter == 2) {
+                    m_talkFrameCounter = 0;
+                    np::PackTalkHead(m_talkCodec, 2 * np::kG711Block, buf);
+                    packets.insert(packets.end(), buf, buf + np::kTalkHeadSize + 2 * np::kG711Block);
+                }
+            }
+            if (packets.empty())
+                return 0;  // a G.711 packet is still being filled
         }
     }
+    std::lock_guard<std::mutex> io(conn->sendMutex);
+    if (packetSize == 0)
+        return sendAll(conn->fd, packets.data(), packets.size());
+    // G.711: each packet is sent whole; the result is the last one's.
+    int result = 0;
+    for (size_t at = 0; at + packetSize <= packets.size(); at += packetSize)
+        result = sendAll(conn->fd, packets.data() + at, packetSize);
     return result;
 }

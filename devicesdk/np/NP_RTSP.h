@@ -6,20 +6,23 @@
 // Threads: the caller's (the NP_* functions), the connection-test thread (status messages, the
 // first snapshot, then the liveness probe) and the command thread (every other answer).
 // Lock order: m_lifeMutex, then m_msgDeliverMutex, then m_talkMutex, then the short-lived
-// m_cbMutex / m_avMutex / m_wakeMutex; no lock but m_msgDeliverMutex (the callback's own) and
-// m_talkMutex (bounded sends) is held across a system call that can block, and no HTTP exchange
-// holds any lock of the object: each one owns its reply.
-#include <pthread.h>
+// m_cbMutex / m_avMutex / m_wakeMutex; a talk connection's send lock is taken with none of the
+// object's locks but m_lifeMutex (Disconnect) and never together with m_talkMutex. No lock but
+// m_msgDeliverMutex (the callback's own) and a talk connection's send lock (bounded sends on that
+// socket) is held across a system call that can block, and no HTTP exchange holds any lock of
+// the object: each one owns its reply.
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "base/SdkPrefixes.h"
+#include "base/SdkThread.h"
 #include "devicesdk/np/CHttpSocket.h"
 #include "devicesdk/np/NP_API.h"
 #include "devicesdk/np/NP_Requests.h"
@@ -47,6 +50,8 @@ public:
     bool connected() const { return m_nConnectStatus.load() == CONNECT_STATUS_CONNECTED; }
     // -404 when the last status is 8, else -406 (for the functions that need a connection).
     int notConnectedResult() const;
+    // Threads this object started that have ended and are not joined yet (for tests).
+    int endedUnjoinedThreads();
 
     // The timed TCP connect: a connected blocking socket, or -1 (the host does not resolve),
     // -3 (no connection within the time), -4 (the connection failed). seconds below 1 count as 1.
@@ -57,8 +62,6 @@ private:
     CHttpSocket m_http;
 
     // --- Thread bodies.
-    static void* ThreadConnectTest(void* self);
-    static void* ThreadCmd(void* self);
     void DoConnectTest();
     void ConnectToPort80();
     void DoCmd();
@@ -111,7 +114,12 @@ private:
     // Waits until the object is woken (stop, queue, registration) or ms passed. Monotonic.
     void waitWake(int ms);
     void wake();
-    bool joinThread(pthread_t* t, bool* live);
+    // Joins a worker whose flag the caller cleared, within kJoinBoundMs; one that does not end
+    // (a callback that never returns) is left to end on its own.
+    static void joinWorker(SdkThread& t);
+    // On the command thread: joins a connection test that has ended, so that no ended thread
+    // waits for the next Connect or Disconnect (which may never come before the process ends).
+    void reapConnectTest();
     void closeTalk(bool sendClose);
 
     // --- Connect data as the HTTP client holds it, for the probe and the talk connect.
@@ -131,10 +139,8 @@ private:
 
     // --- Thread handles; guarded by m_lifeMutex (Connect, Disconnect, the destructor).
     std::mutex m_lifeMutex;
-    pthread_t m_testThread{};
-    bool m_testThreadLive = false;
-    pthread_t m_cmdThread{};
-    bool m_cmdThreadLive = false;
+    SdkThread m_testThread;
+    SdkThread m_cmdThread;
 
     // --- Command queue: whole entries {int32 id, int32 length, payload}; its own lock.
     NP_CCircleBuf m_cmdQueue;
@@ -162,9 +168,21 @@ private:
     };
     std::deque<Pending> m_outbox;
 
-    // --- The device's talk connection; guarded by m_talkMutex.
+    // --- The device's talk connection. m_talkMutex guards the state below and is never held
+    // across a connect, poll or send: the I/O runs on a reference to the connection taken under
+    // it. The connection's own send lock keeps packets whole on the stream, and its socket closes
+    // when the last reference is let go, so no call sends on a number the system gave out again.
+    struct TalkConn {
+        explicit TalkConn(int s) : fd(s) {}
+        ~TalkConn();
+        TalkConn(const TalkConn&) = delete;
+        TalkConn& operator=(const TalkConn&) = delete;
+        const int fd;
+        std::mutex sendMutex;  // held across one packet's send (bounded by the socket's time-out)
+    };
     std::mutex m_talkMutex;
-    int m_talkSock = -1;
+    std::shared_ptr<TalkConn> m_talk;  // the open talk connection, or none
+    uint64_t m_talkSerial = 0;         // bumped by every close: an open begun before it is dropped
     uint32_t m_talkCodec = 0;
     std::vector<uint8_t> m_talkBuf;  // the packet buffer, allocated by the first talk open
     int m_talkFrameCounter = 0;

@@ -88,7 +88,7 @@ void FillCameraParam(const AvCapability& cap, int streamIndex, const CgiValues* 
                      tag_MSG_GET_CAMERA_PARAM_RESP* rec);
 
 // The model letter that the application maps to its series 5, the same for every address device.
-constexpr char kAddressDeviceModelLetter = 'E';
+constexpr char kAddressDeviceModelLetter = 'X';
 // Record 417 (first 352 bytes) from the device, network and status answers.
 void FillDeviceVersion(const CgiValues& device, const CgiValues& net, const CgiValues& status,
                        tag_MSG_GET_DEVICE_VERSION_RESP* rec);

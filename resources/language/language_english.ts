@@ -385,6 +385,82 @@
         <source>Save Success, Do you want close the dialog?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>()</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DID Create QR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto get IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port input invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AppManager</name>
@@ -495,6 +571,588 @@
     <message>
         <source>This program is running already.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_DAS_DeviceInfoWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Visitor number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/TF Record Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/TF Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Firm Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2P Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2P Build Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current visitor number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory card recording status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory card status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN IP address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAN IP address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2P version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2P bulid time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_DAS_TimeSetWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeZone setting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic synchronize with PC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open NTP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set datetime information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set datetime information succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>datetimeZone1</source>
+        <translation>(UTC-11:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone2</source>
+        <translation>(UTC-10:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone3</source>
+        <translation>(UTC-09:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone4</source>
+        <translation>(UTC-08:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone5</source>
+        <translation>(UTC-07:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone6</source>
+        <translation>(UTC-06:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone7</source>
+        <translation>(UTC-05:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone8</source>
+        <translation>(UTC-04:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone9</source>
+        <translation>(UTC-03:30)</translation>
+    </message>
+    <message>
+        <source>datetimeZone10</source>
+        <translation>(UTC-03:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone11</source>
+        <translation>(UTC-02:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone12</source>
+        <translation>(UTC-01:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone13</source>
+        <translation>(UTC+00:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone14</source>
+        <translation>(UTC+01:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone15</source>
+        <translation>(UTC+02:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone16</source>
+        <translation>(UTC+03:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone17</source>
+        <translation>(UTC+03:30)</translation>
+    </message>
+    <message>
+        <source>datetimeZone18</source>
+        <translation>(UTC+04:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone19</source>
+        <translation>(UTC+04:30)</translation>
+    </message>
+    <message>
+        <source>datetimeZone20</source>
+        <translation>(UTC+05:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone21</source>
+        <translation>(UTC+05:30)</translation>
+    </message>
+    <message>
+        <source>datetimeZone22</source>
+        <translation>(UTC+06:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone23</source>
+        <translation>(UTC+07:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone24</source>
+        <translation>(UTC+08:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone25</source>
+        <translation>(UTC+09:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone26</source>
+        <translation>(UTC+09:30)</translation>
+    </message>
+    <message>
+        <source>datetimeZone27</source>
+        <translation>(UTC+10:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone28</source>
+        <translation>(UTC+11:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone29</source>
+        <translation>(UTC+12:00)</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x1</source>
+        <translation>(UTC-12:00) Etc/GMT-12</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x2</source>
+        <translation>(UTC-11:00) Pacific/Apia</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x3</source>
+        <translation>(UTC-10:00) Pacific/Honolulu</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x4</source>
+        <translation>(UTC-09:00) America/Anchorage</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x5</source>
+        <translation>(UTC-08:00) America/Los Angeles</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x6</source>
+        <translation>(UTC-07:00) America/Denver</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x7</source>
+        <translation>(UTC-07:00) America/Tegucigalpa</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x8</source>
+        <translation>(UTC-07:00) America/Phoenix</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x9</source>
+        <translation>(UTC-06:00) America/Winnipeg</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x10</source>
+        <translation>(UTC-06:00) America/Mexico City</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x11</source>
+        <translation>(UTC-06:00) America/Chicago</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x12</source>
+        <translation>(UTC-06:00) America/Costa Rica</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x13</source>
+        <translation>(UTC-06:00) America/Regina</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x14</source>
+        <translation>(UTC-05:00) America/Indianapolis</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x15</source>
+        <translation>(UTC-05:00) America/New York</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x16</source>
+        <translation>(UTC-05:00) America/Bogota</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x17</source>
+        <translation>(UTC-04:00) America/Santiago</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x18</source>
+        <translation>(UTC-04:00) America/Montreal</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x19</source>
+        <translation>(UTC-03:30) Canada/Newfoundland</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x20</source>
+        <translation>(UTC-03:00) America/Thule</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x21</source>
+        <translation>(UTC-03:00) America/Buenos Aires</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x22</source>
+        <translation>(UTC-03:00) America/Sao Paulo</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x23</source>
+        <translation>(UTC-03:00) America/Recife</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x24</source>
+        <translation>(UTC-02:00) Atlantic/South Georgia</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x25</source>
+        <translation>(UTC-02:00) America/Montevideo</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x26</source>
+        <translation>(UTC-01:00) Atlantic/Cape Verde</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x27</source>
+        <translation>(UTC-01:00) Atlantic/Azores</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x28</source>
+        <translation>(UTC+00:00) Europe/Dublin</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x29</source>
+        <translation>(UTC+00:00) Africa/Casablanca</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x30</source>
+        <translation>(UTC+01:00) Europe/Amsterdam</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x31</source>
+        <translation>(UTC+01:00) Europe/Belgrade</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x32</source>
+        <translation>(UTC+01:00) Europe/Brussels</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x33</source>
+        <translation>(UTC+01:00) Europe/Warsaw</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x34</source>
+        <translation>(UTC+01:00) Africa/Lagos</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x35</source>
+        <translation>(UTC+02:00) Europe/Athens</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x36</source>
+        <translation>(UTC+02:00) Europe/Bucharest</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x37</source>
+        <translation>(UTC+02:00) Africa/Harare</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x38</source>
+        <translation>(UTC+02:00) Europe/Helsinki</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x39</source>
+        <translation>(UTC+02:00) Asia/Amman</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x40</source>
+        <translation>(UTC+02:00) Africa/Windhoek</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x41</source>
+        <translation>(UTC+02:00) Asia/Beirut</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x42</source>
+        <translation>(UTC+03:00) Asia/Baghdad</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x43</source>
+        <translation>(UTC+03:00) Asia/Kuwait</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x44</source>
+        <translation>(UTC+03:00) Europe/Moscow</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x45</source>
+        <translation>(UTC+03:00) Africa/Nairobi</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x46</source>
+        <translation>(UTC+03:00) Asia/Minsk</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x47</source>
+        <translation>(UTC+04:00) Asia/Dubai</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x48</source>
+        <translation>(UTC+04:00) Asia/Baku</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x49</source>
+        <translation>(UTC+04:00) Asia/Yerevan</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x50</source>
+        <translation>(UTC+04:30) Asia/Kabul</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x51</source>
+        <translation>(UTC+05:00) Asia/Yekaterinburg</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x52</source>
+        <translation>(UTC+05:00) Asia/Karachi</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x53</source>
+        <translation>(UTC+05:30) Asia/Calcutta</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x54</source>
+        <translation>(UTC+05:45) Asia/Katmandu</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x55</source>
+        <translation>(UTC+06:00) Asia/Almaty</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x56</source>
+        <translation>(UTC+06:00) Asia/Dhaka</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x57</source>
+        <translation>(UTC+06:00) Asia/Colombo</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x58</source>
+        <translation>(UTC+06:30) Asia/Rangoon</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x59</source>
+        <translation>(UTC+07:00) Asia/Bangkok</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x60</source>
+        <translation>(UTC+07:00) Asia/Krasnoyarsk</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x61</source>
+        <translation>(UTC+08:00) Asia/Hong Kong</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x62</source>
+        <translation>(UTC+08:00) Asia/Irkutsk</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x63</source>
+        <translation>(UTC+08:00) Asia/Kuala Lumpur</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x64</source>
+        <translation>(UTC+08:00) Australia/Perth</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x65</source>
+        <translation>(UTC+08:00) Asia/Taipei</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x66</source>
+        <translation>(UTC+09:00) Asia/Tokyo</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x67</source>
+        <translation>(UTC+09:00) Asia/Seoul</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x68</source>
+        <translation>(UTC+09:00) Asia/Yakutsk</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x69</source>
+        <translation>(UTC+09:30) Australia/Adelaide</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x70</source>
+        <translation>(UTC+10:00) Australia/Brisbane</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x71</source>
+        <translation>(UTC+10:00) Australia/Sydney</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x72</source>
+        <translation>(UTC+10:00) Pacific/Guam</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x73</source>
+        <translation>(UTC+10:00) Australia/Hobart</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x74</source>
+        <translation>(UTC+10:00) Asia/Vladivostok</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x75</source>
+        <translation>(UTC+11:00) Asia/Magadan</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x76</source>
+        <translation>(UTC+12:00) Pacific/Auckland</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x77</source>
+        <translation>(UTC+12:00) Pacific/Fiji</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x78</source>
+        <translation>(UTC+12:00) Pacific/Majuro</translation>
+    </message>
+    <message>
+        <source>datetimeZone_x79</source>
+        <translation>(UTC+13:00) Pacific/Tongatapu</translation>
     </message>
 </context>
 <context>
@@ -666,6 +1324,185 @@
     </message>
     <message>
         <source>Delete failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save for the same record exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved Successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Failed!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Succeed!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_LocalSetWnd</name>
+    <message>
+        <source>Base Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto play all camera when app start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need login when app start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock screen and login password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record time length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite record when disk less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop record when disk less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video display mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Soft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2P SDK Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No P2P SDK Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No GPU Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the information successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input password cannot be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record path can&apos;t be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off the recording before changing the path!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -897,6 +1734,21 @@ Size: %4x%5</source>
     </message>
     <message>
         <source>Save snap photos failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_SettingsFrame</name>
+    <message>
+        <source>Camera is offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password exceeds the maximum number of characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password cannot contain charracter:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

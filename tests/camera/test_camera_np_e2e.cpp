@@ -105,7 +105,7 @@ TEST_F(CameraNpE2E, ConnectGetsAndSets)
     }
     EXPECT_STREQ(m_cam->getWifiInfoResp().ssid, "home");
     EXPECT_STREQ(m_cam->getFtpInfoResp().svr, "ftp.example");
-    EXPECT_EQ(m_cam->cameraSeriesType(), 2);  // the address library's product line
+    EXPECT_EQ(m_cam->cameraSeriesType(), 5);  // the address library's product line
     // A request the address library does not take is refused, and a get action answers 0.
     EXPECT_EQ(m_cam->startAction(ACTION_GET_USER_INFO, nullptr), 0);
 

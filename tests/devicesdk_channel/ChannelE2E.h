@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -81,11 +82,13 @@ private:
     std::string m_err;
 };
 
-// Everything the message callback received, in order.
+// Everything the message callback received, in order, with when it came.
 struct Recorder {
+    using Clock = std::chrono::steady_clock;
     struct Msg {
         unsigned id;
         std::string data;
+        Clock::time_point at;
     };
     std::mutex mutex;
     std::vector<Msg> msgs;
@@ -94,7 +97,7 @@ struct Recorder {
     {
         auto* r = static_cast<Recorder*>(user);
         std::lock_guard<std::mutex> g(r->mutex);
-        r->msgs.push_back({id, std::string(data ? data : "", data ? len : 0)});
+        r->msgs.push_back({id, std::string(data ? data : "", data ? len : 0), Clock::now()});
         return 0;
     }
     std::vector<int> statuses()
@@ -117,6 +120,29 @@ struct Recorder {
             if (m.id == id)
                 out.push_back(m);
         return out;
+    }
+    // When the first status of that value came; false when none did.
+    bool statusTime(int status, Clock::time_point* at)
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        for (const Msg& m : msgs)
+            if (m.id == VXP2P_MSG_CONNECT_STATUS && m.data.size() == sizeof(tag_MSG_CONNECT_STATUS)) {
+                tag_MSG_CONNECT_STATUS rec;
+                memcpy(&rec, m.data.data(), sizeof(rec));
+                if (rec.status == status) {
+                    *at = m.at;
+                    return true;
+                }
+            }
+        return false;
+    }
+    // Milliseconds from the first status `from` to the first status `to`; -1 when one is missing.
+    double msBetween(int from, int to)
+    {
+        Clock::time_point a, b;
+        if (!statusTime(from, &a) || !statusTime(to, &b))
+            return -1;
+        return std::chrono::duration<double, std::milli>(b - a).count();
     }
     bool sawStatus(int status, int ms)
     {

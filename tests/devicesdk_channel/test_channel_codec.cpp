@@ -4,6 +4,8 @@
 // answers without a session, and camsim's CGI answers and settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -181,14 +183,15 @@ TEST(ReplyStream, BadInputCostsOnlyItself)
         std::string bytes;
         size_t answers;
         long skipped;
+        size_t wanted;  // what a reader asks for next: the rest of the head or of the answer
     };
     const Case cases[] = {
-        {"one answer", good, 1, 0},
-        {"wrong magic before", std::string("\x02\x0B\x00\x60\x03\x00\x01\x4D", 8) + good, 1, 8},
-        {"garbage before", std::string(37, 'z') + good, 1, 37},
-        {"zero length then answer", head(0x6015, 0, 0x4D01) + good, 1, 0},
-        {"truncated head", good + std::string("\x01\x0A\x00", 3), 1, 0},
-        {"length beyond what came", good + head(0x6002, 60000, 0x4D01) + "abc", 1, 0},
+        {"one answer", good, 1, 0, 8},
+        {"wrong magic before", std::string("\x02\x0B\x00\x60\x03\x00\x01\x4D", 8) + good, 1, 8, 8},
+        {"garbage before", std::string(37, 'z') + good, 1, 37, 8},
+        {"zero length then answer", head(0x6015, 0, 0x4D01) + good, 1, 0, 8},
+        {"truncated head", good + std::string("\x01\x0A\x00", 3), 1, 0, 5},
+        {"length beyond what came", good + head(0x6002, 60000, 0x4D01) + "abc", 1, 0, 59997},
     };
     for (const Case& c : cases) {
         VX_ReplyStream s;
@@ -202,6 +205,21 @@ TEST(ReplyStream, BadInputCostsOnlyItself)
         Collect sink2;
         s2.feed(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), sink2);
         EXPECT_EQ(sink2.answers, sink.answers) << c.name;
+        EXPECT_EQ(s.wanted(), c.wanted) << c.name;
+        EXPECT_EQ(s2.wanted(), c.wanted) << c.name;
+        // A reader that asks for exactly what is wanted each time gets the same answers, and
+        // never asks for a byte beyond the answer it is completing.
+        VX_ReplyStream s3;
+        Collect sink3;
+        size_t at = 0;
+        while (at < c.bytes.size()) {
+            const size_t n = std::min(s3.wanted(), c.bytes.size() - at);
+            ASSERT_GT(n, 0u) << c.name;
+            s3.feed(reinterpret_cast<const uint8_t*>(c.bytes.data() + at), n, sink3);
+            at += n;
+        }
+        EXPECT_EQ(sink3.answers, sink.answers) << c.name;
+        EXPECT_EQ(s3.wanted(), c.wanted) << c.name;
     }
 }
 

@@ -160,6 +160,37 @@ protected:
 NatNamespaces* ChannelE2E::s_nat = nullptr;
 
 const std::string kLoginLine = "GET /check_user.cgi?loginuse=admin&loginpas=***&user=admin&pwd=***&manuf=vexlomar&";
+const std::string kSnapshotLine = "GET /snapshot.cgi?loginuse=admin&loginpas=***&user=admin&pwd=***&manuf=vexlomar&";
+
+// The goal for the time from the session being ready (status 2) to the login being through
+// (status 11), on every path: a few round trips, not a sleep of the command or the reply thread.
+// About 25 ms on an idle machine (about 60 ms under ThreadSanitizer).
+constexpr double kConnectedGoalMs = 300;
+// What the tests hold: room for a loaded machine, and still half of what a read or a wait that
+// runs to its deadline costs (the reply thread's 1 s read made it 2 s).
+constexpr double kConnectedAfterSessionMs = 1000;
+// A request queued by an answer leaves at once: about 10 ms on an idle machine, one read
+// deadline (1 s) when the answer waits for one.
+constexpr double kRequestAfterAnswerMs = 500;
+
+// The time camsim (--log-times) logged the line `text`, in ms of the monotonic clock; -1 if absent.
+double loggedAt(const std::vector<std::string>& lines, const std::string& text)
+{
+    for (const std::string& l : lines) {
+        const size_t sp = l.find(' ');
+        if (sp != std::string::npos && l.compare(sp + 1, std::string::npos, text) == 0)
+            return atof(l.substr(0, sp).c_str());
+    }
+    return -1;
+}
+
+// Keeps the connect figure with the test's results and prints it beside the goal.
+void holdConnectFigure(const char* path, double ms)
+{
+    ::testing::Test::RecordProperty(std::string("session_to_connected_ms_") + path, std::to_string(int(ms + 0.5)));
+    printf("figure: %s session ready -> connected %.1f ms (goal %.0f ms)%s\n", path, ms, kConnectedGoalMs,
+        ms > kConnectedGoalMs ? " OVER THE GOAL" : "");
+}
 
 TEST_F(ChannelE2E, LanSearchLoginRequestsAndAnswers)
 {
@@ -225,6 +256,33 @@ TEST_F(ChannelE2E, LanSearchLoginRequestsAndAnswers)
     EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
 }
 
+// The answer to the first login queues the login with credentials, and its answer the snapshot:
+// each leaves at once rather than at a read's deadline, timed on camsim's side of the session.
+TEST_F(ChannelE2E, EachAnswerWakesTheCommandThreadAtOnce)
+{
+    startServers();
+    camsim({"--lan-only", "--family", "4D05", "--log-times"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses());
+    ASSERT_TRUE(waitFor([&] { return loggedAt(logLines(), kSnapshotLine) >= 0; }, 5000));
+    const std::vector<std::string> lines = logLines();
+    const double first = loggedAt(lines, "GET /check_user.cgi?c=2");
+    const double login = loggedAt(lines, kLoginLine);
+    const double snapshot = loggedAt(lines, kSnapshotLine);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(login, 0);
+    printf("figure: first login -> login with credentials %.1f ms, -> snapshot request %.1f ms\n", login - first,
+        snapshot - login);
+    EXPECT_LT(login - first, kRequestAfterAnswerMs);
+    EXPECT_LT(snapshot - login, kRequestAfterAnswerMs);
+    const double connected = m_rec.msBetween(CONNECT_STATUS_P2P_CONNECTED, CONNECT_STATUS_CONNECTED);
+    holdConnectFigure("lan", connected);
+    EXPECT_GE(connected, 0);
+    EXPECT_LT(connected, kConnectedAfterSessionMs);
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+}
+
 // The application registers its callbacks only after Connect returned; a slow one still gets
 // every status from the first on, in order.
 TEST_F(ChannelE2E, CallbackRegisteredLateGetsTheFirstStatuses)
@@ -264,6 +322,10 @@ TEST_F(ChannelE2E, HolePunchingThroughTheServers)
     EXPECT_EQ(text(remote).substr(0, 10), "10.83.1.2:");  // the router's public side
     EXPECT_EQ(rec.p2p_mode, CONNECT_MODE_DIRECT);
     EXPECT_GE(m_sim->count(MSG_P2P_REQ), 1);
+    const double connected = m_rec.msBetween(CONNECT_STATUS_P2P_CONNECTED, CONNECT_STATUS_CONNECTED);
+    holdConnectFigure("punch", connected);
+    EXPECT_GE(connected, 0);
+    EXPECT_LT(connected, kConnectedAfterSessionMs);
 }
 
 TEST_F(ChannelE2E, ThroughARelay)
@@ -282,6 +344,10 @@ TEST_F(ChannelE2E, ThroughARelay)
     memcpy(&relay, modes[0].data.data(), 4);
     EXPECT_EQ(relay, 1u);
     EXPECT_EQ(statusText(m_rec.statuses()), "0 2 11 ");
+    const double connected = m_rec.msBetween(CONNECT_STATUS_P2P_CONNECTED, CONNECT_STATUS_CONNECTED);
+    holdConnectFigure("relay", connected);
+    EXPECT_GE(connected, 0);
+    EXPECT_LT(connected, kConnectedAfterSessionMs);
 }
 
 // What the servers say of a device that cannot be reached: offline is retried (a second Connect

@@ -154,13 +154,24 @@ TEST_F(MediaE2E, LiveVideoArrivesInOrderByteForByte)
     const uint32_t ts = m_frames.where(liveVideo).back().head.nTimeStamp;
     EXPECT_LT(std::abs(int64_t(uint32_t(nowMs)) - int64_t(ts)), 10000);
 
-    // Stopped, then started again: delivery resumes at a key frame.
+    // Stopped, then started again: delivery resumes at a key frame. camsim numbers the new
+    // stream from 0 again; frames of the old one still on their way (a loaded machine) come
+    // first, in order, and are left out.
     ASSERT_EQ(send(VXP2P_MSG_STOP_VIDEO), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     { std::lock_guard<std::mutex> g(m_frames.mutex); m_frames.frames.clear(); }
     ASSERT_EQ(send(VXP2P_MSG_START_VIDEO), 0);
-    ASSERT_TRUE(waitFrames(liveVideo, 10, 10000));
-    expectLiveInOrder(m_frames.where(liveVideo), 10);
+    auto restarted = [](const std::vector<Frame>& all) {
+        size_t i = 0;
+        while (i < all.size() && all[i].head.nDeviceWord != 0)
+            ++i;
+        return std::vector<Frame>(all.begin() + long(i), all.end());
+    };
+    ASSERT_TRUE(waitFor([&] { return restarted(m_frames.where(liveVideo)).size() >= 10; }, 10000));
+    const std::vector<Frame> all = m_frames.where(liveVideo);
+    const std::vector<Frame> fresh = restarted(all);
+    for (size_t i = 1; i < all.size() - fresh.size(); ++i)
+        EXPECT_EQ(all[i].head.nDeviceWord, all[i - 1].head.nDeviceWord + 1) << "old frames out of order";
+    expectLiveInOrder(fresh, 10);
 }
 
 struct AudioCase {

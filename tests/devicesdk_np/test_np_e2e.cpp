@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <regex>
+#include <sstream>
 
 #include "TestSupport.h"
 #include "base/VX_StreamHead.h"
@@ -246,6 +250,7 @@ TEST_F(NpE2E, WrongPasswordNothingListeningAndOnlyStore)
     EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_LOGIN_REFUSED);
     EXPECT_EQ(NP_GetAVParameterSupported(m_np, nullptr), NP_ERR_LOGIN_REFUSED);
     EXPECT_TRUE(logged("AUTH 401 /mjpeg/snap.cgi?chn=1", 2000));
+    EXPECT_TRUE(waitFor([&] { return NP_Testing_EndedThreads(m_np) == 0; }, 2000)) << NP_Testing_EndedThreads(m_np);
 
     // Nothing listening: status 3 at once, and no probe follows.
     Recorder other;
@@ -259,6 +264,7 @@ TEST_F(NpE2E, WrongPasswordNothingListeningAndOnlyStore)
     EXPECT_LT(p2ptest::secondsSince(t0), 4.0);
     EXPECT_EQ(chtest::statusText(other.statuses()), "0 3 ");
     EXPECT_EQ(NP_SendMsg(np2, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_NOT_CONNECTED);
+    EXPECT_TRUE(waitFor([&] { return NP_Testing_EndedThreads(np2) == 0; }, 2000)) << NP_Testing_EndedThreads(np2);
 
     // onlyStore starts nothing; a later connect uses the stored data.
     info = connectInfo(port, kPassword, 1);
@@ -293,6 +299,8 @@ TEST_F(NpE2E, AStoppedCameraIsReportedLostWithinNineSecondsAcrossStreamStartsAnd
     EXPECT_LE(p2ptest::secondsSince(t0), 9.5);
     EXPECT_EQ(chtest::statusText(m_rec.statuses()), "0 11 4 ");
     EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_GET_CAMERA_PARAM, nullptr, 0), NP_ERR_NOT_CONNECTED);
+    // The ended connection test is joined at once, not at a Disconnect that may never come.
+    EXPECT_TRUE(waitFor([&] { return NP_Testing_EndedThreads(m_np) == 0; }, 2000)) << NP_Testing_EndedThreads(m_np);
 }
 
 TEST_F(NpE2E, EveryMessageAnswersWithCamsimsValuesAndItsRequestLines)
@@ -426,7 +434,7 @@ TEST_F(NpE2E, EveryMessageAnswersWithCamsimsValuesAndItsRequestLines)
     ASSERT_EQ(versions[0].data.size(), 352u);
     const auto v = recordOf<tag_MSG_GET_DEVICE_VERSION_RESP>(versions[0]);
     EXPECT_STREQ(v.fwddns_app_ver, "2.1.5.12");
-    EXPECT_EQ(v.product_line, 'E');
+    EXPECT_EQ(v.product_line, 'X');  // the letter of series 5
     const uint8_t ip[4] = {127, 0, 0, 1};
     EXPECT_EQ(memcmp(v.lanip4, ip, 4), 0);
     EXPECT_EQ(v.lantcp_port, port);
@@ -498,6 +506,77 @@ TEST_F(NpE2E, TalkBytesArriveByteExactAndTheConnectionIsTheDevicesOwn)
         5000));
     EXPECT_EQ(NP_SendTalkData(np2, data.data(), 160, 0), 184);
     NP_Destroy(&np2);
+}
+
+namespace {
+
+// Whether a connect from this machine to 127.0.0.1:port is waiting for its answer (SYN sent).
+bool connectPendingTo(uint16_t port)
+{
+    char want[16];
+    snprintf(want, sizeof want, "0100007F:%04X", port);
+    std::istringstream in(readText("/proc/net/tcp"));
+    std::string line;
+    std::getline(in, line);  // the column names
+    while (std::getline(in, line)) {
+        std::istringstream f(line);
+        std::string slot, local, remote, state;
+        f >> slot >> local >> remote >> state;
+        if (remote == want && state == "02")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The talk lock guards the talk state, not the socket: while the command thread's talk connect
+// waits on a peer that does not answer, a talk call from another thread answers at once.
+TEST_F(NpE2E, ATalkPeerThatDoesNotAnswerHoldsNoOtherCall)
+{
+    const uint16_t port = startCamsim();
+    ASSERT_TRUE(connectOk(port));
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_TALK, nullptr, 0), 0);
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_START_TALK_RESP, 1, 5000));
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_STOP_TALK, nullptr, 0), 0);
+    ASSERT_TRUE(logged("TALK close", 5000));
+    const std::string data(300, 'a');
+    ASSERT_TRUE(waitFor([&] { return NP_SendTalkData(m_np, data.data(), int(data.size()), 0) == NP_ERR_NO_TALK; }, 2000));
+
+    // The camera goes; in its place a listener whose queue is full, so a new connect gets no
+    // answer until its own bound (2 s) runs out.
+    m_cam->stop(SIGTERM, 3000);
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    const int one = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0) << strerror(errno);
+    ASSERT_EQ(listen(listener, 0), 0);
+    std::vector<int> fillers;
+    for (int i = 0; i < 2; ++i) {
+        const int f = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        connect(f, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        fillers.push_back(f);
+    }
+
+    const auto opened = Clock::now();
+    ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_TALK, nullptr, 0), 0);
+    ASSERT_TRUE(waitFor([&] { return connectPendingTo(port) && m_rec.of(VXP2P_MSG_START_TALK_RESP).size() == 1; }, 3000))
+        << "the talk connect never waited";
+    const auto t0 = Clock::now();
+    EXPECT_EQ(NP_SendTalkData(m_np, data.data(), int(data.size()), 0), NP_ERR_NO_TALK);
+    EXPECT_LT(p2ptest::secondsSince(t0), 0.2) << "the talk call waited for the talk connect";
+    // The open fails at its bound.
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_START_TALK_RESP, 2, 5000));
+    EXPECT_EQ(recordOf<tag_MSG_START_TALK_RESP>(m_rec.of(VXP2P_MSG_START_TALK_RESP)[1]).result, 2);
+    EXPECT_GE(p2ptest::secondsSince(opened), 1.5);
+    for (int f : fillers)
+        close(f);
+    close(listener);
 }
 
 TEST_F(NpE2E, G711TalkPacksTwoBlocksPerPacket)
@@ -1119,6 +1198,7 @@ TEST(NpInterface, NullHandlesVersionAndCount)
     EXPECT_EQ(NP_SendMsg(nullptr, 288, nullptr, 0), NP_ERR_BAD_ARGUMENT);
     EXPECT_EQ(NP_Connect(nullptr, nullptr), NP_ERR_BAD_ARGUMENT);
     EXPECT_EQ(NP_Disconnect(nullptr), NP_ERR_BAD_ARGUMENT);
+    EXPECT_EQ(NP_Testing_EndedThreads(nullptr), NP_ERR_BAD_ARGUMENT);
     EXPECT_EQ(NP_GetAVParameterSupported(nullptr, nullptr), NP_ERR_BAD_ARGUMENT);
     EXPECT_EQ(NP_SendTalkData(nullptr, "x", 1, 0), NP_ERR_BAD_ARGUMENT);
     EXPECT_EQ(NP_SetRecvMsgCallback(nullptr, nullptr, nullptr), NP_ERR_BAD_ARGUMENT);

@@ -1,7 +1,8 @@
-// The edit-device dialog on cameras of the program's device manager over the test's database:
-// what it shows for each kind, the input checks as a table, a save that moves a camsim camera to
-// another group (row rewritten, camera connected again, live page told), a save the database
-// refuses (nothing half made), and delete with its question.
+// The edit-device dialog, opened from the live page's device menu ("Edit device") as the program
+// opens it, on cameras of the program's device manager over the test's database: what it shows for
+// each kind, the password eye, the input checks as a table, a save that moves a camsim camera to
+// another group (row rewritten, camera connected again, its row moved in the live tree), a save
+// the database refuses (nothing half made), and delete with its question.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,11 +12,13 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "EnrolmentPages.h"
 #include "LivePageProbe.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "core/records/ZQ_GroupInfo.h"
 #include "enrolment/ZQ_DeviceEditDlg.h"
+#include "widgets/ZQ_StatePicture.h"
 
 namespace {
 
@@ -62,10 +65,10 @@ TEST(EditDevice, ShowsEachKindWithItsFixedKey)
     ZQ_Camera* ip = addDevice("Gate", "10.1.2.3", 8090, false, 4);
     ASSERT_NE(p2p, nullptr);
     ASSERT_NE(ip, nullptr);
-    LivePageProbe page;
-    {
-        ZQ_DeviceEditDlg dlg(p2p, &page);
-        dlg.show();
+    dlgtest::Pages pages;
+    EXPECT_TRUE(pages.editDevice(p2p, [&](ZQ_DeviceEditDlg* d) {
+        ZQ_DeviceEditDlg& dlg = *d;
+        EXPECT_EQ(dlg.parentWidget(), &pages.page);
         EXPECT_EQ(dlg.windowTitle(), "Edit Device");
         EXPECT_EQ(field<QLabel>(dlg, "label_ddnsIP")->text(), "DID:");
         EXPECT_EQ(field<QLineEdit>(dlg, "lineEdit_ddnsIP")->text(), "LVSIM-000101-EDITA");
@@ -73,16 +76,16 @@ TEST(EditDevice, ShowsEachKindWithItsFixedKey)
         EXPECT_FALSE(field<QComboBox>(dlg, "comboBox_deviceType")->isEnabled());
         EXPECT_EQ(field<QComboBox>(dlg, "comboBox_deviceType")->currentIndex(), 0);
         EXPECT_FALSE(field<QLineEdit>(dlg, "lineEdit_port")->isVisible());
+        EXPECT_FALSE(field<QLabel>(dlg, "label_port")->isVisible());
         EXPECT_TRUE(field<QComboBox>(dlg, "comboBox_group_p2p")->isVisible());
         EXPECT_FALSE(field<QComboBox>(dlg, "comboBox_group_nop2p")->isVisible());
         EXPECT_EQ(field<QComboBox>(dlg, "comboBox_group_p2p")->currentText(),
                   ZQ_DeviceManger::instance()->getGroupInfo(3)->group_name);
         EXPECT_EQ(field<QLineEdit>(dlg, "lineEdit_deviceName")->text(), "Stairs");
         EXPECT_EQ(field<QLineEdit>(dlg, "lineEdit_password")->echoMode(), QLineEdit::Password);
-    }
-    {
-        ZQ_DeviceEditDlg dlg(ip, &page);
-        dlg.show();
+    }));
+    EXPECT_TRUE(pages.editDevice(ip, [&](ZQ_DeviceEditDlg* d) {
+        ZQ_DeviceEditDlg& dlg = *d;
         EXPECT_EQ(field<QLabel>(dlg, "label_ddnsIP")->text(), "IP:");
         EXPECT_EQ(field<QLineEdit>(dlg, "lineEdit_ddnsIP")->text(), "10.1.2.3");
         EXPECT_TRUE(field<QLineEdit>(dlg, "lineEdit_port")->isVisible());
@@ -91,7 +94,56 @@ TEST(EditDevice, ShowsEachKindWithItsFixedKey)
         EXPECT_EQ(field<QComboBox>(dlg, "comboBox_deviceType")->currentIndex(), 1);
         EXPECT_TRUE(field<QComboBox>(dlg, "comboBox_group_nop2p")->isVisible());
         EXPECT_FALSE(field<QComboBox>(dlg, "comboBox_group_p2p")->isVisible());
-    }
+        EXPECT_EQ(field<QLineEdit>(dlg, "lineEdit_password")->echoMode(), QLineEdit::Password);
+    }));
+}
+
+TEST(EditDevice, PasswordStartsMaskedAndTheEyeTogglesIt)
+{
+    ZQ_Camera* cam = addDevice("Eye", "LVSIM-000104-EDITD", 0, true, 3, "stored-secret-9");
+    ASSERT_NE(cam, nullptr);
+    dlgtest::Pages pages;
+    EXPECT_TRUE(pages.editDevice(cam, [&](ZQ_DeviceEditDlg* d) {
+        ZQ_DeviceEditDlg& dlg = *d;
+        auto* pwd = field<QLineEdit>(dlg, "lineEdit_password");
+        auto* eye = field<QPushButton>(dlg, "pushButton_showpwd");
+        EXPECT_EQ(pwd->text(), "stored-secret-9");
+        EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(dlg.isPasswordHidden());
+        EXPECT_EQ(eye->size(), QSize(20, 20));
+        EXPECT_EQ(eye->styleSheet(), ZQ_StatePicture::buttonStyle(ZQ_AppManager::getImageDir(), "icon_hidepwd_46.png"));
+        EXPECT_TRUE(eye->styleSheet().contains(ZQ_AppManager::getImageDir())) << eye->styleSheet().toStdString();
+        QTest::mousePress(eye, Qt::LeftButton);
+        EXPECT_EQ(pwd->echoMode(), QLineEdit::Normal);
+        EXPECT_FALSE(dlg.isPasswordHidden());
+        EXPECT_EQ(eye->styleSheet(), ZQ_StatePicture::buttonStyle(ZQ_AppManager::getImageDir(), "icon_showpwd_46.png"));
+        QTest::mouseRelease(eye, Qt::LeftButton);
+        QTest::mousePress(eye, Qt::LeftButton);
+        EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(dlg.isPasswordHidden());
+        QTest::mouseRelease(eye, Qt::LeftButton);
+        // Shown, then hidden by the slot nothing else calls.
+        dlg.slot_btnShowPwdClicked();
+        dlg.slot_hidepwd();
+        EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(eye->styleSheet().contains("icon_hidepwd_46.png"));
+
+        // The type combo's slot shows the group combo of its kind; the look-ups by name.
+        dlg.slot_showCombox(false);
+        EXPECT_TRUE(field<QComboBox>(dlg, "comboBox_group_nop2p")->isVisible());
+        dlg.slot_showCombox(true);
+        EXPECT_TRUE(field<QComboBox>(dlg, "comboBox_group_p2p")->isVisible());
+        const QString groupName = ZQ_DeviceManger::instance()->getGroupInfo(3)->group_name;
+        EXPECT_EQ(dlg.getP2PGroupIdByName(groupName), 3);
+        EXPECT_EQ(dlg.getP2PGroupIdByName("no such group"), 1);
+        EXPECT_EQ(dlg.getNOP2PGroupIdByName(groupName), 2);  // only the camera's own branch is loaded
+        EXPECT_EQ(dlg.getP2PGroupInfoByName(groupName), ZQ_DeviceManger::instance()->getGroupInfo(3));
+        EXPECT_EQ(dlg.getNOP2PGroupInfoByName("no such group"), nullptr);
+        // The save to the database alone, without the dialog's checks.
+        EXPECT_EQ(dlg.saveDataToDB(), 1);
+    }));
+    ZQ_DeviceEditDlg none(nullptr);
+    EXPECT_EQ(none.saveDataToDB(), -1);
 }
 
 TEST(EditDevice, InputChecksInTheirOrder)
@@ -116,36 +168,44 @@ TEST(EditDevice, InputChecksInTheirOrder)
          "The username cannot contain charracter:'  &"},
         {"amp in password", "admin", "p&w", "n", "D", "The password cannot contain charracter:'  &"},
     };
-    LivePageProbe page;
+    dlgtest::Pages pages;
     for (const Case& c : cases) {
         ui.ui.tips.clear();
-        ZQ_DeviceEditDlg dlg(cam, &page);
-        field<QLineEdit>(dlg, "lineEdit_username")->setText(c.user);
-        field<QLineEdit>(dlg, "lineEdit_password")->setText(c.pwd);
-        field<QLineEdit>(dlg, "lineEdit_deviceName")->setText(c.name);
-        field<QLineEdit>(dlg, "lineEdit_ddnsIP")->setText(c.did);
-        dlg.show();
-        dlg.slot_btnSaveClicked();
+        EXPECT_TRUE(pages.editDevice(cam, [&](ZQ_DeviceEditDlg* dlg) {
+            field<QLineEdit>(*dlg, "lineEdit_username")->setText(c.user);
+            field<QLineEdit>(*dlg, "lineEdit_password")->setText(c.pwd);
+            field<QLineEdit>(*dlg, "lineEdit_deviceName")->setText(c.name);
+            field<QLineEdit>(*dlg, "lineEdit_ddnsIP")->setText(c.did);
+            QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+            EXPECT_TRUE(dlg->isVisible()) << c.what;
+        })) << c.what;
         EXPECT_EQ(ui.tipTexts(), std::vector<QString>{c.tip}) << c.what;
-        EXPECT_TRUE(dlg.isVisible()) << c.what;
     }
     EXPECT_EQ(dlgtest::sql("select * from tab_device where did='LVSIM-000102-EDITB';"), before);
-    EXPECT_TRUE(page.updated.empty());
 
-    // The longest user and password, and an empty password, are taken.
-    for (const QString& pwd : {p20, QString()}) {
+    // The longest user and password, an empty one, and a name of one blank are taken (texts are
+    // not trimmed); quotes and other scripts in the name come back as typed.
+    struct Taken {
+        QString name, user, pwd;
+    };
+    const Taken taken[] = {
+        {"Hall", u31, p20},
+        {" ", "admin", ""},
+        {QString::fromUtf8("Ha'; --ll \"x\" %s \xc3\xbc"), QString::fromUtf8("\xc3\xa4" "dmin; --"), "p%\"x;--"},
+    };
+    for (const Taken& t : taken) {
         ui.ui.tips.clear();
-        ZQ_DeviceEditDlg dlg(cam, &page);
-        field<QLineEdit>(dlg, "lineEdit_username")->setText(u31);
-        field<QLineEdit>(dlg, "lineEdit_password")->setText(pwd);
-        dlg.show();
-        dlg.slot_btnSaveClicked();
+        EXPECT_TRUE(pages.editDevice(cam, [&](ZQ_DeviceEditDlg* dlg) {
+            field<QLineEdit>(*dlg, "lineEdit_deviceName")->setText(t.name);
+            field<QLineEdit>(*dlg, "lineEdit_username")->setText(t.user);
+            field<QLineEdit>(*dlg, "lineEdit_password")->setText(t.pwd);
+            QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+            EXPECT_FALSE(dlg->isVisible());
+        }));
         EXPECT_EQ(ui.lastTip(), "Save device succeed!");
-        EXPECT_FALSE(dlg.isVisible());
-        EXPECT_EQ(dlgtest::sql("select user, pwd from tab_device where did='LVSIM-000102-EDITB';"),
-                  u31.toStdString() + "|" + pwd.toStdString());
+        EXPECT_EQ(dlgtest::sql("select name, user, pwd from tab_device where did='LVSIM-000102-EDITB';"),
+                  (t.name + "|" + t.user + "|" + t.pwd).toStdString());
     }
-    EXPECT_EQ(page.updated.size(), 2u);
 }
 
 TEST(EditDevice, SaveMovesACamsimCameraToAnotherGroupAndConnectsAgain)
@@ -154,47 +214,47 @@ TEST(EditDevice, SaveMovesACamsimCameraToAnotherGroupAndConnectsAgain)
     ASSERT_GT(sim.port, 0) << sim.err();
     dlgtest::RecordedUi ui;
     ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
-    ZQ_GroupInfo* garden = manager->addGroup("Garden", 2);
-    ASSERT_NE(garden, nullptr);
     ZQ_Camera* cam = addDevice("Shed", "127.0.0.1", sim.port, false, 4, dlgtest::Camsim::kPassword);
     ASSERT_NE(cam, nullptr);
     ASSERT_TRUE(widgettest::waitFor([&] { return cam->isConnectOK(); }, 20000)) << sim.err();
+    dlgtest::Pages pages;
+    ZQ_GroupInfo* garden = pages.subGroup("Garden", 2);
+    ASSERT_NE(garden, nullptr);
+    ASSERT_TRUE(dlgtest::Pages::rowUnder(pages.page.deviceTree(), cam, 4));
 
-    LivePageProbe page;
-    ZQ_DeviceEditDlg dlg(cam, &page);
-    dlg.show();
     ConnectWatch first(cam);
-    field<QLineEdit>(dlg, "lineEdit_deviceName")->setText("Garden shed");
-    field<QComboBox>(dlg, "comboBox_group_nop2p")->setCurrentText("Garden");
-    QTest::mousePress(field<QPushButton>(dlg, "pushButton_save"), Qt::LeftButton);
-
+    EXPECT_TRUE(pages.editDevice(cam, [&](ZQ_DeviceEditDlg* dlg) {
+        field<QLineEdit>(*dlg, "lineEdit_deviceName")->setText("Garden shed");
+        field<QComboBox>(*dlg, "comboBox_group_nop2p")->setCurrentText("Garden");
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+        EXPECT_FALSE(dlg->isVisible());
+    }));
     EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Save device succeed!"});
-    EXPECT_FALSE(dlg.isVisible());
     const std::string row = "select name, dev_group_id from tab_device where did='127.0.0.1' and port="
                             + std::to_string(sim.port) + ";";
     EXPECT_EQ(dlgtest::sql(row), "Garden shed|" + std::to_string(garden->group_id));
     EXPECT_EQ(cam->getDeviceInfo().dev_group_id, garden->group_id);
     EXPECT_TRUE(manager->getCamerasInGroup(garden->group_id).contains(cam));
     EXPECT_FALSE(manager->getCamerasInGroup(4).contains(cam));
-    ASSERT_EQ(page.updated.size(), 1u);
-    EXPECT_EQ(page.updated[0], std::make_pair(cam, 4));
+    EXPECT_TRUE(dlgtest::Pages::rowUnder(pages.page.deviceTree(), cam, garden->group_id));
     EXPECT_TRUE(first.waitConnected()) << sim.err();
 
     // The database refuses the next update (a trigger on the table): the camera keeps its stored
-    // record and connects again, the dialog stays open and says so, the live page hears nothing.
+    // record and connects again, the dialog stays open and says so, the live tree is untouched.
     ASSERT_EQ(dlgtest::sql("create trigger refuse_update before update on tab_device "
                            "begin select raise(abort, 'refused'); end;"), "");
     ui.ui.tips.clear();
-    ZQ_DeviceEditDlg again(cam, &page);
-    again.show();
     ConnectWatch second(cam);
-    field<QLineEdit>(again, "lineEdit_deviceName")->setText("Never stored");
-    again.slot_btnSaveClicked();
+    EXPECT_TRUE(pages.editDevice(cam, [&](ZQ_DeviceEditDlg* dlg) {
+        field<QLineEdit>(*dlg, "lineEdit_deviceName")->setText("Never stored");
+        field<QComboBox>(*dlg, "comboBox_group_nop2p")->setCurrentIndex(0);
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+        EXPECT_TRUE(dlg->isVisible());
+    }));
     EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Save failed!"});
-    EXPECT_TRUE(again.isVisible());
     EXPECT_EQ(cam->getDeviceInfo().name, "Garden shed");
     EXPECT_EQ(dlgtest::sql(row), "Garden shed|" + std::to_string(garden->group_id));
-    EXPECT_EQ(page.updated.size(), 1u);
+    EXPECT_TRUE(dlgtest::Pages::rowUnder(pages.page.deviceTree(), cam, garden->group_id));
     EXPECT_TRUE(second.waitConnected()) << sim.err();
     ASSERT_EQ(dlgtest::sql("drop trigger refuse_update;"), "");
 }
@@ -206,40 +266,44 @@ TEST(EditDevice, DeleteAsksFirstAndTellsTheLivePage)
     ZQ_Camera* cam = addDevice("Attic", "LVSIM-000103-EDITC", 0, true, 3);
     ASSERT_NE(cam, nullptr);
     const std::string count = "select count(*) from tab_device where did='LVSIM-000103-EDITC';";
-    LivePageProbe page;
+    dlgtest::Pages pages;
+    ASSERT_TRUE(dlgtest::Pages::rowUnder(pages.page.deviceTree(), cam, 3));
 
     // Cancel: the dialog stays and so does the device.
     ui.ui.boxAnswer = ZQ_UiServices::kCancel;
-    ZQ_DeviceEditDlg dlg(cam, &page);
-    dlg.show();
-    QTest::mousePress(field<QPushButton>(dlg, "pushButton_delete"), Qt::LeftButton);
+    EXPECT_TRUE(pages.editDevice(cam, [&](ZQ_DeviceEditDlg* dlg) {
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_delete"), Qt::LeftButton);
+        EXPECT_TRUE(dlg->isVisible());
+    }));
     ASSERT_EQ(ui.ui.boxes.size(), 1u);
     EXPECT_EQ(ui.ui.boxes[0].text, "Do you sure to delete the device?");
-    EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlgtest::sql(count), "1");
-    EXPECT_TRUE(page.deleted.empty());
+    EXPECT_TRUE(dlgtest::Pages::rowUnder(pages.page.deviceTree(), cam, 3));
 
     // Refused by the database: the device stays listed, the dialog open, and it says so.
     ASSERT_EQ(dlgtest::sql("create trigger refuse_delete before delete on tab_device "
                            "begin select raise(abort, 'refused'); end;"), "");
     ui.ui.boxAnswer = ZQ_UiServices::kOk;
-    dlg.slot_btnDeleteClicked();
+    EXPECT_TRUE(pages.editDevice(cam, [&](ZQ_DeviceEditDlg* dlg) {
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_delete"), Qt::LeftButton);
+        EXPECT_TRUE(dlg->isVisible());
+    }));
     EXPECT_EQ(ui.lastTip(), "Delete failed!");
-    EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(manager->getCamera("LVSIM-000103-EDITC"), cam);
-    EXPECT_TRUE(page.deleted.empty());
+    EXPECT_TRUE(dlgtest::Pages::rowUnder(pages.page.deviceTree(), cam, 3));
     ASSERT_EQ(dlgtest::sql("drop trigger refuse_delete;"), "");
 
     // Ok: the row goes, the live page hears of it (the dialog's own parent, not another widget
     // that offers the same slots), the dialog closes.
     LivePageProbe stray;
-    dlg.slot_btnDeleteClicked();
+    EXPECT_TRUE(pages.editDevice(cam, [&](ZQ_DeviceEditDlg* dlg) {
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_delete"), Qt::LeftButton);
+        EXPECT_FALSE(dlg->isVisible());
+    }));
     EXPECT_TRUE(stray.deleted.empty());
     EXPECT_EQ(dlgtest::sql(count), "0");
     EXPECT_EQ(manager->getCamera("LVSIM-000103-EDITC"), nullptr);
-    ASSERT_EQ(page.deleted.size(), 1u);
-    EXPECT_EQ(page.deleted[0], cam);
-    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(pages.page.deviceTree()->getDeviceItem(cam), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "PlanTestSupport.h"
 #include "PseudoTranslation.h"
 #include "enrolment/DialogTestSupport.h"
 #include "enrolment/LivePageProbe.h"
@@ -52,26 +53,9 @@ void press(QWidget& dlg, const char* button)
     QTest::mousePress(dlg.findChild<QPushButton*>(button), Qt::LeftButton);
 }
 
-void addPlan(const QString& name, const QString& created)
-{
-    ZQ_PlanRecordInfo plan;
-    plan.name = name;
-    plan.create_time = created;
-    plan.setWord(0, 0x0f);
-    ASSERT_TRUE(ZQ_AppManager::Db()->InsertOnePlanRecord(&plan));
-}
-
 class PlanDialog : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ZQ_DBManager* db = ZQ_AppManager::Db();
-        for (ZQ_PlanRecordInfo* p : db->GetAllPlanRecord(false))
-            ASSERT_TRUE(db->DeletePlanRecordByName(p->name));
-        addPlan("Weekdays", "2026-01-05_08:00:00");
-        addPlan("Nights", "2026-01-06_20:30:00");
-        ASSERT_TRUE(db->UpdateSysSettingValue(ZQ_SettingKey::PlanRecordID, "Nights"));
-    }
+    void SetUp() override { plantest::seedTwoPlans(); }
     dlgtest::RecordedUi ui;
     LivePageProbe page;
 };

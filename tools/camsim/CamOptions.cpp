@@ -42,9 +42,14 @@ const char kUsage[] =
     "                       scan_count/scanI, penc=1, capability=, and mail_test_result=N,N,...:\n"
     "                       each mail test result answer gives the next number, the last repeating\n"
     "                       (default 0). The clock (both modes) runs from this machine's and\n"
-    "                       follows every time set (now_offset holds how far it is ahead)\n"
+    "                       follows every time set (now_offset holds how far it is ahead).\n"
+    "                       The version answer takes fwp2p_app_ver, fwp2p_app_buildtime,\n"
+    "                       fwddns_app_ver, mac (00:1A:2B:3C:4D:5E), lanip4 and wanip4 from it\n"
     "  --log FILE           the request log, one line per request (default standard error);\n"
     "                       passwords appear as ***\n"
+    "  --log-times          begin every request log line with the time it was logged: milliseconds\n"
+    "                       of this machine's monotonic clock (CLOCK_MONOTONIC), three decimals,\n"
+    "                       and a space\n"
     "  --video FILE         live video from FILE: an H.264 elementary stream (.h264, .264) is sent\n"
     "                       as it is, any other file is re-encoded; default an FFmpeg test card\n"
     "                       (x264, no B-frames), made when live video is first asked for\n"
@@ -81,7 +86,8 @@ const char kUsage[] =
     "  --help               this text\n"
     "\n"
     "The server login key is read from LV_P2P_LOGIN_KEY. SIGINT or SIGTERM ends camsim; SIGUSR1\n"
-    "sends one alarm event on every session.\n";
+    "sends one alarm event on every session; SIGHUP reads the settings file again (every value is\n"
+    "replaced; \"settings reloaded\" on standard error when done).\n";
 
 namespace {
 
@@ -151,6 +157,8 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             o->settingsPath = argv[++i];
         } else if (strcmp(a, "--log") == 0 && hasValue) {
             o->logPath = argv[++i];
+        } else if (strcmp(a, "--log-times") == 0) {
+            o->logTimes = true;
         } else if (strcmp(a, "-t") == 0 && hasValue) {
             if (!parseLong(argv[++i], 60, 86400, &o->listenSeconds))
                 return bad("-t takes 60..86400 seconds");

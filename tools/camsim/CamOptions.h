@@ -20,6 +20,7 @@ struct CamOptions {
     Injection inject = Injection::None;
     std::string settingsPath = "camsim.conf";
     std::string logPath;           // empty: standard error
+    bool logTimes = false;         // every log line begins with the monotonic time in ms
     long listenSeconds = 86400;
     // Media (MediaStreams.h).
     std::string videoFile;         // H.264 (.h264/.264 as it is, anything else re-encoded)

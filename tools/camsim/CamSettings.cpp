@@ -8,22 +8,26 @@ CamSettings::CamSettings(std::string path) : m_path(std::move(path)) {}
 
 bool CamSettings::load(const std::string& defaultPassword)
 {
-    std::lock_guard<std::mutex> g(m_mutex);
     std::ifstream in(m_path);
     if (!in) {
+        std::lock_guard<std::mutex> g(m_mutex);
         m_values = {{"alias", "camsim"}, {"user3_name", "admin"}, {"user3_pwd", defaultPassword},
             {"user2_name", ""}, {"user2_pwd", ""}, {"user1_name", ""}, {"user1_pwd", ""},
             {"aefmt0", "0"}, {"aefmt1", "0"}, {"aefmt2", "0"}, {"aarg0", "14"}, {"aarg1", "14"},
             {"aarg2", "14"}};
         return saveLocked();
     }
+    // Read whole before it replaces the values: a request never sees half a file.
+    std::map<std::string, std::string> values;
     std::string line;
     while (std::getline(in, line)) {
         const size_t eq = line.find('=');
         if (line.empty() || line[0] == '#' || eq == std::string::npos)
             continue;
-        m_values[line.substr(0, eq)] = line.substr(eq + 1);
+        values[line.substr(0, eq)] = line.substr(eq + 1);
     }
+    std::lock_guard<std::mutex> g(m_mutex);
+    m_values = std::move(values);
     return true;
 }
 

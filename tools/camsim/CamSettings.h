@@ -9,7 +9,8 @@
 class CamSettings {
 public:
     explicit CamSettings(std::string path);
-    // Reads the file; creates it with the default account when missing. False when unreadable.
+    // Reads the file, replacing every value (also to read it again after a change on disk);
+    // creates it with the default account when missing. False when unreadable.
     bool load(const std::string& defaultPassword);
     std::string get(const std::string& key, const std::string& fallback = "") const;
     // Sets each pair and writes the file once. False when the file could not be written.

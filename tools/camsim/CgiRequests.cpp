@@ -179,7 +179,8 @@ std::string versionText(const CamSettings& s)
     std::string t;
     const std::pair<const char*, const char*> keys[] = {{"p2papi_ver", "1.2.0"}, {"fwp2p_app_ver", "1.0.17.2"},
         {"fwp2p_app_buildtime", "2026-12-01"}, {"fwddns_app_ver", "1.0"}, {"fwhard_ver", "1.0"},
-        {"vendor", "camsim"}, {"product", "camsim"}};
+        {"vendor", "camsim"}, {"product", "camsim"}, {"lanip4", "192.168.1.64"}, {"wanip4", "203.0.113.7"},
+        {"mac", "00:1A:2B:3C:4D:5E"}};
     for (const auto& k : keys)
         t += line(k.first, s.get(k.first, k.second), true);
     return t;

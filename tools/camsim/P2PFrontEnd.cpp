@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -122,6 +123,10 @@ void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std:
         return;
     }
     const CgiAnswer::Outcome o = m_answer.answer(req);
+    // Which account a client logged in with (never the password), for tests of what a client sent.
+    if (req.name == "check_user.cgi" && req.has("loginuse"))
+        fprintf(stderr, "camsim: login %s for user %s\n", o.loginAccepted ? "accepted" : "refused",
+                req.value("loginuse").c_str());
     if (o.closeSession) {
         *close = true;
         return;
@@ -139,7 +144,16 @@ void P2PFrontEnd::serve(int handle, const std::atomic<bool>& stop)
     std::string buf;
     std::vector<char> chunk(65536);
     while (!stop) {
-        int len = int(chunk.size());
+        // Asks for the rest of the current head or request only: the session's read returns once
+        // it has all it was asked for, so a request is served the moment it is whole, as a
+        // camera does, not at the 100 ms deadline.
+        size_t need = size_t(vxcmd::kHeadSize) - std::min(buf.size(), size_t(vxcmd::kHeadSize));
+        if (need == 0) {
+            const vxcmd::CommandHead h = vxcmd::UnpackHead(reinterpret_cast<const uint8_t*>(buf.data()));
+            const size_t total = size_t(vxcmd::kHeadSize) + h.length;
+            need = total > buf.size() ? total - buf.size() : 1;
+        }
+        int len = int(std::min(need, chunk.size()));
         const int rc = VIRU_Read(handle, 0, chunk.data(), &len, 100);
         if (len > 0)
             buf.append(chunk.data(), size_t(len));
@@ -163,12 +177,14 @@ void P2PFrontEnd::serve(int handle, const std::atomic<bool>& stop)
         }
         if (close) {
             VIRU_ForceClose(handle);
+            fprintf(stderr, "camsim: client session closed\n");
             return;
         }
         if (rc < 0 && rc != VIRU_ERROR_TIME_OUT)
             break;
     }
     VIRU_ForceClose(handle);
+    fprintf(stderr, "camsim: client session closed\n");
 }
 
 int P2PFrontEnd::run(const std::atomic<bool>& stop)

@@ -1,5 +1,7 @@
 #include "RequestLog.h"
 
+#include <time.h>
+
 RequestLog::~RequestLog()
 {
     if (m_own && m_file)
@@ -28,6 +30,12 @@ void RequestLog::line(const std::string& text)
     for (char& c : safe)
         if (c == '\n' || c == '\r')
             c = ' ';
+    if (m_times) {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        fprintf(m_file, "%lld.%03ld ", static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000,
+            ts.tv_nsec % 1000000 / 1000);
+    }
     fprintf(m_file, "%s\n", safe.c_str());
     fflush(m_file);
 }

@@ -12,6 +12,9 @@ public:
     bool open(const std::string& path);
     ~RequestLog();
     void line(const std::string& text);
+    // Each line begins with CLOCK_MONOTONIC in milliseconds ("12345.678 "), the clock a test
+    // process on the same machine reads too, so it can time what the camera received.
+    void setTimes(bool on) { m_times = on; }
     // The request text with the values of the password parameters (loginpas=, pwd=, ft_password=,
     // ma_password=, at_password=, at_newpassword=, wf_key=) replaced by ***.
     static std::string Redacted(const std::string& request);
@@ -20,4 +23,5 @@ private:
     std::mutex m_mutex;
     FILE* m_file = nullptr;  // guarded by m_mutex
     bool m_own = false;
+    bool m_times = false;  // set before the first line
 };

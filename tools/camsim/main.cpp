@@ -1,4 +1,5 @@
 // camsim: the project's camera simulator. See CamOptions.cpp (or `camsim --help`) for every option.
+#include <pthread.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -21,10 +22,48 @@
 namespace {
 std::atomic<bool> gStop{false};
 void onSignal(int) { gStop = true; }
+
+// Reads the settings file again on SIGHUP (a test resets the camera between cases without a
+// restart, which would drop its sessions) and says so on standard error once it is done. SIGHUP is
+// blocked in every thread (main blocks it before any thread starts) and taken here alone, with a
+// bounded wait, so no other thread's state decides when it is seen.
+class SettingsReloader {
+public:
+    SettingsReloader(CamSettings& settings, std::string pwd) : m_thread([this, &settings, pwd] {
+        sigset_t hup;
+        sigemptyset(&hup);
+        sigaddset(&hup, SIGHUP);
+        const timespec tick{0, 20 * 1000 * 1000};
+        while (!m_done) {
+            if (sigtimedwait(&hup, nullptr, &tick) != SIGHUP)
+                continue;
+            const bool ok = settings.load(pwd);
+            fprintf(stderr, ok ? "camsim: settings reloaded\n" : "camsim: settings not reloaded\n");
+        }
+    }) {}
+    ~SettingsReloader()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    // Call first in main: every thread started later inherits the blocked SIGHUP.
+    static void blockInEveryThread()
+    {
+        sigset_t hup;
+        sigemptyset(&hup);
+        sigaddset(&hup, SIGHUP);
+        pthread_sigmask(SIG_BLOCK, &hup, nullptr);
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    SettingsReloader::blockInEveryThread();
     CamOptions o;
     const int parsed = ParseCamOptions(argc, argv, &o);
     if (parsed == 1)
@@ -47,6 +86,7 @@ int main(int argc, char** argv)
         return 1;
     }
     RequestLog log;
+    log.setTimes(o.logTimes);
     if (!log.open(o.logPath)) {
         fprintf(stderr, "camsim: cannot open the request log %s\n", o.logPath.c_str());
         return 1;
@@ -59,6 +99,7 @@ int main(int argc, char** argv)
     sigaction(SIGTERM, &sa, nullptr);
     signal(SIGPIPE, SIG_IGN);
     InstallAlarmSignal();
+    SettingsReloader reloader(settings, pwd ? pwd : "");
 
     if (o.address.enabled) {
         o.address.videoWidth = o.videoWidth;

@@ -1,0 +1,492 @@
+// The settings frame and the two pages without a device: the frame's rules from tables (message
+// filter, name and password checks with their tips, UTF-8 fields, set results, the eye picture,
+// the windows' variants), the date page's rules (time text, elapsed clock, zone rows, the zone
+// keys and their English texts), and the pages fed by deliveries on a thread of their own as the
+// device library raises them: bad input read within bounds, texts shown plain, a request the
+// device layer refuses reported at once, set answers short or non-zero taken as failures.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTranslator>
+
+#include <atomic>
+#include <climits>
+#include <cstring>
+#include <thread>
+
+#include "SteppedTimers.h"
+#include "WidgetTestEnv.h"
+#include "camera/CameraTestUtil.h"
+#include "enrolment/DialogTestSupport.h"
+#include "remotesettings/ZQ_DAS_DeviceInfoWnd.h"
+#include "remotesettings/ZQ_DAS_TimeSetWnd.h"
+#include "remotesettings/ZQ_SettingsFrame.h"
+#include "remotesettings/ZQ_TimeSetRules.h"
+#include "remotesettings/ZQ_TimeZoneKeys.h"
+
+namespace {
+
+using dlgtest::field;
+
+// A camera whose connection state the test sets (no device behind it: every request it sends is
+// refused by the device library, which knows no such device).
+class PageCamera : public camtest::TestCamera {
+public:
+    using camtest::TestCamera::TestCamera;
+    void force(int status) { setConnectStatus(status); }
+};
+
+constexpr const char* kDid = "CAMERA-470001-FRAME";
+
+// Delivers a message as the P2P library does: on a thread of its own, which waits in the blocking
+// delivery while this thread serves events.
+void deliver(camtest::TestCamera* cam, unsigned id, std::string bytes, const char* did = kDid)
+{
+    std::atomic<bool> done{false};
+    std::string name = did;
+    std::thread t([&] {
+        ZQ_Camera::register_sdk_callback_callback2(&name[0], id, bytes.empty() ? nullptr : &bytes[0],
+                                                   unsigned(bytes.size()), cam->gate());
+        done = true;
+    });
+    EXPECT_TRUE(widgettest::waitFor([&] { return done.load(); }, 10000)) << "delivery " << id << " did not return";
+    t.join();
+}
+
+template <typename T>
+std::string bytesOf(const T& rec)
+{
+    return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
+}
+
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZQ_SettingsFrame::setTimerSource(&timers);
+        ZQ_SettingsFrame::setClock([this] { return timers.now(); });
+    }
+    void TearDown() override
+    {
+        ZQ_SettingsFrame::setTimerSource(nullptr);
+        ZQ_SettingsFrame::setClock(nullptr);
+    }
+    void step(int ms)
+    {
+        timers.advance(ms);
+        QCoreApplication::processEvents();
+    }
+    lvtest::SteppedTimers timers;
+    dlgtest::RecordedUi ui;
+};
+
+TEST_F(Frame, VariantsOfEveryWindow)
+{
+    struct Row {
+        const char* window;
+        const char* css;
+        ZQ_SettingsFrame::Redraw redraw;
+        bool eye;
+        int firstGet;
+    };
+    using R = ZQ_SettingsFrame::Redraw;
+    const Row rows[] = {
+        {"ZQ_DAS_DeviceInfoWnd", "advanceset_deviceinfo.css", R::Delayed, false, ACTION_GET_VERSION},
+        {"ZQ_DAS_TimeSetWnd", "advanceset_timeset.css", R::Delayed, false, ACTION_GET_DATETIME},
+        {"ZQ_DAS_WiFiSetWnd", "advanceset_wifiset.css", R::Queued, true, ACTION_GET_WIFI},
+        {"ZQ_DAS_OtherSetWnd", "advanceset_timeset.css", R::Delayed, false, 0},
+        {"ZQ_DAS_SDCardSetWnd", "advanceset_sdset.css", R::Delayed, false, ACTION_GET_SDCARD},
+        {"ZQ_DeviceAlarmSetDlg", "alarmset_dlg.css", R::Queued, false, ACTION_GET_ALARM},
+        {"ZQ_AS_MontionDetectWnd", "alarmset_motiondetect.css", R::ByOwner, false, 0},
+        {"ZQ_AS_AlarmTimeWnd", "advanceset_timeset.css", R::ByOwner, false, 0},
+        {"ZQ_EmailSetDlg", "emailset_dlg.css", R::Queued, true, ACTION_GET_EMAIL},
+        {"ZQ_FTPSetDlg", "ftpset_dlg.css", R::Queued, true, 0},
+        {"ZQ_AddUserInfoDlg", nullptr, R::None, true, 0},
+        {"ZQ_DAS_AudioSetWnd", "advanceset_audioset.css", R::None, false, 0},
+    };
+    for (const Row& r : rows) {
+        const ZQ_SettingsFrame::Variant* v = ZQ_SettingsFrame::variant(r.window);
+        ASSERT_NE(v, nullptr) << r.window;
+        EXPECT_STREQ(v->styleFile ? v->styleFile : "", r.css ? r.css : "") << r.window;
+        EXPECT_EQ(v->redraw, r.redraw) << r.window;
+        EXPECT_EQ(v->eye, r.eye) << r.window;
+        EXPECT_EQ(v->firstGetAction, r.firstGet) << r.window;
+    }
+    EXPECT_EQ(ZQ_SettingsFrame::variants().size(), 18u);
+    EXPECT_EQ(ZQ_SettingsFrame::variant("ZQ_NoSuchWnd"), nullptr);
+    EXPECT_EQ(ZQ_SettingsFrame::variant(nullptr), nullptr);
+}
+
+// Only the window's own camera and answer ids pass; a null pUser never does.
+TEST_F(Frame, MessageFilter)
+{
+    PageCamera mine(camtest::p2pDevice(kDid)), other(camtest::p2pDevice("CAMERA-470002-OTHER"));
+    QWidget window;
+    ZQ_SettingsFrame frame(&window, &mine, *ZQ_SettingsFrame::variant("ZQ_DAS_TimeSetWnd"));
+    frame.setAnswerIds({337, 339});
+    struct Case {
+        int id;
+        void* user;
+        bool passes;
+    };
+    const Case cases[] = {{337, &mine, true}, {339, &mine, true}, {417, &mine, false},
+                          {337, &other, false}, {337, nullptr, false}, {339, nullptr, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(frame.accepts(c.id, c.user), c.passes) << c.id;
+    ZQ_SettingsFrame none(&window, nullptr, *ZQ_SettingsFrame::variant("ZQ_DAS_TimeSetWnd"));
+    none.setAnswerIds({337});
+    EXPECT_FALSE(none.accepts(337, nullptr));
+    EXPECT_FALSE(none.accepts(337, &mine));
+    // Without a camera nothing is sent and nothing shown.
+    EXPECT_FALSE(none.guardOnline());
+    EXPECT_FALSE(none.request(ACTION_GET_DATETIME, "failed"));
+    EXPECT_TRUE(ui.tipTexts().empty());
+}
+
+// The checks in their order, each failure with its one tip; the UTF-8 length counts against the
+// 32-byte fields, so a text that would reach the camera cut is refused.
+TEST_F(Frame, NameAndPasswordChecks)
+{
+    const ZQ_SettingsFrame::NameTexts names{"name empty", "name too long", "name cannot contain:"};
+    const QString pwdLong = ZQ_SettingsFrame::passwordLengthText();
+    const QString pwdChars = ZQ_SettingsFrame::passwordCharsText();
+    EXPECT_EQ(pwdLong, "The password exceeds the maximum number of characters!");
+    EXPECT_EQ(pwdChars, "The password cannot contain charracter:");
+    struct Case {
+        QString name, pwd, tip;
+    };
+    const QString e31 = QString(31, QChar(0x00E9));  // 31 characters, 62 bytes
+    const Case cases[] = {
+        {"", "pw", names.empty},
+        {"", QString(30, 'p'), names.empty},                         // the name's check comes first
+        {QString(31, 'n'), QString(20, 'p'), QString()},
+        {QString(32, 'n'), "pw", names.length},
+        {"admin", QString(21, 'p'), pwdLong},
+        {QString(32, 'n'), QString(21, 'p'), names.length},           // the name's length before the password's
+        {"ad&min", "pw", "name cannot contain:'  &"},
+        {"ad'min", "pw", "name cannot contain:'  &"},
+        {"admin", "p&w", pwdChars + "'  &"},
+        {"ad&min", QString(21, 'p'), pwdLong},                        // lengths before characters
+        {e31, "pw", names.length},                                    // 31 characters outside ASCII
+        {QString(15, QChar(0x00E9)), "pw", QString()},                // 30 bytes fit
+        {QString(16, QChar(0x00E9)), "pw", names.length},             // 32 bytes do not
+        {"admin", QString(16, QChar(0x00FC)), pwdLong},               // 16 characters, 32 bytes
+        {"admin", QString(15, QChar(0x00FC)), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZQ_SettingsFrame::checkCredentials(c.name, c.pwd, names), c.tip)
+            << c.name.toStdString() << " / " << c.pwd.toStdString();
+}
+
+TEST_F(Frame, TextsInFixedFields)
+{
+    struct Case {
+        QString text;
+        size_t size;
+        QByteArray stored;  // what the field holds up to its zero
+    };
+    const QString e40 = QString(40, QChar(0x00E9));
+    const Case cases[] = {
+        {"pool.ntp.org", 64, "pool.ntp.org"},
+        {QString(70, 'a'), 64, QByteArray(63, 'a')},
+        {e40, 64, QString(31, QChar(0x00E9)).toUtf8()},             // 62 bytes: the 32nd would split
+        {"a" + e40, 64, ("a" + QString(31, QChar(0x00E9))).toUtf8()}, // 63 bytes
+        {QString::fromUtf8("\xE2\x82\xAC") + QString(62, 'x'), 64, (QString::fromUtf8("\xE2\x82\xAC") + QString(60, 'x')).toUtf8()},
+        {"", 32, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> field(c.size, 'Z');
+        ZQ_SettingsFrame::writeField(field.data(), field.size(), c.text);
+        EXPECT_EQ(QByteArray(field.data()), c.stored) << c.text.toStdString();
+        EXPECT_EQ(field.back(), '\0');
+        EXPECT_EQ(ZQ_SettingsFrame::fitsField(c.text, c.size), c.text.toUtf8() == c.stored) << c.text.toStdString();
+    }
+    // A field without a zero is read to its end and never beyond.
+    char full[40];
+    std::memset(full, 'v', sizeof full);
+    EXPECT_EQ(ZQ_SettingsFrame::fieldText(full, 32), QString(32, 'v'));
+    EXPECT_EQ(ZQ_SettingsFrame::fieldText(nullptr, 32), QString());
+}
+
+TEST_F(Frame, SetResults)
+{
+    struct Case {
+        std::string bytes;
+        int size;
+        int result;
+    };
+    const Case cases[] = {{"", 0, -1}, {std::string(1, '\0'), 1, 0}, {"\x01", 1, 1}, {"\x02", 1, 2},
+                          {"\xFF", 1, -1}, {std::string("\0\x05", 2), 2, 0}, {"\x01", -3, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ZQ_SettingsFrame::setResult(c.bytes.data(), c.size), c.result) << c.size;
+    EXPECT_EQ(ZQ_SettingsFrame::setResult(nullptr, 4), -1);
+}
+
+// The eye picture: the image folder's file, or the built-in copy when the folder has none; each
+// press shows or hides the password.
+TEST_F(Frame, EyeButton)
+{
+    QPushButton eye;
+    QLineEdit edit;
+    edit.setEchoMode(QLineEdit::Password);
+    bool hidden = true;
+    ZQ_SettingsFrame::setPasswordButtonSelected(&eye, true);
+    EXPECT_EQ(eye.styleSheet(),
+              QString("border-image: url(%1/icon_hidepwd_46.png); ").arg(ZQ_AppManager::getImageDir()));
+    ZQ_SettingsFrame::togglePassword(&edit, &eye, &hidden);
+    EXPECT_FALSE(hidden);
+    EXPECT_EQ(edit.echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(eye.styleSheet().endsWith("/icon_showpwd_46.png); "));
+    ZQ_SettingsFrame::togglePassword(&edit, &eye, &hidden);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
+    widgettest::ResRemoved away;
+    ASSERT_TRUE(away.ok());
+    ZQ_SettingsFrame::setPasswordButtonSelected(&eye, true);
+    EXPECT_EQ(eye.styleSheet(), "border-image: url(:/resource/Res/image/1/icon_hidepwd_46.png); ");
+    EXPECT_TRUE(eye.text().isEmpty());
+}
+
+TEST_F(Frame, TimeRules)
+{
+    struct Text {
+        int64_t now;
+        int32_t tz;
+        const char* text;
+    };
+    const Text texts[] = {{0, 0, "1970-01-01 00:00:00"},
+                          {1781699400, 3600, "2026-06-17 13:30:00"},
+                          {-5, 0, "1969-12-31 23:59:55"},
+                          {INT32_MAX, 43200, "2038-01-19 15:14:07"},
+                          {INT32_MIN, -43200, "1901-12-13 08:45:52"}};
+    for (const Text& t : texts)
+        EXPECT_EQ(ZQ_TimeSetRules::timeText(t.now, t.tz), t.text) << t.now;
+    EXPECT_EQ(ZQ_TimeSetRules::advancedNow(1000, 3600999), 4600);
+    EXPECT_EQ(ZQ_TimeSetRules::advancedNow(1000, -5000), 1000);
+    EXPECT_EQ(ZQ_TimeSetRules::advancedNow(INT32_MAX, 2000), INT32_MIN + 1);  // the record's low 32 bits
+
+    int n = 0;
+    const tag_stConstItem* named = ZQ_TimeSetRules::shownTable(5, &n);
+    ASSERT_EQ(n, 79);
+    EXPECT_EQ(ZQ_TimeSetRules::firstRowOfOffset(named, n, -25200), 5);  // row 6, not 7 or 8
+    EXPECT_EQ(ZQ_TimeSetRules::firstRowOfOffset(named, n, 0), 27);      // row 28
+    EXPECT_EQ(ZQ_TimeSetRules::firstRowOfOffset(named, n, 12345), -1);
+    for (int series : {1, 2, 3, 4}) {
+        const tag_stConstItem* offsets = ZQ_TimeSetRules::shownTable(series, &n);
+        ASSERT_EQ(n, 29);
+        EXPECT_EQ(ZQ_TimeSetRules::firstRowOfOffset(offsets, n, -34200), -1);  // UTC-9:30: no row
+        EXPECT_EQ(ZQ_TimeSetRules::firstRowOfOffset(offsets, n, 28800), 23);
+        EXPECT_EQ(ZQ_TimeSetRules::offsetOfRow(offsets, n, 29, 777), 777);
+        EXPECT_EQ(ZQ_TimeSetRules::offsetOfRow(offsets, n, -1, 777), 777);
+    }
+}
+
+// The 108 keys are the tables' own, and the shipped English file gives each a text naming its
+// offset and, for the named zones, the zone.
+TEST_F(Frame, ZoneKeysAndTheirEnglishTexts)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(widgettest::Env::resDir() + "/language/1/language_english.qm"));
+    for (int i = 0; i < TIME_ZONE_KEY_COUNT; ++i) {
+        const bool isNamed = i >= TIME_ZONE_TABLE_COUNT;
+        const tag_stConstItem& row = isNamed ? g_stTimeZoneNameTable[i - TIME_ZONE_TABLE_COUNT] : g_stTimeZoneTable[i];
+        EXPECT_EQ(row.text, QLatin1String(g_szTimeZoneKeys[i])) << i;
+        const QString text = english.translate("ZQ_DAS_TimeSetWnd", g_szTimeZoneKeys[i]);
+        const int minutes = qAbs(row.value) / 60;
+        const QString offset = row.value == 0 ? QStringLiteral("UTC")
+                                              : QString::asprintf("UTC%c%02d:%02d", row.value < 0 ? '-' : '+',
+                                                                  minutes / 60, minutes % 60);
+        EXPECT_TRUE(text.contains(offset)) << g_szTimeZoneKeys[i] << ": " << text.toStdString();
+        if (isNamed) {
+            const QString place = row.data.section('/', -1).replace('_', ' ');
+            EXPECT_TRUE(text.contains(place)) << g_szTimeZoneKeys[i] << ": " << text.toStdString();
+        }
+    }
+}
+
+// Bad version answers: texts filling their 32 bytes shown whole and not running into the next
+// field, markup shown as text; another camera's answer changes nothing.
+TEST_F(Frame, DeviceInfoPageReadsWithinBounds)
+{
+    PageCamera cam(camtest::p2pDevice(kDid)), other(camtest::p2pDevice("CAMERA-470003-OTHER"));
+    ZQ_DAS_DeviceInfoWnd page(&cam);
+    tag_MSG_GET_DEVICE_VERSION_RESP v;
+    std::memset(&v, 0, sizeof v);
+    std::memcpy(v.fwp2p_app_ver, "<b>0123456789012345678901234</b>", 32);
+    std::memset(v.fwp2p_app_buildtime, 'B', 32);
+    std::memset(v.fwddns_app_ver, 'S', 32);
+    std::memset(v.fwhard_ver, 'H', 32);
+    const uint8_t mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+    std::memcpy(v.mac, mac, 6);
+    deliver(&other, VXP2P_MSG_GET_DEVICE_VERSION_RESP, bytesOf(v), "CAMERA-470003-OTHER");
+    step(ZQ_SettingsFrame::kRedrawDelayMs);
+    auto value = [&](const char* name) { return field<QLabel>(page, name)->text(); };
+    EXPECT_EQ(value("label_macAddress_value_p2p"), "00:00:00:00:00:00");
+    // The page redraws only after the delivery has returned, 300 ms later.
+    deliver(&cam, VXP2P_MSG_GET_DEVICE_VERSION_RESP, bytesOf(v));
+    EXPECT_EQ(value("label_macAddress_value_p2p"), "00:00:00:00:00:00");
+    step(ZQ_SettingsFrame::kRedrawDelayMs - 1);
+    EXPECT_EQ(value("label_macAddress_value_p2p"), "00:00:00:00:00:00");
+    step(1);
+    EXPECT_EQ(value("label_macAddress_value_p2p"), "00:1A:2B:3C:4D:5E");
+    EXPECT_EQ(value("label_P2PVersion_value_p2p"), "<b>0123456789012345678901234</b>");
+    EXPECT_EQ(field<QLabel>(page, "label_P2PVersion_value_p2p")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(value("label_P2PBuildTime_value_p2p"), QString(32, 'B'));
+    EXPECT_EQ(value("label_systemFirmVersion_value_p2p"), QString(32, 'S'));
+    EXPECT_EQ(value("label_did_value_p2p"), kDid);
+    EXPECT_EQ(value("label_networkStatus_value_p2p"), "Offline");
+    // A null pUser changes nothing either.
+    v.mac[5] = 0x77;
+    page.slot_recevieMsgCallBack(kDid, VXP2P_MSG_GET_DEVICE_VERSION_RESP, nullptr, 0, nullptr);
+    step(ZQ_SettingsFrame::kRedrawDelayMs);
+    EXPECT_EQ(value("label_macAddress_value_p2p"), "00:1A:2B:3C:4D:5E");
+    // A short answer: the rest of the copy is zero.
+    deliver(&cam, VXP2P_MSG_GET_DEVICE_VERSION_RESP, std::string("1.2", 3));
+    step(ZQ_SettingsFrame::kRedrawDelayMs);
+    EXPECT_EQ(value("label_P2PVersion_value_p2p"), "");
+    EXPECT_EQ(value("label_macAddress_value_p2p"), "00:00:00:00:00:00");
+}
+
+// The date page fed bad answers: a server of 64 bytes without a zero, a zone index outside the
+// table, a negative and a huge clock; Save and Synchronize stay disabled until the first answer;
+// a save the device layer refuses shows the failure text at once; set answers shorter than one
+// byte or not starting with 0 are failures, 500 ms later.
+TEST_F(Frame, DatePageReadsWithinBoundsAndReportsFailures)
+{
+    PageCamera cam(camtest::p2pDevice(kDid));
+    cam.force(CAMERA_CONNECT_OK);
+    ASSERT_EQ(cam.cameraSeriesType(), 5);
+    ZQ_DAS_TimeSetWnd page(&cam);
+    // Building it asked for the date: refused by the library (no such device), reported at once.
+    EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Set datetime information failed!"});
+    QPushButton* save = field<QPushButton>(page, "pushButton_Save");
+    QPushButton* sync = field<QPushButton>(page, "pushButton_sync");
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(sync->isEnabled());
+    page.slot_btnSaveClicked();  // also a press that reaches the slot sends nothing
+    EXPECT_EQ(ui.tipTexts().size(), 1u);
+
+    QComboBox* zones = field<QComboBox>(page, "comboBox_timezoneSetting");
+    QLabel* time = field<QLabel>(page, "label_cameraCurrentTime_value");
+    struct Case {
+        int32_t now, tz, index;
+        const char* text;
+        int comboIndex;
+    };
+    const Case cases[] = {
+        {1781699400, 3600, 30, "2026-06-17 13:30:00", 30},
+        {-5, -25200, 200, "1969-12-31 16:59:55", -1},        // index outside the table: no selection
+        {INT32_MAX, 43200, -1, "2038-01-19 15:14:07", -1},   // no index reported
+        {INT32_MIN, 0, 27, "1901-12-13 20:45:52", 27},
+    };
+    for (const Case& c : cases) {
+        tag_MSG_GET_DATETIME_RESP r;
+        std::memset(&r, 0, sizeof r);
+        r.now = c.now;
+        r.tz = c.tz;
+        r.tz_index = c.index;
+        r.ntp_enable = 1;
+        std::memset(r.ntp_svr, 'n', sizeof r.ntp_svr);  // 64 bytes, no zero
+        deliver(&cam, VXP2P_MSG_GET_DATETIME_RESP, bytesOf(r));
+        step(ZQ_SettingsFrame::kRedrawDelayMs);
+        EXPECT_EQ(time->text(), c.text) << c.now;
+        EXPECT_EQ(zones->currentIndex(), c.comboIndex) << c.now;
+        EXPECT_EQ(page.zoneOffset(), c.tz) << c.now;      // the offset read stays
+        EXPECT_EQ(page.zoneIndex(), c.index) << c.now;
+        EXPECT_EQ(page.ntpServer(), QString(64, 'n'));
+        EXPECT_TRUE(field<QCheckBox>(page, "checkBox_opneNTPServer")->isChecked());
+    }
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(sync->isEnabled());
+
+    // Save: the server cut to 63 bytes, the offset and index as the last answer gave them.
+    ui.ui.tips.clear();
+    page.slot_btnSaveClicked();
+    EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Set datetime information failed!"});  // refused, at once
+    const tag_MSG_GET_DATETIME_RESP sent = page.workingRecord();
+    EXPECT_EQ(QByteArray(sent.ntp_svr), QByteArray(63, 'n'));
+    EXPECT_EQ(sent.tz, 0);
+    EXPECT_EQ(sent.tz_index, 27);
+
+    // Set answers: only a first byte of 0 is success; the camera's copy changes only then.
+    struct Answer {
+        std::string bytes;
+        const char* tip;
+    };
+    const tag_MSG_GET_DATETIME_RESP before = cam.getDatetimeResp();
+    const Answer answers[] = {{"", "Set datetime information failed!"},
+                              {"\x01", "Set datetime information failed!"},
+                              {"\xFF", "Set datetime information failed!"},
+                              {std::string(1, '\0'), "Set datetime information succeed!"}};
+    for (const Answer& a : answers) {
+        ui.ui.tips.clear();
+        deliver(&cam, VXP2P_MSG_SET_DATETIME_RESP, a.bytes);
+        step(ZQ_DAS_TimeSetWnd::kTipDelayMs - 1);
+        EXPECT_TRUE(ui.tipTexts().empty()) << a.tip;
+        if (a.bytes.empty() || a.bytes[0] != 0) {
+            EXPECT_EQ(bytesOf(cam.getDatetimeResp()), bytesOf(before));
+        }
+        step(1);
+        EXPECT_EQ(ui.tipTexts(), std::vector<QString>{a.tip});
+    }
+    EXPECT_EQ(bytesOf(cam.getDatetimeResp()), bytesOf(sent));
+
+    // Offline: the tip, nothing else.
+    cam.force(CAMERA_CONNECT_DISCONNECTED);
+    ui.ui.tips.clear();
+    page.slot_btnRefreshClicked();
+    page.slot_btnSaveClicked();
+    EXPECT_EQ(ui.tipTexts(), (std::vector<QString>{"Camera is offline", "Camera is offline"}));
+}
+
+// The NTP presets are configuration: four public servers by default, the installation's list from
+// sysconfig.ini when it names one; the date page offers them as they are.
+TEST_F(Frame, NtpPresetsFromTheInstallation)
+{
+    ZQ_AppManager* hub = ZQ_AppManager::Instance();
+    const QString ini = hub->iniFilePath();
+    QFile::remove(ini);
+    hub->readIniFile();
+    const QStringList defaults = hub->ntpServers();
+    ASSERT_EQ(defaults.size(), 4);
+    for (const QString& host : defaults)
+        EXPECT_TRUE(host.contains('.') && !host.contains(' ')) << host.toStdString();
+    struct Case {
+        const char* line;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"NTP_SERVERS=ntp1.example.org, ntp2.example.org\n", {"ntp1.example.org", "ntp2.example.org"}},
+        {"NTP_SERVERS=\n", defaults},
+        {"IS_APP_ALLOW_RGB=0\n", defaults},
+    };
+    for (const Case& c : cases) {
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("[APP_COMMON_SETTING]\n") + c.line);
+        }
+        hub->readIniFile();
+        EXPECT_EQ(hub->ntpServers(), c.expected) << c.line;
+        ZQ_DAS_TimeSetWnd page(nullptr);
+        QComboBox* servers = field<QComboBox>(page, "comboBox_NTPServer");
+        QStringList shown;
+        for (int i = 0; i < servers->count(); ++i)
+            shown << servers->itemText(i);
+        EXPECT_EQ(shown, c.expected) << c.line;
+        EXPECT_FALSE(servers->isEditable());
+        // Without a camera: nothing sent, nothing shown.
+        page.slot_btnRefreshClicked();
+        EXPECT_TRUE(ui.tipTexts().empty());
+    }
+    QFile::remove(ini);
+    hub->readIniFile();
+}
+
+}  // namespace
