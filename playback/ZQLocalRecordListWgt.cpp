@@ -1,0 +1,236 @@
+#include "playback/ZQLocalRecordListWgt.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMessageBox>
+
+#include "camera/ZQ_Camera.h"
+#include "core/app/ZQ_AppManager.h"
+#include "playback/ZQ_MP4PlayDlg.h"
+#include "playback/ZQ_RecordTable.h"
+#include "ui_ZQLocalRecordListWgt.h"
+
+ZQLocalRecordListWgt::ZQLocalRecordListWgt(QWidget* parent) : QWidget(parent), ui(new Ui::ZQLocalRecordListWgt)
+{
+    ui->setupUi(this);
+    m_allFiles.clear();
+    m_dayFiles.clear();
+    m_nCurrentRow = 0;
+    m_bSelectAll = false;
+    setupTable();
+    createActions();
+    ui->tableWidget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->tableWidget->addAction(m_pShowFinderAction);
+    ui->tableWidget->addAction(m_pPlayAction);
+    ui->tableWidget->addAction(m_pDeleteAction);
+    slot_updateLanguage();
+    ui->pushButton_clear->hide();
+    connect(ui->pushButton_clear, &QPushButton::pressed, this, &ZQLocalRecordListWgt::slot_btnClearClicked);
+    connect(ui->pushButton_delete, &QPushButton::pressed, this, &ZQLocalRecordListWgt::slot_btnDeleteClicked);
+    connect(ui->checkBox_selectAll, &QCheckBox::clicked, this, &ZQLocalRecordListWgt::slot_checkBoxSelectAllClicked);
+}
+
+ZQLocalRecordListWgt::~ZQLocalRecordListWgt()
+{
+    m_pCamera = nullptr;
+}
+
+void ZQLocalRecordListWgt::setupTable()
+{
+    QTableWidget* t = ui->tableWidget;
+    ZQ_RecordTable::setupOneColumn(t, tr("Video"));
+    connect(t, &QTableWidget::itemClicked, this, &ZQLocalRecordListWgt::slot_tableItemClicked);
+    connect(t, &QTableWidget::itemDoubleClicked, this, &ZQLocalRecordListWgt::slot_tableItemDoubleClicked);
+}
+
+void ZQLocalRecordListWgt::createActions()
+{
+    m_pRemoveAllAction = new QAction(tr("&Remove All Images"), this);
+    m_pRemoveAllAction->setShortcut(QKeySequence(tr("Ctrl+R")));
+    connect(m_pRemoveAllAction, &QAction::triggered, this, &ZQLocalRecordListWgt::removeAllFiles);
+    m_pShowFinderAction = new QAction(tr("Show Finder"), this);
+    m_pShowFinderAction->setShortcut(QKeySequence(tr("Ctrl+F")));
+    connect(m_pShowFinderAction, &QAction::triggered, this, &ZQLocalRecordListWgt::slot_showFilePath);
+    m_pPlayAction = new QAction(tr("&Play"), this);
+    connect(m_pPlayAction, &QAction::triggered, this, &ZQLocalRecordListWgt::slot_playMenuClicked);
+    m_pDeleteAction = new QAction(tr("&Delete"), this);
+    m_pDeleteAction->setShortcut(QKeySequence(tr("Ctrl+D")));
+    connect(m_pDeleteAction, &QAction::triggered, this, &ZQLocalRecordListWgt::slot_deleteFile);
+}
+
+void ZQLocalRecordListWgt::slot_loadFiles(ZQ_Camera* camera, const QString& directory, const QString& day)
+{
+    m_pCamera = camera;
+    slot_loadFilesByPath(directory);
+    slot_updateTable(day);
+}
+
+void ZQLocalRecordListWgt::slot_loadFiles(const QString& directory, const QString& day)
+{
+    slot_loadFiles(m_pCamera, directory, day);
+}
+
+void ZQLocalRecordListWgt::slot_clearTable()
+{
+    m_allFiles.clear();
+    m_dayFiles.clear();
+    ui->tableWidget->setRowCount(0);
+}
+
+void ZQLocalRecordListWgt::slot_loadFilesByPath(const QString& directory)
+{
+    slot_clearTable();
+    if (QDir(directory).exists()) {
+        m_sCurrentDir = directory;
+        loadAllFiles();
+    }
+}
+
+bool ZQLocalRecordListWgt::loadAllFiles()
+{
+    QDir dir(m_sCurrentDir);
+    if (m_sCurrentDir.isEmpty() || !dir.exists())
+        return false;
+    m_allFiles.clear();
+    m_dayFiles.clear();
+    m_allFiles = dir.entryInfoList(QStringList() << QStringLiteral("*.mp4"), QDir::Files | QDir::NoSymLinks,
+                                   QDir::Time);
+    // The camera's recording is the newest file: it is not offered while it is being written.
+    if (m_pCamera && !m_allFiles.isEmpty() && m_pCamera->getStatus(CAMERA_STATUS_RECORD) == 1)
+        m_allFiles.removeFirst();
+    m_dayFiles = m_allFiles;
+    return true;
+}
+
+QList<QFileInfo> ZQLocalRecordListWgt::getFiles(const QString& day)
+{
+    m_dayFiles.clear();
+    for (const QFileInfo& file : m_allFiles) {
+        const QStringList parts = file.fileName().split(QLatin1Char('_'), Qt::KeepEmptyParts);
+        if (parts.size() > 1 && parts.at(1).contains(day, Qt::CaseSensitive))
+            m_dayFiles.append(file);
+    }
+    return m_dayFiles;
+}
+
+bool ZQLocalRecordListWgt::updateTableWidget(bool bChecked)
+{
+    QTableWidget* t = ui->tableWidget;
+    t->setRowCount(0);
+    for (const QFileInfo& file : m_dayFiles) {
+        const int row = t->rowCount();
+        t->insertRow(row);
+        auto* item = new QTableWidgetItem(file.baseName());
+        item->setData(Qt::UserRole, file.absoluteFilePath());
+        item->setToolTip(tr("Directory") + ":" + QDir::toNativeSeparators(file.absolutePath()));
+        item->setFlags((item->flags() & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable);
+        item->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
+        t->setItem(row, 0, item);
+    }
+    return true;
+}
+
+void ZQLocalRecordListWgt::slot_updateTable(const QString& day)
+{
+    m_sCurrentDay = day;
+    getFiles(day);
+    updateTableWidget(m_bSelectAll);
+}
+
+int ZQLocalRecordListWgt::getSelectCount()
+{
+    int n = 0;
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+        const QTableWidgetItem* item = ui->tableWidget->item(row, 0);
+        n += item && item->checkState() == Qt::Checked;
+    }
+    return n;
+}
+
+QStringList ZQLocalRecordListWgt::getSelectFileNames()
+{
+    QStringList out;
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+        const QTableWidgetItem* item = ui->tableWidget->item(row, 0);
+        if (item && item->checkState() == Qt::Checked)
+            out << item->data(Qt::UserRole).toString();
+    }
+    return out;
+}
+
+void ZQLocalRecordListWgt::slot_tableItemClicked(QTableWidgetItem* item)
+{
+    if (!item)
+        return;
+    m_nCurrentRow = item->row();
+    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void ZQLocalRecordListWgt::slot_tableItemDoubleClicked(QTableWidgetItem* item)
+{
+    if (!item)
+        return;
+    m_nCurrentRow = item->row();
+    const QString path = item->data(Qt::UserRole).toString();
+    // One dialog per double click, no parent, run modally and destroyed when it closes.
+    std::unique_ptr<ZQ_MP4PlayDlg> dlg(new ZQ_MP4PlayDlg(nullptr));
+    dlg->setCurrentSelectIndex(m_nCurrentRow);
+    dlg->setDataSource(m_dayFiles);
+    dlg->StartVideo(path.toUtf8().constData());
+    dlg->exec();
+}
+
+void ZQLocalRecordListWgt::slot_btnClearClicked()
+{
+    ui->tableWidget->setRowCount(0);
+}
+
+void ZQLocalRecordListWgt::slot_btnDeleteClicked()
+{
+    if (getSelectCount() == 0) {
+        ZQ_AppManager::Instance()->showTipDlg(tr("Please choose one item?"));
+        return;
+    }
+    if (ZQ_AppManager::ShowMessageBoxQuesion(tr("Are you sure to delete the selected items?")) != QMessageBox::Ok)
+        return;
+    QDir dir(m_sCurrentDir);
+    for (const QString& path : getSelectFileNames())
+        dir.remove(path);  // a file that cannot be removed stays and comes back with the reload
+    slot_loadFilesByPath(m_sCurrentDir);
+    slot_updateTable(m_sCurrentDay);
+}
+
+void ZQLocalRecordListWgt::slot_checkBoxSelectAllClicked(bool bChecked)
+{
+    m_bSelectAll = bChecked;
+    updateTableWidget(bChecked);
+}
+
+void ZQLocalRecordListWgt::slot_updateLanguage()
+{
+    ui->retranslateUi(this);
+    ui->checkBox_selectAll->setText(tr("Select All"));
+    ui->pushButton_clear->setText(tr("Clear All"));
+    ui->pushButton_delete->setText(tr("Delete"));
+    ui->tableWidget->setHorizontalHeaderLabels(QStringList() << tr("Video"));
+}
+
+void ZQLocalRecordListWgt::removeAllFiles()
+{
+    ui->tableWidget->setRowCount(0);
+}
+
+void ZQLocalRecordListWgt::slot_showFilePath() {}
+
+void ZQLocalRecordListWgt::slot_playMenuClicked() {}
+
+void ZQLocalRecordListWgt::slot_deleteFile() {}
+
+void ZQLocalRecordListWgt::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        slot_updateLanguage();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The local recording list: the MP4 recordings the program wrote for one device, filtered to one
+// day, as a one-column table of check-marked rows. A click toggles a row's mark, Select All marks
+// every row (and stays in force for later loads), Delete removes the marked files after asking,
+// and a double click plays a recording in the player dialog with the day's list as its playlist.
+// While the bound camera records, the newest file of the folder (the one being written) is left
+// out. User-interface thread only.
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ZQLocalRecordListWgt;
+}
+class QAction;
+class QTableWidgetItem;
+class ZQ_Camera;
+
+class ZQLocalRecordListWgt : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZQLocalRecordListWgt(QWidget* parent = nullptr);
+    ~ZQLocalRecordListWgt() override;
+
+    int getSelectCount();
+    QStringList getSelectFileNames();
+    // Lists the current folder's "*.mp4" files (any letter case, regular files only), newest
+    // first, leaving out the newest while the bound camera records. false when the folder is
+    // missing (nothing changes then).
+    bool loadAllFiles();
+    // The folder list's entries whose name has the day in its second "_"-separated part.
+    QList<QFileInfo> getFiles(const QString& day);
+    bool updateTableWidget(bool bChecked);
+
+    // For tests: the day list and the current row.
+    const QList<QFileInfo>& dayList() const { return m_dayFiles; }
+    int currentRow() const { return m_nCurrentRow; }
+    QString currentFolder() const { return m_sCurrentDir; }
+
+public slots:
+    void slot_loadFiles(ZQ_Camera* camera, const QString& directory, const QString& day);
+    void slot_loadFiles(const QString& directory, const QString& day);
+    void slot_clearTable();
+    void slot_loadFilesByPath(const QString& directory);
+    void slot_updateTable(const QString& day);
+    void slot_tableItemClicked(QTableWidgetItem* item);
+    void slot_tableItemDoubleClicked(QTableWidgetItem* item);
+    void slot_btnClearClicked();
+    void slot_btnDeleteClicked();
+    void slot_checkBoxSelectAllClicked(bool bChecked);
+    void slot_updateLanguage();
+    void removeAllFiles();
+    // The context-menu entries: listed, with no behaviour of their own.
+    void slot_showFilePath();
+    void slot_playMenuClicked();
+    void slot_deleteFile();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setupTable();
+    void createActions();
+
+    std::unique_ptr<Ui::ZQLocalRecordListWgt> ui;
+    QAction* m_pRemoveAllAction = nullptr;  // children of this widget
+    QAction* m_pShowFinderAction = nullptr;
+    QAction* m_pPlayAction = nullptr;
+    QAction* m_pDeleteAction = nullptr;
+    QList<QFileInfo> m_allFiles;  // every recording of the current folder, newest first
+    QList<QFileInfo> m_dayFiles;  // the current day's entries: row i shows entry i
+    QString m_sCurrentDir;
+    int m_nCurrentRow = 0;
+    bool m_bSelectAll = false;
+    QString m_sCurrentDay;
+    ZQ_Camera* m_pCamera = nullptr;  // not owned
+};
