@@ -30,6 +30,7 @@
 #include "remotesettings/PageTestSupport.h"
 #include "remotesettings/ZQ_DAS_DeviceInfoWnd.h"
 #include "remotesettings/ZQ_DAS_TimeSetWnd.h"
+#include "remotesettings/ZQ_DAS_WiFiSetWnd.h"
 #include "remotesettings/ZQ_SettingsFrame.h"
 #include "remotesettings/ZQ_TimeSetRules.h"
 #include "remotesettings/ZQ_TimeZoneKeys.h"
@@ -229,11 +230,20 @@ std::vector<WindowRow> windowRows()
     date.tz = 3600;
     date.tz_index = 30;
     std::strcpy(date.ntp_svr, "time.example.org");
+    tag_MSG_GET_CURRENT_WIFI_RESP wifi{};
+    wifi.enable = 1;
+    std::strcpy(wifi.ssid, "TableNet");
+    wifi.authtype = 4;
+    std::strcpy(wifi.wpa_psk, "table-phrase");
     return {
         {"ZQ_DAS_TimeSetWnd", [](ZQ_Camera* c) -> QWidget* { return new ZQ_DAS_TimeSetWnd(c); },
          VXP2P_MSG_GET_DATETIME_RESP, bytesOf(date), VXP2P_MSG_SET_DATETIME_RESP, "pushButton_Save",
          "pushButton_Refresh", "Set datetime information succeed!", "Set datetime information failed!",
          ZQ_DAS_TimeSetWnd::kTipDelayMs, nullptr, "label_NTPServer", "NTP server:", nullptr},
+        {"ZQ_DAS_WiFiSetWnd", [](ZQ_Camera* c) -> QWidget* { return new ZQ_DAS_WiFiSetWnd(c); },
+         VXP2P_MSG_GET_CURRENT_WIFI_RESP, bytesOf(wifi), VXP2P_MSG_SET_CURRENT_WIFI_RESP, "pushButton_save_p2p",
+         "pushButton_refresh_p2p", "Set WiFi information to success!", "Set WiFi information failed!", 0,
+         "lineEdit_SSID_p2p", "label_SSID_p2p", "SSID:", "pushButton_showPwd"},
     };
 }
 
