@@ -2,10 +2,14 @@
 // What the settings windows' tests without a device share: a camera whose connection state the
 // test sets, deliveries raised as the P2P library raises them (on a thread of their own, waiting
 // in the blocking delivery while the test serves events), and a fixture whose windows run their
-// delays on a stepped clock and show their tips and boxes to a recorder.
+// delays on a stepped clock and show their tips and boxes to a recorder; pressing buttons and
+// typing as the user does.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
 
 #include <atomic>
 #include <string>
@@ -70,5 +74,22 @@ protected:
     lvtest::SteppedTimers timers;
     dlgtest::RecordedUi ui;
 };
+
+// Presses and releases a button of the window as the mouse does (the windows act on pressed()).
+inline void press(QWidget* window, const char* button)
+{
+    QPushButton* b = dlgtest::field<QPushButton>(*window, button);
+    ASSERT_NE(b, nullptr) << button;
+    QTest::mousePress(b, Qt::LeftButton);
+    QTest::mouseRelease(b, Qt::LeftButton);
+}
+
+// Replaces what a line edit holds as the user does: select all, delete, type.
+inline void retype(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
 
 }  // namespace pagetest

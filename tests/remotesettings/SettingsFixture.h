@@ -40,6 +40,7 @@
 #include <signal.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -193,6 +194,18 @@ protected:
     }
     ZQ_Camera* camera() const { return m_cam.get(); }
     fleet::Camsim* camsim() const { return m_sim; }
+    // Sends a get action and waits for its reply: the reply as its record (zero, with a failure,
+    // when it is not of the record's size).
+    template <typename T>
+    T getRecord(int action, int replyId)
+    {
+        T rec{};
+        const std::string bytes = getReply(action, replyId);
+        EXPECT_EQ(bytes.size(), sizeof rec) << replyId;
+        if (bytes.size() == sizeof rec)
+            std::memcpy(&rec, bytes.data(), sizeof rec);
+        return rec;
+    }
 
     // camsim's settings again: the base, then `settings`; its sessions stay. Marks the log.
     bool resetCamsim(const std::string& settings = std::string())

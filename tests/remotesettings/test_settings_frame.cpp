@@ -43,6 +43,7 @@ using pagetest::bytesOf;
 using pagetest::deliver;
 using pagetest::kDid;
 using pagetest::PageCamera;
+using pagetest::press;
 using Frame = pagetest::PageTest;
 
 // The checklist of the family: every window's base, constructors, message slot, redraw route,
@@ -84,7 +85,8 @@ TEST_F(Frame, VariantsOfEveryWindow)
          ACTION_GET_ALARM, true, "slot_btnSaveClicked", "slot_btnRefreshClicked"},
         {"ZQ_AS_MontionDetectWnd", B::Widget, true, M::SnapshotOnly, R::ByOwner, "alarmset_motiondetect.css", nullptr,
          0, true, "", ""},
-        {"ZQ_AS_IODetectWnd", B::Widget, true, M::None, R::ByOwner, "alarmset_alarmtime.css", nullptr, 0, false, "", ""},
+        {"ZQ_AS_IODetectWnd", B::Widget, true, M::None, R::ByOwner, "alarmset_alarmtime.css", nullptr, 0, false, "",
+         ""},
         {"ZQ_AS_TemperDectectWnd", B::Widget, true, M::None, R::ByOwner, "alarmset_temperaturedetect.css", nullptr, 0,
          false, "", ""},
         {"ZQ_AS_VoiceDectectWnd", B::Widget, true, M::None, R::ByOwner, "alarmset_voicedetect.css", nullptr, 0, false,
@@ -192,7 +194,7 @@ TEST_F(Frame, DelaysGoWithTheirWindow)
     // A queued redraw of a window gone before the event loop ran is dropped as well.
     {
         auto* window = new QWidget;
-        ZQ_SettingsFrame* frame = new ZQ_SettingsFrame(window, nullptr, *ZQ_SettingsFrame::variant("ZQ_DAS_WiFiSetWnd"));
+        auto* frame = new ZQ_SettingsFrame(window, nullptr, *ZQ_SettingsFrame::variant("ZQ_DAS_WiFiSetWnd"));
         frame->setRedraw([&ran] { ++ran; });
         frame->requestRedraw();
         frame->showTip("queued tip");
@@ -263,14 +265,6 @@ std::string shownState(QWidget* window)
             out += name + (b->isChecked() ? "+" : "-") + (b->isEnabled() ? "e" : "d") + "\n";
     }
     return out;
-}
-
-void press(QWidget* window, const char* button)
-{
-    QPushButton* b = field<QPushButton>(*window, button);
-    ASSERT_NE(b, nullptr) << button;
-    QTest::mousePress(b, Qt::LeftButton);
-    QTest::mouseRelease(b, Qt::LeftButton);
 }
 
 class Family : public Frame {

@@ -402,26 +402,18 @@ TEST_F(SettingsPages, FixtureStatesFillEveryRecord)
         SCOPED_TRACE(settingstest::info(r.path).name);
         ASSERT_TRUE(useCamera(r.path, settingstest::fixtureSettings(r.path)));
         const bool p2p = r.path != Path::Address;
-        tag_MSG_GET_CURRENT_WIFI_RESP wifi;
-        const std::string w = getReply(ACTION_GET_WIFI, VXP2P_MSG_GET_CURRENT_WIFI_RESP);
-        ASSERT_EQ(w.size(), sizeof wifi);
-        std::memcpy(&wifi, w.data(), sizeof wifi);
+        const auto wifi = getRecord<tag_MSG_GET_CURRENT_WIFI_RESP>(ACTION_GET_WIFI, VXP2P_MSG_GET_CURRENT_WIFI_RESP);
         EXPECT_EQ(wifi.enable, 1);
         EXPECT_STREQ(wifi.ssid, r.ssid);
         EXPECT_EQ(wifi.authtype, r.authtype);
         EXPECT_STREQ(wifi.wpa_psk, r.psk);
         EXPECT_TRUE(camera()->isReplyFilled(VXP2P_MSG_GET_CURRENT_WIFI_RESP));
-        tag_MSG_GET_WIFI_LIST_RESP scan;
-        const std::string l = getReply(ACTION_GET_WIFI_LIST, VXP2P_MSG_GET_WIFI_LIST_RESP);
-        ASSERT_EQ(l.size(), sizeof scan);
-        std::memcpy(&scan, l.data(), sizeof scan);
+        const auto scan = getRecord<tag_MSG_GET_WIFI_LIST_RESP>(ACTION_GET_WIFI_LIST, VXP2P_MSG_GET_WIFI_LIST_RESP);
         EXPECT_EQ(scan.count, p2p ? 3 : 2);
         EXPECT_GT(std::strlen(scan.entries[0].ap_ssid), 0u);
 
-        tag_MSG_GET_CAMERA_PARAM_RESP cp;
-        const std::string c = getReply(ACTION_GET_CAMERA_PARAM, VXP2P_MSG_GET_CAMERA_PARAM_RESP);
-        ASSERT_EQ(c.size(), sizeof cp);
-        std::memcpy(&cp, c.data(), sizeof cp);
+        const auto cp =
+            getRecord<tag_MSG_GET_CAMERA_PARAM_RESP>(ACTION_GET_CAMERA_PARAM, VXP2P_MSG_GET_CAMERA_PARAM_RESP);
         EXPECT_EQ(cp.osd_flags & 0xFFFF, 0x0101);
         if (p2p) {
             EXPECT_EQ(cp.mode, 1);  // 60 Hz
@@ -430,33 +422,22 @@ TEST_F(SettingsPages, FixtureStatesFillEveryRecord)
             EXPECT_EQ(cp.spkvol, 55);
             EXPECT_GT(std::strlen(cp.osdname), 0u);
 
-            tag_MSG_GET_SDCARD_REC_PARAM_RESP sd;
-            const std::string d = getReply(ACTION_GET_SDCARD, VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP);
-            ASSERT_EQ(d.size(), sizeof sd);
-            std::memcpy(&sd, d.data(), sizeof sd);
+            const auto sd =
+                getRecord<tag_MSG_GET_SDCARD_REC_PARAM_RESP>(ACTION_GET_SDCARD, VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP);
             EXPECT_EQ(sd.record_time_enable, 1);
             EXPECT_NE(sd.record_sd_status, 0);
             EXPECT_EQ(sd.record_schedule[0], 16711680);
             EXPECT_EQ(sd.rchn_num, 2);
         }
         // Mail, FTP and alarm: one general request answers all three on the P2P path.
-        tag_MSG_GET_EMAIL_INFO_RESP mail;
-        const std::string m = getReply(ACTION_GET_EMAIL, VXP2P_MSG_GET_EMAIL_INFO_RESP);
-        ASSERT_EQ(m.size(), sizeof mail);
-        std::memcpy(&mail, m.data(), sizeof mail);
+        const auto mail = getRecord<tag_MSG_GET_EMAIL_INFO_RESP>(ACTION_GET_EMAIL, VXP2P_MSG_GET_EMAIL_INFO_RESP);
         EXPECT_STREQ(mail.svr, "smtp.example.org");
         EXPECT_EQ(mail.port, 465);
         EXPECT_EQ(mail.test_supported, r.testSupported);
-        tag_MSG_GET_FTP_INFO_RESP ftp;
-        const std::string f = getReply(ACTION_GET_FTP, VXP2P_MSG_GET_FTP_INFO_RESP);
-        ASSERT_EQ(f.size(), sizeof ftp);
-        std::memcpy(&ftp, f.data(), sizeof ftp);
+        const auto ftp = getRecord<tag_MSG_GET_FTP_INFO_RESP>(ACTION_GET_FTP, VXP2P_MSG_GET_FTP_INFO_RESP);
         EXPECT_STREQ(ftp.svr, "ftp.example.org");
         EXPECT_EQ(ftp.port, 2121);
-        tag_MSG_GET_ALARM_INFO_RESP alarm;
-        const std::string a = getReply(ACTION_GET_ALARM, VXP2P_MSG_GET_ALARM_INFO_RESP);
-        ASSERT_EQ(a.size(), sizeof alarm);
-        std::memcpy(&alarm, a.data(), sizeof alarm);
+        const auto alarm = getRecord<tag_MSG_GET_ALARM_INFO_RESP>(ACTION_GET_ALARM, VXP2P_MSG_GET_ALARM_INFO_RESP);
         EXPECT_NE(alarm.alarm_input_armed, 0);
         EXPECT_EQ(alarm.temp_max, 40);
         EXPECT_EQ(alarm.humi_min, 20);

@@ -75,11 +75,13 @@ protected:
     }
     void press(const char* button)
     {
-        QTest::mousePress(w<QPushButton>(button), Qt::LeftButton);
-        QTest::mouseRelease(w<QPushButton>(button), Qt::LeftButton);
+        pagetest::press(page.get(), button);
         QCoreApplication::processEvents();
     }
-    QStandardItemModel* model() { return qobject_cast<QStandardItemModel*>(w<QTableView>("tableView_wifiList_p2p")->model()); }
+    QStandardItemModel* model()
+    {
+        return qobject_cast<QStandardItemModel*>(w<QTableView>("tableView_wifiList_p2p")->model());
+    }
 
     std::unique_ptr<PageCamera> cam;
     std::unique_ptr<ZQ_DAS_WiFiSetWnd> page;
@@ -258,9 +260,7 @@ TEST_F(WifiPage, InputChecks)
         ssid->setText(c.ssid);
         QLineEdit* key = w<QLineEdit>("lineEdit_secretKey");
         if (c.password != nullptr) {
-            key->selectAll();
-            QTest::keyClick(key, Qt::Key_Delete);
-            QTest::keyClicks(key, c.password);
+            pagetest::retype(key, c.password);
         }
         press("pushButton_save_p2p");
         EXPECT_EQ(ui.tipTexts(), std::vector<QString>{c.tip}) << c.ssid.toStdString();
@@ -289,10 +289,7 @@ TEST_F(WifiPage, PasswordsBySecurity)
             open();
             w<QComboBox>("comboBox_author_p2p")->setCurrentIndex(c.security);
             if (c.typed != nullptr) {
-                QLineEdit* key = w<QLineEdit>("lineEdit_secretKey");
-                key->selectAll();
-                QTest::keyClick(key, Qt::Key_Delete);
-                QTest::keyClicks(key, c.typed);
+                pagetest::retype(w<QLineEdit>("lineEdit_secretKey"), c.typed);
             }
             press(test ? "pushButton_test_p2p" : "pushButton_save_p2p");
             EXPECT_EQ(page->isTest(), test);

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QtTest/QTest>
 
+#include "remotesettings/PageTestSupport.h"
 #include "remotesettings/SettingsFixture.h"
 #include "remotesettings/ZQ_DAS_WiFiSetWnd.h"
 
@@ -51,18 +52,8 @@ protected:
     {
         return field<T>(*page, name);
     }
-    void press(const char* button)
-    {
-        QTest::mousePress(w<QPushButton>(button), Qt::LeftButton);
-        QTest::mouseRelease(w<QPushButton>(button), Qt::LeftButton);
-    }
-    void typePassword(const QString& text)
-    {
-        QLineEdit* key = w<QLineEdit>("lineEdit_secretKey");
-        key->selectAll();
-        QTest::keyClick(key, Qt::Key_Delete);
-        QTest::keyClicks(key, text);
-    }
+    void press(const char* button) { pagetest::press(page.get(), button); }
+    void typePassword(const QString& text) { pagetest::retype(w<QLineEdit>("lineEdit_secretKey"), text); }
     // The request lines since the mark that hold `part`.
     std::vector<std::string> linesWith(const std::string& part) const
     {
