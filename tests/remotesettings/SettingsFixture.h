@@ -39,12 +39,17 @@
 
 #include <signal.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "CamsimFleet.h"
 #include "SteppedTimers.h"
@@ -117,6 +122,34 @@ inline std::string fixtureSettings(Path p)
     }
     return f.readAll().toStdString();
 }
+
+// Aborts the test program when a step does not return within its bound (a deadlock would
+// otherwise hang the run until CTest's time-out, without saying where).
+class Watchdog {
+public:
+    Watchdog(const char* what, int seconds) : m_thread([this, what, seconds] {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; })) {
+            fprintf(stderr, "watchdog: %s did not return within %d s\n", what, seconds);
+            std::abort();
+        }
+    }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
 
 class SettingsFixture : public camtest::CameraE2E {
 protected:

@@ -29,39 +29,12 @@
 
 using dlgtest::field;
 using settingstest::Path;
+using settingstest::Watchdog;
 
 namespace {
 
 constexpr int kNet = 171;
 const bool gInNamespace = p2ptest::enterNamespace(kNet);
-
-// Aborts the test program when a step does not return within its bound (a deadlock would
-// otherwise hang the run until CTest's time-out, without saying where).
-class Watchdog {
-public:
-    Watchdog(const char* what, int seconds) : m_thread([this, what, seconds] {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; })) {
-            fprintf(stderr, "watchdog: %s did not return within %d s\n", what, seconds);
-            std::abort();
-        }
-    }) {}
-    ~Watchdog()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_thread;
-};
 
 // This computer's zone (TZ) for the life of the object.
 class ComputerZone {

@@ -11,7 +11,10 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QThread>
 #include <QtTest/QTest>
+
+#include <atomic>
 
 #include "remotesettings/PageTestSupport.h"
 #include "remotesettings/SettingsFixture.h"
@@ -19,6 +22,7 @@
 
 using dlgtest::field;
 using settingstest::Path;
+using settingstest::Watchdog;
 
 namespace {
 
@@ -356,6 +360,41 @@ TEST_F(WifiPageE2E, RefreshAndOffline)
     EXPECT_EQ(ssid->text(), "Typed-Net");
     EXPECT_EQ(w<QLineEdit>("lineEdit_secretKey")->text(), "typed-pass");
     EXPECT_TRUE(requests().empty()) << requestText();
+}
+
+// Pages destroyed while camsim's Wi-Fi answer is being delivered to them: the library's thread is
+// released (the next answer comes through it), nothing touches the page gone.
+TEST_F(WifiPageE2E, DestroyedWhileAnswerIsDelivered)
+{
+    ASSERT_TRUE(useCamera(Path::P2PSeries5, settingstest::fixtureSettings(Path::P2PSeries5)));
+    // Connected before the fixture's receiver (made again after it): set on the library's thread
+    // right before it waits in that receiver's blocking delivery.
+    std::atomic<int> inside{0};
+    QObject::connect(camera(), &ZQ_Camera::sig_recevieMsgCallBack, camera(),
+                     [&](const QString&, int id, const char*, int, void*) { inside = id; }, Qt::DirectConnection);
+    m_rx = std::make_unique<camtest::Receiver>(camera());
+    for (int round = 0; round < 6; ++round) {
+        inside = 0;
+        const size_t reads = m_rx->msgs(VXP2P_MSG_GET_CURRENT_WIFI_RESP).size();
+        page = std::make_unique<ZQ_DAS_WiFiSetWnd>(camera());  // asks for the Wi-Fi record
+        ASSERT_TRUE(lvtest::waitFor(
+            [&] {
+                if (inside != VXP2P_MSG_GET_CURRENT_WIFI_RESP)
+                    QCoreApplication::processEvents();
+                return inside == VXP2P_MSG_GET_CURRENT_WIFI_RESP;
+            },
+            15000));
+        Watchdog dog("destroying the Wi-Fi page with a delivery queued", 20);
+        // Only the receiver's delivery is served: the library's thread goes on to the page's.
+        while (m_rx->msgs(VXP2P_MSG_GET_CURRENT_WIFI_RESP).size() == reads)
+            QCoreApplication::sendPostedEvents(m_rx.get(), QEvent::MetaCall);
+        if (round % 2 == 1)
+            QThread::msleep(2);  // every other round, give the library's thread time to queue it
+        page.reset();
+        const size_t lists = m_rx->msgs(VXP2P_MSG_GET_WIFI_LIST_RESP).size();
+        ASSERT_EQ(camera()->startAction(ACTION_GET_WIFI_LIST, nullptr), 1);
+        ASSERT_TRUE(waitServing([&] { return m_rx->msgs(VXP2P_MSG_GET_WIFI_LIST_RESP).size() > lists; }, 15000));
+    }
 }
 
 }  // namespace
