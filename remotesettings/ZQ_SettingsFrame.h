@@ -14,11 +14,17 @@
 //  - guards requests: no camera sends nothing and shows nothing, a camera that is not connected
 //    gets "Camera is offline"; a request the device layer refuses shows the window's failure
 //    text at once instead of leaving it waiting;
+//  - takes a get reply only whole (never reading beyond its size; a short one is named on the
+//    diagnostic output and left), and clamps counts read from a device;
 //  - keeps the controls that send a whole record back disabled until the window has had the
-//    answer to its own request, so a save never sends the defaults the window was built with;
+//    answer to its own request (or, for a window that does not ask, a stored copy the camera
+//    marks as filled), so a save never sends zeros or the defaults the window was built with;
 //  - asks before far-reaching actions; checks names and passwords (characters and UTF-8 bytes
 //    against the record field); writes texts into fixed fields as UTF-8 cut at a character;
-//  - the eye button's picture, the style file and the language change.
+//  - the eye button's picture, the style file, the language change and the dialogs' window flags;
+//  - the table of every window of the family and where it departs from all this (variants()).
+//
+// Its delays are bound to the window: nothing fires into a window that is gone.
 //
 // Its delays run on a ZQ_TimerSource and its clock is a monotonic one, both settable by tests.
 //
