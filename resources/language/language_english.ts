@@ -1256,6 +1256,153 @@
     </message>
 </context>
 <context>
+    <name>ZQ_DAS_WiFiSetWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi search list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open WiFi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEP-NONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA-PSK AES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA-PSK TKIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA2-PSK AES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA2-PSK TKIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>infra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adhoc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The WiFi SSID exceeds the maximum number of characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The WiFi SSID cannot contain charracter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test WiFi failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set WiFi information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test WiFi success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set WiFi information to success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device rebooting,please wait a moment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZQ_DeviceAdvanceSetDlg</name>
     <message>
         <source>Advanced settings</source>

@@ -29,39 +29,12 @@
 
 using dlgtest::field;
 using settingstest::Path;
+using settingstest::Watchdog;
 
 namespace {
 
 constexpr int kNet = 171;
 const bool gInNamespace = p2ptest::enterNamespace(kNet);
-
-// Aborts the test program when a step does not return within its bound (a deadlock would
-// otherwise hang the run until CTest's time-out, without saying where).
-class Watchdog {
-public:
-    Watchdog(const char* what, int seconds) : m_thread([this, what, seconds] {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; })) {
-            fprintf(stderr, "watchdog: %s did not return within %d s\n", what, seconds);
-            std::abort();
-        }
-    }) {}
-    ~Watchdog()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_thread;
-};
 
 // This computer's zone (TZ) for the life of the object.
 class ComputerZone {
@@ -378,6 +351,77 @@ TEST_F(SettingsPages, DatePageSilentAndRefused)
     // The camera's kept copy stays what the camera said.
     const tag_MSG_GET_DATETIME_RESP after = camera()->getDatetimeResp();
     EXPECT_EQ(std::memcmp(&after, &kept, sizeof kept), 0);
+}
+
+// The fixture's settings state of each test camera reaches the camera's records whole: Wi-Fi and
+// its scan list, camera parameters (OSD flags, name, mains, volumes and their support byte), SD
+// card, the alarm record, mail with its extension level, FTP; the model gives the series.
+TEST_F(SettingsPages, FixtureStatesFillEveryRecord)
+{
+    struct Row {
+        Path path;
+        const char* ssid;
+        int authtype;
+        const char* psk;
+        uint8_t testSupported;  // the mail record's byte 649, from the capability's ex level
+    };
+    const Row rows[] = {
+        {Path::P2PSeries5, "Lumi-Home-5G", 4, "Phrase-of-5G", 1},
+        {Path::P2PSeries4, "Lumi-Home-4", 1, "Phrase-of-4", 0},
+        {Path::P2PSeries1, "Lumi-Home-1", 2, "Phrase-of-1", 0},
+        {Path::Address, "Lumi-Home-IP", 4, "Phrase-of-IP", 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(settingstest::info(r.path).name);
+        ASSERT_TRUE(useCamera(r.path, settingstest::fixtureSettings(r.path)));
+        const bool p2p = r.path != Path::Address;
+        const auto wifi = getRecord<tag_MSG_GET_CURRENT_WIFI_RESP>(ACTION_GET_WIFI, VXP2P_MSG_GET_CURRENT_WIFI_RESP);
+        EXPECT_EQ(wifi.enable, 1);
+        EXPECT_STREQ(wifi.ssid, r.ssid);
+        EXPECT_EQ(wifi.authtype, r.authtype);
+        EXPECT_STREQ(wifi.wpa_psk, r.psk);
+        EXPECT_TRUE(camera()->isReplyFilled(VXP2P_MSG_GET_CURRENT_WIFI_RESP));
+        const auto scan = getRecord<tag_MSG_GET_WIFI_LIST_RESP>(ACTION_GET_WIFI_LIST, VXP2P_MSG_GET_WIFI_LIST_RESP);
+        EXPECT_EQ(scan.count, p2p ? 3 : 2);
+        EXPECT_GT(std::strlen(scan.entries[0].ap_ssid), 0u);
+
+        const auto cp =
+            getRecord<tag_MSG_GET_CAMERA_PARAM_RESP>(ACTION_GET_CAMERA_PARAM, VXP2P_MSG_GET_CAMERA_PARAM_RESP);
+        EXPECT_EQ(cp.osd_flags & 0xFFFF, 0x0101);
+        if (p2p) {
+            EXPECT_EQ(cp.mode, 1);  // 60 Hz
+            EXPECT_EQ(cp.has_volume, 1);
+            EXPECT_EQ(cp.micvol, 70);
+            EXPECT_EQ(cp.spkvol, 55);
+            EXPECT_GT(std::strlen(cp.osdname), 0u);
+
+            const auto sd =
+                getRecord<tag_MSG_GET_SDCARD_REC_PARAM_RESP>(ACTION_GET_SDCARD, VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP);
+            EXPECT_EQ(sd.record_time_enable, 1);
+            EXPECT_NE(sd.record_sd_status, 0);
+            EXPECT_EQ(sd.record_schedule[0], 16711680);
+            EXPECT_EQ(sd.rchn_num, 2);
+        }
+        // Mail, FTP and alarm: one general request answers all three on the P2P path.
+        const auto mail = getRecord<tag_MSG_GET_EMAIL_INFO_RESP>(ACTION_GET_EMAIL, VXP2P_MSG_GET_EMAIL_INFO_RESP);
+        EXPECT_STREQ(mail.svr, "smtp.example.org");
+        EXPECT_EQ(mail.port, 465);
+        EXPECT_EQ(mail.test_supported, r.testSupported);
+        const auto ftp = getRecord<tag_MSG_GET_FTP_INFO_RESP>(ACTION_GET_FTP, VXP2P_MSG_GET_FTP_INFO_RESP);
+        EXPECT_STREQ(ftp.svr, "ftp.example.org");
+        EXPECT_EQ(ftp.port, 2121);
+        const auto alarm = getRecord<tag_MSG_GET_ALARM_INFO_RESP>(ACTION_GET_ALARM, VXP2P_MSG_GET_ALARM_INFO_RESP);
+        EXPECT_NE(alarm.alarm_input_armed, 0);
+        EXPECT_EQ(alarm.temp_max, 40);
+        EXPECT_EQ(alarm.humi_min, 20);
+        if (p2p) {
+            EXPECT_EQ(alarm.alarm_motion_armed, 1);
+            EXPECT_EQ(alarm.md_w[3], 300);
+            EXPECT_EQ(alarm.alarm_schedule[SCHEDULE_WORDS - 1], -1);
+        }
+        EXPECT_TRUE(camera()->isReplyFilled(VXP2P_MSG_GET_ALARM_INFO_RESP));
+        EXPECT_EQ(camera()->cameraSeriesType(), settingstest::info(r.path).series);
+    }
 }
 
 // A disconnected camera: "Camera is offline" for every guarded action, and nothing sent.
