@@ -3,42 +3,27 @@
 // another provider's (a switch, a server list, user name, password shown as dots, DDNS name), each
 // switch an Open/Close pair of its own, with "Refresh" and "Save". The page carries no values: it
 // reads nothing from the camera, sends nothing, fills no list and its buttons do nothing; no
-// dialog shows it. Built on ZQ_SettingsFrame for its style file; it re-titles itself on a language
+// dialog shows it. A form-only page (ZQ_FormOnlyPage): its style file, re-titled on a language
 // change.
 //
 // User-interface thread only. It has no message slot.
-#include <QWidget>
-
 #include <memory>
+
+#include "remotesettings/ZQ_FormOnlyPage.h"
 
 namespace Ui {
 class ZQ_DAS_DDNSSetWnd;
 }
-class ZQ_Camera;
-class ZQ_SettingsFrame;
 
-class ZQ_DAS_DDNSSetWnd : public QWidget {
+class ZQ_DAS_DDNSSetWnd : public ZQ_FormOnlyPage {
     Q_OBJECT
 public:
     ZQ_DAS_DDNSSetWnd(ZQ_Camera* camera, QWidget* parent = nullptr);
     ~ZQ_DAS_DDNSSetWnd() override;
 
-public slots:
-    void slot_showTip(const QString& sMsg);
-    void retranslateTheUI();
-
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslateForm() override;
 
 private:
-    // The frame's steps; the page has nothing to fill, connect or redraw.
-    void initData() {}
-    void connectSlots() {}
-    void setStyleSheet();
-    void updateTheUI() {}
-    void clearResource() {}
-
     std::unique_ptr<Ui::ZQ_DAS_DDNSSetWnd> ui;
-    [[maybe_unused]] ZQ_Camera* m_pCamera = nullptr;  // not owned, not used
-    ZQ_SettingsFrame* m_pFrame = nullptr;  // child of the page
 };
