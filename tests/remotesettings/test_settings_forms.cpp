@@ -506,6 +506,32 @@ TEST_F(FormPages, ButtonsDoNothing)
     }
 }
 
+// The frame's slots that the pages keep: the tip goes to the tip dialog; the network page's message
+// slot takes a message of its own camera and changes nothing.
+TEST_F(FormPages, SlotsOfTheFrame)
+{
+    pagetest::PageCamera cam(camtest::p2pDevice(pagetest::kDid));
+    for (const PageInfo& info : pages()) {
+        SCOPED_TRACE(info.name);
+        std::unique_ptr<QWidget> page(info.make(&cam));
+        ui.ui.tips.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "slot_showTip", Q_ARG(QString, QStringLiteral("a tip"))));
+        EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"a tip"});
+        const bool hasSlot = page->metaObject()->indexOfSlot(
+                                 "slot_recevieMsgCallBack(QString,int,const char*,int,void*)") >= 0;
+        EXPECT_EQ(hasSlot, std::string(info.name) == "network");
+        if (hasSlot) {
+            const std::string before = shownState(page.get());
+            const char msg[4] = {0, 1, 2, 3};
+            ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "slot_recevieMsgCallBack", Qt::DirectConnection,
+                                                  Q_ARG(QString, pagetest::kDid), Q_ARG(int, VXP2P_MSG_GET_DEVICE_VERSION_RESP),
+                                                  Q_ARG(const char*, msg), Q_ARG(int, 4), Q_ARG(void*, &cam)));
+            step(1000);
+            EXPECT_EQ(shownState(page.get()), before);
+        }
+    }
+}
+
 // The shared pseudo-translation re-titles labels, groups, buttons and tabs; typed text, choices,
 // the current tab and the password's dots stay; English comes back.
 TEST_F(FormPages, LanguageChange)
