@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -30,3 +31,9 @@ private:
     QVector<QVariant> m_itemData;
     TreeItem* m_parentItem;
 };
+
+// Appends the rows of indented text below `parent`, each with `columns` columns: one row per line;
+// the depth given by leading spaces (a tab is not indentation), at most one level deeper than the
+// row before; blank lines skipped; columns separated by tabs (runs of tabs as one), parts beyond
+// `columns` dropped. The text format of the tree models.
+void appendIndentedRows(TreeItem* parent, const QStringList& lines, int columns);

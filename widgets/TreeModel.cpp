@@ -154,36 +154,5 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
 
 void TreeModel::setupModelData(const QStringList& lines, TreeItem* parent)
 {
-    QList<TreeItem*> parents;
-    QList<int> indentations;
-    parents << parent;
-    indentations << 0;
-
-    for (const QString& line : lines) {
-        int position = 0;
-        while (position < line.length() && line.at(position) == QLatin1Char(' '))
-            ++position;
-        const QString lineData = line.mid(position).trimmed();
-        if (lineData.isEmpty())
-            continue;
-        const QStringList columnStrings = lineData.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-
-        if (position > indentations.last()) {
-            if (parents.last()->childCount() > 0) {
-                parents << parents.last()->child(parents.last()->childCount() - 1);
-                indentations << position;
-            }
-        } else {
-            while (position < indentations.last() && parents.count() > 1) {
-                parents.pop_back();
-                indentations.pop_back();
-            }
-        }
-
-        TreeItem* target = parents.last();
-        target->insertChildren(target->childCount(), 1, m_rootItem->columnCount());
-        TreeItem* row = target->child(target->childCount() - 1);
-        for (int column = 0; column < columnStrings.size() && column < m_rootItem->columnCount(); ++column)
-            row->setData(column, columnStrings[column]);
-    }
+    appendIndentedRows(parent, lines, m_rootItem->columnCount());
 }

@@ -674,6 +674,216 @@
     </message>
 </context>
 <context>
+    <name>ZQ_DAS_AudioSetWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture  rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Stream Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate Control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Open:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Stream Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Stream Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio codec:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay device name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay device time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_DAS_DDNSSetWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic DNS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer dynamic DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS sevice:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third party dynamic DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic DNS sevice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic DNS server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZQ_DAS_DeviceInfoWnd</name>
     <message>
         <source>Form</source>
@@ -769,6 +979,81 @@
     </message>
     <message>
         <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_DAS_NetworkSetWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto get</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default gateway:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port mapping:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omvif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omvif setting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omvif check:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
