@@ -26,6 +26,7 @@
 #include <QList>
 #include <QMap>
 #include <mutex>
+#include <set>
 #include <QObject>
 #include <QString>
 
@@ -210,16 +211,22 @@ public:
     qint64 frameSignalStampNs() const { return m_nFrameSignalStampNs; }
     // Frames whose pictures a worker dropped because the camera's thread was eight signals behind.
     int droppedFrameCount() const { return m_nDroppedFrames.load(); }
-    tag_MSG_GET_CAMERA_PARAM_RESP getCameraParamResp() const;
-    tag_MSG_GET_CUSTOM_PARAM_RESP getCustomParamResp() const;
-    tag_MSG_GET_CURRENT_WIFI_RESP getWifiInfoResp() const;
-    tag_MSG_GET_USER_INFO_RESP getUserInfoResp() const;
-    tag_MSG_GET_USER_INFO2_RESP getUserInfo2Resp() const;
-    tag_MSG_GET_DATETIME_RESP getDatetimeResp() const;
-    tag_MSG_GET_FTP_INFO_RESP getFtpInfoResp() const;
-    tag_MSG_GET_EMAIL_INFO_RESP getEmailInfoResp() const;
-    tag_MSG_GET_ALARM_INFO_RESP getAlarmInfoResp() const;
-    tag_MSG_GET_SDCARD_REC_PARAM_RESP getSDCardInfoResp() const;
+    // Each reply copy comes with its mark when `filled` is given: true once a reply of its id has
+    // filled the whole record, false while it is zero or a shorter reply left it partly zero. Copy
+    // and mark are taken together under the camera's reply guard. A window that sends a whole
+    // record back sends one only from a filled copy (or the answer to its own request).
+    tag_MSG_GET_CAMERA_PARAM_RESP getCameraParamResp(bool* filled = nullptr) const;
+    tag_MSG_GET_CUSTOM_PARAM_RESP getCustomParamResp(bool* filled = nullptr) const;
+    tag_MSG_GET_CURRENT_WIFI_RESP getWifiInfoResp(bool* filled = nullptr) const;
+    tag_MSG_GET_USER_INFO_RESP getUserInfoResp(bool* filled = nullptr) const;
+    tag_MSG_GET_USER_INFO2_RESP getUserInfo2Resp(bool* filled = nullptr) const;
+    tag_MSG_GET_DATETIME_RESP getDatetimeResp(bool* filled = nullptr) const;
+    tag_MSG_GET_FTP_INFO_RESP getFtpInfoResp(bool* filled = nullptr) const;
+    tag_MSG_GET_EMAIL_INFO_RESP getEmailInfoResp(bool* filled = nullptr) const;
+    tag_MSG_GET_ALARM_INFO_RESP getAlarmInfoResp(bool* filled = nullptr) const;
+    tag_MSG_GET_SDCARD_REC_PARAM_RESP getSDCardInfoResp(bool* filled = nullptr) const;
+    // The mark of the reply copy of that reply id (false for an id the camera keeps no copy of).
+    bool isReplyFilled(int replyMsgId) const;
     // The kept first 352 bytes; the rest reads 0.
     tag_MSG_GET_DEVICE_VERSION_RESP getVersionInfoResp() const;
     tag_MSG_START_PLAY_REC_FILE_RESP getStartPlayResp() const;
@@ -473,9 +480,9 @@ protected:
     int dealGetRemoteRecordDayByMonthResp(const char* data, unsigned len);
     int dealGetOneJPEGImageMsg(const char* data, unsigned len);
     // Stores a reply copy whole under m_replyMutex: the record size, or only the delivered bytes
-    // when shorter (the rest zero).
+    // when shorter (the rest zero). Its mark (m_filledReplies) says whether the reply was whole.
     template <typename T>
-    void storeReply(T& copy, const char* data, unsigned len);
+    void storeReply(int replyMsgId, T& copy, const char* data, unsigned len);
     // Raises a status change on the camera's thread (queued when called elsewhere).
     void emitStatusChange(int type, int value);
     void setConnectStatus(int status);
@@ -530,6 +537,7 @@ protected:
     tag_MSG_START_PLAY_REC_FILE_RESP m_stStartPlayResp{};
     tag_MSG_STOP_PLAY_REC_FILE_RESP m_stStopPlayResp{};
     QList<QMap<QString, QString>> m_listRecordDays;
+    std::set<int> m_filledReplies;  // reply ids whose copy a whole reply filled
 
     // --- Guarded by m_statusMutex: the status messages of the connection counted, so that the
     // connect's own status := 0 never overwrites one that arrived before it.

@@ -487,30 +487,51 @@ int ZQ_Camera::getSDRecords(int ymd, int type, int first, int last)
 // ---- Reply copies ---------------------------------------------------------------------------
 
 template <typename T>
-void ZQ_Camera::storeReply(T& copy, const char* data, unsigned len)
+void ZQ_Camera::storeReply(int replyMsgId, T& copy, const char* data, unsigned len)
 {
     std::lock_guard<std::mutex> lock(m_replyMutex);
     memset(&copy, 0, sizeof copy);
     if (data)
         memcpy(&copy, data, std::min<size_t>(len, sizeof copy));
+    // A shorter reply leaves zeros where the camera's values belong: not a record to send back.
+    if (data && len >= sizeof copy)
+        m_filledReplies.insert(replyMsgId);
+    else
+        m_filledReplies.erase(replyMsgId);
 }
 
-#define LV_REPLY_GETTER(Type, name, member)     \
-    Type ZQ_Camera::name() const                \
-    {                                           \
-        std::lock_guard<std::mutex> lock(m_replyMutex);       \
-        return member;                          \
+bool ZQ_Camera::isReplyFilled(int replyMsgId) const
+{
+    std::lock_guard<std::mutex> lock(m_replyMutex);
+    return m_filledReplies.count(replyMsgId) > 0;
+}
+
+#define LV_REPLY_GETTER(Type, name, member, replyId)                  \
+    Type ZQ_Camera::name(bool* filled) const                          \
+    {                                                                 \
+        std::lock_guard<std::mutex> lock(m_replyMutex);               \
+        if (filled != nullptr)                                        \
+            *filled = m_filledReplies.count(replyId) > 0;             \
+        return member;                                                \
     }
-LV_REPLY_GETTER(tag_MSG_GET_CAMERA_PARAM_RESP, getCameraParamResp, m_stCameraParam)
-LV_REPLY_GETTER(tag_MSG_GET_CUSTOM_PARAM_RESP, getCustomParamResp, m_stCustomParam)
-LV_REPLY_GETTER(tag_MSG_GET_CURRENT_WIFI_RESP, getWifiInfoResp, m_stWifiInfo)
-LV_REPLY_GETTER(tag_MSG_GET_USER_INFO_RESP, getUserInfoResp, m_stUserInfo)
-LV_REPLY_GETTER(tag_MSG_GET_USER_INFO2_RESP, getUserInfo2Resp, m_stUserInfo2)
-LV_REPLY_GETTER(tag_MSG_GET_DATETIME_RESP, getDatetimeResp, m_stDatetime)
-LV_REPLY_GETTER(tag_MSG_GET_FTP_INFO_RESP, getFtpInfoResp, m_stFtpInfo)
-LV_REPLY_GETTER(tag_MSG_GET_EMAIL_INFO_RESP, getEmailInfoResp, m_stEmailInfo)
-LV_REPLY_GETTER(tag_MSG_GET_ALARM_INFO_RESP, getAlarmInfoResp, m_stAlarmInfo)
-LV_REPLY_GETTER(tag_MSG_GET_SDCARD_REC_PARAM_RESP, getSDCardInfoResp, m_stSDCardInfo)
+LV_REPLY_GETTER(tag_MSG_GET_CAMERA_PARAM_RESP, getCameraParamResp, m_stCameraParam, VXP2P_MSG_GET_CAMERA_PARAM_RESP)
+LV_REPLY_GETTER(tag_MSG_GET_CUSTOM_PARAM_RESP, getCustomParamResp, m_stCustomParam, VXP2P_MSG_GET_CUSTOM_PARAM_RESP)
+LV_REPLY_GETTER(tag_MSG_GET_CURRENT_WIFI_RESP, getWifiInfoResp, m_stWifiInfo, VXP2P_MSG_GET_CURRENT_WIFI_RESP)
+LV_REPLY_GETTER(tag_MSG_GET_USER_INFO_RESP, getUserInfoResp, m_stUserInfo, VXP2P_MSG_GET_USER_INFO_RESP)
+LV_REPLY_GETTER(tag_MSG_GET_USER_INFO2_RESP, getUserInfo2Resp, m_stUserInfo2, VXP2P_MSG_GET_USER_INFO2_RESP)
+LV_REPLY_GETTER(tag_MSG_GET_DATETIME_RESP, getDatetimeResp, m_stDatetime, VXP2P_MSG_GET_DATETIME_RESP)
+LV_REPLY_GETTER(tag_MSG_GET_FTP_INFO_RESP, getFtpInfoResp, m_stFtpInfo, VXP2P_MSG_GET_FTP_INFO_RESP)
+LV_REPLY_GETTER(tag_MSG_GET_EMAIL_INFO_RESP, getEmailInfoResp, m_stEmailInfo, VXP2P_MSG_GET_EMAIL_INFO_RESP)
+LV_REPLY_GETTER(tag_MSG_GET_ALARM_INFO_RESP, getAlarmInfoResp, m_stAlarmInfo, VXP2P_MSG_GET_ALARM_INFO_RESP)
+LV_REPLY_GETTER(tag_MSG_GET_SDCARD_REC_PARAM_RESP, getSDCardInfoResp, m_stSDCardInfo,
+                VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP)
+#undef LV_REPLY_GETTER
+#define LV_REPLY_GETTER(Type, name, member)                           \
+    Type ZQ_Camera::name() const                                      \
+    {                                                                 \
+        std::lock_guard<std::mutex> lock(m_replyMutex);               \
+        return member;                                                \
+    }
 LV_REPLY_GETTER(tag_MSG_GET_DEVICE_VERSION_RESP, getVersionInfoResp, m_stVersionInfo)
 LV_REPLY_GETTER(tag_MSG_START_PLAY_REC_FILE_RESP, getStartPlayResp, m_stStartPlayResp)
 LV_REPLY_GETTER(tag_MSG_STOP_PLAY_REC_FILE_RESP, getStopPlayResp, m_stStopPlayResp)
@@ -572,7 +593,7 @@ int ZQ_Camera::dealMsgCallback(unsigned msgId, char* data, unsigned len)
         break;
     }
     case VXP2P_MSG_GET_CAMERA_PARAM_RESP:
-        storeReply(m_stCameraParam, data, len);
+        storeReply(VXP2P_MSG_GET_CAMERA_PARAM_RESP, m_stCameraParam, data, len);
         m_bCameraParamAnswered = true;
         // The stream parameters are read again: the query queued at the connected status may
         // have run before the library took in the device's capability answer (its type and
@@ -584,35 +605,35 @@ int ZQ_Camera::dealMsgCallback(unsigned msgId, char* data, unsigned len)
         dealGetOneJPEGImageMsg(data, len);
         break;
     case VXP2P_MSG_GET_CURRENT_WIFI_RESP:
-        storeReply(m_stWifiInfo, data, len);
+        storeReply(VXP2P_MSG_GET_CURRENT_WIFI_RESP, m_stWifiInfo, data, len);
         break;
     case VXP2P_MSG_GET_USER_INFO_RESP:
-        storeReply(m_stUserInfo, data, len);
+        storeReply(VXP2P_MSG_GET_USER_INFO_RESP, m_stUserInfo, data, len);
         break;
     case VXP2P_MSG_GET_USER_INFO2_RESP:
-        storeReply(m_stUserInfo2, data, len);
+        storeReply(VXP2P_MSG_GET_USER_INFO2_RESP, m_stUserInfo2, data, len);
         if (len >= 2)
             m_nLoginUserRole = uint8_t(data[1]);
         if (len >= 8)
             m_nLoggedInUserId = int32_t(lv::readLE32(reinterpret_cast<const uint8_t*>(data) + 4));
         break;
     case VXP2P_MSG_GET_DATETIME_RESP:
-        storeReply(m_stDatetime, data, len);
+        storeReply(VXP2P_MSG_GET_DATETIME_RESP, m_stDatetime, data, len);
         break;
     case VXP2P_MSG_GET_FTP_INFO_RESP:
-        storeReply(m_stFtpInfo, data, len);
+        storeReply(VXP2P_MSG_GET_FTP_INFO_RESP, m_stFtpInfo, data, len);
         break;
     case VXP2P_MSG_GET_EMAIL_INFO_RESP:
-        storeReply(m_stEmailInfo, data, len);
+        storeReply(VXP2P_MSG_GET_EMAIL_INFO_RESP, m_stEmailInfo, data, len);
         break;
     case VXP2P_MSG_GET_ALARM_INFO_RESP:
-        storeReply(m_stAlarmInfo, data, len);
+        storeReply(VXP2P_MSG_GET_ALARM_INFO_RESP, m_stAlarmInfo, data, len);
         break;
     case VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP:
-        storeReply(m_stSDCardInfo, data, len);
+        storeReply(VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP, m_stSDCardInfo, data, len);
         break;
     case VXP2P_MSG_GET_CUSTOM_PARAM_RESP:
-        storeReply(m_stCustomParam, data, len);
+        storeReply(VXP2P_MSG_GET_CUSTOM_PARAM_RESP, m_stCustomParam, data, len);
         break;
     case VXP2P_MSG_GET_DEVICE_VERSION_RESP:
         dealGetVersionInfoResp(data, len);
@@ -621,12 +642,12 @@ int ZQ_Camera::dealMsgCallback(unsigned msgId, char* data, unsigned len)
         dealGetRemoteRecordDayByMonthResp(data, len);
         break;
     case VXP2P_MSG_START_PLAY_REC_FILE_RESP:
-        storeReply(m_stStartPlayResp, data, len);
+        storeReply(VXP2P_MSG_START_PLAY_REC_FILE_RESP, m_stStartPlayResp, data, len);
         if (len >= 1 && data[0] == 0)
             runOnCameraThread([this] { slot_startSDVideoThread(); });
         break;
     case VXP2P_MSG_STOP_PLAY_REC_FILE_RESP:
-        storeReply(m_stStopPlayResp, data, len);
+        storeReply(VXP2P_MSG_STOP_PLAY_REC_FILE_RESP, m_stStopPlayResp, data, len);
         break;
     default:
         break;

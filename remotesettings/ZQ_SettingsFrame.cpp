@@ -1,6 +1,7 @@
 #include "remotesettings/ZQ_SettingsFrame.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QLineEdit>
@@ -19,26 +20,51 @@ namespace {
 using M = ZQ_SettingsFrame::Messages;
 using R = ZQ_SettingsFrame::Redraw;
 
-// The action ids of ZQ_Camera::startAction a window sends while it is built.
+using B = ZQ_SettingsFrame::Base;
+
+// Each window's row: style file, messages, redraw, eye, the action its constructor sends (a
+// ZQ_Camera::startAction id), whether it sends a whole record back, base, parent-only
+// constructor, re-translation, the eye's slot, the guarded and the unguarded request handlers.
 const std::vector<ZQ_SettingsFrame::Variant> kVariants = {
-    {"ZQ_DAS_DeviceInfoWnd", "advanceset_deviceinfo.css", M::Connected, R::Delayed, false, ACTION_GET_VERSION, false},
-    {"ZQ_DAS_TimeSetWnd", "advanceset_timeset.css", M::Connected, R::Delayed, false, ACTION_GET_DATETIME, true},
-    {"ZQ_DAS_WiFiSetWnd", "advanceset_wifiset.css", M::Connected, R::Queued, true, ACTION_GET_WIFI, true},
-    {"ZQ_DAS_OtherSetWnd", "advanceset_timeset.css", M::Connected, R::Delayed, false, 0, true},
-    {"ZQ_DAS_SDCardSetWnd", "advanceset_sdset.css", M::ConnectFirst, R::Delayed, false, ACTION_GET_SDCARD, true},
-    {"ZQ_DeviceAlarmSetDlg", "alarmset_dlg.css", M::Connected, R::Queued, false, ACTION_GET_ALARM, true},
-    {"ZQ_AS_MontionDetectWnd", "alarmset_motiondetect.css", M::SnapshotOnly, R::ByOwner, false, 0, false},
-    {"ZQ_AS_IODetectWnd", "alarmset_alarmtime.css", M::None, R::ByOwner, false, 0, false},
-    {"ZQ_AS_TemperDectectWnd", "alarmset_temperaturedetect.css", M::None, R::ByOwner, false, 0, false},
-    {"ZQ_AS_VoiceDectectWnd", "alarmset_voicedetect.css", M::None, R::ByOwner, false, 0, false},
-    {"ZQ_AS_LinkageAlarmWnd", "alarmset_linkagealarm.css", M::None, R::ByOwner, false, 0, false},
-    {"ZQ_AS_AlarmTimeWnd", "advanceset_timeset.css", M::None, R::ByOwner, false, 0, false},
-    {"ZQ_EmailSetDlg", "emailset_dlg.css", M::Apart, R::Queued, true, ACTION_GET_EMAIL, true},
-    {"ZQ_FTPSetDlg", "ftpset_dlg.css", M::Apart, R::Queued, true, 0, true},
-    {"ZQ_AddUserInfoDlg", nullptr, M::None, R::None, true, 0, false},
-    {"ZQ_DAS_NetworkSetWnd", "advanceset_networkset.css", M::None, R::None, false, 0, false},
-    {"ZQ_DAS_DDNSSetWnd", "advanceset_ddnsset.css", M::None, R::None, false, 0, false},
-    {"ZQ_DAS_AudioSetWnd", "advanceset_audioset.css", M::None, R::None, false, 0, false},
+    {"ZQ_DAS_DeviceInfoWnd", "advanceset_deviceinfo.css", M::Connected, R::Delayed, false, ACTION_GET_VERSION, false,
+     B::Widget, false, true, nullptr, "", ""},
+    {"ZQ_DAS_TimeSetWnd", "advanceset_timeset.css", M::Connected, R::Delayed, false, ACTION_GET_DATETIME, true,
+     B::Widget, false, true, nullptr, "slot_btnRefreshClicked slot_btnSaveClicked", ""},
+    {"ZQ_DAS_WiFiSetWnd", "advanceset_wifiset.css", M::Connected, R::Queued, true, ACTION_GET_WIFI, true, B::Widget,
+     false, true, "slot_showPwd",
+     "slot_btnSearchClicked slot_btnRefreshClicked slot_btnTestClicked slot_btnSaveClicked", ""},
+    {"ZQ_DAS_OtherSetWnd", "advanceset_timeset.css", M::Connected, R::Delayed, false, 0, true, B::Widget, false, true,
+     nullptr, "slot_btnOSDOKClicked slot_btnACOKClicked slot_btnAudioOKClicked slot_btnRebootCameraClicked "
+              "slot_btnRestoreDefaultClicked",
+     "slot_btnOSDRefreshClicked slot_btnACRefreshClicked slot_btnAudioRefreshClicked"},
+    {"ZQ_DAS_SDCardSetWnd", "advanceset_sdset.css", M::ConnectFirst, R::Delayed, false, ACTION_GET_SDCARD, true,
+     B::Widget, false, true, nullptr, "slot_btnRefreshClicked slot_btnFormatSDcardClicked", "slot_btnSaveClicked"},
+    {"ZQ_DeviceAlarmSetDlg", "alarmset_dlg.css", M::Connected, R::Queued, false, ACTION_GET_ALARM, true,
+     B::CustomizedDlg, false, true, nullptr, "slot_btnSaveClicked", "slot_btnRefreshClicked"},
+    {"ZQ_AS_MontionDetectWnd", "alarmset_motiondetect.css", M::SnapshotOnly, R::ByOwner, false, 0, false, B::Widget,
+     true, true, nullptr, "", ""},
+    {"ZQ_AS_IODetectWnd", "alarmset_alarmtime.css", M::None, R::ByOwner, false, 0, false, B::Widget, true, false,
+     nullptr, "", ""},
+    {"ZQ_AS_TemperDectectWnd", "alarmset_temperaturedetect.css", M::None, R::ByOwner, false, 0, false, B::Widget,
+     true, false, nullptr, "", ""},
+    {"ZQ_AS_VoiceDectectWnd", "alarmset_voicedetect.css", M::None, R::ByOwner, false, 0, false, B::Widget, true,
+     false, nullptr, "", ""},
+    {"ZQ_AS_LinkageAlarmWnd", "alarmset_linkagealarm.css", M::None, R::ByOwner, false, 0, false, B::Widget, true,
+     false, nullptr, "", ""},
+    {"ZQ_AS_AlarmTimeWnd", "advanceset_timeset.css", M::None, R::ByOwner, false, 0, false, B::Widget, false, false,
+     nullptr, "", ""},
+    {"ZQ_EmailSetDlg", "emailset_dlg.css", M::Apart, R::Queued, true, ACTION_GET_EMAIL, true, B::Dialog, true, true,
+     "slot_btnShowPwdClicked", "slot_btnSaveClicked slot_btnTestEmailClicked", "slot_btnRefreshClicked"},
+    {"ZQ_FTPSetDlg", "ftpset_dlg.css", M::Apart, R::Queued, true, 0, true, B::Dialog, true, true,
+     "slot_btnShowPwdClicked", "slot_btnSaveClicked slot_btnRefreshClicked", ""},
+    {"ZQ_AddUserInfoDlg", nullptr, M::None, R::None, true, 0, false, B::Dialog, true, true, "slot_btnShowPwdClicked",
+     "", ""},
+    {"ZQ_DAS_NetworkSetWnd", "advanceset_networkset.css", M::None, R::None, false, 0, false, B::Widget, false, true,
+     nullptr, "", ""},
+    {"ZQ_DAS_DDNSSetWnd", "advanceset_ddnsset.css", M::None, R::None, false, 0, false, B::Widget, false, true,
+     nullptr, "", ""},
+    {"ZQ_DAS_AudioSetWnd", "advanceset_audioset.css", M::None, R::None, false, 0, false, B::Widget, false, true,
+     nullptr, "", ""},
 };
 
 ZQ_QtTimerSource& qtTimers()
@@ -92,6 +118,36 @@ ZQ_SettingsFrame::ZQ_SettingsFrame(QWidget* window, ZQ_Camera* camera, const Var
 }
 
 ZQ_SettingsFrame::~ZQ_SettingsFrame() = default;
+
+void ZQ_SettingsFrame::applyWindowFlags()
+{
+    if (!m_pWindow.isNull() && m_variant.base != Base::Widget)
+        m_pWindow->setWindowFlags(dialogFlags());
+}
+
+bool ZQ_SettingsFrame::takeReply(void* copy, size_t size, const char* pMsg, int nMsgSize, const char* what)
+{
+    if (copy == nullptr || pMsg == nullptr || !wholeReply(nMsgSize, size, what))
+        return false;
+    std::memcpy(copy, pMsg, size);
+    return true;
+}
+
+bool ZQ_SettingsFrame::wholeReply(int nMsgSize, size_t size, const char* what)
+{
+    if (nMsgSize >= 0 && size_t(nMsgSize) >= size)
+        return true;
+    qDebug().noquote() << QStringLiteral("%1: a reply of %2 bytes, shorter than its record of %3: not taken")
+                              .arg(QLatin1String(what != nullptr ? what : "reply"))
+                              .arg(nMsgSize)
+                              .arg(qulonglong(size));
+    return false;
+}
+
+int ZQ_SettingsFrame::clampCount(int count, int max)
+{
+    return qBound(0, count, qMax(0, max));
+}
 
 bool ZQ_SettingsFrame::accepts(int msgId, void* pUser) const
 {
@@ -261,6 +317,15 @@ void ZQ_SettingsFrame::togglePassword(QLineEdit* edit, QAbstractButton* button, 
     edit->setEchoMode(*hidden ? QLineEdit::Normal : QLineEdit::Password);
     *hidden = !*hidden;
     setPasswordButtonSelected(button, *hidden);
+}
+
+void ZQ_SettingsFrame::hidePassword(QLineEdit* edit, QAbstractButton* button, bool* hidden)
+{
+    if (edit != nullptr)
+        edit->setEchoMode(QLineEdit::Password);
+    if (hidden != nullptr)
+        *hidden = true;
+    setPasswordButtonSelected(button, true);
 }
 
 void ZQ_SettingsFrame::applyStyle()

@@ -60,6 +60,12 @@ public:
         SnapshotOnly,  // only the snapshot reply
         None,          // no message slot
     };
+    // The class a window derives from.
+    enum class Base {
+        Widget,         // QWidget: a page
+        CustomizedDlg,  // CCustomizedDlg: the alarm dialog
+        Dialog,         // QDialog: the e-mail, FTP and add-user dialogs
+    };
     // One window of the family and where it departs from the frame.
     struct Variant {
         const char* window;     // class name
@@ -69,6 +75,15 @@ public:
         bool eye;               // has a password field with the eye button
         int firstGetAction;     // ZQ_Camera::startAction id sent while built; 0 none
         bool sendsWholeRecord;  // its saves send the record of its get answer back
+        Base base;
+        bool parentOnly;        // also built with a parent alone (no camera)
+        bool retranslates;      // re-titles itself on a language change
+        const char* eyeSlot;    // the eye button's slot; null without an eye
+        // The handlers behind the offline guard (space-separated slot names): without a camera
+        // they return, with one not connected they show "Camera is offline" and send nothing.
+        const char* guarded;
+        // The handlers whose requests go to the camera as they are (no check, no tip).
+        const char* unguarded;
     };
     // Every window of the family, in the order of the settings dialogs.
     static const std::vector<Variant>& variants();
@@ -86,6 +101,11 @@ public:
 
     ZQ_Camera* camera() const { return m_pCamera; }
     const Variant& variantRow() const { return m_variant; }
+
+    // The window flags of the dialogs of the family: a dialog with a close button only.
+    static Qt::WindowFlags dialogFlags() { return Qt::Dialog | Qt::WindowCloseButtonHint; }
+    // Gives a dialog of the family (its variant's base is not a page) those flags; pages keep theirs.
+    void applyWindowFlags();
 
     // ---- Messages
     // Connects the camera's message signal to the window's slot, blocking-queued. Nothing
@@ -130,11 +150,35 @@ public:
     // than one byte. 0 is success.
     static int setResult(const char* pMsg, int nMsgSize);
 
+    // ---- Replies
+    // Takes a get reply from pMsg into `copy`: exactly `size` bytes, and only when the reply holds
+    // that many (never more than nMsgSize are read). A shorter (or missing) reply is not taken:
+    // a diagnostic line names it, the copy stays, and the result is false.
+    static bool takeReply(void* copy, size_t size, const char* pMsg, int nMsgSize, const char* what);
+    template <typename T>
+    static bool takeReply(T* copy, const char* pMsg, int nMsgSize, const char* what)
+    {
+        return takeReply(static_cast<void*>(copy), sizeof(T), pMsg, nMsgSize, what);
+    }
+    // For a window that reads the camera's stored copy on a reply: whether the delivered reply was
+    // whole (nMsgSize of at least `size`); a diagnostic line names one that was not.
+    static bool wholeReply(int nMsgSize, size_t size, const char* what);
+    // A count read from a device: within 0..max (a negative count is 0).
+    static int clampCount(int count, int max);
+
     // ---- Controls that send a whole record back
     // Disables them until markAnswered(); they are enabled again on it.
     void gateUntilAnswered(const QList<QWidget*>& controls);
     void markAnswered();
     bool answered() const { return m_bAnswered; }
+    // For a window that shows the camera's stored copy without asking: a copy the camera marks as
+    // filled by a whole reply counts as the answer (ZQ_Camera getters' `filled`); a zero or partial
+    // copy keeps the controls disabled, since sending it back would wipe the camera's settings.
+    void acceptStoredCopy(bool filled)
+    {
+        if (filled)
+            markAnswered();
+    }
 
     // ---- Texts in fixed record fields
     // The UTF-8 text of a field up to its first zero byte or its end, never beyond `size`.
@@ -164,7 +208,11 @@ public:
     // The eye button's picture: the hidden-password eye for true, the shown one for false.
     static void setPasswordButtonSelected(QAbstractButton* button, bool bSelected);
     // One press of the eye button: shows or hides the password, inverts *hidden, sets the picture.
+    // The windows' slot_showPwd / slot_btnShowPwdClicked.
     static void togglePassword(QLineEdit* edit, QAbstractButton* button, bool* hidden);
+    // Hides the password again: echo Password, *hidden true, the hidden eye (slot_hidepwd).
+    // Also how a password field starts.
+    static void hidePassword(QLineEdit* edit, QAbstractButton* button, bool* hidden);
     // Appends the window's style file (the variant's) from the style folder.
     void applyStyle();
     // True for a language change (the window re-translates, then hands the event on).

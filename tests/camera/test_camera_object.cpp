@@ -123,6 +123,51 @@ TEST_F(CameraObject, EveryReplyIsCopiedWhole)
     }
 }
 
+// The mark of each copy a window may send back whole: set by a whole reply (or a longer one), cleared
+// by a shorter one, taken together with the copy; absent before any reply.
+TEST_F(CameraObject, ReplyCopiesCarryTheirFilledMark)
+{
+    struct Case {
+        unsigned id;
+        size_t size;
+        std::function<bool(ZQ_Camera*)> mark;  // the mark as the getter hands it out
+    };
+    auto mark = [](auto getter) {
+        return [getter](ZQ_Camera* c) {
+            bool filled = true;  // the getter sets it either way
+            (c->*getter)(&filled);
+            return filled;
+        };
+    };
+    const Case cases[] = {
+        {289, 116, mark(&ZQ_Camera::getCameraParamResp)}, {305, 812, mark(&ZQ_Camera::getWifiInfoResp)},
+        {321, 392, mark(&ZQ_Camera::getUserInfoResp)},    {325, 584, mark(&ZQ_Camera::getUserInfo2Resp)},
+        {337, 80, mark(&ZQ_Camera::getDatetimeResp)},     {353, 332, mark(&ZQ_Camera::getFtpInfoResp)},
+        {369, 656, mark(&ZQ_Camera::getEmailInfoResp)},   {385, 288, mark(&ZQ_Camera::getAlarmInfoResp)},
+        {401, 120, mark(&ZQ_Camera::getSDCardInfoResp)},  {409, 104, mark(&ZQ_Camera::getCustomParamResp)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.mark(m_cam.get())) << c.id;
+        EXPECT_FALSE(m_cam->isReplyFilled(int(c.id))) << c.id;
+        deliver(c.id, pattern(c.size - 1, 3));
+        EXPECT_FALSE(c.mark(m_cam.get())) << "one byte short, " << c.id;
+        deliver(c.id, pattern(c.size, 3));
+        EXPECT_TRUE(c.mark(m_cam.get())) << c.id;
+        EXPECT_TRUE(m_cam->isReplyFilled(int(c.id))) << c.id;
+        deliver(c.id, std::string());
+        EXPECT_FALSE(c.mark(m_cam.get())) << "an empty reply, " << c.id;
+        deliver(c.id, pattern(c.size + 8, 3));
+        EXPECT_TRUE(c.mark(m_cam.get())) << c.id;
+    }
+    // Ids without a kept copy have no mark; a set answer does not touch the get's mark.
+    EXPECT_FALSE(m_cam->isReplyFilled(307));
+    deliver(307, std::string(16, '\0'));
+    EXPECT_TRUE(m_cam->isReplyFilled(305));
+    // The time and SD-card pages write their saved record back: the mark stays.
+    m_cam->setDatetimeResp(tag_MSG_GET_DATETIME_RESP{});
+    EXPECT_TRUE(m_cam->isReplyFilled(337));
+}
+
 TEST_F(CameraObject, TalkStatusLoginRoleAndSeries)
 {
     const struct {

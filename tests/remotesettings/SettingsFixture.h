@@ -32,10 +32,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <signal.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -57,6 +61,7 @@ enum class Path {
     P2PSeries5,  // product family 58xx: model letter X
     P2PSeries4,  // product family 4D05: model letter M
     Address,     // camsim's address mode: the address library's one letter (series 5)
+    P2PSeries1,  // product family 0100: model letter A (the device layer reboots after a Wi-Fi set)
 };
 
 struct PathInfo {
@@ -73,6 +78,7 @@ inline const PathInfo& info(Path p)
         {Path::P2PSeries5, "p2p-series5", "5805", 5, "CAMERA-471001-SETXA"},
         {Path::P2PSeries4, "p2p-series4", "4D05", 4, "CAMERA-471002-SETMA"},
         {Path::Address, "address", nullptr, 5, nullptr},
+        {Path::P2PSeries1, "p2p-series1", "0100", 1, "CAMERA-471003-SETAA"},
     };
     for (const PathInfo& i : kPaths)
         if (i.path == p)
@@ -87,6 +93,29 @@ inline std::string baseSettings()
     return "user3_name=admin\nuser3_pwd=" + std::string(fleet::kPassword)
            + "\nfwp2p_app_ver=1.0.17.2\nfwp2p_app_buildtime=2026-12-01 10:20:30\nfwddns_app_ver=48.2.1.7\n"
              "mac=00:1A:2B:3C:4D:5E\nlanip4=192.168.1.64\nwanip4=203.0.113.7\n";
+}
+
+// The settings state of the path's test camera, tests/remotesettings/camsim/<name>.conf: one
+// state of every record the settings windows read (Wi-Fi and a scan list, camera parameters with
+// the OSD flags, name, mains and volumes, SD card, the whole alarm record, mail with its extension
+// level, FTP, users, resolutions; the model that gives the series is the path's). Rows pass it to
+// useCamera, with their own lines after it (a later line wins). Empty, with a failure, when the
+// file cannot be read.
+inline std::string fixtureSettings(Path p)
+{
+    // The source tree CTest names, else this header's folder (the compiler names it from the build
+    // folder).
+    const char* source = std::getenv("LV_SOURCE_DIR");
+    const QString dir = source != nullptr
+                            ? QString::fromLocal8Bit(source) + QStringLiteral("/tests/remotesettings")
+                            : QFileInfo(QDir(widgettest::binaryDir()), QStringLiteral(__FILE__)).absolutePath();
+    const QString file = dir + QStringLiteral("/camsim/") + QLatin1String(info(p).name) + QStringLiteral(".conf");
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << file.toStdString();
+        return std::string();
+    }
+    return f.readAll().toStdString();
 }
 
 class SettingsFixture : public camtest::CameraE2E {

@@ -14,16 +14,20 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTranslator>
+#include <QtTest/QTest>
 
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
+#include "PseudoTranslation.h"
 #include "SteppedTimers.h"
 #include "WidgetTestEnv.h"
 #include "camera/CameraTestUtil.h"
 #include "enrolment/DialogTestSupport.h"
+#include "remotesettings/PageTestSupport.h"
 #include "remotesettings/ZQ_DAS_DeviceInfoWnd.h"
 #include "remotesettings/ZQ_DAS_TimeSetWnd.h"
 #include "remotesettings/ZQ_SettingsFrame.h"
@@ -34,93 +38,407 @@ namespace {
 
 using dlgtest::field;
 
-// A camera whose connection state the test sets (no device behind it: every request it sends is
-// refused by the device library, which knows no such device).
-class PageCamera : public camtest::TestCamera {
-public:
-    using camtest::TestCamera::TestCamera;
-    void force(int status) { setConnectStatus(status); }
-};
+using pagetest::bytesOf;
+using pagetest::deliver;
+using pagetest::kDid;
+using pagetest::PageCamera;
+using Frame = pagetest::PageTest;
 
-constexpr const char* kDid = "CAMERA-470001-FRAME";
-
-// Delivers a message as the P2P library does: on a thread of its own, which waits in the blocking
-// delivery while this thread serves events.
-void deliver(camtest::TestCamera* cam, unsigned id, std::string bytes, const char* did = kDid)
-{
-    std::atomic<bool> done{false};
-    std::string name = did;
-    std::thread t([&] {
-        ZQ_Camera::register_sdk_callback_callback2(&name[0], id, bytes.empty() ? nullptr : &bytes[0],
-                                                   unsigned(bytes.size()), cam->gate());
-        done = true;
-    });
-    EXPECT_TRUE(widgettest::waitFor([&] { return done.load(); }, 10000)) << "delivery " << id << " did not return";
-    t.join();
-}
-
-template <typename T>
-std::string bytesOf(const T& rec)
-{
-    return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
-}
-
-class Frame : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ZQ_SettingsFrame::setTimerSource(&timers);
-        ZQ_SettingsFrame::setClock([this] { return timers.now(); });
-    }
-    void TearDown() override
-    {
-        ZQ_SettingsFrame::setTimerSource(nullptr);
-        ZQ_SettingsFrame::setClock(nullptr);
-    }
-    void step(int ms)
-    {
-        timers.advance(ms);
-        QCoreApplication::processEvents();
-    }
-    lvtest::SteppedTimers timers;
-    dlgtest::RecordedUi ui;
-};
-
+// The checklist of the family: every window's base, constructors, message slot, redraw route,
+// style file, eye and its slot, first GET, re-translation and which handlers the offline guard
+// covers. Each window's own tests take its row from here.
 TEST_F(Frame, VariantsOfEveryWindow)
 {
+    using R = ZQ_SettingsFrame::Redraw;
+    using M = ZQ_SettingsFrame::Messages;
+    using B = ZQ_SettingsFrame::Base;
     struct Row {
         const char* window;
+        B base;
+        bool parentOnly;
+        M messages;
+        R redraw;
         const char* css;
-        ZQ_SettingsFrame::Redraw redraw;
-        bool eye;
+        const char* eyeSlot;
         int firstGet;
+        bool retranslates;
+        const char* guarded;
+        const char* unguarded;
     };
-    using R = ZQ_SettingsFrame::Redraw;
     const Row rows[] = {
-        {"ZQ_DAS_DeviceInfoWnd", "advanceset_deviceinfo.css", R::Delayed, false, ACTION_GET_VERSION},
-        {"ZQ_DAS_TimeSetWnd", "advanceset_timeset.css", R::Delayed, false, ACTION_GET_DATETIME},
-        {"ZQ_DAS_WiFiSetWnd", "advanceset_wifiset.css", R::Queued, true, ACTION_GET_WIFI},
-        {"ZQ_DAS_OtherSetWnd", "advanceset_timeset.css", R::Delayed, false, 0},
-        {"ZQ_DAS_SDCardSetWnd", "advanceset_sdset.css", R::Delayed, false, ACTION_GET_SDCARD},
-        {"ZQ_DeviceAlarmSetDlg", "alarmset_dlg.css", R::Queued, false, ACTION_GET_ALARM},
-        {"ZQ_AS_MontionDetectWnd", "alarmset_motiondetect.css", R::ByOwner, false, 0},
-        {"ZQ_AS_AlarmTimeWnd", "advanceset_timeset.css", R::ByOwner, false, 0},
-        {"ZQ_EmailSetDlg", "emailset_dlg.css", R::Queued, true, ACTION_GET_EMAIL},
-        {"ZQ_FTPSetDlg", "ftpset_dlg.css", R::Queued, true, 0},
-        {"ZQ_AddUserInfoDlg", nullptr, R::None, true, 0},
-        {"ZQ_DAS_AudioSetWnd", "advanceset_audioset.css", R::None, false, 0},
+        {"ZQ_DAS_DeviceInfoWnd", B::Widget, false, M::Connected, R::Delayed, "advanceset_deviceinfo.css", nullptr,
+         ACTION_GET_VERSION, true, "", ""},
+        {"ZQ_DAS_TimeSetWnd", B::Widget, false, M::Connected, R::Delayed, "advanceset_timeset.css", nullptr,
+         ACTION_GET_DATETIME, true, "slot_btnRefreshClicked slot_btnSaveClicked", ""},
+        {"ZQ_DAS_WiFiSetWnd", B::Widget, false, M::Connected, R::Queued, "advanceset_wifiset.css", "slot_showPwd",
+         ACTION_GET_WIFI, true, "slot_btnSearchClicked slot_btnRefreshClicked slot_btnTestClicked slot_btnSaveClicked",
+         ""},
+        {"ZQ_DAS_OtherSetWnd", B::Widget, false, M::Connected, R::Delayed, "advanceset_timeset.css", nullptr, 0, true,
+         "slot_btnOSDOKClicked slot_btnACOKClicked slot_btnAudioOKClicked slot_btnRebootCameraClicked "
+         "slot_btnRestoreDefaultClicked",
+         "slot_btnOSDRefreshClicked slot_btnACRefreshClicked slot_btnAudioRefreshClicked"},
+        {"ZQ_DAS_SDCardSetWnd", B::Widget, false, M::ConnectFirst, R::Delayed, "advanceset_sdset.css", nullptr,
+         ACTION_GET_SDCARD, true, "slot_btnRefreshClicked slot_btnFormatSDcardClicked", "slot_btnSaveClicked"},
+        {"ZQ_DeviceAlarmSetDlg", B::CustomizedDlg, false, M::Connected, R::Queued, "alarmset_dlg.css", nullptr,
+         ACTION_GET_ALARM, true, "slot_btnSaveClicked", "slot_btnRefreshClicked"},
+        {"ZQ_AS_MontionDetectWnd", B::Widget, true, M::SnapshotOnly, R::ByOwner, "alarmset_motiondetect.css", nullptr,
+         0, true, "", ""},
+        {"ZQ_AS_IODetectWnd", B::Widget, true, M::None, R::ByOwner, "alarmset_alarmtime.css", nullptr, 0, false, "", ""},
+        {"ZQ_AS_TemperDectectWnd", B::Widget, true, M::None, R::ByOwner, "alarmset_temperaturedetect.css", nullptr, 0,
+         false, "", ""},
+        {"ZQ_AS_VoiceDectectWnd", B::Widget, true, M::None, R::ByOwner, "alarmset_voicedetect.css", nullptr, 0, false,
+         "", ""},
+        {"ZQ_AS_LinkageAlarmWnd", B::Widget, true, M::None, R::ByOwner, "alarmset_linkagealarm.css", nullptr, 0, false,
+         "", ""},
+        {"ZQ_AS_AlarmTimeWnd", B::Widget, false, M::None, R::ByOwner, "advanceset_timeset.css", nullptr, 0, false, "",
+         ""},
+        {"ZQ_EmailSetDlg", B::Dialog, true, M::Apart, R::Queued, "emailset_dlg.css", "slot_btnShowPwdClicked",
+         ACTION_GET_EMAIL, true, "slot_btnSaveClicked slot_btnTestEmailClicked", "slot_btnRefreshClicked"},
+        {"ZQ_FTPSetDlg", B::Dialog, true, M::Apart, R::Queued, "ftpset_dlg.css", "slot_btnShowPwdClicked", 0, true,
+         "slot_btnSaveClicked slot_btnRefreshClicked", ""},
+        {"ZQ_AddUserInfoDlg", B::Dialog, true, M::None, R::None, nullptr, "slot_btnShowPwdClicked", 0, true, "", ""},
+        {"ZQ_DAS_NetworkSetWnd", B::Widget, false, M::None, R::None, "advanceset_networkset.css", nullptr, 0, true, "",
+         ""},
+        {"ZQ_DAS_DDNSSetWnd", B::Widget, false, M::None, R::None, "advanceset_ddnsset.css", nullptr, 0, true, "", ""},
+        {"ZQ_DAS_AudioSetWnd", B::Widget, false, M::None, R::None, "advanceset_audioset.css", nullptr, 0, true, "", ""},
     };
-    for (const Row& r : rows) {
+    ASSERT_EQ(ZQ_SettingsFrame::variants().size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
         const ZQ_SettingsFrame::Variant* v = ZQ_SettingsFrame::variant(r.window);
         ASSERT_NE(v, nullptr) << r.window;
-        EXPECT_STREQ(v->styleFile ? v->styleFile : "", r.css ? r.css : "") << r.window;
+        EXPECT_EQ(v, &ZQ_SettingsFrame::variants()[i]) << "in the order of the dialogs: " << r.window;
+        EXPECT_EQ(v->base, r.base) << r.window;
+        EXPECT_EQ(v->parentOnly, r.parentOnly) << r.window;
+        EXPECT_EQ(v->messages, r.messages) << r.window;
         EXPECT_EQ(v->redraw, r.redraw) << r.window;
-        EXPECT_EQ(v->eye, r.eye) << r.window;
+        EXPECT_STREQ(v->styleFile ? v->styleFile : "", r.css ? r.css : "") << r.window;
+        EXPECT_EQ(v->eye, r.eyeSlot != nullptr) << r.window;
+        EXPECT_STREQ(v->eyeSlot ? v->eyeSlot : "", r.eyeSlot ? r.eyeSlot : "") << r.window;
         EXPECT_EQ(v->firstGetAction, r.firstGet) << r.window;
+        EXPECT_EQ(v->retranslates, r.retranslates) << r.window;
+        EXPECT_STREQ(v->guarded, r.guarded) << r.window;
+        EXPECT_STREQ(v->unguarded, r.unguarded) << r.window;
+        // The dialogs get a close button only; pages keep the flags they have.
+        QWidget w;
+        ZQ_SettingsFrame frame(&w, nullptr, *v);
+        const Qt::WindowFlags before = w.windowFlags();
+        frame.applyWindowFlags();
+        const Qt::WindowFlags after = w.windowFlags();
+        if (r.base == B::Widget) {
+            EXPECT_EQ(after, before) << r.window;
+        } else {
+            // Qt adds the title and system menu to a dialog's hints; no minimise or maximise button.
+            EXPECT_EQ(after & Qt::WindowType_Mask, Qt::Dialog) << r.window;
+            EXPECT_TRUE(after & Qt::WindowCloseButtonHint) << r.window;
+            EXPECT_FALSE(after & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << r.window;
+            EXPECT_EQ(ZQ_SettingsFrame::dialogFlags(), Qt::Dialog | Qt::WindowCloseButtonHint);
+        }
     }
-    EXPECT_EQ(ZQ_SettingsFrame::variants().size(), 18u);
     EXPECT_EQ(ZQ_SettingsFrame::variant("ZQ_NoSuchWnd"), nullptr);
     EXPECT_EQ(ZQ_SettingsFrame::variant(nullptr), nullptr);
+}
+
+// A get reply is taken only whole, never read beyond its size; counts from a device are clamped.
+TEST_F(Frame, RepliesTakenOnlyWhole)
+{
+    struct Case {
+        std::string bytes;
+        int size;  // nMsgSize as delivered
+        bool taken;
+    };
+    const std::string whole(16, 'w');
+    const Case cases[] = {{whole, 16, true},           {whole + "tail", 20, true}, {whole.substr(0, 15), 15, false},
+                          {std::string(), 0, false},   {whole, -1, false}};
+    for (const Case& c : cases) {
+        char copy[16];
+        std::memset(copy, 'k', sizeof copy);
+        EXPECT_EQ(ZQ_SettingsFrame::takeReply(copy, sizeof copy, c.bytes.empty() ? nullptr : c.bytes.data(), c.size,
+                                              "test reply"),
+                  c.taken)
+            << c.size;
+        EXPECT_EQ(std::string(copy, sizeof copy), c.taken ? whole : std::string(16, 'k')) << c.size;
+        EXPECT_EQ(ZQ_SettingsFrame::wholeReply(c.size, 16, "test reply"), c.size >= 16) << c.size;
+    }
+    tag_MSG_SET_CURRENT_WIFI_RESP typed{};
+    EXPECT_FALSE(ZQ_SettingsFrame::takeReply(&typed, "x", 1, "set answer"));
+    struct Count {
+        int in, max, out;
+    };
+    for (const Count& c : {Count{0, 50, 0}, Count{3, 50, 3}, Count{50, 50, 50}, Count{60, 50, 50}, Count{-1, 50, 0},
+                           Count{INT_MIN, 50, 0}, Count{INT_MAX, 50, 50}, Count{5, -2, 0}})
+        EXPECT_EQ(ZQ_SettingsFrame::clampCount(c.in, c.max), c.out) << c.in;
+}
+
+// A window's delays (redraw, tips, anything run after()) lapse with the window: nothing fires into
+// a destroyed one.
+TEST_F(Frame, DelaysGoWithTheirWindow)
+{
+    int ran = 0;
+    {
+        QWidget window;
+        ZQ_SettingsFrame frame(&window, nullptr, *ZQ_SettingsFrame::variant("ZQ_DAS_OtherSetWnd"));
+        frame.setRedraw([&ran] { ++ran; });
+        frame.requestRedraw();  // 300 ms
+        frame.after(50, [&ran] { ++ran; });
+        frame.showTipAfter(500, "late tip");
+        step(50);
+        EXPECT_EQ(ran, 1);
+    }
+    step(1000);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(ui.tipTexts().empty());
+    // A queued redraw of a window gone before the event loop ran is dropped as well.
+    {
+        auto* window = new QWidget;
+        ZQ_SettingsFrame* frame = new ZQ_SettingsFrame(window, nullptr, *ZQ_SettingsFrame::variant("ZQ_DAS_WiFiSetWnd"));
+        frame->setRedraw([&ran] { ++ran; });
+        frame->requestRedraw();
+        frame->showTip("queued tip");
+        delete window;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(ui.tipTexts().empty());
+}
+
+// ---- The family's rules, one row per window ------------------------------------------------
+
+// What the family table needs of a window.
+struct WindowRow {
+    const char* window;  // its row of the variants table
+    std::function<QWidget*(ZQ_Camera*)> make;
+    int getReply;          // the answer that fills it (and lets its saves go)
+    std::string record;    // a whole get answer it accepts
+    int setReply;          // the answer of its save
+    const char* save;      // the save button (pressed)
+    const char* refresh;   // a guarded re-read button
+    const char* success;   // set answer tips
+    const char* failure;
+    int tipDelayMs;        // 0: the tip comes queued
+    const char* typed;     // a line edit the user types into; null: none
+    const char* label;     // a label of the form and its text
+    const char* labelText;
+    const char* eye;       // the eye button; null: none
+};
+
+std::vector<WindowRow> windowRows()
+{
+    tag_MSG_GET_DATETIME_RESP date{};
+    date.now = 1781699400;
+    date.tz = 3600;
+    date.tz_index = 30;
+    std::strcpy(date.ntp_svr, "time.example.org");
+    return {
+        {"ZQ_DAS_TimeSetWnd", [](ZQ_Camera* c) -> QWidget* { return new ZQ_DAS_TimeSetWnd(c); },
+         VXP2P_MSG_GET_DATETIME_RESP, bytesOf(date), VXP2P_MSG_SET_DATETIME_RESP, "pushButton_Save",
+         "pushButton_Refresh", "Set datetime information succeed!", "Set datetime information failed!",
+         ZQ_DAS_TimeSetWnd::kTipDelayMs, nullptr, "label_NTPServer", "NTP server:", nullptr},
+    };
+}
+
+// Everything a window shows, as one text: what a message that is not its own must leave alone.
+std::string shownState(QWidget* window)
+{
+    std::string out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const std::string name = w->objectName().toStdString();
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            out += name + "=" + e->text().toStdString() + "\n";
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            out += name + "=" + l->text().toStdString() + "\n";
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            out += name + "#" + std::to_string(c->currentIndex()) + "\n";
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            out += name + (b->isChecked() ? "+" : "-") + (b->isEnabled() ? "e" : "d") + "\n";
+    }
+    return out;
+}
+
+void press(QWidget* window, const char* button)
+{
+    QPushButton* b = field<QPushButton>(*window, button);
+    ASSERT_NE(b, nullptr) << button;
+    QTest::mousePress(b, Qt::LeftButton);
+    QTest::mouseRelease(b, Qt::LeftButton);
+}
+
+class Family : public Frame {
+protected:
+    // The tips after the window's tip delay.
+    std::vector<QString> tipsAfter(int delayMs)
+    {
+        QCoreApplication::processEvents();
+        if (delayMs > 0)
+            step(delayMs);
+        QCoreApplication::processEvents();
+        return ui.tipTexts();
+    }
+};
+
+// Messages of another camera or without one change nothing; the window's own answer lets its save
+// go; every set answer but one starting with 0 is a failure; a save the device layer refuses shows
+// the failure text at once; offline: "Camera is offline", the user's input kept.
+TEST_F(Family, MessagesAnswersAndTheOfflineGuard)
+{
+    for (const WindowRow& r : windowRows()) {
+        SCOPED_TRACE(r.window);
+        const ZQ_SettingsFrame::Variant* v = ZQ_SettingsFrame::variant(r.window);
+        ASSERT_NE(v, nullptr);
+        PageCamera cam(camtest::p2pDevice(kDid)), other(camtest::p2pDevice("CAMERA-470004-OTHER"));
+        cam.force(CAMERA_CONNECT_OK);
+        std::unique_ptr<QWidget> window(r.make(&cam));
+        window->show();
+        step(ZQ_SettingsFrame::kRedrawDelayMs);
+        ui.ui.tips.clear();
+        EXPECT_FALSE(field<QPushButton>(*window, r.save)->isEnabled()) << "before its answer";
+
+        const std::string before = shownState(window.get());
+        deliver(&other, unsigned(r.getReply), r.record, "CAMERA-470004-OTHER");
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "slot_recevieMsgCallBack", Qt::DirectConnection,
+                                              Q_ARG(QString, kDid), Q_ARG(int, r.getReply),
+                                              Q_ARG(const char*, r.record.data()), Q_ARG(int, int(r.record.size())),
+                                              Q_ARG(void*, nullptr)));
+        step(ZQ_SettingsFrame::kRedrawDelayMs);
+        EXPECT_EQ(shownState(window.get()), before);
+
+        deliver(&cam, unsigned(r.getReply), r.record);
+        step(ZQ_SettingsFrame::kRedrawDelayMs);
+        EXPECT_TRUE(field<QPushButton>(*window, r.save)->isEnabled());
+        EXPECT_NE(shownState(window.get()), before);
+
+        struct Answer {
+            std::string bytes;
+            bool ok;
+        };
+        const Answer answers[] = {{std::string(16, '\0'), true}, {"\x01" + std::string(15, '\0'), false},
+                                  {"\x02" + std::string(15, '\0'), false}, {"\xFF" + std::string(15, '\0'), false},
+                                  {std::string(), false}};
+        for (const Answer& a : answers) {
+            ui.ui.tips.clear();
+            deliver(&cam, unsigned(r.setReply), a.bytes);
+            EXPECT_EQ(tipsAfter(r.tipDelayMs), std::vector<QString>{a.ok ? r.success : r.failure})
+                << int(a.bytes.empty() ? -1 : uint8_t(a.bytes[0]));
+        }
+
+        // The device layer refuses the save (no such device): the failure text at once.
+        ui.ui.tips.clear();
+        press(window.get(), r.save);
+        EXPECT_EQ(ui.tipTexts(), std::vector<QString>{r.failure});
+
+        // Offline: the tip, nothing sent (no failure text of a refused send), the input kept.
+        cam.force(CAMERA_CONNECT_DISCONNECTED);
+        ui.ui.tips.clear();
+        QLineEdit* typed = r.typed != nullptr ? field<QLineEdit>(*window, r.typed) : nullptr;
+        if (typed != nullptr) {
+            typed->clear();
+            QTest::keyClicks(typed, "typed-by-user");
+        }
+        press(window.get(), r.save);
+        press(window.get(), r.refresh);
+        EXPECT_EQ(tipsAfter(r.tipDelayMs), (std::vector<QString>{"Camera is offline", "Camera is offline"}));
+        if (typed != nullptr)
+            EXPECT_EQ(typed->text(), "typed-by-user");
+    }
+}
+
+// Without a camera: the empty form; its buttons send nothing and show nothing.
+TEST_F(Family, NullCamera)
+{
+    for (const WindowRow& r : windowRows()) {
+        SCOPED_TRACE(r.window);
+        std::unique_ptr<QWidget> window(r.make(nullptr));
+        window->show();
+        press(window.get(), r.save);
+        press(window.get(), r.refresh);
+        step(1000);
+        EXPECT_TRUE(ui.tipTexts().empty());
+    }
+}
+
+// The language follows the shared pseudo-translation: labels re-titled, the user's text kept. The
+// style file is appended; a missing one leaves the style as it was. The eye's picture names the
+// image folder's file, or the built-in one when the folder has none.
+TEST_F(Family, LanguageStyleAndEye)
+{
+    QString why;
+    ASSERT_TRUE(pseudotr::install(3, &why)) << why.toStdString();
+    for (const WindowRow& r : windowRows()) {
+        SCOPED_TRACE(r.window);
+        const ZQ_SettingsFrame::Variant* v = ZQ_SettingsFrame::variant(r.window);
+        ASSERT_NE(v, nullptr);
+        std::unique_ptr<QWidget> window(r.make(nullptr));
+        QLineEdit* typed = r.typed != nullptr ? field<QLineEdit>(*window, r.typed) : nullptr;
+        if (typed != nullptr)
+            QTest::keyClicks(typed, "kept");
+        QLabel* label = field<QLabel>(*window, r.label);
+        EXPECT_EQ(label->text(), r.labelText);
+        ZQ_AppManager::Instance()->setLanguage(3);
+        EXPECT_TRUE(widgettest::waitFor([&] { return label->text() == pseudotr::of(r.labelText); }));
+        if (typed != nullptr)
+            EXPECT_EQ(typed->text(), "kept");
+        ZQ_AppManager::Instance()->setLanguage(1);
+        EXPECT_TRUE(widgettest::waitFor([&] { return label->text() == r.labelText; }));
+
+        QString sheet;
+        ASSERT_TRUE(ZQ_Utils::ComposeStyleSheet(ZQ_AppManager::getStyleDir() + "/" + v->styleFile, QString(), true,
+                                                true, &sheet))
+            << v->styleFile;
+        EXPECT_FALSE(sheet.isEmpty());
+        EXPECT_EQ(window->styleSheet(), sheet);
+
+        QPushButton* eye = r.eye != nullptr ? field<QPushButton>(*window, r.eye) : nullptr;
+        EXPECT_EQ(eye != nullptr, v->eye);
+        if (eye != nullptr) {
+            EXPECT_EQ(eye->styleSheet(),
+                      QString("border-image: url(%1/icon_hidepwd_46.png); ").arg(ZQ_AppManager::getImageDir()));
+            ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), v->eyeSlot));
+            EXPECT_EQ(eye->styleSheet(),
+                      QString("border-image: url(%1/icon_showpwd_46.png); ").arg(ZQ_AppManager::getImageDir()));
+        }
+        window.reset();
+
+        widgettest::ResRemoved away;
+        ASSERT_TRUE(away.ok());
+        window.reset(r.make(nullptr));
+        EXPECT_EQ(window->styleSheet(), QString());
+        if (eye != nullptr) {
+            eye = field<QPushButton>(*window, r.eye);
+            EXPECT_EQ(eye->styleSheet(), "border-image: url(:/resource/Res/image/1/icon_hidepwd_46.png); ");
+        }
+    }
+}
+
+// A window destroyed while the device library's thread waits in a delivery to it: the delivery is
+// dropped and the thread released.
+TEST_F(Family, DestroyedWhileADeliveryWaits)
+{
+    for (const WindowRow& r : windowRows()) {
+        SCOPED_TRACE(r.window);
+        PageCamera cam(camtest::p2pDevice(kDid));
+        std::atomic<bool> delivering{false};
+        // Connected before the window: it runs on the library's thread just before the window's
+        // blocking delivery is posted.
+        QObject::connect(&cam, &ZQ_Camera::sig_recevieMsgCallBack, &cam,
+                         [&delivering](const QString&, int, const char*, int, void*) { delivering = true; },
+                         Qt::DirectConnection);
+        auto* window = r.make(&cam);
+        std::atomic<bool> done{false};
+        std::string bytes = r.record;
+        std::string name = kDid;
+        std::thread t([&] {
+            ZQ_Camera::register_sdk_callback_callback2(&name[0], unsigned(r.getReply), &bytes[0],
+                                                       unsigned(bytes.size()), cam.gate());
+            done = true;
+        });
+        for (int i = 0; i < 100000 && !delivering.load(); ++i)
+            std::this_thread::yield();
+        EXPECT_TRUE(delivering.load());
+        delete window;
+        EXPECT_TRUE(widgettest::waitFor([&] { return done.load(); }, 10000)) << "the library's thread is held";
+        t.join();
+        step(1000);
+    }
 }
 
 // Only the window's own camera and answer ids pass; a null pUser never does.
@@ -201,10 +519,13 @@ TEST_F(Frame, TextsInFixedFields)
         {"", 32, ""},
     };
     for (const Case& c : cases) {
+        // An old, longer text in the field first: none of its tail may stay.
         std::vector<char> field(c.size, 'Z');
         ZQ_SettingsFrame::writeField(field.data(), field.size(), c.text);
         EXPECT_EQ(QByteArray(field.data()), c.stored) << c.text.toStdString();
-        EXPECT_EQ(field.back(), '\0');
+        EXPECT_EQ(std::string(field.data() + c.stored.size(), c.size - size_t(c.stored.size())),
+                  std::string(c.size - size_t(c.stored.size()), '\0'))
+            << c.text.toStdString();
         EXPECT_EQ(ZQ_SettingsFrame::fitsField(c.text, c.size), c.text.toUtf8() == c.stored) << c.text.toStdString();
     }
     // A field without a zero is read to its end and never beyond.
@@ -246,6 +567,12 @@ TEST_F(Frame, EyeButton)
     ZQ_SettingsFrame::togglePassword(&edit, &eye, &hidden);
     EXPECT_TRUE(hidden);
     EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
+    // slot_hidepwd: hidden again whatever the state was.
+    ZQ_SettingsFrame::togglePassword(&edit, &eye, &hidden);
+    ZQ_SettingsFrame::hidePassword(&edit, &eye, &hidden);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(eye.styleSheet().endsWith("/icon_hidepwd_46.png); "));
     widgettest::ResRemoved away;
     ASSERT_TRUE(away.ok());
     ZQ_SettingsFrame::setPasswordButtonSelected(&eye, true);

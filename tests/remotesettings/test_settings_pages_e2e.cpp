@@ -380,6 +380,96 @@ TEST_F(SettingsPages, DatePageSilentAndRefused)
     EXPECT_EQ(std::memcmp(&after, &kept, sizeof kept), 0);
 }
 
+// The fixture's settings state of each test camera reaches the camera's records whole: Wi-Fi and
+// its scan list, camera parameters (OSD flags, name, mains, volumes and their support byte), SD
+// card, the alarm record, mail with its extension level, FTP; the model gives the series.
+TEST_F(SettingsPages, FixtureStatesFillEveryRecord)
+{
+    struct Row {
+        Path path;
+        const char* ssid;
+        int authtype;
+        const char* psk;
+        uint8_t testSupported;  // the mail record's byte 649, from the capability's ex level
+    };
+    const Row rows[] = {
+        {Path::P2PSeries5, "Lumi-Home-5G", 4, "Phrase-of-5G", 1},
+        {Path::P2PSeries4, "Lumi-Home-4", 1, "Phrase-of-4", 0},
+        {Path::P2PSeries1, "Lumi-Home-1", 2, "Phrase-of-1", 0},
+        {Path::Address, "Lumi-Home-IP", 4, "Phrase-of-IP", 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(settingstest::info(r.path).name);
+        ASSERT_TRUE(useCamera(r.path, settingstest::fixtureSettings(r.path)));
+        const bool p2p = r.path != Path::Address;
+        tag_MSG_GET_CURRENT_WIFI_RESP wifi;
+        const std::string w = getReply(ACTION_GET_WIFI, VXP2P_MSG_GET_CURRENT_WIFI_RESP);
+        ASSERT_EQ(w.size(), sizeof wifi);
+        std::memcpy(&wifi, w.data(), sizeof wifi);
+        EXPECT_EQ(wifi.enable, 1);
+        EXPECT_STREQ(wifi.ssid, r.ssid);
+        EXPECT_EQ(wifi.authtype, r.authtype);
+        EXPECT_STREQ(wifi.wpa_psk, r.psk);
+        EXPECT_TRUE(camera()->isReplyFilled(VXP2P_MSG_GET_CURRENT_WIFI_RESP));
+        tag_MSG_GET_WIFI_LIST_RESP scan;
+        const std::string l = getReply(ACTION_GET_WIFI_LIST, VXP2P_MSG_GET_WIFI_LIST_RESP);
+        ASSERT_EQ(l.size(), sizeof scan);
+        std::memcpy(&scan, l.data(), sizeof scan);
+        EXPECT_EQ(scan.count, p2p ? 3 : 2);
+        EXPECT_GT(std::strlen(scan.entries[0].ap_ssid), 0u);
+
+        tag_MSG_GET_CAMERA_PARAM_RESP cp;
+        const std::string c = getReply(ACTION_GET_CAMERA_PARAM, VXP2P_MSG_GET_CAMERA_PARAM_RESP);
+        ASSERT_EQ(c.size(), sizeof cp);
+        std::memcpy(&cp, c.data(), sizeof cp);
+        EXPECT_EQ(cp.osd_flags & 0xFFFF, 0x0101);
+        if (p2p) {
+            EXPECT_EQ(cp.mode, 1);  // 60 Hz
+            EXPECT_EQ(cp.has_volume, 1);
+            EXPECT_EQ(cp.micvol, 70);
+            EXPECT_EQ(cp.spkvol, 55);
+            EXPECT_GT(std::strlen(cp.osdname), 0u);
+
+            tag_MSG_GET_SDCARD_REC_PARAM_RESP sd;
+            const std::string d = getReply(ACTION_GET_SDCARD, VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP);
+            ASSERT_EQ(d.size(), sizeof sd);
+            std::memcpy(&sd, d.data(), sizeof sd);
+            EXPECT_EQ(sd.record_time_enable, 1);
+            EXPECT_NE(sd.record_sd_status, 0);
+            EXPECT_EQ(sd.record_schedule[0], 16711680);
+            EXPECT_EQ(sd.rchn_num, 2);
+        }
+        // Mail, FTP and alarm: one general request answers all three on the P2P path.
+        tag_MSG_GET_EMAIL_INFO_RESP mail;
+        const std::string m = getReply(ACTION_GET_EMAIL, VXP2P_MSG_GET_EMAIL_INFO_RESP);
+        ASSERT_EQ(m.size(), sizeof mail);
+        std::memcpy(&mail, m.data(), sizeof mail);
+        EXPECT_STREQ(mail.svr, "smtp.example.org");
+        EXPECT_EQ(mail.port, 465);
+        EXPECT_EQ(mail.test_supported, r.testSupported);
+        tag_MSG_GET_FTP_INFO_RESP ftp;
+        const std::string f = getReply(ACTION_GET_FTP, VXP2P_MSG_GET_FTP_INFO_RESP);
+        ASSERT_EQ(f.size(), sizeof ftp);
+        std::memcpy(&ftp, f.data(), sizeof ftp);
+        EXPECT_STREQ(ftp.svr, "ftp.example.org");
+        EXPECT_EQ(ftp.port, 2121);
+        tag_MSG_GET_ALARM_INFO_RESP alarm;
+        const std::string a = getReply(ACTION_GET_ALARM, VXP2P_MSG_GET_ALARM_INFO_RESP);
+        ASSERT_EQ(a.size(), sizeof alarm);
+        std::memcpy(&alarm, a.data(), sizeof alarm);
+        EXPECT_NE(alarm.alarm_input_armed, 0);
+        EXPECT_EQ(alarm.temp_max, 40);
+        EXPECT_EQ(alarm.humi_min, 20);
+        if (p2p) {
+            EXPECT_EQ(alarm.alarm_motion_armed, 1);
+            EXPECT_EQ(alarm.md_w[3], 300);
+            EXPECT_EQ(alarm.alarm_schedule[SCHEDULE_WORDS - 1], -1);
+        }
+        EXPECT_TRUE(camera()->isReplyFilled(VXP2P_MSG_GET_ALARM_INFO_RESP));
+        EXPECT_EQ(camera()->cameraSeriesType(), settingstest::info(r.path).series);
+    }
+}
+
 // A disconnected camera: "Camera is offline" for every guarded action, and nothing sent.
 TEST_F(SettingsPages, OfflineCameraSendsNothing)
 {
