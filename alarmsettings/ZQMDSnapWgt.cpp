@@ -117,21 +117,11 @@ void ZQMDSnapWgt::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (!m_picture.isNull() && width() > 0 && height() > 0) {
-        if (m_scaled.isNull() || m_scaledFor != size()) {
-            const double pictureRatio = double(m_picture.width()) / double(m_picture.height());
-            const double widgetRatio = double(width()) / double(height());
-            m_scaled = pictureRatio > widgetRatio ? m_picture.scaledToWidth(width(), Qt::FastTransformation)
-                                                  : m_picture.scaledToHeight(height(), Qt::FastTransformation);
-            m_scaledFor = size();
-        }
-        painter.drawImage((width() - m_scaled.width()) / 2, (height() - m_scaled.height()) / 2, m_scaled);
-        m_nPictureWidth = m_scaled.width();
-        m_nPictureHeight = m_scaled.height();
-    } else {
-        m_nPictureWidth = 0;
-        m_nPictureHeight = 0;
-    }
+    const QImage& fitted = m_picture.fittedTo(size());
+    if (!fitted.isNull())
+        painter.drawImage((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted);
+    m_nPictureWidth = fitted.width();
+    m_nPictureHeight = fitted.height();
     painter.setPen(QPen(Qt::red));
     for (int i = 0; i < kRectCount; ++i) {
         if (!m_shown[i])

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "alarmsettings/ZQ_FittedPicture.h"
+
 // A widget on which the user draws up to four numbered rectangles with the mouse over a picture
 // and saves the part of the widget inside the last drawn rectangle as an image file (Space, or
 // the context menu's Save). When shown it grabs the whole screen; each accepted drawing is handed
@@ -58,9 +60,7 @@ private:
     QPixmap m_screenGrab;
     QPixmap m_workingCopy;
     QPixmap m_savedGrab;
-    QImage m_picture;  // as it came
-    QImage m_scaled;   // m_picture fitted to m_scaledFor
-    QSize m_scaledFor;
+    ZQ_FittedPicture m_picture;  // none of the widget's operations sets it
     // The picture as last painted (fitted to the widget); 640 x 480 before the first paint.
     int m_nPictureWidth = 640;
     int m_nPictureHeight = 480;

@@ -91,11 +91,7 @@ QRect ZQ_AlarmMontionWndDraw::correctIntoEditor(const QRect& area, const QSize& 
     return r;
 }
 
-void ZQ_AlarmMontionWndDraw::SetBgImage(const QImage& img)
-{
-    m_picture = img;
-    m_scaled = QImage();
-}
+void ZQ_AlarmMontionWndDraw::SetBgImage(const QImage& img) { m_picture.set(img); }
 
 void ZQ_AlarmMontionWndDraw::slot_updateImage(const QImage& img)
 {
@@ -199,16 +195,9 @@ void ZQ_AlarmMontionWndDraw::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(QPen(QColor(120, 152, 181), 4));
     painter.drawRect(0, 0, width() - 2, height() - 2);
-    if (m_picture.isNull() || width() <= 0 || height() <= 0)
-        return;
-    if (m_scaled.isNull() || m_scaledFor != size()) {
-        const double pictureRatio = double(m_picture.width()) / double(m_picture.height());
-        const double editorRatio = double(width()) / double(height());
-        m_scaled = pictureRatio > editorRatio ? m_picture.scaledToWidth(width(), Qt::FastTransformation)
-                                              : m_picture.scaledToHeight(height(), Qt::FastTransformation);
-        m_scaledFor = size();
-    }
-    painter.drawImage((width() - m_scaled.width()) / 2, (height() - m_scaled.height()) / 2, m_scaled);
+    const QImage& fitted = m_picture.fittedTo(size());
+    if (!fitted.isNull())
+        painter.drawImage((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted);
 }
 
 void ZQ_AlarmMontionWndDraw::resizeEvent(QResizeEvent* event)

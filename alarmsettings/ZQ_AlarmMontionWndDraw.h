@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "alarmsettings/ZQ_AlarmLabel.h"
+#include "alarmsettings/ZQ_FittedPicture.h"
 #include "alarmsettings/ZQRectInfo.h"
 
 // The motion area editor: the camera's latest snapshot scaled to fit, and over it the camera's four
@@ -33,7 +34,7 @@ public:
     // Its kept rectangle, null for any other index.
     const ZQRectInfo* areaRect(int index) const;
     QSize videoSize() const { return QSize(m_nFrameWidth, m_nFrameHeight); }
-    const QImage& picture() const { return m_picture; }
+    const QImage& picture() const { return m_picture.picture(); }
 
     // Whether rectangles map between a frame and an editor of these sizes (both have a width and
     // a height).
@@ -86,9 +87,7 @@ private:
     // Places area `index` from its kept frame rectangle at the editor's present size.
     void placeArea(int index);
 
-    QImage m_picture;        // as received
-    QImage m_scaled;         // m_picture fitted to m_scaledFor
-    QSize m_scaledFor;
+    ZQ_FittedPicture m_picture;
     QList<ZQ_AlarmLabel*> m_areas;     // children
     QList<ZQRectInfo*> m_areaRects;    // owned
     int m_nFrameWidth = 0;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QWidget>
 #include <QtEndian>
 
 #include <cstdlib>
@@ -61,6 +62,15 @@ inline bool showsPattern(const QImage& img, const QRect& where)
     const int y = where.center().y();
     return near(img.pixel(where.left() + where.width() / 4, y), qRgb(0, 0, 255))
            && near(img.pixel(where.left() + where.width() * 3 / 4, y), qRgb(255, 255, 0));
+}
+
+// Whether an editor shows the 4:3 pattern fitted into its height and centred.
+inline bool editorShowsPattern(QWidget* editor)
+{
+    const QImage shot = editor->grab().toImage();
+    const QSize es = editor->size();
+    const int h = es.height(), w = h * 4 / 3;
+    return showsPattern(shot, QRect((es.width() - w) / 2, 0, w, h));
 }
 
 }  // namespace motiontest

@@ -292,13 +292,7 @@ TEST_F(MotionPage, SnapshotReplies)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     ZQ_AlarmMontionWndDraw* editor = page.editor();
-    const auto editorShowsPattern = [&] {
-        const QImage shot = editor->grab().toImage();
-        const QSize es = editor->size();
-        // The 4:3 picture fitted into the editor, centred.
-        const int h = es.height(), w = h * 4 / 3;
-        return motiontest::showsPattern(shot, QRect((es.width() - w) / 2, 0, w, h));
-    };
+    const auto editorShowsPattern = [&] { return motiontest::editorShowsPattern(editor); };
 
     deliver(&cam, VXP2P_MSG_SNAPSHOT_RESP, jpeg);
     ASSERT_TRUE(widgettest::waitFor([&] { return !page.snapshot().isNull(); }));

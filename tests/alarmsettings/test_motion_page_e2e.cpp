@@ -58,14 +58,6 @@ protected:
 
     static const char* snapshotRequest(Path p) { return p == Path::Address ? "/mjpeg/snap.cgi" : "snapshot.cgi"; }
 
-    static bool editorShowsPattern(ZQ_AlarmMontionWndDraw* editor)
-    {
-        const QImage shot = editor->grab().toImage();
-        const QSize es = editor->size();
-        const int h = es.height(), w = h * 4 / 3;
-        return motiontest::showsPattern(shot, QRect((es.width() - w) / 2, 0, w, h));
-    }
-
     static inline QTemporaryDir* s_dir = nullptr;
     static inline QString s_file;
     static inline QByteArray s_jpeg;
@@ -107,7 +99,7 @@ TEST_F(MotionPageE2E, SnapshotsWhileThePointerIsOverThePage)
         ASSERT_TRUE(waitLog(request)) << requestText();
         ASSERT_TRUE(waitServing([&] { return !page.snapshot().isNull(); })) << requestText();
         EXPECT_EQ(page.snapshot().size(), QSize(motiontest::kWidth, motiontest::kHeight));
-        EXPECT_TRUE(editorShowsPattern(editor));
+        EXPECT_TRUE(motiontest::editorShowsPattern(editor));
         EXPECT_TRUE(widgettest::saveShot(&page, QStringLiteral("motion-page-%1").arg(settingstest::info(path).name)));
 
         // Pictures that must not show: none shows, nothing crashes, the next good one shows again.
@@ -128,7 +120,7 @@ TEST_F(MotionPageE2E, SnapshotsWhileThePointerIsOverThePage)
             ASSERT_TRUE(waitLog(request)) << requestText();
             ASSERT_TRUE(waitServing([&] { return page.snapshot().isNull(); })) << requestText();
             EXPECT_TRUE(editor->picture().isNull());
-            EXPECT_FALSE(editorShowsPattern(editor));
+            EXPECT_FALSE(motiontest::editorShowsPattern(editor));
             ASSERT_TRUE(serve(s_jpeg));
             step(Page::kSnapshotPeriodMs);
             ASSERT_TRUE(waitLog(request)) << requestText();
