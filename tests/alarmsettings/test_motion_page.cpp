@@ -6,9 +6,9 @@
 
 #include <QBuffer>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,7 +25,9 @@
 #include "alarmsettings/ZQ_AS_MontionDetectWnd.h"
 #include "alarmsettings/ZQ_AlarmMontionWndDraw.h"
 #include "camera/CameraTestUtil.h"
+#include "core/utils/ZQ_Utils.h"
 #include "devicesdk/records/VXP2P_MsgIds.h"
+#include "remotesettings/PageTestSupport.h"
 #include "remotesettings/ZQ_SettingsFrame.h"
 
 namespace {
@@ -54,27 +56,13 @@ QLabel* rectLabel(Page* p, int n)
     return child<QLabel>(p, QStringLiteral("label_wnd%1_rect").arg(n).toLatin1().constData());
 }
 
-// Delivers a message as the device library does: on a thread of its own, which waits in the
-// blocking delivery while this thread serves events.
-void deliver(camtest::TestCamera* cam, unsigned id, QByteArray bytes)
+// A snapshot reply as the P2P library delivers it.
+void deliver(camtest::TestCamera* cam, unsigned id, const QByteArray& bytes)
 {
-    std::atomic<bool> done{false};
-    std::string name = kDid;
-    std::thread t([&] {
-        ZQ_Camera::register_sdk_callback_callback2(&name[0], id, bytes.isEmpty() ? nullptr : bytes.data(),
-                                                   unsigned(bytes.size()), cam->gate());
-        done = true;
-    });
-    EXPECT_TRUE(widgettest::waitFor([&] { return done.load(); }, 10000)) << "delivery " << id << " did not return";
-    t.join();
+    pagetest::deliver(cam, id, bytes.toStdString(), kDid);
 }
 
-class MotionPage : public ::testing::Test {
-protected:
-    void SetUp() override { ZQ_SettingsFrame::setTimerSource(&timers); }
-    void TearDown() override { ZQ_SettingsFrame::setTimerSource(nullptr); }
-    lvtest::SteppedTimers timers;
-};
+using MotionPage = pagetest::PageTest;
 
 TEST_F(MotionPage, SensitivityRules)
 {
@@ -341,6 +329,48 @@ TEST_F(MotionPage, SnapshotReplies)
     ASSERT_TRUE(widgettest::waitFor([&] { return page.snapshot().isNull(); }));
     page.slot_recevieMsgCallBack(kDid, VXP2P_MSG_SNAPSHOT_RESP, jpeg.constData(), -1, &cam);
     ASSERT_TRUE(widgettest::waitFor([&] { return page.snapshot().isNull(); }));
+}
+
+// The page destroyed while the device library's thread waits in a snapshot delivery to it: the
+// delivery is dropped and the thread released.
+TEST_F(MotionPage, DestroyedWhileADeliveryWaits)
+{
+    camtest::TestCamera cam(camtest::p2pDevice(kDid));
+    std::atomic<bool> delivering{false}, done{false};
+    QObject::connect(&cam, &ZQ_Camera::sig_recevieMsgCallBack, &cam,
+                     [&delivering](const QString&, int, const char*, int, void*) { delivering = true; },
+                     Qt::DirectConnection);
+    auto* page = new Page(&cam);
+    std::string bytes(64, 'x');
+    std::string name = kDid;
+    std::thread t([&] {
+        ZQ_Camera::register_sdk_callback_callback2(&name[0], VXP2P_MSG_SNAPSHOT_RESP, &bytes[0],
+                                                   unsigned(bytes.size()), cam.gate());
+        done = true;
+    });
+    for (int i = 0; i < 100000 && !delivering.load(); ++i)
+        std::this_thread::yield();
+    EXPECT_TRUE(delivering.load());
+    delete page;
+    EXPECT_TRUE(widgettest::waitFor([&] { return done.load(); }, 10000)) << "the library's thread is held";
+    t.join();
+    timers.advance(Page::kSnapshotPeriodMs * 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(timers.pending(), 0);
+}
+
+// The style file of the page is appended to its style; without the resource folder the style
+// stays as it was.
+TEST_F(MotionPage, StyleFile)
+{
+    QString sheet;
+    ASSERT_TRUE(ZQ_Utils::ComposeStyleSheet(ZQ_AppManager::getStyleDir() + "/alarmset_motiondetect.css", QString(),
+                                            true, true, &sheet));
+    EXPECT_FALSE(sheet.isEmpty());
+    EXPECT_EQ(Page().styleSheet(), sheet);
+    widgettest::ResRemoved away;
+    ASSERT_TRUE(away.ok());
+    EXPECT_EQ(Page().styleSheet(), QString());
 }
 
 TEST_F(MotionPage, LanguageChange)
