@@ -86,8 +86,9 @@ TEST_F(MotionPageE2E, SnapshotsWhileThePointerIsOverThePage)
         step(Page::kSnapshotPeriodMs);
         // A request that went out would be in the log by the time a later one is answered.
         ASSERT_FALSE(getReply(ACTION_GET_VERSION, VXP2P_MSG_GET_DEVICE_VERSION_RESP).empty());
+        // (The page may show a picture already: the P2P library asks for one after its login,
+        // and the page takes its camera's snapshot replies whoever asked.)
         EXPECT_EQ(countLines(request), 0u) << requestText();
-        EXPECT_TRUE(page.snapshot().isNull());
 
         // Shown and entered: the next tick asks, and camsim's picture shows in the editor.
         page.show();
