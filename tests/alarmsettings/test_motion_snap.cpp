@@ -1,8 +1,10 @@
-// The motion snapshot drawing widget on the offscreen platform: no screen to grab there (an empty
-// grab), the accept rule, the numbered rectangles, saving by Space and by the context menu.
+// The motion snapshot drawing widget: the accept rule, the numbered rectangles, saving by Space and
+// by the context menu. Built into both the offscreen test (no screen to grab there: an empty grab)
+// and the one under xvfb-run (a real grab).
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,15 +29,20 @@ std::unique_ptr<ZQMDSnapWgt> shownSnap()
     return w;
 }
 
-TEST(MotionSnap, OffscreenHasNoGrabAndDrawsNothingOnIt)
+bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+// Offscreen the grab is empty and nothing is drawn on it; on a screen the working copy is the grab.
+TEST(MotionSnap, GrabWhenShown)
 {
     auto w = shownSnap();
-    EXPECT_TRUE(w->screenGrab().isNull());
+    EXPECT_EQ(w->screenGrab().isNull(), offscreen());
     EXPECT_EQ(w->cursor().shape(), Qt::CrossCursor);
     QSignalSpy spy(w.get(), &ZQMDSnapWgt::sig_saveOnePic);
     drag(w.get(), {300, 250}, {150, 120});
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_TRUE(spy[0][0].value<QPixmap>().isNull());
+    const QPixmap copy = spy[0][0].value<QPixmap>();
+    EXPECT_EQ(copy.isNull(), offscreen());
+    EXPECT_EQ(copy.size(), w->screenGrab().size());
     EXPECT_EQ(spy[0][1].toRect(), QRect(QPoint(300, 250), QPoint(150, 120)));
 }
 
