@@ -9,6 +9,7 @@
 
 #include "camera/ZQ_Camera.h"
 #include "core/app/ZQ_AppManager.h"
+#include "core/utils/ZQ_PictureLoader.h"
 #include "core/utils/ZQ_Utils.h"
 #include "devicesdk/channel/VXP2P_API.h"
 #include "devicesdk/np/NP_API.h"
@@ -716,8 +717,10 @@ int ZQ_Camera::dealGetOneJPEGImageMsg(const char* data, unsigned len)
     runOnCameraThread([this, jpeg] {
         const QString id = did();
         emit sig_getOneImage(id, jpeg.constData(), jpeg.size(), this);
-        QImage image;
-        if (!image.loadFromData(jpeg, "JPEG"))
+        // The device's bytes are untrusted: a header that announces more pixels than any camera
+        // gives is not decoded (a few bytes could otherwise make us allocate gigabytes).
+        QImage image = ZQ_PictureLoader::loadData(jpeg, ZQ_PictureLoader::kDefaultMaxPixels, nullptr, "JPEG");
+        if (image.isNull())
             return;
         {
             std::lock_guard<std::mutex> lock(m_imageMutex);

@@ -1,5 +1,7 @@
 #include "widgets/WindowBase.h"
 
+#include "widgets/ZQ_EdgeDrag.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -11,62 +13,17 @@ WindowBase::WindowBase(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
 
 int WindowBase::GetPointPos(int x, int y) const
 {
-    const int w = width();
-    const int h = height();
     if (!hasMouseTracking())
         return kMove;
-    if (y <= 5 && x <= 5)
-        return kTop | kLeft;
-    if (y <= 5 && x >= w - 5)
-        return kTop | kRight;
-    if (y >= h - 5 && x <= 5)
-        return kBottom | kLeft;
-    if (y >= h - 5 && x >= w - 5)
-        return kBottom | kRight;
-    if (y < 4)
-        return kTop;
-    if (y >= h - 3)
-        return kBottom;
-    if (x < 4)
-        return kLeft;
-    if (x >= w - 3)
-        return kRight;
-    return kMove;
+    return ZQ_EdgeDrag::edgesAt(x, y, width(), height());
 }
 
-void WindowBase::SetCursorStyle()
-{
-    switch (m_nEdges) {
-    case kTop:
-    case kBottom: setCursor(Qt::SizeVerCursor); break;
-    case kLeft:
-    case kRight: setCursor(Qt::SizeHorCursor); break;
-    case kTop | kRight:
-    case kBottom | kLeft: setCursor(Qt::SizeBDiagCursor); break;
-    case kTop | kLeft:
-    case kBottom | kRight: setCursor(Qt::SizeFDiagCursor); break;
-    default: setCursor(Qt::ArrowCursor); break;
-    }
-}
+void WindowBase::SetCursorStyle() { setCursor(ZQ_EdgeDrag::cursorFor(m_nEdges)); }
 
 void WindowBase::SetDrayMove(int x, int y)
 {
-    const int dx = x - m_pressPoint.x();
-    const int dy = y - m_pressPoint.y();
-    QRect r = m_pressGeometry;
-    if (m_nEdges & kTop)
-        r.setTop(r.top() + dy);
-    if (m_nEdges & kLeft)
-        r.setLeft(r.left() + dx);
-    if (m_nEdges & kRight)
-        r.setRight(r.right() + dx);
-    if (m_nEdges & kBottom)
-        r.setBottom(r.bottom() + dy);
-    if ((m_nEdges & kLeft) && r.width() < minimumWidth())
-        r.setLeft(r.right() - minimumWidth());
-    if ((m_nEdges & kTop) && r.height() < minimumHeight())
-        r.setTop(r.bottom() - minimumHeight());
-    setGeometry(r);
+    setGeometry(ZQ_EdgeDrag::dragged(m_pressGeometry, m_nEdges, x - m_pressPoint.x(), y - m_pressPoint.y(),
+                                     minimumSize()));
 }
 
 void WindowBase::OnMinimizedWindow() { showMinimized(); }

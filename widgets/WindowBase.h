@@ -11,7 +11,7 @@ class WindowBase : public QDialog {
     Q_OBJECT
 public:
     // Edge bits of a drag; a corner is two of them, kMove all four.
-    enum Edge { kTop = 0x0001, kBottom = 0x0010, kRight = 0x0100, kLeft = 0x1000, kMove = 0x1111 };
+    enum Edge { kTop = 0x0001, kBottom = 0x0010, kRight = 0x0100, kLeft = 0x1000, kMove = 0x1111 };  // as ZQ_EdgeDrag
 
     explicit WindowBase(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 

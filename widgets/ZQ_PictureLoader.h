@@ -1,24 +1,4 @@
 #pragma once
-// Reads a picture from a file or from bytes only when its header announces no more pixels than the
-// caller allows. Pictures come from cameras and from the record folder, where a header may claim a
-// picture of any size: such a picture is refused before anything is decoded, so a few bytes cannot
-// make us allocate gigabytes.
-
-#include <QByteArray>
-#include <QImage>
-#include <QString>
-
-namespace ZQ_PictureLoader {
-
-// The limit the windows use unless they say otherwise: 4096 x 4096 pixels.
-constexpr qint64 kDefaultMaxPixels = 4096LL * 4096LL;
-
-// The picture in the file at `path`, or a null image with the reason in *error (when given).
-QImage load(const QString& path, qint64 maxPixels = kDefaultMaxPixels, QString* error = nullptr);
-
-// The picture held in `data` (any format Qt reads; `format` names one when the bytes carry none that
-// Qt can guess, e.g. "JPG"), or a null image with the reason in *error (when given).
-QImage loadData(const QByteArray& data, qint64 maxPixels = kDefaultMaxPixels, QString* error = nullptr,
-                const char* format = nullptr);
-
-} // namespace ZQ_PictureLoader
+// The guarded picture loader lives in the core, so that the camera model reads its snapshots
+// through it too; the windows keep including it from here.
+#include "core/utils/ZQ_PictureLoader.h"

@@ -281,9 +281,75 @@
     </message>
 </context>
 <context>
+    <name>ZQMDSnapWgt</name>
+    <message>
+        <source>choose file path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image (*.jpg *.png *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save  &amp;S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit  &amp;Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZQVideoWidget</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_MontionDetectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Dectect Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

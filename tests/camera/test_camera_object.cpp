@@ -3,7 +3,11 @@
 // handling and the owned copies that cross threads.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QtEndian>
 #include <QTimer>
 
 #include <atomic>
@@ -337,6 +341,46 @@ TEST_F(CameraObject, EventsCarryAnOwnedCopy)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->events().size() == 1; }, 5000));
     EXPECT_EQ(m_rx->events()[0].data, std::string("alarm!!\0", 8));
     EXPECT_EQ(m_rx->events()[0].msgId, 3);
+}
+
+// A snapshot reply is the device's bytes: a picture is decoded and kept, while one whose header
+// announces 60000 x 60000 pixels is not decoded at all (it would make the camera's thread allocate
+// gigabytes), and neither is one that is no picture.
+TEST_F(CameraObject, SnapshotRepliesAreDecodedOnlyWithinTheLimit)
+{
+    QImage small(32, 24, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    QByteArray jpeg;
+    QBuffer buf(&jpeg);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(small.save(&buf, "JPG"));
+    QByteArray huge = jpeg;
+    bool patched = false;
+    for (int i = 0; i + 8 < huge.size() && !patched; ++i) {
+        const auto m = static_cast<unsigned char>(huge[i + 1]);
+        if (static_cast<unsigned char>(huge[i]) == 0xFF && (m == 0xC0 || m == 0xC2)) {
+            qToBigEndian<quint16>(60000, huge.data() + i + 5);
+            qToBigEndian<quint16>(60000, huge.data() + i + 7);
+            patched = true;
+        }
+    }
+    ASSERT_TRUE(patched);
+    std::atomic<int> decoded{0}, raw{0};
+    QObject::connect(m_cam.get(), QOverload<const QString&, const QImage*, void*>::of(&ZQ_Camera::sig_getOneImage),
+                     m_cam.get(), [&](const QString&, const QImage*, void*) { ++decoded; });
+    QObject::connect(m_cam.get(), QOverload<const QString&, const char*, int, void*>::of(&ZQ_Camera::sig_getOneImage),
+                     m_cam.get(), [&](const QString&, const char*, int, void*) { ++raw; });
+    for (const QByteArray& bad : {huge, QByteArray("no picture")}) {
+        const int before = raw;
+        QElapsedTimer clock;
+        clock.start();
+        deliver(VXP2P_MSG_SNAPSHOT_RESP, bad.toStdString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return raw == before + 1; }, 5000));
+        EXPECT_LT(clock.elapsed(), 3000);
+    }
+    EXPECT_EQ(decoded, 0);
+    deliver(VXP2P_MSG_SNAPSHOT_RESP, jpeg.toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return decoded == 1; }, 5000));
 }
 
 // A camera destroyed while a library thread waits in a blocking delivery of it: the destructor

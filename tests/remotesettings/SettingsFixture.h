@@ -50,6 +50,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "CamsimFleet.h"
 #include "SteppedTimers.h"
@@ -154,8 +155,9 @@ private:
 class SettingsFixture : public camtest::CameraE2E {
 protected:
     static constexpr int kEnglish = 1;  // ZQ_AppManager's language index of language_english.qm
-    // Call from SetUpTestSuite: the server stand-in and the P2P library for the suite.
-    static void startSuite(bool inNamespace, int net)
+    // Call from SetUpTestSuite: the server stand-in and the P2P library for the suite. camsimOptions
+    // go to every camsim of the suite after the fixture's own (a snapshot file, for example).
+    static void startSuite(bool inNamespace, int net, const std::vector<std::string>& camsimOptions = {})
     {
         s_inNamespace = inNamespace;
         if (!inNamespace)
@@ -164,7 +166,9 @@ protected:
         // it at start: the windows show their translated texts (the zone names are keys otherwise).
         ZQ_AppManager::Instance()->setLanguage(kEnglish);
         s_fleet = new fleet::Fleet(net);
-        s_fleet->setCamsimOptions({"--lan-only", "--fps", "10", "--video-seconds", "2"});
+        std::vector<std::string> options{"--lan-only", "--fps", "10", "--video-seconds", "2"};
+        options.insert(options.end(), camsimOptions.begin(), camsimOptions.end());
+        s_fleet->setCamsimOptions(options);
         s_started = s_fleet->start(&ZQ_Camera::initSDK);
     }
     static void stopSuite()

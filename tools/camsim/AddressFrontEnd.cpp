@@ -320,7 +320,7 @@ void AddressFrontEnd::serveHttp(int fd, std::string head, const std::atomic<bool
             sendAnswer(fd, 404, "Not Found", "text/plain", "", "", HttpFault::None, stop);
             return;
         }
-        sendAnswer(fd, 200, "OK", "image/jpeg", m_opt.snapshotJpeg, "", fault, stop);
+        sendAnswer(fd, 200, "OK", "image/jpeg", m_opt.snapshot->get(), "", fault, stop);
         return;
     }
     const AddressCgi::Answer a = m_cgi->answer(path, fault);

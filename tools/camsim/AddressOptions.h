@@ -3,7 +3,10 @@
 // camsim's one option set: ParseCamOptions hands every option it does not know to
 // ParseAddressOption, and `camsim --help` prints kAddressUsage after the P2P options.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "SnapshotPicture.h"
 
 // Bad answers the address mode can give, to test the client's bounds.
 enum class HttpFault {
@@ -31,7 +34,7 @@ struct AddressOptions {
     int videoWidth = 320, videoHeight = 240;
     std::string sdDir;
     int fps = 25;
-    std::string snapshotJpeg;
+    std::shared_ptr<SnapshotSource> snapshot = std::make_shared<SnapshotSource>();
     HttpFault fault = HttpFault::None;
     int faultAfter = 0;             // healthy answers before the fault starts
 };

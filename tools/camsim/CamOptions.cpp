@@ -81,13 +81,15 @@ const char kUsage[] =
     "                       at most 65535 bytes in P2P mode (one answer). Default: eight vertical\n"
     "                       colour bars of equal width, left to right white, yellow, cyan, green,\n"
     "                       magenta, red, blue, black, of the --video-size (halved until it fits\n"
-    "                       one P2P answer)\n"
+    "                       one P2P answer). The file is read again on SIGHUP.\n"
+    "  --snapshot-any       serve the --snapshot file as it is even when it is no JPEG picture\n"
+    "                       (tests of pictures a camera should not send)\n"
     "  -t SECONDS           how long each listen waits for a client (60..86400, default 86400)\n"
     "  --help               this text\n"
     "\n"
     "The server login key is read from LV_P2P_LOGIN_KEY. SIGINT or SIGTERM ends camsim; SIGUSR1\n"
     "sends one alarm event on every session; SIGHUP reads the settings file again (every value is\n"
-    "replaced; \"settings reloaded\" on standard error when done).\n";
+    "replaced) and the --snapshot file; \"settings reloaded\" on standard error when done.\n";
 
 namespace {
 
@@ -211,6 +213,8 @@ int ParseCamOptions(int argc, char** argv, CamOptions* o)
             o->alarmType = int(v);
         } else if (strcmp(a, "--snapshot") == 0 && hasValue) {
             o->snapshotPath = argv[++i];
+        } else if (strcmp(a, "--snapshot-any") == 0) {
+            o->snapshotAnyBytes = true;
         } else if (strcmp(a, "--channels") == 0 && hasValue) {
             if (!parseLong(argv[++i], 1, 16, &v))
                 return bad("--channels takes 1..16");

@@ -1,6 +1,7 @@
 #pragma once
 // camsim's one option set. Every option is documented by `camsim --help` (kUsage).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "AddressOptions.h"
@@ -36,7 +37,9 @@ struct CamOptions {
     std::string videoFault;        // once, before live frame 30: oversize, short-length, long-length, garbage
     int channels = 0;              // > 0: a recorder with this many channels (P2P mode)
     std::string snapshotPath;      // the JPEG of snapshot answers; empty: the bar pattern
-    std::string snapshotJpeg;      // the snapshot answers' bytes, made by main (SnapshotPicture.h)
+    bool snapshotAnyBytes = false; // --snapshot-any: the file as it is, JPEG or not
+    // The snapshot answers' bytes, made by main and again on SIGHUP (SnapshotPicture.h).
+    std::shared_ptr<SnapshotSource> snapshot = std::make_shared<SnapshotSource>();
     AddressOptions address;        // address mode (--address); then no DID
 };
 

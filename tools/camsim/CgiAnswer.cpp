@@ -193,7 +193,7 @@ CgiAnswer::Outcome CgiAnswer::answer(const CgiRequest& req) const
     if (command == 0)
         return o;
     if (command == 0x6015) {
-        o.replies.push_back({command, m_opt.snapshotJpeg});
+        o.replies.push_back({command, m_opt.snapshot->get()});
         return o;
     }
     if (req.name.compare(0, 4, "set_") == 0 || req.name == "camera_control.cgi" || req.name == "ipush_set.cgi"

@@ -45,7 +45,7 @@ std::string SnapshotPatternYuv(int width, int height)
 }
 
 bool MakeSnapshotJpeg(const std::string& path, int width, int height, size_t maxBytes, std::string* jpeg,
-                      std::string* error)
+                      std::string* error, bool anyBytes)
 {
     if (!path.empty()) {
         std::ifstream in(path, std::ios::binary);
@@ -54,7 +54,7 @@ bool MakeSnapshotJpeg(const std::string& path, int width, int height, size_t max
             return false;
         }
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (bytes.size() < 4 || uint8_t(bytes[0]) != 0xFF || uint8_t(bytes[1]) != 0xD8) {
+        if (!anyBytes && (bytes.size() < 4 || uint8_t(bytes[0]) != 0xFF || uint8_t(bytes[1]) != 0xD8)) {
             *error = "the snapshot " + path + " is no JPEG picture";
             return false;
         }

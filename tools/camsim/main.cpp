@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "AddressFrontEnd.h"
@@ -29,7 +30,9 @@ void onSignal(int) { gStop = true; }
 // bounded wait, so no other thread's state decides when it is seen.
 class SettingsReloader {
 public:
-    SettingsReloader(CamSettings& settings, std::string pwd) : m_thread([this, &settings, pwd] {
+    // reloadMore: what else is read again (the snapshot); false when that failed.
+    SettingsReloader(CamSettings& settings, std::string pwd, std::function<bool()> reloadMore)
+        : m_thread([this, &settings, pwd, reloadMore] {
         sigset_t hup;
         sigemptyset(&hup);
         sigaddset(&hup, SIGHUP);
@@ -37,7 +40,8 @@ public:
         while (!m_done) {
             if (sigtimedwait(&hup, nullptr, &tick) != SIGHUP)
                 continue;
-            const bool ok = settings.load(pwd);
+            bool ok = settings.load(pwd);
+            ok = (reloadMore ? reloadMore() : true) && ok;
             fprintf(stderr, ok ? "camsim: settings reloaded\n" : "camsim: settings not reloaded\n");
         }
     }) {}
@@ -73,11 +77,18 @@ int main(int argc, char** argv)
 
     // A P2P answer's head counts its bytes in 16 bits; HTTP carries any size.
     const size_t snapshotMax = o.address.enabled ? size_t(64) << 20 : 0xFFFF;
-    std::string error;
-    if (!MakeSnapshotJpeg(o.snapshotPath, o.videoWidth, o.videoHeight, snapshotMax, &o.snapshotJpeg, &error)) {
-        fprintf(stderr, "camsim: %s\n", error.c_str());
+    const auto loadSnapshot = [&o, snapshotMax] {
+        std::string error, jpeg;
+        if (!MakeSnapshotJpeg(o.snapshotPath, o.videoWidth, o.videoHeight, snapshotMax, &jpeg, &error,
+                              o.snapshotAnyBytes)) {
+            fprintf(stderr, "camsim: %s\n", error.c_str());
+            return false;
+        }
+        o.snapshot->set(std::move(jpeg));
+        return true;
+    };
+    if (!loadSnapshot())
         return 1;
-    }
 
     const char* pwd = getenv("CAMSIM_PASSWORD");
     CamSettings settings(o.settingsPath);
@@ -99,14 +110,16 @@ int main(int argc, char** argv)
     sigaction(SIGTERM, &sa, nullptr);
     signal(SIGPIPE, SIG_IGN);
     InstallAlarmSignal();
-    SettingsReloader reloader(settings, pwd ? pwd : "");
+    // Only a snapshot read from a file can change.
+    SettingsReloader reloader(settings, pwd ? pwd : "",
+                              o.snapshotPath.empty() ? std::function<bool()>() : std::function<bool()>(loadSnapshot));
 
     if (o.address.enabled) {
         o.address.videoWidth = o.videoWidth;
         o.address.videoHeight = o.videoHeight;
         o.address.sdDir = o.sdDir;
         o.address.fps = o.fps;
-        o.address.snapshotJpeg = o.snapshotJpeg;
+        o.address.snapshot = o.snapshot;
         return RunAddressMode(o.address, settings, log, gStop);
     }
 

@@ -1,4 +1,4 @@
-#include "widgets/ZQ_PictureLoader.h"
+#include "core/utils/ZQ_PictureLoader.h"
 
 #include <QBuffer>
 #include <QImageReader>
