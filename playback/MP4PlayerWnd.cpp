@@ -288,8 +288,15 @@ void MP4PlayerWnd::statusChanged(QMediaPlayer::MediaStatus status)
 {
     handleCursor(status);
     switch (status) {
-    case QMediaPlayer::UnknownMediaStatus:
     case QMediaPlayer::NoMedia:
+        // The player moves on from an entry it cannot play and then reports no media, around its
+        // error: the error stays in view instead of an empty text.
+        if (m_player->error() != QMediaPlayer::NoError)
+            displayErrorMessage();
+        else
+            setStatusInfo(QString());
+        break;
+    case QMediaPlayer::UnknownMediaStatus:
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferingMedia:
     case QMediaPlayer::BufferedMedia:

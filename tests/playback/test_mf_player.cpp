@@ -521,10 +521,7 @@ TEST_F(MfPlayer, StatusTextsTitleAndCursor)
         EXPECT_EQ(w.statusInfo(), expect) << c.status;
         EXPECT_EQ(w.windowTitle(), expect.isEmpty() ? QString("Artist - Song") : "Artist - Song | " + expect)
             << c.status;
-        EXPECT_EQ(w.testAttribute(Qt::WA_SetCursor), c.busy) << c.status;
-        if (c.busy) {
-            EXPECT_EQ(w.cursor().shape(), Qt::BusyCursor) << c.status;
-        }
+        EXPECT_EQ(w.cursor().shape(), c.busy ? Qt::BusyCursor : Qt::ArrowCursor) << c.status;
     }
     w.bufferingProgress(42);
     EXPECT_EQ(w.statusInfo(), "Buffering 42%");
@@ -534,7 +531,7 @@ TEST_F(MfPlayer, StatusTextsTitleAndCursor)
     w.handleCursor(QMediaPlayer::BufferingMedia);
     EXPECT_EQ(w.cursor().shape(), Qt::BusyCursor);
     w.handleCursor(QMediaPlayer::EndOfMedia);
-    EXPECT_FALSE(w.testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(MfPlayer, BadInputShowsTheErrorAndNothingElse)
@@ -561,9 +558,14 @@ TEST_F(MfPlayer, BadInputShowsTheErrorAndNothingElse)
         w.startPlay(c.url);
         EXPECT_EQ(w.playlist()->mediaCount(), c.entries) << c.what;
         EXPECT_EQ(w.playlist()->currentIndex(), c.entries - 1) << c.what;
-        ASSERT_TRUE(waitFor([&] { return !w.player()->errorString().isEmpty() && !w.statusInfo().isEmpty()
-                                          && w.statusInfo() != "Loading..."; }, 15000))
-            << c.what << ": " << w.statusInfo().toStdString();
+        // The player gives up on the entry: no media, no current entry, its error in the status.
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return w.player()->mediaStatus() == QMediaPlayer::NoMedia && w.playlist()->currentIndex() == -1
+                       && !w.player()->errorString().isEmpty() && w.statusInfo() == w.player()->errorString();
+            },
+            15000))
+            << c.what << ": " << w.statusInfo().toStdString() << " | " << titles.join(", ").toStdString();
         EXPECT_EQ(w.statusInfo(), w.player()->errorString()) << c.what;
         EXPECT_EQ(w.windowTitle(), "Clip | " + w.player()->errorString()) << c.what;
         EXPECT_TRUE(titles.contains("Clip | Loading...")) << c.what << ": " << titles.join(", ").toStdString();
@@ -577,6 +579,13 @@ TEST_F(MfPlayer, BadInputShowsTheErrorAndNothingElse)
     EXPECT_EQ(w.playlistModel()->data(w.playlistModel()->index(2, 0)).toString(), "missing.m3u");
     w.setStatusInfo(QString());
     EXPECT_EQ(w.windowTitle(), "Clip");
+
+    // A file that plays after them clears the status.
+    w.setStatusInfo("stale");
+    w.startPlay(url("clip10.mp4"));
+    ASSERT_TRUE(playing(&w)) << w.statusInfo().toStdString();
+    EXPECT_EQ(w.statusInfo(), "");
+    EXPECT_EQ(w.playlist()->mediaCount(), 5);
 }
 
 TEST_F(MfPlayer, PlaylistFileLoadsItsEntries)
