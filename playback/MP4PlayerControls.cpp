@@ -10,34 +10,28 @@
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_Utils.h"
 
+QToolButton* MP4PlayerControls::toolButton(const QString& name, QStyle::StandardPixmap icon)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setIcon(style()->standardIcon(icon));
+    return button;
+}
+
 MP4PlayerControls::MP4PlayerControls(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MP4PlayerControls"));
 
-    m_pPlayButton = new QToolButton(this);
-    m_pPlayButton->setObjectName(QStringLiteral("playButton"));
-    m_pPlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_pPlayButton = toolButton(QStringLiteral("playButton"), QStyle::SP_MediaPlay);
     connect(m_pPlayButton, &QAbstractButton::clicked, this, &MP4PlayerControls::playClicked);
-
-    m_pStopButton = new QToolButton(this);
-    m_pStopButton->setObjectName(QStringLiteral("stopButton"));
-    m_pStopButton->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    m_pStopButton = toolButton(QStringLiteral("stopButton"), QStyle::SP_MediaStop);
     m_pStopButton->setEnabled(false);
     connect(m_pStopButton, &QAbstractButton::clicked, this, &MP4PlayerControls::stop);
-
-    m_pNextButton = new QToolButton(this);
-    m_pNextButton->setObjectName(QStringLiteral("nextButton"));
-    m_pNextButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
+    m_pNextButton = toolButton(QStringLiteral("nextButton"), QStyle::SP_MediaSkipForward);
     connect(m_pNextButton, &QAbstractButton::clicked, this, &MP4PlayerControls::next);
-
-    m_pPreviousButton = new QToolButton(this);
-    m_pPreviousButton->setObjectName(QStringLiteral("previousButton"));
-    m_pPreviousButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    m_pPreviousButton = toolButton(QStringLiteral("previousButton"), QStyle::SP_MediaSkipBackward);
     connect(m_pPreviousButton, &QAbstractButton::clicked, this, &MP4PlayerControls::previous);
-
-    m_pMuteButton = new QToolButton(this);
-    m_pMuteButton->setObjectName(QStringLiteral("muteButton"));
-    m_pMuteButton->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    m_pMuteButton = toolButton(QStringLiteral("muteButton"), QStyle::SP_MediaVolume);
     connect(m_pMuteButton, &QAbstractButton::clicked, this, &MP4PlayerControls::muteClicked);
 
     m_pVolumeSlider = new QSlider(Qt::Horizontal, this);

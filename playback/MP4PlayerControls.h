@@ -3,6 +3,7 @@
 // playback rate. It only asks (signals); the player's state comes back through setState,
 // setVolume and setMuted, and the strip never changes its state on its own.
 #include <QMediaPlayer>
+#include <QStyle>
 #include <QWidget>
 
 class QAbstractButton;
@@ -43,6 +44,8 @@ signals:
     void changeRate(qreal rate);
 
 private:
+    QToolButton* toolButton(const QString& name, QStyle::StandardPixmap icon);
+
     int m_playerState = QMediaPlayer::StoppedState;  // as last given to setState
     bool m_playerMuted = false;
     QToolButton* m_pPlayButton = nullptr;  // children of the strip

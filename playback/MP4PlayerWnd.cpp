@@ -344,15 +344,17 @@ void MP4PlayerWnd::displayErrorMessage()
 void MP4PlayerWnd::setTrackInfo(const QString& info)
 {
     m_trackInfo = info;
-    if (!m_statusInfo.isEmpty())
-        setWindowTitle(QStringLiteral("%1 | %2").arg(m_trackInfo, m_statusInfo));
-    else
-        setWindowTitle(m_trackInfo);
+    updateWindowTitle();
 }
 
 void MP4PlayerWnd::setStatusInfo(const QString& info)
 {
     m_statusInfo = info;
+    updateWindowTitle();
+}
+
+void MP4PlayerWnd::updateWindowTitle()
+{
     if (!m_statusInfo.isEmpty())
         setWindowTitle(QStringLiteral("%1 | %2").arg(m_trackInfo, m_statusInfo));
     else
@@ -382,29 +384,22 @@ void MP4PlayerWnd::updateDurationInfo(qint64 currentInfo)
 void MP4PlayerWnd::showColorDialog()
 {
     if (m_colorDialog == nullptr) {
-        auto* brightnessSlider = new QSlider(Qt::Horizontal);
-        brightnessSlider->setRange(-100, 100);
-        brightnessSlider->setValue(m_videoWidget->brightness());
-        connect(brightnessSlider, &QSlider::sliderMoved, m_videoWidget, &QVideoWidget::setBrightness);
-        connect(m_videoWidget, &QVideoWidget::brightnessChanged, brightnessSlider, &QSlider::setValue);
-
-        auto* contrastSlider = new QSlider(Qt::Horizontal);
-        contrastSlider->setRange(-100, 100);
-        contrastSlider->setValue(m_videoWidget->contrast());
-        connect(contrastSlider, &QSlider::sliderMoved, m_videoWidget, &QVideoWidget::setContrast);
-        connect(m_videoWidget, &QVideoWidget::contrastChanged, contrastSlider, &QSlider::setValue);
-
-        auto* hueSlider = new QSlider(Qt::Horizontal);
-        hueSlider->setRange(-100, 100);
-        hueSlider->setValue(m_videoWidget->hue());
-        connect(hueSlider, &QSlider::sliderMoved, m_videoWidget, &QVideoWidget::setHue);
-        connect(m_videoWidget, &QVideoWidget::hueChanged, hueSlider, &QSlider::setValue);
-
-        auto* saturationSlider = new QSlider(Qt::Horizontal);
-        saturationSlider->setRange(-100, 100);
-        saturationSlider->setValue(m_videoWidget->saturation());
-        connect(saturationSlider, &QSlider::sliderMoved, m_videoWidget, &QVideoWidget::setSaturation);
-        connect(m_videoWidget, &QVideoWidget::saturationChanged, saturationSlider, &QSlider::setValue);
+        // A slider of -100 to 100 that sets one of the video's values and follows it.
+        auto colourSlider = [this](int value, void (QVideoWidget::*set)(int), void (QVideoWidget::*changed)(int)) {
+            auto* slider = new QSlider(Qt::Horizontal);
+            slider->setRange(-100, 100);
+            slider->setValue(value);
+            connect(slider, &QSlider::sliderMoved, m_videoWidget, set);
+            connect(m_videoWidget, changed, slider, &QSlider::setValue);
+            return slider;
+        };
+        QSlider* brightnessSlider = colourSlider(m_videoWidget->brightness(), &QVideoWidget::setBrightness,
+                                                 &QVideoWidget::brightnessChanged);
+        QSlider* contrastSlider =
+            colourSlider(m_videoWidget->contrast(), &QVideoWidget::setContrast, &QVideoWidget::contrastChanged);
+        QSlider* hueSlider = colourSlider(m_videoWidget->hue(), &QVideoWidget::setHue, &QVideoWidget::hueChanged);
+        QSlider* saturationSlider = colourSlider(m_videoWidget->saturation(), &QVideoWidget::setSaturation,
+                                                 &QVideoWidget::saturationChanged);
 
         auto* layout = new QFormLayout;
         layout->addRow(tr("Brightness"), brightnessSlider);

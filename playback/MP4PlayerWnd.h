@@ -90,6 +90,8 @@ public slots:
     void setStyleSheet();
 
 private:
+    void updateWindowTitle();
+
     QMediaPlayer* m_player = nullptr;      // child
     QMediaPlaylist* m_playlist = nullptr;  // child, set on the player
     MP4VideoWidget* m_videoWidget = nullptr;

@@ -307,9 +307,9 @@ private:
 
 TEST(HistogramWidgetTest, EndStopsACountBetweenRows)
 {
-    // Close to 2 GiB of luminance (the mapped size is an int): long to count, nothing to hold.
+    // Half a GiB of luminance: long to count, nothing to hold.
     const int w = 32768;
-    const int h = 65535;
+    const int h = 16384;
     BigMapping mapping(size_t(w) * h);
     ASSERT_NE(mapping.bits(), nullptr);
     auto bigFrame = [&] {

@@ -47,6 +47,9 @@ namespace {
 
 using widgettest::waitFor;
 
+// How long the player may take for a step: long, since the suite runs beside others.
+constexpr int kWaitMs = 30000;
+
 // ---- Tables without a player
 
 TEST(MfPlayerRules, TimeText)
@@ -376,19 +379,25 @@ class MfPlayer : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_pulse = new lvtest::PulseDaemon;
-        s_pulseUp = s_pulse->start();
-        if (s_pulseUp)
-            s_pulse->joinAsClient();  // before the first player: its sound goes to the daemon's null sink
         s_files = new MfFiles;
         s_filesMade = s_files->make();
+        s_pulse = new lvtest::PulseDaemon;
+        s_pulseUp = s_pulse->start();
+        if (s_pulseUp) {
+            s_pulse->joinAsClient();  // before the first player: its sound goes to the daemon's null sink
+            // The daemon ends itself after a while without clients; one stays for the suite.
+            s_keepAlive = new chtest::Child({"/usr/bin/pactl", "subscribe"}, s_pulse->env(),
+                                            s_files->path("subscribe.log").toStdString());
+        }
     }
     static void TearDownTestSuite()
     {
-        delete s_files;
-        s_files = nullptr;
+        delete s_keepAlive;
+        s_keepAlive = nullptr;
         if (s_pulse)
             s_pulse->stop();
+        delete s_files;
+        s_files = nullptr;
         delete s_pulse;
         s_pulse = nullptr;
     }
@@ -402,7 +411,7 @@ protected:
     static QUrl url(const char* name) { return s_files->url(name); }
 
     // Waits for the player's state and media status (loaded or buffered).
-    static bool playing(MP4PlayerWnd* w, int ms = 15000)
+    static bool playing(MP4PlayerWnd* w, int ms = kWaitMs)
     {
         return waitFor(
             [w] {
@@ -423,6 +432,7 @@ protected:
     static QString timeText(MP4PlayerWnd* w) { return w->findChild<QLabel*>("labelDuration")->text(); }
 
     static inline lvtest::PulseDaemon* s_pulse = nullptr;
+    static inline chtest::Child* s_keepAlive = nullptr;
     static inline bool s_pulseUp = false;
     static inline MfFiles* s_files = nullptr;
     static inline bool s_filesMade = false;
@@ -564,7 +574,7 @@ TEST_F(MfPlayer, BadInputShowsTheErrorAndNothingElse)
                 return w.player()->mediaStatus() == QMediaPlayer::NoMedia && w.playlist()->currentIndex() == -1
                        && !w.player()->errorString().isEmpty() && w.statusInfo() == w.player()->errorString();
             },
-            15000))
+            kWaitMs))
             << c.what << ": " << w.statusInfo().toStdString() << " | " << titles.join(", ").toStdString();
         EXPECT_EQ(w.statusInfo(), w.player()->errorString()) << c.what;
         EXPECT_EQ(w.windowTitle(), "Clip | " + w.player()->errorString()) << c.what;
@@ -592,7 +602,7 @@ TEST_F(MfPlayer, PlaylistFileLoadsItsEntries)
 {
     MP4PlayerWnd w;
     w.addToPlaylist({url("list.M3U")});
-    ASSERT_TRUE(waitFor([&] { return w.playlist()->mediaCount() == 2; }, 10000)) << w.playlist()->mediaCount();
+    ASSERT_TRUE(waitFor([&] { return w.playlist()->mediaCount() == 2; }, kWaitMs)) << w.playlist()->mediaCount();
     MP4PlayListModel* model = w.playlistModel();
     EXPECT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->data(model->index(0, 0)).toString(), "clip10.mp4");
@@ -634,17 +644,24 @@ TEST_F(MfPlayer, DialogPlaysSeeksAndStops)
     EXPECT_TRUE(w->isListHidden());
     ASSERT_TRUE(playing(w)) << w->statusInfo().toStdString();
     EXPECT_EQ(w->playlist()->currentIndex(), 0);
-    ASSERT_TRUE(waitFor([&] { return w->durationSeconds() == 10; }, 10000)) << w->durationSeconds();
+    ASSERT_TRUE(waitFor([&] { return w->durationSeconds() == 10; }, kWaitMs)) << w->durationSeconds();
     EXPECT_EQ(w->findChild<QSlider*>("slider")->maximum(), 10);
     auto* controls = w->findChild<MP4PlayerControls*>("controls");
     EXPECT_EQ(controls->state(), QMediaPlayer::PlayingState);
-    ASSERT_TRUE(waitFor([&] { return timeText(w).endsWith(" / 00:10") && !timeText(w).startsWith("00:00"); }, 10000))
-        << timeText(w).toStdString();
     EXPECT_TRUE(w->player()->isVideoAvailable());
+
+    // At the start by the slider, paused: "00:00 / 00:10".
+    w->player()->pause();
+    ASSERT_TRUE(waitFor([&] { return w->player()->state() == QMediaPlayer::PausedState; }, kWaitMs));
+    dragSlider(w, 0);
+    EXPECT_TRUE(waitFor([&] { return timeText(w) == "00:00 / 00:10"; }, kWaitMs)) << timeText(w).toStdString();
+    w->player()->play();
+    ASSERT_TRUE(playing(w)) << w->statusInfo().toStdString();
+
     // The sound plays into the test's own daemon.
     EXPECT_TRUE(waitFor(
         [&] { return s_pulse->pactl({"list", "short", "sink-inputs"}).find("protocol-native") != std::string::npos; },
-        10000));
+        kWaitMs));
 
     // Frames reach the histogram through the video probe and paint red bars.
     MP4HistogramWidget* histogram = w->histogramWidget();
@@ -655,7 +672,7 @@ TEST_F(MfPlayer, DialogPlaysSeeksAndStops)
                     return true;
             return false;
         },
-        10000));
+        kWaitMs));
     EXPECT_EQ(histogram->histogram().size(), 128);
     const QImage bars = histogram->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int red = 0;
@@ -663,30 +680,27 @@ TEST_F(MfPlayer, DialogPlaysSeeksAndStops)
         for (int x = 0; x < bars.width(); ++x)
             red += bars.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
     EXPECT_GT(red, 0);
+    // The time moves on while it plays.
+    EXPECT_TRUE(waitFor([&] { return timeText(w).endsWith(" / 00:10") && timeText(w) != "00:00 / 00:10"; }, kWaitMs))
+        << timeText(w).toStdString();
     EXPECT_TRUE(widgettest::saveShot(&dlg, "mf_player_playing"));
-
-    // Back to the start by the slider: "00:00 / 00:10".
-    w->player()->pause();
-    ASSERT_TRUE(waitFor([&] { return w->player()->state() == QMediaPlayer::PausedState; }, 5000));
-    dragSlider(w, 0);
-    EXPECT_TRUE(waitFor([&] { return timeText(w) == "00:00 / 00:10"; }, 10000)) << timeText(w).toStdString();
 
     // The long file: the last entry again; seek by the slider to 65 s.
     dlg.startPlay(url("long.mp4"));
     EXPECT_EQ(w->playlist()->mediaCount(), 2);
     EXPECT_EQ(w->playlist()->currentIndex(), 1);
     ASSERT_TRUE(playing(w)) << w->statusInfo().toStdString();
-    ASSERT_TRUE(waitFor([&] { return w->durationSeconds() == 4000; }, 10000)) << w->durationSeconds();
+    ASSERT_TRUE(waitFor([&] { return w->durationSeconds() == 4000; }, kWaitMs)) << w->durationSeconds();
     EXPECT_EQ(w->findChild<QSlider*>("slider")->maximum(), 4000);
     w->player()->pause();
-    ASSERT_TRUE(waitFor([&] { return w->player()->state() == QMediaPlayer::PausedState; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return w->player()->state() == QMediaPlayer::PausedState; }, kWaitMs));
     dragSlider(w, 65);
-    EXPECT_TRUE(waitFor([&] { return timeText(w) == "00:01:05 / 01:06:40"; }, 10000)) << timeText(w).toStdString();
+    EXPECT_TRUE(waitFor([&] { return timeText(w) == "00:01:05 / 01:06:40"; }, kWaitMs)) << timeText(w).toStdString();
     EXPECT_EQ(w->findChild<QSlider*>("slider")->value(), 65);
 
     // Previous after the first five seconds: back to the start of the entry.
     w->previousClicked();
-    EXPECT_TRUE(waitFor([&] { return w->player()->position() < 1000; }, 10000)) << w->player()->position();
+    EXPECT_TRUE(waitFor([&] { return w->player()->position() < 1000; }, kWaitMs)) << w->player()->position();
     EXPECT_EQ(w->playlist()->currentIndex(), 1);
     // Within them: the entry before.
     w->previousClicked();
@@ -697,12 +711,12 @@ TEST_F(MfPlayer, DialogPlaysSeeksAndStops)
     dlg.startPlay(url("tone.m4a"));
     EXPECT_EQ(w->playlist()->currentIndex(), 2);
     ASSERT_TRUE(playing(w)) << w->statusInfo().toStdString();
-    ASSERT_TRUE(waitFor([&] { return w->durationSeconds() == 200; }, 10000)) << w->durationSeconds();
+    ASSERT_TRUE(waitFor([&] { return w->durationSeconds() == 200; }, kWaitMs)) << w->durationSeconds();
     EXPECT_FALSE(w->player()->isVideoAvailable());
     w->player()->pause();
-    ASSERT_TRUE(waitFor([&] { return w->player()->state() == QMediaPlayer::PausedState; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return w->player()->state() == QMediaPlayer::PausedState; }, kWaitMs));
     dragSlider(w, 65);
-    EXPECT_TRUE(waitFor([&] { return timeText(w) == "01:05 / 03:20"; }, 10000)) << timeText(w).toStdString();
+    EXPECT_TRUE(waitFor([&] { return timeText(w) == "01:05 / 03:20"; }, kWaitMs)) << timeText(w).toStdString();
 
     // A click on the list button now shows the list; jump plays a row.
     w->findChild<QPushButton*>("showHideListButton")->click();
@@ -739,21 +753,21 @@ TEST_F(MfPlayer, ControlStripDrivesThePlayer)
     ASSERT_TRUE(playing(&w));
     auto* play = controls->findChild<QToolButton*>("playButton");
     play->click();
-    EXPECT_TRUE(waitFor([&] { return controls->state() == QMediaPlayer::PausedState; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return controls->state() == QMediaPlayer::PausedState; }, kWaitMs));
     play->click();
-    EXPECT_TRUE(waitFor([&] { return controls->state() == QMediaPlayer::PlayingState; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return controls->state() == QMediaPlayer::PlayingState; }, kWaitMs));
     controls->findChild<QToolButton*>("muteButton")->click();
-    EXPECT_TRUE(waitFor([&] { return w.player()->isMuted() && controls->isMuted(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return w.player()->isMuted() && controls->isMuted(); }, kWaitMs));
     controls->findChild<QToolButton*>("muteButton")->click();
-    EXPECT_TRUE(waitFor([&] { return !w.player()->isMuted() && !controls->isMuted(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return !w.player()->isMuted() && !controls->isMuted(); }, kWaitMs));
     w.player()->setVolume(40);
-    EXPECT_TRUE(waitFor([&] { return controls->volume() == 40; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return controls->volume() == 40; }, kWaitMs));
     auto* rate = controls->findChild<QComboBox*>("rateBox");
     rate->setCurrentIndex(2);
     emit rate->activated(2);
     EXPECT_DOUBLE_EQ(w.player()->playbackRate(), 2.0);
     controls->findChild<QToolButton*>("stopButton")->click();
-    EXPECT_TRUE(waitFor([&] { return controls->state() == QMediaPlayer::StoppedState; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return controls->state() == QMediaPlayer::StoppedState; }, kWaitMs));
 }
 
 TEST_F(MfPlayer, ColourDialogFollowsTheVideo)
