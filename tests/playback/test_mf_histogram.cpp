@@ -160,9 +160,8 @@ TEST(HistogramWidgetTest, WorkerCountsOneFrameAtATime)
     widget.processFrame(uniformYuv(32, 32, 0));
     EXPECT_TRUE(widget.isBusy());
     widget.processFrame(uniformYuv(32, 32, 255));
-    ASSERT_TRUE(waitFor([&] { return !widget.isBusy(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !widget.isBusy() && results == 1; }, 10000));
     EXPECT_EQ(nonZero(widget.histogram()), "0=1");
-    EXPECT_EQ(results, 1);
 
     // The first frame after a result is the next one counted.
     widget.processFrame(uniformYuv(32, 32, 255));
@@ -174,9 +173,8 @@ TEST(HistogramWidgetTest, WorkerCountsOneFrameAtATime)
     ASSERT_TRUE(waitFor([&] { return !widget.isBusy(); }, 10000));
     EXPECT_EQ(widget.histogram().size(), 128);
     EXPECT_EQ(nonZero(widget.histogram()), "");
-    // Let the connection's last queued call run while `results` is alive.
-    QApplication::processEvents();
-    EXPECT_EQ(results, 3);
+    // Only the frames handed over were counted (the dropped one never reached the worker).
+    EXPECT_TRUE(waitFor([&] { return results == 3; }, 10000)) << results;
 }
 
 // The colours of the grabbed widget: per column, "k" all black, "r" all red, or "<top>" for black
@@ -248,25 +246,41 @@ TEST(HistogramWidgetTest, PaintsBarsAtOneHundredPixels)
 }
 
 // A video buffer over memory of the test's own: reading pages of a large anonymous mapping that
-// was never written costs time but no memory; `gate` set makes mapping wait until it is opened.
+// was never written costs time but no memory; close() makes mapping wait until open().
 class TestBuffer : public QAbstractVideoBuffer {
 public:
-    TestBuffer(uchar* bits, int size, int bytesPerLine) : QAbstractVideoBuffer(NoHandle), m_bits(bits), m_size(size), m_bpl(bytesPerLine) {}
-    MapMode mapMode() const override { return m_mode; }
+    TestBuffer(uchar* bits, int size, int bytesPerLine)
+        : QAbstractVideoBuffer(NoHandle), m_bits(bits), m_size(size), m_bpl(bytesPerLine)
+    {
+        // The worker reads the fields under the same lock: a hand-over the sanitizer sees.
+        std::lock_guard<std::mutex> lock(m_mutex);
+    }
+    MapMode mapMode() const override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_mode;
+    }
     uchar* map(MapMode mode, int* numBytes, int* bytesPerLine) override
     {
         mapped = true;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            // Bounded, so a test that fails cannot leave the thread behind for ever.
-            m_open.wait_for(lock, std::chrono::seconds(60), [&] { return !gate; });
-        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // Bounded, so a test that fails cannot leave the thread behind for ever.
+        m_open.wait_for(lock, std::chrono::seconds(60), [&] { return !gate; });
         m_mode = mode;
         *numBytes = m_size;
         *bytesPerLine = m_bpl;
         return m_bits;
     }
-    void unmap() override { m_mode = NotMapped; }
+    void unmap() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_mode = NotMapped;
+    }
+    void close()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        gate = true;
+    }
     void open()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -275,15 +289,15 @@ public:
     }
 
     static inline std::atomic<bool> mapped{false};
-    bool gate = false;  // set before the frame is handed over; cleared by open() under m_mutex
 
 private:
     uchar* m_bits;
     int m_size;
     int m_bpl;
     MapMode m_mode = NotMapped;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_open;
+    bool gate = false;  // guarded by m_mutex: mapping waits while it is set
 };
 
 class BigMapping {
@@ -339,7 +353,7 @@ TEST(HistogramWidgetTest, WorkerStuckInMappingIsNotDestroyedWhileItRuns)
 {
     std::vector<uchar> bytes(64 * 64, 255);
     auto* buffer = new TestBuffer(bytes.data(), int(bytes.size()), 64);
-    buffer->gate = true;
+    buffer->close();
     QVideoFrame frame(buffer, QSize(64, 64), QVideoFrame::Format_YUV420P);
 
     auto widget = std::make_unique<MP4HistogramWidget>();
