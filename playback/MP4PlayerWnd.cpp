@@ -257,13 +257,17 @@ void MP4PlayerWnd::metaDataChanged()
                                                    m_player->metaData(QMediaMetaData::Title).toString()));
 }
 
+bool MP4PlayerWnd::previousRestartsEntry(qint64 positionMs)
+{
+    return positionMs > 5000;
+}
+
 void MP4PlayerWnd::previousClicked()
 {
-    // Back to the start of the entry once past its first five seconds; else the entry before.
-    if (m_player->position() <= 5000)
-        m_playlist->previous();
-    else
+    if (previousRestartsEntry(m_player->position()))
         m_player->setPosition(0);
+    else
+        m_playlist->previous();
 }
 
 void MP4PlayerWnd::seek(int seconds)

@@ -44,6 +44,9 @@ public:
     // "position / duration" (whole seconds) as mm:ss, or hh:mm:ss from a duration of one hour;
     // empty when both are 0.
     static QString durationText(qint64 position, qint64 duration);
+    // Whether "previous" at this position returns to the start of the entry (past its first five
+    // seconds) rather than going to the entry before.
+    static bool previousRestartsEntry(qint64 positionMs);
 
     // The time label for a position in whole seconds.
     void updateDurationInfo(qint64 currentInfo);

@@ -75,6 +75,17 @@ TEST(MfPlayerRules, TimeText)
             << c.position << " / " << c.duration;
 }
 
+TEST(MfPlayerRules, PreviousRestartsAfterFiveSeconds)
+{
+    struct Case {
+        qint64 positionMs;
+        bool restarts;
+    };
+    const Case cases[] = {{0, false}, {4999, false}, {5000, false}, {5001, true}, {65000, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MP4PlayerWnd::previousRestartsEntry(c.positionMs), c.restarts) << c.positionMs;
+}
+
 // ---- Files the tests play
 
 class MfFiles {
