@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "FormCheck.h"
 #include "ModalCloser.h"
 #include "PulseDaemon.h"
 #include "WidgetTestEnv.h"
@@ -623,6 +624,25 @@ TEST_F(MfPlayer, PlaylistFileLoadsItsEntries)
     w.addToPlaylist({url("long.mp4"), QUrl("http://127.0.0.1:9/list.m3u")});
     EXPECT_EQ(model->rowCount(), 4);
     EXPECT_EQ(w.player()->state(), QMediaPlayer::StoppedState);
+}
+
+TEST_F(MfPlayer, DialogForm)
+{
+    ZQMP4PlayerDlg dlg;
+    const std::vector<formcheck::Row> rows = {
+        {"ZQMP4PlayerDlg", "ZQMP4PlayerDlg", "", "886x491", "", "Dialog"},
+        {"verticalLayout", "QVBoxLayout", "ZQMP4PlayerDlg", "", "", "spacing=1;margins=0,0,0,0"},
+        {"widget_player", "QWidget", "ZQMP4PlayerDlg", "", "verticalLayout", ""},
+        {"label", "QLabel", "ZQMP4PlayerDlg", "max 16777215x20", "verticalLayout", "(empty)"},
+        {"MP4PlayerWnd", "MP4PlayerWnd", "widget_player", "", "", ""},
+    };
+    EXPECT_EQ(formcheck::check(&dlg, rows).join("\n").toStdString(), "");
+    // The player window sits in the container through a horizontal layout of default margins.
+    auto* inner = qobject_cast<QHBoxLayout*>(dlg.findChild<QWidget*>("widget_player")->layout());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->indexOf(dlg.playerWnd()), 0);
+    const int margin = dlg.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    EXPECT_EQ(inner->contentsMargins().left(), margin);
 }
 
 TEST_F(MfPlayer, DialogPlaysSeeksAndStops)
