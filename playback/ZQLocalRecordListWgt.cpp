@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QUrl>
 
 #include "camera/ZQ_Camera.h"
 #include "core/app/ZQ_AppManager.h"
+#include "playback/ZQMP4PlayerDlg.h"
 #include "playback/ZQ_MP4PlayDlg.h"
 #include "playback/ZQ_RecordTable.h"
 #include "ui_ZQLocalRecordListWgt.h"
@@ -34,6 +36,8 @@ ZQLocalRecordListWgt::ZQLocalRecordListWgt(QWidget* parent) : QWidget(parent), u
 
 ZQLocalRecordListWgt::~ZQLocalRecordListWgt()
 {
+    delete m_pMP4PlayerDlg;
+    m_pMP4PlayerDlg = nullptr;
     m_pCamera = nullptr;
 }
 
@@ -233,4 +237,20 @@ void ZQLocalRecordListWgt::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         slot_updateLanguage();
     QWidget::changeEvent(event);
+}
+
+void ZQLocalRecordListWgt::slot_showPlayDlg(const QFileInfo& fileInfo)
+{
+    if (fileInfo.suffix().compare(QLatin1String("mp4"), Qt::CaseInsensitive) != 0)
+        return;
+    slot_showPlayDlg(fileInfo.absoluteFilePath());
+}
+
+void ZQLocalRecordListWgt::slot_showPlayDlg(QString filepath)
+{
+    if (m_pMP4PlayerDlg == nullptr)
+        m_pMP4PlayerDlg = new ZQMP4PlayerDlg(this);
+    m_pMP4PlayerDlg->startPlay(QUrl::fromLocalFile(filepath));
+    m_pMP4PlayerDlg->setModal(true);
+    m_pMP4PlayerDlg->show();
 }

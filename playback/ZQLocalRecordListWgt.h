@@ -19,6 +19,7 @@ class ZQLocalRecordListWgt;
 class QAction;
 class QTableWidgetItem;
 class ZQ_Camera;
+class ZQMP4PlayerDlg;
 
 class ZQLocalRecordListWgt : public QWidget {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     const QList<QFileInfo>& dayList() const { return m_dayFiles; }
     int currentRow() const { return m_nCurrentRow; }
     QString currentFolder() const { return m_sCurrentDir; }
+    ZQMP4PlayerDlg* mediaPlayerDlg() const { return m_pMP4PlayerDlg; }
 
 public slots:
     void slot_loadFiles(ZQ_Camera* camera, const QString& directory, const QString& day);
@@ -58,6 +60,11 @@ public slots:
     void slot_showFilePath();
     void slot_playMenuClicked();
     void slot_deleteFile();
+    // Play a file in the media-framework player dialog, made on first use and kept: an ".mp4"
+    // file (any letter case) by its absolute path, or any path as given. The dialog is shown
+    // modal without waiting.
+    void slot_showPlayDlg(const QFileInfo& fileInfo);
+    void slot_showPlayDlg(QString filepath);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -78,4 +85,5 @@ private:
     bool m_bSelectAll = false;
     QString m_sCurrentDay;
     ZQ_Camera* m_pCamera = nullptr;  // not owned
+    ZQMP4PlayerDlg* m_pMP4PlayerDlg = nullptr;  // owned (a child), made on first use
 };
