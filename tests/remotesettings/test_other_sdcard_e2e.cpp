@@ -58,6 +58,14 @@ protected:
             },
             20000);
     }
+    // The tips once n have been shown: the page's delivery of an answer may follow the fixture
+    // receiver's.
+    std::vector<QString> waitTips(size_t n = 1)
+    {
+        waitServing([&] { return ui.ui.tips.size() >= n; }, 10000);
+        QCoreApplication::processEvents();
+        return ui.tipTexts();
+    }
     // A fresh camera of the path whose camera parameters have come in (it asks when it connects).
     bool useCameraWithParams(Path p, const std::string& settings)
     {
@@ -93,23 +101,23 @@ TEST_F(OtherAndSDCard, OtherSettingsSaves)
     const Row rows[] = {
         // Name and temperature overlays on, time off: "TEMP_HUM" sent as the name.
         {Path::P2PSeries5, p2pBase + "OSDEnable=0\nOSDNEnable=1\nOSD_TEMP_HUM=1\nosdname=Porch\n", Act::OSD,
-         {"camera_control.cgi?param=10&value=65792&osdname=TEMP_HUM&"}, true, false, true, "TEMP_HUM",
+         {"GET /camera_control.cgi?param=10&value=65792&osdname=TEMP_HUM&"}, true, false, true, "TEMP_HUM",
          "get_camera_params.cgi", false},
         // The reported "TEMP_HUM" without its overlay shows and saves "IPCamera"; byte 0 = 5 goes as 1.
         {Path::P2PSeries5, p2pBase + "OSDEnable=5\nOSDNEnable=1\nOSD_TEMP_HUM=0\nosdname=TEMP_HUM\n", Act::OSD,
-         {"camera_control.cgi?param=10&value=257&osdname=IPCamera&"}, true, true, false, "IPCamera",
+         {"GET /camera_control.cgi?param=10&value=257&osdname=IPCamera&"}, true, true, false, "IPCamera",
          "get_camera_params.cgi", false},
         {Path::P2PSeries5, p2pBase, Act::Audio,
-         {"camera_control.cgi?param=12&value=37&", "camera_control.cgi?param=13&value=55&"}, true, true, false,
+         {"GET /camera_control.cgi?param=12&value=37&", "GET /camera_control.cgi?param=13&value=55&"}, true, true, false,
          "Front door", "get_camera_params.cgi", false},
-        {Path::P2PSeries5, p2pBase, Act::Mains, {"camera_control.cgi?param=3&value=0&"}, true, true, false, "Front door",
+        {Path::P2PSeries5, p2pBase, Act::Mains, {"GET /camera_control.cgi?param=3&value=0&"}, true, true, false, "Front door",
          "get_camera_params.cgi", false},
         {Path::P2PSeries5, p2pBase + "answer.camera_control.cgi=refuse\n", Act::Mains,
-         {"camera_control.cgi?param=3&value=0&"}, true, true, false, "Front door", "get_camera_params.cgi", true},
+         {"GET /camera_control.cgi?param=3&value=0&"}, true, true, false, "Front door", "get_camera_params.cgi", true},
         {Path::Address, ipBase, Act::OSD,
-         {"/zq-cgi/av.cgi?cmd=setosdattr&region=0&show=1&cmd=setosdattr&region=1&show=1&name=Side%20gate"}, true, true,
+         {"GET /zq-cgi/av.cgi?cmd=setosdattr&region=0&show=1&cmd=setosdattr&region=1&show=1&name=Side%20gate"}, true, true,
          false, "Side gate", "cmd=getosdattr", false},
-        {Path::Address, ipBase, Act::Mains, {"/zq-cgi/av.cgi?cmd=setvideoattr&vinorm=P"}, true, true, false,
+        {Path::Address, ipBase, Act::Mains, {"GET /zq-cgi/av.cgi?cmd=setvideoattr&vinorm=P"}, true, true, false,
          "Side gate", "cmd=getosdattr", false},
     };
     int n = 0;
@@ -129,6 +137,7 @@ TEST_F(OtherAndSDCard, OtherSettingsSaves)
             EXPECT_EQ(field<QComboBox>(page, "comboBox_AC")->currentText(), "60HZ");
             for (int tab = 0; tab < 4; ++tab) {
                 field<QTabWidget>(page, "tabWidget")->setCurrentIndex(tab);
+                QCoreApplication::processEvents();  // the shown tab's layout
                 EXPECT_TRUE(widgettest::saveShot(&page, QString("other_settings_tab%1").arg(tab)));
             }
         }
@@ -160,12 +169,12 @@ TEST_F(OtherAndSDCard, OtherSettingsSaves)
         for (size_t i = 0; i < sets.size(); ++i)
             EXPECT_EQ(sets[i].rfind(r.requests[i], 0), 0u) << sets[i];
         if (r.refuse) {
-            EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Setting camera information failed!"});
+            EXPECT_EQ(waitTips(), std::vector<QString>{"Setting camera information failed!"});
             step(1000);
             EXPECT_EQ(countLines(r.getRequest), 0u) << requestText();
             EXPECT_EQ(m_rx->msgs(VXP2P_MSG_GET_CAMERA_PARAM_RESP).size(), reads);
         } else {
-            EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Set up successfully!"});
+            EXPECT_EQ(waitTips(), std::vector<QString>{"Set up successfully!"});
             ASSERT_TRUE(waitLog(r.getRequest)) << requestText();
             ASSERT_TRUE(waitMsg(VXP2P_MSG_GET_CAMERA_PARAM_RESP, reads));
         }
@@ -191,7 +200,7 @@ TEST_F(OtherAndSDCard, OtherTopByteAndNoVolumes)
     markLog();
     press(page, "pushButton_save_osd");
     ASSERT_TRUE(waitLog("camera_control.cgi")) << requestText();
-    EXPECT_EQ(requests().front().rfind("camera_control.cgi?param=10&value=2130706433&osdname=Yard&", 0), 0u)
+    EXPECT_EQ(requests().front().rfind("GET /camera_control.cgi?param=10&value=2130706433&osdname=Yard&", 0), 0u)
         << requestText();
 }
 
@@ -265,13 +274,13 @@ TEST_F(OtherAndSDCard, SDCardShownAndSaved)
     const std::string ip = settingstest::fixtureSettings(Path::Address);
     const Row rows[] = {
         {Path::P2PSeries5, p2p + "rchn_num=3\nrchn=1\nrecord_sd_status=0\n", "2", true, {"1,1080P", "2,720P", "3,480P"},
-         2, "set_recordsch.cgi?rchn=2&record_cover=1&record_timer=2&time_schedule_enable=1" + schedule},
+         2, "GET /set_recordsch.cgi?rchn=2&record_cover=1&record_timer=2&time_schedule_enable=1" + schedule},
         {Path::P2PSeries5, p2p + "rchn_num=4\nrchn=0\n", "15", false, {"1,1080P", "2,720P", "3,480P", ""}, 0,
-         "set_recordsch.cgi?rchn=0&record_cover=0&record_timer=15&time_schedule_enable=0" + schedule},
+         "GET /set_recordsch.cgi?rchn=0&record_cover=0&record_timer=15&time_schedule_enable=0" + schedule},
         {Path::Address, ip, "15", true, {}, -1,
-         "/zq-cgi/sd.cgi?cmd=setplanrecattr&planrec_enable=1&planrec_time=900&planrec_chn="},
+         "GET /zq-cgi/sd.cgi?cmd=setplanrecattr&planrec_enable=1&planrec_time=900&planrec_chn="},
         {Path::Address, ip, "2", false, {}, -1,
-         "/zq-cgi/sd.cgi?cmd=setplanrecattr&planrec_enable=0&planrec_time=120&planrec_chn="},
+         "GET /zq-cgi/sd.cgi?cmd=setplanrecattr&planrec_enable=0&planrec_time=120&planrec_chn="},
     };
     int n = 0;
     for (const Row& r : rows) {
@@ -299,6 +308,7 @@ TEST_F(OtherAndSDCard, SDCardShownAndSaved)
             field<QTabWidget>(page, "tabWidget")->setCurrentIndex(0);
             EXPECT_TRUE(widgettest::saveShot(&page, "sdcard_management"));
             field<QTabWidget>(page, "tabWidget")->setCurrentIndex(1);
+            QCoreApplication::processEvents();  // the shown tab's layout
             EXPECT_TRUE(widgettest::saveShot(&page, "sdcard_record"));
         }
         QLineEdit* minutes = field<QLineEdit>(page, "lineEdit_recordTimeLength_p2p");
@@ -324,8 +334,7 @@ TEST_F(OtherAndSDCard, SDCardShownAndSaved)
                 line = l;
         EXPECT_EQ(line.rfind(r.request, 0), 0u) << line;
         ASSERT_TRUE(waitMsg(VXP2P_MSG_SET_SDCARD_REC_PARAM_RESP, answers));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Set memory card information succced!"});
+        EXPECT_EQ(waitTips(), std::vector<QString>{"Set memory card information succced!"});
         // The camera's stored copy holds what was set: a page built now shows it.
         const tag_MSG_GET_SDCARD_REC_PARAM_RESP stored = camera()->getSDCardInfoResp();
         EXPECT_EQ(stored.record_timer, atoi(r.minutes));
@@ -355,8 +364,7 @@ TEST_F(OtherAndSDCard, SDCardRefusedInterleavedSilentFormat)
         ui.ui.tips.clear();
         press(page, "pushButton_save");
         ASSERT_TRUE(waitMsg(VXP2P_MSG_SET_SDCARD_REC_PARAM_RESP, answers)) << requestText();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Set memory card information failed!"});
+        EXPECT_EQ(waitTips(), std::vector<QString>{"Set memory card information failed!"});
         const tag_MSG_GET_SDCARD_REC_PARAM_RESP after = camera()->getSDCardInfoResp();
         EXPECT_EQ(std::memcmp(&after, &kept, sizeof kept), 0);
         EXPECT_EQ(page.workingRecord().record_timer, 3);  // the page keeps what it sent
