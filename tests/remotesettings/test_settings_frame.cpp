@@ -29,6 +29,8 @@
 #include "enrolment/DialogTestSupport.h"
 #include "remotesettings/PageTestSupport.h"
 #include "remotesettings/ZQ_DAS_DeviceInfoWnd.h"
+#include "remotesettings/ZQ_DAS_OtherSetWnd.h"
+#include "remotesettings/ZQ_DAS_SDCardSetWnd.h"
 #include "remotesettings/ZQ_DAS_TimeSetWnd.h"
 #include "remotesettings/ZQ_DAS_WiFiSetWnd.h"
 #include "remotesettings/ZQ_SettingsFrame.h"
@@ -223,6 +225,9 @@ struct WindowRow {
     const char* label;     // a label of the form and its text
     const char* labelText;
     const char* eye;       // the eye button; null: none
+    // What the save shows offline: the guard's text, or for a save the guard leaves alone the
+    // failure text of the send the device layer refuses.
+    const char* offlineSave = "Camera is offline";
 };
 
 std::vector<WindowRow> windowRows()
@@ -237,6 +242,16 @@ std::vector<WindowRow> windowRows()
     std::strcpy(wifi.ssid, "TableNet");
     wifi.authtype = 4;
     std::strcpy(wifi.wpa_psk, "table-phrase");
+    tag_MSG_GET_CAMERA_PARAM_RESP param{};
+    param.osd_flags = 0x0101;
+    param.has_volume = 1;
+    param.micvol = 40;
+    std::strcpy(param.osdname, "Porch");
+    tag_MSG_GET_SDCARD_REC_PARAM_RESP sd{};
+    sd.record_timer = 10;
+    sd.record_time_enable = 1;
+    sd.record_sd_status = 1;
+    sd.sdtotal = 30436;
     return {
         {"ZQ_DAS_TimeSetWnd", [](ZQ_Camera* c) -> QWidget* { return new ZQ_DAS_TimeSetWnd(c); },
          VXP2P_MSG_GET_DATETIME_RESP, bytesOf(date), VXP2P_MSG_SET_DATETIME_RESP, "pushButton_Save",
@@ -246,6 +261,15 @@ std::vector<WindowRow> windowRows()
          VXP2P_MSG_GET_CURRENT_WIFI_RESP, bytesOf(wifi), VXP2P_MSG_SET_CURRENT_WIFI_RESP, "pushButton_save_p2p",
          "pushButton_refresh_p2p", "Set WiFi information to success!", "Set WiFi information failed!", 0,
          "lineEdit_SSID_p2p", "label_SSID_p2p", "SSID:", "pushButton_showPwd"},
+        // Its re-reads are not guarded: a second guarded save stands in for one.
+        {"ZQ_DAS_OtherSetWnd", [](ZQ_Camera* c) -> QWidget* { return new ZQ_DAS_OtherSetWnd(c); },
+         VXP2P_MSG_GET_CAMERA_PARAM_RESP, bytesOf(param), VXP2P_MSG_SET_CAMERA_PARAM_RESP, "pushButton_save_osd",
+         "pushButton_save_audio", "Set up successfully!", "Setting camera information failed!", 0,
+         "lineEdit_deviceName", "label_deviceName", "Device name:", nullptr},
+        {"ZQ_DAS_SDCardSetWnd", [](ZQ_Camera* c) -> QWidget* { return new ZQ_DAS_SDCardSetWnd(c); },
+         VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP, bytesOf(sd), VXP2P_MSG_SET_SDCARD_REC_PARAM_RESP, "pushButton_save",
+         "pushButton_refreshRecord", "Set memory card information succced!", "Set memory card information failed!", 0,
+         nullptr, "label_planRecord_p2p", "Plan record:", nullptr, "Set memory card information failed!"},
     };
 }
 
@@ -340,7 +364,7 @@ TEST_F(Family, MessagesAnswersAndTheOfflineGuard)
         }
         press(window.get(), r.save);
         press(window.get(), r.refresh);
-        EXPECT_EQ(tipsAfter(r.tipDelayMs), (std::vector<QString>{"Camera is offline", "Camera is offline"}));
+        EXPECT_EQ(tipsAfter(r.tipDelayMs), (std::vector<QString>{r.offlineSave, "Camera is offline"}));
         if (typed != nullptr)
             EXPECT_EQ(typed->text(), "typed-by-user");
     }
