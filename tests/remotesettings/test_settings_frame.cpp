@@ -26,6 +26,8 @@
 #include "SteppedTimers.h"
 #include "WidgetTestEnv.h"
 #include "camera/CameraTestUtil.h"
+#include "alarmsettings/ZQ_EmailSetDlg.h"
+#include "alarmsettings/ZQ_FTPSetDlg.h"
 #include "enrolment/DialogTestSupport.h"
 #include "remotesettings/PageTestSupport.h"
 #include "remotesettings/ZQ_DAS_DeviceInfoWnd.h"
@@ -229,11 +231,30 @@ std::vector<WindowRow> windowRows()
     date.tz = 3600;
     date.tz_index = 30;
     std::strcpy(date.ntp_svr, "time.example.org");
+    tag_MSG_GET_EMAIL_INFO_RESP mail{};
+    std::strcpy(mail.svr, "smtp.example.org");
+    std::strcpy(mail.user, "mailer");
+    std::strcpy(mail.pwd, "Mail-Pass-1");
+    mail.port = 465;
+    mail.test_supported = 1;  // its guarded Test shows
+    tag_MSG_GET_FTP_INFO_RESP ftp{};
+    std::strcpy(ftp.svr, "ftp.example.org");
+    std::strcpy(ftp.user, "uploader");
+    std::strcpy(ftp.pwd, "Ftp-Pass-1");
+    ftp.port = 2121;
     return {
         {"ZQ_DAS_TimeSetWnd", [](ZQ_Camera* c) -> QWidget* { return new ZQ_DAS_TimeSetWnd(c); },
          VXP2P_MSG_GET_DATETIME_RESP, bytesOf(date), VXP2P_MSG_SET_DATETIME_RESP, "pushButton_Save",
          "pushButton_Refresh", "Set datetime information succeed!", "Set datetime information failed!",
          ZQ_DAS_TimeSetWnd::kTipDelayMs, nullptr, "label_NTPServer", "NTP server:", nullptr},
+        {"ZQ_EmailSetDlg", [](ZQ_Camera* c) -> QWidget* { return new ZQ_EmailSetDlg(c, nullptr); },
+         VXP2P_MSG_GET_EMAIL_INFO_RESP, bytesOf(mail), VXP2P_MSG_SET_EMAIL_INFO_RESP, "pushButton_p2p_save",
+         "pushButton_p2p_testEmail", "Set E-mail information succeed!", "Set E-mail information failed!", 0,
+         "lineEdit_p2p_server", "label_p2p_account", "Account:", "pushButton_showpwd"},
+        {"ZQ_FTPSetDlg", [](ZQ_Camera* c) -> QWidget* { return new ZQ_FTPSetDlg(c, nullptr); },
+         VXP2P_MSG_GET_FTP_INFO_RESP, bytesOf(ftp), VXP2P_MSG_SET_FTP_INFO_RESP, "pushButton_p2p_save",
+         "pushButton_p2p_refresh", "FTP information is set successfully!", "FTP information setting failed!", 0,
+         "lineEdit_p2p_ftpServer", "label_p2p_ftpServer", "FTP server address:", "pushButton_showpwd"},
     };
 }
 
