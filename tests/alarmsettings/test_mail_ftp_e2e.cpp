@@ -69,6 +69,14 @@ protected:
         ASSERT_TRUE(waitLog(versionRequest(), n + 1)) << requestText();
     }
     const char* versionRequest() const { return camera()->isP2P() ? "get_devinfo.cgi" : "cmd=getdeviceinfo"; }
+    // A request line since the mark that is exactly `request` (what follows it is the login).
+    bool logged(const std::string& request) const
+    {
+        for (const std::string& l : requests())
+            if (l.compare(0, request.size(), request) == 0)
+                return true;
+        return false;
+    }
 };
 
 std::string mailExtras(Path p)
@@ -87,18 +95,22 @@ TEST_F(MailFtp, MailEndToEnd)
         const char* get;
         const char* set;
         const char* port;                  // typed
-        std::vector<std::string> sent;     // parts of the set request
+        std::string sent;                  // the set request camsim logged (passwords as ***)
         std::vector<std::pair<const char*, const char*>> kept;  // camsim's settings afterwards
     };
     const Row rows[] = {
+        // The empty port is sent as 0, which the P2P device layer sends as 25.
         {Path::P2PSeries5, "get_params.cgi", "set_mail.cgi", "",
-         {"svr=smtp2.example.org&", "user=cam-mailer&", "receiver3=third@example.org&",
-          "receiver4=fourth@example.org&", "port=25&", "ssl=2&", "btest=0&"},
+         "GET /set_mail.cgi?svr=smtp2.example.org&user=cam-mailer&pwd=***&sender=cam@example.org&"
+         "receiver1=owner@example.org&receiver2=&receiver3=third@example.org&receiver4=fourth@example.org&"
+         "subject=Camera alarm&port=25&ssl=2&text=Motion at the front door&btest=0&",
          {{"mail_pwd", "Mail-Pass-1"}, {"mail_receiver3", "third@example.org"},
           {"mail_receiver4", "fourth@example.org"}, {"mail_svr", "smtp2.example.org"}, {"mail_port", "25"}}},
         {Path::Address, "cmd=getsmtpattr", "cmd=setsmtpattr", "2525",
-         {"ma_server=smtp2.example.org&", "ma_to3=third%40example.org&", "ma_to4=fourth%40example.org&",
-          "ma_username=cam-mailer&", "ma_port=2525&", "ma_authtype=2"},
+         "GET /zq-cgi/smtp.cgi?cmd=setsmtpattr&ma_server=smtp2.example.org&ma_from=cam%40example.org&"
+         "ma_to1=owner%40example.org&ma_to2=&ma_to3=third%40example.org&ma_to4=fourth%40example.org&"
+         "ma_subject=Camera%20alarm&ma_text=Motion%20at%20the%20side%20gate&ma_logintype=1&"
+         "ma_username=cam-mailer&ma_password=***&ma_port=2525&ma_authtype=2",
          {{"ma_password", "Mail-Pass-1"}, {"ma_to3", "third@example.org"}, {"ma_port", "2525"},
           {"ma_server", "smtp2.example.org"}}},
     };
@@ -133,9 +145,7 @@ TEST_F(MailFtp, MailEndToEnd)
         const size_t answers = m_rx->msgs(VXP2P_MSG_SET_EMAIL_INFO_RESP).size();
         press(dlg, "pushButton_p2p_save");
         ASSERT_TRUE(waitLog(r.set)) << requestText();
-        const std::string log = requestText();
-        for (const std::string& part : r.sent)
-            EXPECT_NE(log.find(part), std::string::npos) << part << "\n" << log;
+        EXPECT_TRUE(logged(r.sent)) << r.sent << "\n" << requestText();
         ASSERT_TRUE(waitMsg(VXP2P_MSG_SET_EMAIL_INFO_RESP, answers));
         EXPECT_TRUE(waitTip("Set E-mail information succeed!"));
         for (const auto& k : r.kept)
@@ -423,17 +433,19 @@ TEST_F(MailFtp, FtpEndToEnd)
         Path path;
         const char* get;
         const char* set;
-        std::vector<std::string> sent;
+        std::string sent;  // the set request camsim logged (passwords as ***)
         std::vector<std::pair<const char*, std::string>> kept;
     };
     const std::string dir127 = "/" + std::string(126, 'd');
     const Row rows[] = {
+        // The empty port is sent as 0, which the P2P device layer sends as 21.
         {Path::P2PSeries5, "get_params.cgi", "set_ftp.cgi",
-         {"svr=ftp2.example.org&", "port=21&", "user=cam-ftp&", "mode=1&", "dir=" + dir127 + "&", "interval=60&"},
+         "GET /set_ftp.cgi?svr=ftp2.example.org&port=21&user=cam-ftp&pwd=***&mode=1&dir=" + dir127 + "&interval=60&",
          {{"ftp_pwd", "Ftp-Pass-1"}, {"ftp_mode", "1"}, {"ftp_upload_interval", "60"}, {"ftp_dir", dir127},
           {"ftp_port", "21"}}},
         {Path::Address, "cmd=getftpattr", "cmd=setftpattr",
-         {"ft_server=ftp2.example.org&", "ft_port=0&", "ft_username=cam-ftp&", "ft_dirname=%2F" + dir127.substr(1)},
+         "GET /zq-cgi/ftp.cgi?cmd=setftpattr&ft_server=ftp2.example.org&ft_port=0&ft_username=cam-ftp&"
+         "ft_password=***&ft_dirname=%2F" + dir127.substr(1),
          {{"ft_password", "Ftp-Pass-1"}, {"ft_dirname", dir127}}},
     };
     for (const Row& r : rows) {
@@ -470,9 +482,7 @@ TEST_F(MailFtp, FtpEndToEnd)
         const size_t results = m_rx->msgs(VXP2P_MSG_SET_FTP_INFO_RESP).size();
         press(dlg, "pushButton_p2p_save");
         ASSERT_TRUE(waitLog(r.set)) << requestText();
-        const std::string log = requestText();
-        for (const std::string& part : r.sent)
-            EXPECT_NE(log.find(part), std::string::npos) << part << "\n" << log;
+        EXPECT_TRUE(logged(r.sent)) << r.sent << "\n" << requestText();
         ASSERT_TRUE(waitMsg(VXP2P_MSG_SET_FTP_INFO_RESP, results));
         EXPECT_TRUE(waitTip("FTP information is set successfully!"));
         for (const auto& k : r.kept)
