@@ -135,8 +135,10 @@ void ZQ_EmailSetDlg::setCamera(ZQ_Camera* camera)
     if (m_pCamera != nullptr)
         disconnect(m_pCamera, nullptr, this, nullptr);
     m_pCamera = camera;
-    // The old camera's test is over for this dialog: its second result request is not made.
+    // The old camera's test is over for this dialog: its second result request is not made, and
+    // its set answer no longer comes here.
     cancelTimer(&m_nResultTimer);
+    m_bSetPending = false;
     // The fields still hold the old camera's record: nothing goes to the new one before it answers.
     makeFrame();
     m_pFrame->connectMessages(this, &ZQ_EmailSetDlg::slot_recevieMsgCallBack);

@@ -256,6 +256,19 @@ TEST_F(MailFtp, MailChecks)
         // What the user typed stays.
         EXPECT_EQ(shown(dlg, "lineEdit_p2p_account"), r.account);
     }
+    // An & in a field Save does not check: the device layer of this family refuses it, and the
+    // dialog says so at once; nothing reaches camsim.
+    ui.ui.tips.clear();
+    type(dlg, "lineEdit_p2p_account", "user");
+    type(dlg, "lineEdit_p2p_password", "pw");
+    type(dlg, "lineEdit_p2p_serverPort", "25");
+    type(dlg, "lineEdit_p2p_emailTopic", "Front & back");
+    markLog();
+    dlg.slot_btnSaveClicked();
+    EXPECT_EQ(ui.tipTexts(), std::vector<QString>{failed});
+    syncLog();
+    EXPECT_EQ(countLines("set_mail.cgi"), 0u) << requestText();
+
     // A UTF-8 subject of more than 63 bytes arrives cut after a whole character.
     type(dlg, "lineEdit_p2p_account", "user");
     type(dlg, "lineEdit_p2p_password", "pw");
