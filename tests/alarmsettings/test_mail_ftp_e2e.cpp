@@ -176,6 +176,9 @@ TEST_F(MailFtp, MailChecks)
     const QString userChars = "The username cannot contain charracter:'  &";
     const QString pwdChars = "The password cannot contain charracter:'  &";
     const QString failed = "Set E-mail information failed!";
+    // The test results the dialog itself took (the fixture's receiver may see them earlier).
+    int results = 0;
+    QObject::connect(&dlg, &ZQ_EmailSetDlg::sig_changeWaitDlgText, [&results] { ++results; });
     struct Row {
         QString account, password, port;
         bool test;       // Test, else Save
@@ -215,7 +218,7 @@ TEST_F(MailFtp, MailChecks)
         type(dlg, "lineEdit_p2p_serverPort", r.port);
         markLog();
         const size_t answers = m_rx->msgs(VXP2P_MSG_SET_EMAIL_INFO_RESP).size();
-        const size_t results = m_rx->msgs(VXP2P_MSG_GET_EMAIL_TEST_RESULT_RESP).size();
+        const int resultsBefore = results;
         if (r.test)
             dlg.slot_btnTestEmailClicked();
         else
@@ -229,10 +232,10 @@ TEST_F(MailFtp, MailChecks)
             if (r.test) {
                 ASSERT_NE(dlg.waitingDialog(), nullptr);
                 EXPECT_EQ(dlg.waitingDialog()->contentLabel()->text(), kTesting);
-                // Both result requests answered before the next row.
-                ASSERT_TRUE(waitMsg(VXP2P_MSG_GET_EMAIL_TEST_RESULT_RESP, results));
+                // Both result requests answered, and taken by the dialog, before the next row.
+                ASSERT_TRUE(waitServing([&] { return results == resultsBefore + 1; }));
                 step(ZQ_EmailSetDlg::kResultAgainMs);
-                ASSERT_TRUE(waitMsg(VXP2P_MSG_GET_EMAIL_TEST_RESULT_RESP, results, 2));
+                ASSERT_TRUE(waitServing([&] { return results == resultsBefore + 2; }));
                 QCoreApplication::processEvents();
             } else {
                 EXPECT_TRUE(waitTip("Set E-mail information succeed!"));
@@ -305,6 +308,8 @@ TEST_F(MailFtp, TestMailResults)
         ui.ui.tips.clear();
         ZQ_EmailSetDlg dlg(camera(), nullptr);
         dlg.show();
+        int taken = 0;  // the test results the dialog took
+        QObject::connect(&dlg, &ZQ_EmailSetDlg::sig_changeWaitDlgText, [&taken] { ++taken; });
         QPushButton* test = field<QPushButton>(dlg, "pushButton_p2p_testEmail");
         ASSERT_TRUE(waitServing([&] { return test->isEnabled() && dlg.testSupported(); }));
         step(0);
@@ -340,6 +345,7 @@ TEST_F(MailFtp, TestMailResults)
         step(ZQ_EmailSetDlg::kResultAgainMs - ZQ_EmailSetDlg::kResultShownMs);
         ASSERT_TRUE(waitLog("email_test_result.cgi", 2)) << requestText();
         ASSERT_TRUE(waitMsg(VXP2P_MSG_GET_EMAIL_TEST_RESULT_RESP, results, 2));
+        ASSERT_TRUE(waitServing([&] { return taken == 2; }));
         QCoreApplication::processEvents();
         EXPECT_EQ(dlg.waitingDialog(), nullptr);
         EXPECT_TRUE(ui.tipTexts().empty());
