@@ -315,6 +315,58 @@ TEST_F(Dialogs, WithoutACamera)
     }
 }
 
+// One waiting dialog at a time: a new one replaces the old, and the old one's 30 s limit or its 2 s
+// after a result never closes the new one. The countdown ticks on the frame's clock.
+TEST_F(Dialogs, WaitingDialogsDoNotCloseEachOther)
+{
+    PageCamera cam(camtest::p2pDevice(kDid));
+    ZQ_EmailSetDlg dlg(&cam, nullptr);
+    dlg.showWaitingDlg("first");
+    PMBWaitDialog* first = dlg.waitingDialog();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    step(10000);
+    EXPECT_EQ(first->tickCount(), 10);
+    dlg.showWaitingDlg("second");
+    ASSERT_NE(dlg.waitingDialog(), nullptr);
+    EXPECT_EQ(dlg.waitingDialog()->contentLabel()->text(), "second");
+    step(ZQ_EmailSetDlg::kWaitLimitMs - 1);  // past the first one's limit
+    ASSERT_NE(dlg.waitingDialog(), nullptr);
+    EXPECT_EQ(dlg.waitingDialog()->tickCount(), 29);
+    step(1);
+    EXPECT_EQ(dlg.waitingDialog(), nullptr);
+
+    dlg.showWaitingDlg("third");
+    dlg.slot_changeWaitDlgText("a result");
+    step(1000);
+    dlg.showWaitingDlg("fourth");
+    step(ZQ_EmailSetDlg::kResultShownMs);  // past the result's 2 s
+    ASSERT_NE(dlg.waitingDialog(), nullptr);
+    EXPECT_EQ(dlg.waitingDialog()->contentLabel()->text(), "fourth");
+    EXPECT_TRUE(dlg.waitingDialog()->isTicking());
+    // Closing the dialog takes its waiting dialog and every delay along.
+    dlg.clearResource();
+    EXPECT_EQ(dlg.waitingDialog(), nullptr);
+    EXPECT_EQ(timers.pending(), 0);
+}
+
+// On a language change the form's texts are set again; the window titles stay.
+TEST_F(Dialogs, LanguageChangeKeepsTheTitles)
+{
+    ZQ_EmailSetDlg mail(nullptr, nullptr);
+    ZQ_FTPSetDlg ftp(nullptr, nullptr);
+    field<QPushButton>(mail, "pushButton_p2p_save")->setText("changed");
+    field<QPushButton>(ftp, "pushButton_p2p_save")->setText("changed");
+    for (QWidget* w : {static_cast<QWidget*>(&mail), static_cast<QWidget*>(&ftp)}) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w, &change);
+        EXPECT_EQ(field<QPushButton>(*w, "pushButton_p2p_save")->text(), "Save");
+    }
+    EXPECT_EQ(mail.windowTitle(), "Email Setting");
+    EXPECT_EQ(ftp.windowTitle(), "FTP Setting");
+    EXPECT_EQ(field<QComboBox>(mail, "comboBox_p2p_authorType")->count(), 3);
+}
+
 TEST_F(Dialogs, PortNumbers)
 {
     struct Row {
