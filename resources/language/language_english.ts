@@ -1879,6 +1879,196 @@
     </message>
 </context>
 <context>
+    <name>ZQ_EmailSetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail topic:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail content:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSL/TSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STARTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The username exceeds the maximum number of characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The username cannot contain charracter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set E-mail information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input valid E-mail Server port!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing... Please wait a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set E-mail information succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test E-mail succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test E-mail failed for error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test E-mail failed for connect error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test E-mail failed for authroize error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test E-mail failed for testing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test E-mail failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_FTPSetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Sever Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP server address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP server port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input valid FTP port!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP information setting failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP information is set successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZQ_LocalPlanRecordDlg</name>
     <message>
         <source>Record Setting</source>

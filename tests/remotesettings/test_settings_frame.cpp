@@ -26,6 +26,8 @@
 #include "SteppedTimers.h"
 #include "WidgetTestEnv.h"
 #include "camera/CameraTestUtil.h"
+#include "alarmsettings/ZQ_EmailSetDlg.h"
+#include "alarmsettings/ZQ_FTPSetDlg.h"
 #include "enrolment/DialogTestSupport.h"
 #include "remotesettings/PageTestSupport.h"
 #include "remotesettings/ZQ_DAS_DeviceInfoWnd.h"
@@ -252,6 +254,17 @@ std::vector<WindowRow> windowRows()
     sd.record_time_enable = 1;
     sd.record_sd_status = 1;
     sd.sdtotal = 30436;
+    tag_MSG_GET_EMAIL_INFO_RESP mail{};
+    std::strcpy(mail.svr, "smtp.example.org");
+    std::strcpy(mail.user, "mailer");
+    std::strcpy(mail.pwd, "Mail-Pass-1");
+    mail.port = 465;
+    mail.test_supported = 1;  // its guarded Test shows
+    tag_MSG_GET_FTP_INFO_RESP ftp{};
+    std::strcpy(ftp.svr, "ftp.example.org");
+    std::strcpy(ftp.user, "uploader");
+    std::strcpy(ftp.pwd, "Ftp-Pass-1");
+    ftp.port = 2121;
     return {
         {"ZQ_DAS_TimeSetWnd", [](ZQ_Camera* c) -> QWidget* { return new ZQ_DAS_TimeSetWnd(c); },
          VXP2P_MSG_GET_DATETIME_RESP, bytesOf(date), VXP2P_MSG_SET_DATETIME_RESP, "pushButton_Save",
@@ -270,6 +283,14 @@ std::vector<WindowRow> windowRows()
          VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP, bytesOf(sd), VXP2P_MSG_SET_SDCARD_REC_PARAM_RESP, "pushButton_save",
          "pushButton_refreshRecord", "Set memory card information succced!", "Set memory card information failed!", 0,
          nullptr, "label_planRecord_p2p", "Plan record:", nullptr, "Set memory card information failed!"},
+        {"ZQ_EmailSetDlg", [](ZQ_Camera* c) -> QWidget* { return new ZQ_EmailSetDlg(c, nullptr); },
+         VXP2P_MSG_GET_EMAIL_INFO_RESP, bytesOf(mail), VXP2P_MSG_SET_EMAIL_INFO_RESP, "pushButton_p2p_save",
+         "pushButton_p2p_testEmail", "Set E-mail information succeed!", "Set E-mail information failed!", 0,
+         "lineEdit_p2p_server", "label_p2p_account", "Account:", "pushButton_showpwd"},
+        {"ZQ_FTPSetDlg", [](ZQ_Camera* c) -> QWidget* { return new ZQ_FTPSetDlg(c, nullptr); },
+         VXP2P_MSG_GET_FTP_INFO_RESP, bytesOf(ftp), VXP2P_MSG_SET_FTP_INFO_RESP, "pushButton_p2p_save",
+         "pushButton_p2p_refresh", "FTP information is set successfully!", "FTP information setting failed!", 0,
+         "lineEdit_p2p_ftpServer", "label_p2p_ftpServer", "FTP server address:", "pushButton_showpwd"},
     };
 }
 
