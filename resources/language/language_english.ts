@@ -77,6 +77,66 @@
     </message>
 </context>
 <context>
+    <name>MP4PlayerWnd</name>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWidget</name>
     <message>
         <source>   V%1</source>
@@ -300,6 +360,13 @@
     </message>
     <message>
         <source>Quit  &amp;Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQMP4PlayerDlg</name>
+    <message>
+        <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1120,6 +1187,208 @@
     </message>
     <message>
         <source>Omvif check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_DAS_OtherSetWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD Settting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display temperature and humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting camera information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot camera?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to reset camera to default param?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_DAS_SDCardSetWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/TF card management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/TF card status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total capacity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surplus capacity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find SD/TF record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find SD/TF picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you insert a 64GB above capacity card, please use the formatting features, the SD/ TF card format, and then view the SD/ TF Card status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format SD/TF card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/TF card record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/TF Plan Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record file time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record length can be set from 2 to 15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video stream:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you sure to format memory card?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record length can be set from 2 to 15 minutes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set memory card information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set memory card information succced!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
