@@ -382,11 +382,18 @@ bool ZQSDCardRecordPlayer::startVideo(const QString& file, int startSeconds)
     m_nPlaying = 1;
     bool started = false;
     if (m_pCamera) {
+        // The camera streams the file right after its answer; the SD-card worker runs before the
+        // request goes out, so the file's first frames are taken rather than dropped while the
+        // answer is on its way.
+        const bool workerStarted = m_pCamera->startSDVideo() == 1;
         const int r = m_pCamera->startSDRecordPlay(file, startSeconds);
-        if (r == 1)
+        if (r == 1) {
             started = true;
-        else
+        } else {
+            if (workerStarted)
+                m_pCamera->stopSDVideo();
             startFailed(r == -1 ? tr("Camera is offline") : tr("Play video failed!"));
+        }
     }
     QTimer::singleShot(kButtonRefreshMs, this, &ZQSDCardRecordPlayer::slot_updateButtonStatus);
     slot_updateUI();
@@ -408,6 +415,15 @@ void ZQSDCardRecordPlayer::dealStartPlayResp(const char* data, int size)
     if (!data || size < 1 || data[0] == 0)
         return;
     startFailed(tr("Play video failed!"));
+    // The worker started for the file stops once this delivery has returned.
+    ZQ_Camera* camera = m_pCamera;
+    QMetaObject::invokeMethod(this, [this, camera] {
+        if (camera == m_pCamera && m_nPlaying == 0) {
+            camera->stopSDVideo();
+            camera->stopSDAudio();
+            slot_updateButtonStatus();
+        }
+    }, Qt::QueuedConnection);
 }
 
 bool ZQSDCardRecordPlayer::stopVideo()
