@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -417,4 +418,76 @@ TEST(SDCardPage, NamesFromTheDeviceAreShownAsPlainText)
     EXPECT_EQ(ui.lastTip(), "Camera is offline");
     EXPECT_EQ(page.playing(), 0);
     EXPECT_EQ(page.findChild<QPushButton*>("pushButton_play")->toolTip(), "Play");
+}
+
+TEST(SDCardPage, FormAfterConstruction)
+{
+    ZQSDCardRecordPlayer page;
+    const std::vector<std::pair<const char*, const char*>> objects = {
+        {"widget_sdplayer", "ZQImageWgt"},        {"label_tips_top", "QLabel"},
+        {"stackedWidget_video", "QStackedWidget"}, {"page_opengl", "QWidget"},
+        {"widget_opengl", "ZQ_OpenglWidget"},     {"page_image", "QWidget"},
+        {"widget_image", "ZQImage"},              {"label_tips_bottom", "QLabel"},
+        {"widget_controls", "QWidget"},           {"label_playingTime", "QLabel"},
+        {"horizontalSlider_time", "QSlider"},     {"label_totalTime", "QLabel"},
+        {"label_voice", "QLabel"},                {"horizontalSlider_voice", "QSlider"},
+        {"pushButton_play", "QPushButton"},       {"pushButton_snap", "QPushButton"},
+        {"pushButton_playPre", "QPushButton"},    {"pushButton_playNext", "QPushButton"},
+        {"label_space", "QLabel"},                {"pushButton_showlist", "QPushButton"},
+        {"widget_list", "QWidget"},               {"label_list_tip", "QLabel"},
+        {"stackedWidget_right", "QStackedWidget"}, {"page", "QWidget"},
+        {"tableWidget_sdcard", "QTableWidget"},   {"page_2", "QWidget"},
+        {"label_firstPage", "QLabel"},            {"label_currentPage", "QLabel"},
+        {"label_lastPage", "QLabel"},             {"pushButton_first", "QPushButton"},
+        {"pushButton_pre", "QPushButton"},        {"pushButton_next", "QPushButton"},
+        {"pushButton_last", "QPushButton"},
+    };
+    for (const auto& o : objects) {
+        QObject* c = page.findChild<QObject*>(o.first);
+        ASSERT_NE(c, nullptr) << o.first;
+        EXPECT_STREQ(c->metaObject()->className(), o.second) << o.first;
+    }
+    EXPECT_EQ(page.windowTitle(), "Form");
+    EXPECT_TRUE(page.findChild<QWidget*>("widget_list")->isHidden());
+    EXPECT_TRUE(page.findChild<QWidget*>("label_voice")->isHidden());
+    EXPECT_TRUE(page.findChild<QWidget*>("horizontalSlider_voice")->isHidden());
+    EXPECT_EQ(page.findChild<QWidget*>("widget_list")->maximumWidth(), 200);
+    EXPECT_EQ(page.findChild<QWidget*>("widget_controls")->maximumHeight(), 100);
+    EXPECT_EQ(page.findChild<QWidget*>("pushButton_play")->maximumSize(), QSize(30, 30));
+    EXPECT_EQ(page.findChild<QLabel*>("label_playingTime")->text(), "00:00");
+    EXPECT_EQ(page.findChild<QLabel*>("label_totalTime")->text(), "00:00");
+    EXPECT_EQ(page.findChild<QStackedWidget*>("stackedWidget_video")->currentIndex(), 0);
+    EXPECT_EQ(page.findChild<QStackedWidget*>("stackedWidget_right")->currentIndex(), 0);
+    auto* table = page.findChild<QTableWidget*>("tableWidget_sdcard");
+    EXPECT_EQ(table->columnCount(), 1);
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(table->showGrid());
+    EXPECT_TRUE(table->horizontalHeader()->isHidden());
+    EXPECT_TRUE(table->verticalHeader()->isHidden());
+    const std::vector<std::pair<const char*, const char*>> tips = {
+        {"pushButton_first", "First page"},       {"pushButton_last", "Last page"},
+        {"pushButton_next", "Next page"},         {"pushButton_pre", "Previous page"},
+        {"pushButton_playNext", "Play next video"}, {"pushButton_playPre", "Play previous video"},
+        {"pushButton_showlist", "Show list"},     {"pushButton_snap", "Snap one picture"},
+        {"pushButton_play", "Play"},
+    };
+    for (const auto& t : tips)
+        EXPECT_EQ(page.findChild<QWidget*>(t.first)->toolTip(), t.second) << t.first;
+    // The list button: shows the list and its picture and tooltip say "Hide list", and back.
+    auto* list = page.findChild<QPushButton*>("pushButton_showlist");
+    EXPECT_EQ(list->styleSheet(), "");
+    page.slot_btnShowListClicked();
+    EXPECT_FALSE(page.findChild<QWidget*>("widget_list")->isHidden());
+    EXPECT_EQ(list->toolTip(), "Hide list");
+    EXPECT_TRUE(list->styleSheet().contains("sd_list.png")) << list->styleSheet().toStdString();
+    page.slot_btnShowListClicked();
+    EXPECT_TRUE(page.findChild<QWidget*>("widget_list")->isHidden());
+    EXPECT_EQ(list->toolTip(), "Show list");
+    EXPECT_TRUE(list->styleSheet().contains("sd_list_left.png"));
+    // Without a camera: nothing is sent, a snapshot fails, the stop says false.
+    dlgtest::RecordedUi ui;
+    EXPECT_FALSE(page.stopVideo());
+    page.slot_btnSnapClicked();
+    EXPECT_EQ(ui.lastTip(), "Save snap photos failed!");
+    EXPECT_FALSE(page.startVideo(QString(), 0));
 }
