@@ -454,37 +454,35 @@ void ZQSDCardRecordPlayer::slot_btnPlayClicked()
 
 void ZQSDCardRecordPlayer::slot_btnPlayPreClicked()
 {
-    if (!m_pCamera)
-        return;
-    stopVideo();
-    if (m_listDayFiles.isEmpty())
-        return;
-    if (m_nCurRow <= 0) {
-        ZQ_AppManager::Instance()->showTipDlg(tr("Current file is the first video!"));
-        return;
-    }
-    const int row = std::min(m_nCurRow - 1, m_listDayFiles.size() - 1);
-    ui->tableWidget_sdcard->selectRow(row);
-    playEntry(row);
-    slot_updateButtonStatus();
-    QTimer::singleShot(kButtonRefreshMs, this, &ZQSDCardRecordPlayer::slot_updateButtonStatus);
-    update();
+    playNeighbour(-1);
 }
 
 void ZQSDCardRecordPlayer::slot_btnPlayNextClicked()
+{
+    playNeighbour(1);
+}
+
+// Previous (-1) or next (+1) file of the page's list: the playback stops; at an end of the list a
+// tip says so and nothing starts.
+void ZQSDCardRecordPlayer::playNeighbour(int step)
 {
     if (!m_pCamera)
         return;
     stopVideo();
     if (m_listDayFiles.isEmpty())
         return;
-    if (m_nCurRow >= m_listDayFiles.size() - 1) {
+    const int row = m_nCurRow + step;
+    if (step < 0 && m_nCurRow <= 0) {
+        ZQ_AppManager::Instance()->showTipDlg(tr("Current file is the first video!"));
+        return;
+    }
+    if (step > 0 && m_nCurRow >= m_listDayFiles.size() - 1) {
         ZQ_AppManager::Instance()->showTipDlg(tr("Current file is the last video!"));
         return;
     }
-    const int row = std::max(0, m_nCurRow + 1);
-    ui->tableWidget_sdcard->selectRow(row);
-    playEntry(row);
+    const int target = std::max(0, std::min(row, m_listDayFiles.size() - 1));
+    ui->tableWidget_sdcard->selectRow(target);
+    playEntry(target);
     slot_updateButtonStatus();
     QTimer::singleShot(kButtonRefreshMs, this, &ZQSDCardRecordPlayer::slot_updateButtonStatus);
     update();

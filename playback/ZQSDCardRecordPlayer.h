@@ -128,6 +128,7 @@ private:
     // Shows a start that did not happen: the top label and a tip say why, the button says Play.
     void startFailed(const QString& why);
     void playEntry(int row);
+    void playNeighbour(int step);
     void setRange(qint64 first, qint64 last);
 
     std::unique_ptr<Ui::ZQSDCardRecordPlayer> ui;

@@ -1,16 +1,20 @@
 #pragma once
 // What the SD-card page's tests share: a camera whose SD-card video status the test sets (no
 // device behind it), the 200-byte list entries and the list answers (message 425) they build,
-// and the pixels of a window grab.
+// and the file names the table shows.
 #include <QByteArray>
 #include <QImage>
+#include <QLabel>
 #include <QString>
+#include <QStringList>
+#include <QTableWidget>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "camera/ZQ_Camera.h"
+#include "playback/CSDRecordItem.h"
 
 namespace sdtest {
 
@@ -54,6 +58,17 @@ inline QByteArray answer(int total, int first, int last, const std::vector<REC_F
     QByteArray out(reinterpret_cast<const char*>(head), int(sizeof head));
     for (const REC_FILE_INFO& e : entries)
         out.append(reinterpret_cast<const char*>(&e), int(sizeof e));
+    return out;
+}
+
+// The file names the table's rows show, top to bottom.
+inline QStringList rowNames(QTableWidget* t)
+{
+    QStringList out;
+    for (int i = 0; i < t->rowCount(); ++i) {
+        auto* item = qobject_cast<CSDRecordItem*>(t->cellWidget(i, 0));
+        out << (item ? item->findChild<QLabel*>("label_filename")->text() : QString("<none>"));
+    }
     return out;
 }
 

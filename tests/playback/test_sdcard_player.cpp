@@ -23,6 +23,7 @@
 #include <regex>
 
 #include "CamsimFleet.h"
+#include "SDCardFixture.h"
 #include "PlayerFixture.h"
 #include "WidgetTestEnv.h"
 #include "camera/CameraTestUtil.h"
@@ -132,21 +133,20 @@ std::string startReq(const std::string& name, int bpos)
 }
 std::string stopReq(const std::string& name) { return "playback.cgi?cmd=stop&fpath=" + name + "&"; }
 
-QStringList rowNames(QTableWidget* t)
-{
-    QStringList out;
-    for (int i = 0; i < t->rowCount(); ++i) {
-        auto* item = qobject_cast<CSDRecordItem*>(t->cellWidget(i, 0));
-        out << (item ? item->findChild<QLabel*>("label_filename")->text() : QString("<none>"));
-    }
-    return out;
-}
 QStringList names(const std::vector<std::string>& v, size_t from, size_t to)
 {
     QStringList out;
     for (size_t i = from; i < to && i < v.size(); ++i)
         out << QString::fromStdString(v[i]);
     return out;
+}
+
+// The page at its form's size, shown, with its list shown by its button.
+void showWithList(ZQSDCardRecordPlayer& page)
+{
+    page.resize(990, 607);
+    page.show();
+    QTest::mouseClick(page.findChild<QPushButton*>("pushButton_showlist"), Qt::LeftButton);
 }
 
 // A user's double click on a row of the table (shown and scrolled to).
@@ -279,7 +279,7 @@ protected:
     static bool rowsAre(ZQSDCardRecordPlayer& page, const QStringList& rows, int ms = 8000)
     {
         auto* t = page.findChild<QTableWidget*>("tableWidget_sdcard");
-        return fleet::waitServing([&] { return rowNames(t) == rows; }, ms);
+        return fleet::waitServing([&] { return sdtest::rowNames(t) == rows; }, ms);
     }
 
     static inline std::unique_ptr<mp4test::TempDir> s_dir;
@@ -296,9 +296,7 @@ TEST_F(SDCardPlayer, ListsADayByTypeAndPages)
 {
     dlgtest::RecordedUi ui;
     ZQSDCardRecordPlayer page;
-    page.resize(990, 607);
-    page.show();
-    QTest::mouseClick(page.findChild<QPushButton*>("pushButton_showlist"), Qt::LeftButton);
+    showWithList(page);
     auto* table = page.findChild<QTableWidget*>("tableWidget_sdcard");
     auto* label = page.findChild<QLabel*>("label_currentPage");
     Log log(s_a);
@@ -324,7 +322,7 @@ TEST_F(SDCardPlayer, ListsADayByTypeAndPages)
     for (const Query& q : queries) {
         page.slot_getSDFiles(q.type, q.day, s_camA.get());
         EXPECT_EQ(log.wait(kList, q.requests.size()), q.requests) << q.day.toStdString() << " type " << q.type;
-        EXPECT_TRUE(rowsAre(page, q.rows)) << q.day.toStdString() << ": " << rowNames(table).join(",").toStdString();
+        EXPECT_TRUE(rowsAre(page, q.rows)) << q.day.toStdString() << ": " << sdtest::rowNames(table).join(",").toStdString();
         EXPECT_TRUE(fleet::waitServing([&] { return label->text() == q.pageLabel; }, 3000)) << label->text().toStdString();
     }
 
@@ -395,7 +393,7 @@ TEST_F(SDCardPlayer, ListsADayByTypeAndPages)
     page.slot_getSDFiles(1, "2026-12-16", s_camA.get());
     EXPECT_EQ(log.wait(kList, 3), (std::vector<std::string>{listReq(20261215, 1, 0, 0), listReq(20261216, 1, 0, 0),
                                                            listReq(20261216, 1, 0, 19)}));
-    EXPECT_TRUE(rowsAre(page, names(d16, 0, 20))) << rowNames(table).join(",").toStdString();
+    EXPECT_TRUE(rowsAre(page, names(d16, 0, 20))) << sdtest::rowNames(table).join(",").toStdString();
     EXPECT_EQ(label->text(), "1/3");
     widgettest::saveShot(&page, "sdcard_list");
 }
@@ -406,9 +404,7 @@ TEST_F(SDCardPlayer, PlaysAFileRemotelyWithThePicturesOfItsSeconds)
     const auto pictures = playtest::ffmpegPictures(*s_dir, s_clip, kW, kH);
     ASSERT_EQ(pictures.size(), size_t(kClipSeconds * kFps));
     ZQSDCardRecordPlayer page;
-    page.resize(990, 607);
-    page.show();
-    QTest::mouseClick(page.findChild<QPushButton*>("pushButton_showlist"), Qt::LeftButton);
+    showWithList(page);
     auto* table = page.findChild<QTableWidget*>("tableWidget_sdcard");
     auto* playing = page.findChild<QLabel*>("label_playingTime");
     auto* total = page.findChild<QLabel*>("label_totalTime");
@@ -531,9 +527,7 @@ TEST_F(SDCardPlayer, ARefusedStartSaysSoAndASwitchedCameraStopsStreaming)
 {
     dlgtest::RecordedUi ui;
     ZQSDCardRecordPlayer page;
-    page.resize(990, 607);
-    page.show();
-    QTest::mouseClick(page.findChild<QPushButton*>("pushButton_showlist"), Qt::LeftButton);
+    showWithList(page);
     auto* table = page.findChild<QTableWidget*>("tableWidget_sdcard");
     auto* top = page.findChild<QLabel*>("label_tips_top");
     auto* play = page.findChild<QPushButton*>("pushButton_play");

@@ -83,16 +83,6 @@ void deliver(ZQSDCardRecordPlayer& page, sdtest::StatusCamera& cam, const QByteA
     page.slot_recevieMsgCallBack(cam.did(), VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, a.constData(), a.size(), &cam);
 }
 
-QStringList rowNames(QTableWidget* t)
-{
-    QStringList out;
-    for (int i = 0; i < t->rowCount(); ++i) {
-        auto* item = qobject_cast<CSDRecordItem*>(t->cellWidget(i, 0));
-        out << (item ? item->findChild<QLabel*>("label_filename")->text() : QString("<none>"));
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST(SDRecordInfo, KeysCompareExactlyAndNothingElse)
@@ -253,7 +243,7 @@ TEST(SDCardPage, BadAnswersKeepOnlyWholeEntriesAndTextsInsideTheirFields)
     EXPECT_EQ(page.getCamera(), &cam);
     // The query's first answer (a total of 1 asks for nothing more); the cases follow it.
     deliver(page, cam, sdtest::answer(1, 0, 0, {sdtest::entry("first.h264", 1, 1)}));
-    ASSERT_TRUE(widgettest::waitFor([&] { return rowNames(table) == QStringList{"first.h264"}; }, 3000));
+    ASSERT_TRUE(widgettest::waitFor([&] { return sdtest::rowNames(table) == QStringList{"first.h264"}; }, 3000));
 
     const std::string longText(40, '7');
     const std::string fullName(120, 'q');
@@ -276,8 +266,8 @@ TEST(SDCardPage, BadAnswersKeepOnlyWholeEntriesAndTextsInsideTheirFields)
     };
     for (const Case& c : cases) {
         deliver(page, cam, c.bytes);
-        ASSERT_TRUE(widgettest::waitFor([&] { return rowNames(table) == c.rows; }, 3000))
-            << c.what << ": " << rowNames(table).join(",").toStdString();
+        ASSERT_TRUE(widgettest::waitFor([&] { return sdtest::rowNames(table) == c.rows; }, 3000))
+            << c.what << ": " << sdtest::rowNames(table).join(",").toStdString();
         EXPECT_EQ(page.dayList().size(), c.rows.size()) << c.what;
     }
     // Shorter than its head: dropped, the rows stay.
