@@ -162,6 +162,7 @@ void ZQSDCardRecordPlayer::setCamera(ZQ_Camera* camera)
 
 void ZQSDCardRecordPlayer::slot_getSDFiles(int nRecordType, const QString& sdate, ZQ_Camera* camera)
 {
+    ++m_nQuery;
     m_nRecordType = nRecordType;
     m_sDate = sdate;
     setCamera(camera);
@@ -174,6 +175,7 @@ void ZQSDCardRecordPlayer::slot_getSDFiles(int nRecordType, const QString& sdate
 
 void ZQSDCardRecordPlayer::slot_getSDFilesByDate(int nRecordType, const QString& sdate)
 {
+    ++m_nQuery;
     m_nRecordType = nRecordType;
     m_sDate = sdate;
     m_nFirstIndex = 0;
@@ -237,8 +239,13 @@ void ZQSDCardRecordPlayer::dealSDRecordFilesByDayResp(const char* data, int size
         m_bFirstAnswer = false;
         // The query's first request asked for one entry only: now that the total is known, the
         // first page is asked for. Sent after this delivery has returned.
-        if (m_nTotal > 1)
-            QMetaObject::invokeMethod(this, [this] { requestFirstPage(); }, Qt::QueuedConnection);
+        if (m_nTotal > 1) {
+            const int query = m_nQuery;
+            QMetaObject::invokeMethod(this, [this, query] {
+                if (query == m_nQuery)
+                    requestFirstPage();
+            }, Qt::QueuedConnection);
+        }
     }
     QTimer::singleShot(kTableRebuildMs, this, &ZQSDCardRecordPlayer::slot_updateTableView);
 }

@@ -153,4 +153,6 @@ private:
     int m_nSDAudio = 0;
     // List requests sent to the bound camera whose answers have not come yet.
     int m_nPendingListRequests = 0;
+    // Counts the queries, so a follow-up asked for by one query is dropped once another began.
+    int m_nQuery = 0;
 };
