@@ -481,3 +481,22 @@ TEST(SDCardPage, FormAfterConstruction)
     EXPECT_EQ(ui.lastTip(), "Save snap photos failed!");
     EXPECT_FALSE(page.startVideo(QString(), 0));
 }
+
+TEST(SDCardPage, AFirstPageFollowUpIsDroppedOnceANewQueryBegan)
+{
+    dlgtest::RecordedUi ui;
+    sdtest::StatusCamera cam("CAMERA-000000-QUERY");
+    ZQSDCardRecordPlayer page;
+    page.slot_getSDFiles(1, "2026-12-16", &cam);
+    // Its first answer: 45 recordings, so the first page is to be asked for once it has returned.
+    deliver(page, cam, sdtest::answer(45, 0, 0, {sdtest::entry("a.h264", 1, 1)}));
+    // Another day is asked for before that; its answer holds its one recording.
+    page.slot_getSDFilesByDate(1, "2026-12-15");
+    deliver(page, cam, sdtest::answer(1, 0, 0, {sdtest::entry("b.h264", 1, 1)}));
+    auto* label = page.findChild<QLabel*>("label_currentPage");
+    ASSERT_TRUE(widgettest::waitFor([&] { return label->text() == "1/1"; }, 3000)) << label->text().toStdString();
+    auto* table = page.findChild<QTableWidget*>("tableWidget_sdcard");
+    ASSERT_TRUE(widgettest::waitFor([&] { return sdtest::rowNames(table) == QStringList{"b.h264"}; }, 3000))
+        << "the old query's follow-up emptied the list: " << sdtest::rowNames(table).join(",").toStdString();
+    EXPECT_EQ(page.dayList().size(), 1);
+}
