@@ -656,6 +656,11 @@ protected:
     qint64 m_nFrameSignalStampNs = 0;               // camera's thread only
     std::atomic<bool> m_bLiveAudioEnded{false};     // the live-audio worker left its loop
     std::atomic<bool> m_bSDAudioEnded{false};
+    // A remote playback start was sent and no stop since: only its answer starts the SD-card
+    // workers, and only while no stop was sent after that answer came (an answer overtaken by a
+    // stop starts nothing). The generation counts the stops.
+    std::atomic<bool> m_bSDStartPending{false};
+    std::atomic<uint32_t> m_nSDStopGeneration{0};
     std::atomic<bool> m_bSoundAvailable{true};
     std::atomic<bool> m_bMicrophoneAvailable{true};
     std::unique_ptr<ZQ_AudioSink> makeAudioSink();

@@ -422,11 +422,14 @@ int ZQ_Camera::startSDRecordPlay(const QString& path, int startPos)
     lv::writeLE32(p + 4, uint32_t(startPos));
     const QByteArray bytes = path.toUtf8();
     memcpy(p + 8, bytes.constData(), size_t(std::min(bytes.size(), 127)));
+    m_bSDStartPending = true;
     return sendCmd(VXP2P_MSG_START_PLAY_REC_FILE, reinterpret_cast<const char*>(&req), sizeof req) == 0 ? 1 : 0;
 }
 
 int ZQ_Camera::stopSDRecordPlay(const QString& path)
 {
+    m_bSDStartPending = false;
+    ++m_nSDStopGeneration;
     tag_MSG_STOP_PLAY_REC_FILE_REQ req;
     memset(&req, 0, sizeof req);
     const QByteArray bytes = path.toUtf8();
@@ -643,8 +646,13 @@ int ZQ_Camera::dealMsgCallback(unsigned msgId, char* data, unsigned len)
         break;
     case VXP2P_MSG_START_PLAY_REC_FILE_RESP:
         storeReply(VXP2P_MSG_START_PLAY_REC_FILE_RESP, m_stStartPlayResp, data, len);
-        if (len >= 1 && data[0] == 0)
-            runOnCameraThread([this] { slot_startSDVideoThread(); });
+        if (len >= 1 && data[0] == 0 && m_bSDStartPending.exchange(false)) {
+            const uint32_t generation = m_nSDStopGeneration.load();
+            runOnCameraThread([this, generation] {
+                if (generation == m_nSDStopGeneration.load())
+                    slot_startSDVideoThread();
+            });
+        }
         break;
     case VXP2P_MSG_STOP_PLAY_REC_FILE_RESP:
         storeReply(VXP2P_MSG_STOP_PLAY_REC_FILE_RESP, m_stStopPlayResp, data, len);

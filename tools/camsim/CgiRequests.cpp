@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -113,7 +114,7 @@ std::string scheduleKeys(const CamSettings& s, const std::string& prefix)
 bool internalKey(const std::string& k)
 {
     return k.compare(0, 7, "answer.") == 0 || k == "capability" || k == "penc" || k == "now_offset"
-        || k == "mail_test_result" || k.compare(0, 4, "scan") == 0;
+        || k == "mail_test_result" || k.compare(0, 4, "scan") == 0 || k == "sd_zero_length";
 }
 
 std::vector<std::string> split(const std::string& s, char sep)
@@ -196,9 +197,12 @@ std::string uartText(const CamSettings& s)
 }
 
 // The binary file list of a day: head (device word, total, bno, eno, 8 bytes), then the entries
-// bno..eno that exist, from the recordings of the SD folder.
-std::string fileList(const CamOptions& o, const CgiRequest& req)
+// bno..eno that exist, from the recordings of the SD folder. The recordings named in the setting
+// sd_zero_length (comma-separated file names) are listed with a length field of 0, as some
+// cameras send it.
+std::string fileList(const CamSettings& s, const CamOptions& o, const CgiRequest& req)
 {
+    const std::vector<std::string> zeroLength = split(s.get("sd_zero_length"), ',');
     const std::vector<SdRecording> files =
         SdDayFiles(ListSdCard(o.sdDir, o.fps), atoi(req.value("ymd").c_str()), atoi(req.value("rectype").c_str()));
     const int total = int(files.size());
@@ -217,7 +221,7 @@ std::string fileList(const CamOptions& o, const CgiRequest& req)
         strncpy(e.start_time, f.startText().c_str(), sizeof(e.start_time) - 1);
         strncpy(e.end_time, f.endText().c_str(), sizeof(e.end_time) - 1);
         e.rectype = uint8_t(f.type);
-        e.length = f.seconds;
+        e.length = std::find(zeroLength.begin(), zeroLength.end(), f.name) == zeroLength.end() ? f.seconds : 0;
         e.size = int32_t((f.bytes + 1023) / 1024);
         strncpy(e.name, f.name.c_str(), sizeof(e.name) - 1);
         out.append(reinterpret_cast<const char*>(&e), sizeof(e));
@@ -467,7 +471,7 @@ bool AnswerDeviceRequest(CamSettings& s, const CamOptions& o, DeviceRequestState
         if (req.name == "ipush_set.cgi")
             text += "enable=" + num(s, "push_enable") + ";\r\n";
     } else if (command == 425) {
-        text = fileList(o, req);
+        text = fileList(s, o, req);
     } else if (command == 427) {
         const std::string path = req.value("fpath");
         text = "result=0;\r\naparam=" + num(s, "aparam") + ";\r\nbpos=" + req.value("bpos") + ";\r\nfpath=\"" + path

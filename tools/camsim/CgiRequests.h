@@ -10,7 +10,8 @@
 // The mail test result: mail_test_result=LIST, numbers separated by commas (default 0); each
 // answer gives the next one, the last repeating (4,4,0: testing twice, then sent).
 // Lists: scan_count=N and scanI=ssid|mac|security|dbm0|dbm1|mode|channel (Wi-Fi scan). The
-// recording day and file lists come from the files of the SD folder (SdCard.h).
+// recording day and file lists come from the files of the SD folder (SdCard.h);
+// sd_zero_length=NAME,... lists those files with a length field of 0.
 // penc=1 makes the texts the device codes go out percent-coded; capability=TEXT is sent as the
 // capability answer after every accepted login.
 #include <string>

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -442,22 +443,35 @@ void MediaStreams::talkLoop()
         fclose(f);
 }
 
-void MediaStreams::playbackLoop(std::string path)
+void MediaStreams::playbackLoop(std::string path, int startSecond)
 {
     const std::vector<MediaFrame> frames = SplitAccessUnits(readFile(path));
-    const auto step = std::chrono::microseconds(1000000 / (m_opt.fps > 0 ? m_opt.fps : 25));
-    for (uint32_t n = 0; n < frames.size() && m_playRun && !m_end; ++n) {
+    const int fps = m_opt.fps > 0 ? m_opt.fps : 25;
+    const auto step = std::chrono::microseconds(1000000 / fps);
+    // Playback begins at the key frame at or before the asked second; each frame is stamped with
+    // its place in the file (milliseconds from the file's start), so a client reads the second it
+    // shows from the stamp.
+    uint32_t first = 0;
+    const int64_t wanted = startSecond > 0 ? int64_t(startSecond) * fps : 0;
+    for (uint32_t n = 0; n < frames.size() && int64_t(n) <= wanted; ++n)
+        if (frames[n].key)
+            first = n;
+    auto stampOf = [fps](uint32_t n) { return std::max<uint64_t>(1, uint64_t(n) * 1000 / uint64_t(fps)); };
+    for (uint32_t n = first; n < frames.size() && m_playRun && !m_end; ++n) {
         const MediaFrame& f = frames[n];
         if (f.bytes.size() > vxmedia::kMaxVideoLen)
             continue;
-        const std::string head = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, uint32_t(f.bytes.size()), 1, n, 0);
+        const std::string head = makeAvHead(f.key ? vxmedia::kFrameI : vxmedia::kFrameP, uint32_t(f.bytes.size()), 1,
+                                            n, 0, kByte27, stampOf(n));
         if (!writeAll(1, head + f.bytes, m_playRun))
             return;
         std::this_thread::sleep_for(step);
     }
     if (m_playRun && !m_end) {
         m_log.line("PLAYBACK END " + std::to_string(frames.size()));
-        writeAll(1, makeAvHead(vxmedia::kFrameEnd, 0, 1, uint32_t(frames.size()), 0), m_playRun);
+        writeAll(1, makeAvHead(vxmedia::kFrameEnd, 0, 1, uint32_t(frames.size()), 0, kByte27,
+                               stampOf(uint32_t(frames.size()))),
+                 m_playRun);
     }
 }
 
@@ -498,20 +512,25 @@ bool MediaStreams::onRequest(const CgiRequest& req, std::vector<CgiReply>* repli
             const size_t slash = name.find_last_of('/');
             if (slash != std::string::npos)
                 name = name.substr(slash + 1);
-            if (!name.empty() && name != "." && name != "..")
+            if (!name.empty() && name != "." && name != "..") {
                 m_pendingPlayback = m_opt.sdDir + "/" + name;
+                m_pendingBpos = std::max(0, atoi(req.value("bpos").c_str()));
+            }
         }
         return false;
     }
     return false;
 }
 
-void MediaStreams::afterAnswer()
+void MediaStreams::afterAnswer(bool playbackStarted)
 {
     if (m_pendingPlayback.empty())
         return;
     std::string path;
     path.swap(m_pendingPlayback);
+    if (!playbackStarted)
+        return;
+    const int bpos = m_pendingBpos;
     m_playRun = true;
-    m_play = std::thread([this, path] { playbackLoop(path); });
+    m_play = std::thread([this, path, bpos] { playbackLoop(path, bpos); });
 }

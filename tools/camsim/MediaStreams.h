@@ -55,15 +55,16 @@ public:
     // those that the media answers itself (replies appended); false for the others, which the
     // CGI answers handle (an SD playback start is also noted here and starts after its answer).
     bool onRequest(const CgiRequest& req, std::vector<CgiReply>* replies);
-    // Called after the answers of a request went out.
-    void afterAnswer();
+    // Called after the answers of a request went out; an SD playback start noted by onRequest
+    // plays only when its answer said result 0 (playbackStarted), else it is forgotten.
+    void afterAnswer(bool playbackStarted);
 
 private:
     void videoLoop();
     void audioLoop();
     void alarmLoop();
     void talkLoop();
-    void playbackLoop(std::string path);
+    void playbackLoop(std::string path, int startSecond);
     bool writeAll(uint8_t channel, const std::string& bytes, const std::atomic<bool>& run);
     void stopThread(std::thread& t, std::atomic<bool>& run);
 
@@ -74,5 +75,6 @@ private:
     std::atomic<bool> m_videoRun{false}, m_audioRun{false}, m_playRun{false}, m_talkRun{false};
     std::thread m_video, m_audio, m_alarm, m_talk, m_play;
     std::string m_pendingPlayback;  // an SD playback start waiting for its answer to go out
+    int m_pendingBpos = 0;          // its second to start at
     std::mutex m_talkFileLock;
 };

@@ -135,7 +135,13 @@ void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std:
         sendAnswer(handle, r.command, r.text);
     if (o.loginAccepted)
         inject(handle);
-    media->afterAnswer();
+    // A playback start plays only when it was answered with success (a scripted refusal or
+    // silence starts no stream).
+    bool playbackStarted = false;
+    for (const CgiReply& r : o.replies)
+        if (r.command == 427 && r.text.compare(0, 9, "result=0;") == 0)
+            playbackStarted = true;
+    media->afterAnswer(playbackStarted);
 }
 
 void P2PFrontEnd::serve(int handle, const std::atomic<bool>& stop)
