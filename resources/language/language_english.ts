@@ -59,6 +59,25 @@
     </message>
 </context>
 <context>
+    <name>CSDRecordItem</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11111</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTopBigButton</name>
     <message>
         <source>Form</source>
@@ -367,6 +386,103 @@ Please check the media service plugins are installed.</source>
     <name>ZQMP4PlayerDlg</name>
     <message>
         <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQSDCardRecordPlayer</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1
+Begin: %2
+End: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current is the last page!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current is the first page!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera is offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play video failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current file is the first video!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current file is the last video!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save snap photos successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save snap photos failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play next video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play previous video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap one picture</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
