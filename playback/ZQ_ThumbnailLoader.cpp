@@ -1,30 +1,61 @@
 #include "playback/ZQ_ThumbnailLoader.h"
 
 #include <QFileInfo>
-#include <QRunnable>
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 
 ZQ_ThumbnailLoader::ZQ_ThumbnailLoader(const QSize& box, qint64 cacheBytes, QObject* parent)
     : QObject(parent)
     , m_box(box)
     , m_cache(int(std::min<qint64>(cacheBytes, INT_MAX)))
-    , m_shared(std::make_shared<Shared>())
+    , m_work(std::make_shared<Work>())
 {
-    m_shared->owner = this;
-    m_pool.setMaxThreadCount(std::max(1, std::min(4, QThread::idealThreadCount())));
+    m_work->owner = this;
+    const int threads = std::max(1, std::min(4, QThread::idealThreadCount()));
+    for (int i = 0; i < threads; ++i)
+        m_workers.emplace_back(&ZQ_ThumbnailLoader::workerLoop, m_work);
 }
 
 ZQ_ThumbnailLoader::~ZQ_ThumbnailLoader()
 {
-    m_pool.clear();
     {
-        std::lock_guard<std::mutex> lock(m_shared->mutex);
-        m_shared->owner = nullptr;
+        std::lock_guard<std::mutex> lock(m_work->mutex);
+        m_work->owner = nullptr;
+        m_work->jobs.clear();
+        m_work->stop = true;
     }
-    // A read under way finishes on its own and posts nothing; the pool waits for it as it goes.
-    m_pool.waitForDone(10000);
+    m_work->wake.notify_all();
+    // A read under way ends with its picture; the worker then sees the stop flag.
+    for (std::thread& t : m_workers)
+        t.join();
+}
+
+void ZQ_ThumbnailLoader::workerLoop(const std::shared_ptr<Work>& work)
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(work->mutex);
+            while (!work->stop && work->jobs.empty())
+                work->wake.wait_for(lock, std::chrono::milliseconds(200));
+            if (work->stop)
+                return;
+            job = std::move(work->jobs.front());
+            work->jobs.pop_front();
+        }
+        QImage image = ZQ_PictureLoader::loadThumbnail(job.path, job.box, job.maxPixels);
+        std::lock_guard<std::mutex> lock(work->mutex);
+        if (work->stop)
+            return;
+        work->results.push_back({std::move(job), std::move(image)});
+        if (work->owner && !work->pokePending) {
+            work->pokePending = true;
+            QMetaObject::invokeMethod(work->owner, &ZQ_ThumbnailLoader::drainResults, Qt::QueuedConnection);
+        }
+    }
 }
 
 ZQ_ThumbnailLoader::Key ZQ_ThumbnailLoader::keyOf(const QString& path)
@@ -51,45 +82,48 @@ QPixmap ZQ_ThumbnailLoader::request(const QString& path, bool* found)
     if (m_pending.contains(path))
         return QPixmap();
     m_pending.insert(path);
-    const QSize box = m_box;
-    const qint64 maxPixels = m_maxPixels;
-    std::shared_ptr<Shared> shared = m_shared;
-    QRunnable* job = QRunnable::create([shared, path, key, box, maxPixels]() {
-        {
-            std::lock_guard<std::mutex> lock(shared->mutex);
-            if (!shared->owner)
-                return;
-        }
-        const QImage image = ZQ_PictureLoader::loadThumbnail(path, box, maxPixels);
-        std::lock_guard<std::mutex> lock(shared->mutex);
-        if (ZQ_ThumbnailLoader* owner = shared->owner)
-            QMetaObject::invokeMethod(
-                owner, [owner, path, key, image]() { owner->deliver(path, key, image); }, Qt::QueuedConnection);
-    });
-    m_pool.start(job);
+    Job job;
+    job.path = QString(path.constData(), path.size());  // no data shared with the caller's text
+    job.key = key;
+    job.box = m_box;
+    job.maxPixels = m_maxPixels;
+    {
+        std::lock_guard<std::mutex> lock(m_work->mutex);
+        m_work->jobs.push_back(std::move(job));
+    }
+    m_work->wake.notify_one();
     return QPixmap();
 }
 
-void ZQ_ThumbnailLoader::deliver(const QString& path, const Key& key, const QImage& image)
+void ZQ_ThumbnailLoader::drainResults()
 {
-    m_pending.remove(path);
-    auto* e = new Entry;
-    e->key = key;
-    e->pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
-    const qint64 bytes = image.isNull() ? 1 : qint64(image.sizeInBytes());
-    const QPixmap pixmap = e->pixmap;
-    m_cache.insert(path, e, int(std::min<qint64>(bytes, INT_MAX)));
-    emit sig_thumbnailReady(path, pixmap);
+    std::deque<Result> results;
+    {
+        std::lock_guard<std::mutex> lock(m_work->mutex);
+        results.swap(m_work->results);
+        m_work->pokePending = false;
+    }
+    for (Result& r : results) {
+        const QString path = r.job.path;
+        m_pending.remove(path);
+        auto* e = new Entry;
+        e->key = r.job.key;
+        e->pixmap = r.image.isNull() ? QPixmap() : QPixmap::fromImage(r.image);
+        const qint64 bytes = r.image.isNull() ? 1 : qint64(r.image.sizeInBytes());
+        const QPixmap pixmap = e->pixmap;
+        m_cache.insert(path, e, int(std::min<qint64>(bytes, INT_MAX)));
+        emit sig_thumbnailReady(path, pixmap);
+    }
 }
 
 void ZQ_ThumbnailLoader::cancelPending()
 {
-    m_pool.clear();
-    // Reads already running still deliver; the ones dropped may be asked for again.
-    m_pending.clear();
-}
-
-bool ZQ_ThumbnailLoader::waitIdle(int timeoutMs)
-{
-    return m_pool.waitForDone(timeoutMs);
+    std::deque<Job> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_work->mutex);
+        dropped.swap(m_work->jobs);
+    }
+    // Reads already running still deliver; the dropped ones may be asked for again.
+    for (const Job& j : dropped)
+        m_pending.remove(j.path);
 }

@@ -5,22 +5,27 @@
 // whose header announces more pixels than the limit, or that cannot be read, arrives as a null
 // pixmap. Created and used on the user-interface thread only.
 //
-// Workers reach this object only through its Shared record: the destructor detaches it under the
-// record's mutex, after which no worker posts anything here; queued deliveries already posted are
-// dropped by Qt with the object.
+// Hand-over: the loader and its workers share only the Work record. Lock order: Work::mutex alone.
+// Jobs go in and results come out under that mutex; a worker pokes the loader with a queued call
+// that carries nothing, and the loader drains the results under the mutex. The destructor raises
+// the stop flag, detaches itself from the record under the mutex and joins the workers.
 
 #include <QCache>
 #include <QDateTime>
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
 #include <QString>
-#include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "widgets/ZQ_PictureLoader.h"
 
@@ -40,8 +45,6 @@ public:
     QPixmap request(const QString& path, bool* found);
     // Drops the reads that have not started (a new list replaces the old one).
     void cancelPending();
-    // Waits (at most timeoutMs, monotonic) until no read runs; true when none does.
-    bool waitIdle(int timeoutMs);
 
     int cachedCount() const { return m_cache.count(); }
     qint64 cachedBytes() const { return m_cache.totalCost(); }
@@ -50,15 +53,31 @@ signals:
     void sig_thumbnailReady(const QString& path, const QPixmap& pixmap);
 
 private:
-    struct Shared {
-        std::mutex mutex;
-        ZQ_ThumbnailLoader* owner = nullptr;  // guarded by mutex; null once the loader is going
-    };
     struct Key {
         qint64 size = -1;
         QDateTime modified;
     };
-    void deliver(const QString& path, const Key& key, const QImage& image);
+    struct Job {
+        QString path;  // a copy of its own
+        Key key;
+        QSize box;
+        qint64 maxPixels = 0;
+    };
+    struct Result {
+        Job job;
+        QImage image;
+    };
+    struct Work {
+        std::mutex mutex;
+        std::condition_variable wake;     // a job queued, or stop
+        std::deque<Job> jobs;             // guarded by mutex
+        std::deque<Result> results;       // guarded by mutex
+        ZQ_ThumbnailLoader* owner = nullptr;  // guarded by mutex; null once the loader is going
+        bool pokePending = false;         // guarded by mutex: a drain call is queued
+        std::atomic<bool> stop{false};
+    };
+    static void workerLoop(const std::shared_ptr<Work>& work);
+    void drainResults();
     static Key keyOf(const QString& path);
 
     // --- User-interface thread only.
@@ -70,6 +89,6 @@ private:
     };
     QCache<QString, Entry> m_cache;  // by path; cost: the pixmap's bytes (1 for a null one)
     QSet<QString> m_pending;         // queued or running reads
-    std::shared_ptr<Shared> m_shared;
-    QThreadPool m_pool;
+    std::shared_ptr<Work> m_work;
+    std::vector<std::thread> m_workers;
 };
