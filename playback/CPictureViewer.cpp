@@ -143,26 +143,26 @@ void CPictureViewer::updateTableWidget(bool bChecked)
     t->setRowCount(m_dayFiles.size());
     for (int row = 0; row < m_dayFiles.size(); ++row) {
         const QFileInfo& file = m_dayFiles.at(row);
-        const QString path = file.absoluteFilePath();
-        auto* item = new QTableWidgetItem(file.baseName());
-        item->setData(Qt::UserRole, path);
-        item->setToolTip(tr("Directory") + ":" + QDir::toNativeSeparators(file.absolutePath()));
-        item->setFlags((item->flags() & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable);
-        item->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
-        bool found = false;
-        const QPixmap thumb = m_pThumbnails->request(path, &found);
-        if (found) {
-            if (!thumb.isNull())
-                item->setIcon(QIcon(thumb));
-        } else {
-            m_rowsWaiting.insert(path, row);
-            ++m_nPendingIcons;
-        }
+        QTableWidgetItem* item = ZQ_RecordTable::newFileItem(file, tr("Directory"), bChecked);
+        attachThumbnail(item, row, file.absoluteFilePath());
         t->setItem(row, 0, item);
     }
     t->setUpdatesEnabled(true);
     if (m_nPendingIcons == 0)
         emit sig_iconsComplete();
+}
+
+void CPictureViewer::attachThumbnail(QTableWidgetItem* item, int row, const QString& path)
+{
+    bool found = false;
+    const QPixmap thumb = m_pThumbnails->request(path, &found);
+    if (found) {
+        if (!thumb.isNull())
+            item->setIcon(QIcon(thumb));
+        return;
+    }
+    m_rowsWaiting.insert(path, row);
+    ++m_nPendingIcons;
 }
 
 void CPictureViewer::slot_thumbnailReady(const QString& path, const QPixmap& pixmap)
@@ -190,23 +190,12 @@ void CPictureViewer::slot_updateTable(const QString& day)
 
 int CPictureViewer::getSelectCount()
 {
-    int n = 0;
-    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        const QTableWidgetItem* item = ui->tableWidget->item(row, 0);
-        n += item && item->checkState() == Qt::Checked;
-    }
-    return n;
+    return ZQ_RecordTable::checkedCount(ui->tableWidget);
 }
 
 QStringList CPictureViewer::getSelectFileNames()
 {
-    QStringList out;
-    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        const QTableWidgetItem* item = ui->tableWidget->item(row, 0);
-        if (item && item->checkState() == Qt::Checked)
-            out << item->data(Qt::UserRole).toString();
-    }
-    return out;
+    return ZQ_RecordTable::checkedPaths(ui->tableWidget);
 }
 
 void CPictureViewer::slot_showBigImageDlg()
@@ -325,15 +314,7 @@ void CPictureViewer::loadImages(const QStringList& fileNames)
                                   QFileInfo::exists(hiDpi) ? QFileInfo(hiDpi).fileName() : tr("<None>"))
                              .arg(size.width())
                              .arg(size.height()));
-        bool found = false;
-        const QPixmap thumb = m_pThumbnails->request(path, &found);
-        if (found) {
-            if (!thumb.isNull())
-                item->setIcon(QIcon(thumb));
-        } else {
-            m_rowsWaiting.insert(path, row);
-            ++m_nPendingIcons;
-        }
+        attachThumbnail(item, row, path);
         t->setItem(row, 0, item);
     }
 }

@@ -82,6 +82,8 @@ private:
     void setupTable();
     void createActions();
     void slot_thumbnailReady(const QString& path, const QPixmap& pixmap);
+    // The row's icon from the cache, or the row noted as waiting for its thumbnail.
+    void attachThumbnail(QTableWidgetItem* item, int row, const QString& path);
 
     std::unique_ptr<Ui::CPictureViewer> ui;
     QAction* m_pAddSampleAction = nullptr;  // children of this widget

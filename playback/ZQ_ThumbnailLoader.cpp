@@ -53,7 +53,7 @@ void ZQ_ThumbnailLoader::workerLoop(const std::shared_ptr<Work>& work)
         work->results.push_back({std::move(job), std::move(image)});
         if (work->owner && !work->pokePending) {
             work->pokePending = true;
-            QMetaObject::invokeMethod(work->owner, &ZQ_ThumbnailLoader::drainResults, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(work->owner, "drainResults", Qt::QueuedConnection);
         }
     }
 }

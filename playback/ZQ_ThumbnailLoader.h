@@ -77,7 +77,8 @@ private:
         std::atomic<bool> stop{false};
     };
     static void workerLoop(const std::shared_ptr<Work>& work);
-    void drainResults();
+    // The queued poke from a worker: takes the finished reads under the mutex and hands them on.
+    Q_INVOKABLE void drainResults();
     static Key keyOf(const QString& path);
 
     // --- User-interface thread only.

@@ -125,6 +125,7 @@ TEST(PlaybackPage, TreesPressesModesAndLock)
     EXPECT_EQ(page.sdRecordType(), 3);
     EXPECT_EQ(page.currentDay(), today);
     EXPECT_TRUE(page.pictureViewer()->dayList().isEmpty());
+    EXPECT_TRUE(page.styleSheet().contains("groupBox_localMediaType")) << page.styleSheet().toStdString();
 
     // Trees: both cameras locally, the P2P one only on the SD side, every group in both.
     EXPECT_NE(page.localTree()->getDeviceItem(d.p2p), nullptr);
