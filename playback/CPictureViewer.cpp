@@ -109,8 +109,8 @@ bool CPictureViewer::loadAllFiles()
     QDir dir(m_sCurrentDir);
     if (m_sCurrentDir.isEmpty() || !dir.exists())
         return false;
-    m_allFiles = dir.entryInfoList(QStringList() << QStringLiteral("*.png"), QDir::Files | QDir::NoSymLinks,
-                                   QDir::Time);
+    // Newest first; a day folder can hold thousands of snapshots, so each time is read once.
+    m_allFiles = ZQ_RecordTable::listNewestFirst(m_sCurrentDir, QStringLiteral("*.png"));
     m_dayFiles = m_allFiles;
     return true;
 }

@@ -1,9 +1,14 @@
 #include "playback/ZQ_RecordTable.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QHeaderView>
 #include <QStringList>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace ZQ_RecordTable {
 
@@ -14,6 +19,31 @@ void setupOneColumn(QTableWidget* table, const QString& header)
     table->horizontalHeader()->setDefaultSectionSize(90);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setVisible(false);
+}
+
+QList<QFileInfo> listNewestFirst(const QString& directory, const QString& pattern)
+{
+    struct Entry {
+        qint64 modified;
+        QFileInfo info;
+    };
+    std::vector<Entry> entries;
+    QDirIterator it(directory, QStringList() << pattern, QDir::Files | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        entries.push_back({fi.lastModified().toMSecsSinceEpoch(), fi});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.modified != b.modified)
+            return a.modified > b.modified;
+        return a.info.fileName() < b.info.fileName();
+    });
+    QList<QFileInfo> out;
+    out.reserve(int(entries.size()));
+    for (const Entry& e : entries)
+        out.append(e.info);
+    return out;
 }
 
 int checkedCount(QTableWidget* table)

@@ -1,6 +1,10 @@
 #include "playback/ZQ_ThumbnailLoader.h"
 
 #include <QFileInfo>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <QThread>
 
 #include <algorithm>
@@ -35,6 +39,8 @@ ZQ_ThumbnailLoader::~ZQ_ThumbnailLoader()
 
 void ZQ_ThumbnailLoader::workerLoop(const std::shared_ptr<Work>& work)
 {
+    // Thumbnails are background work: the user-interface thread goes first when cores are short.
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
     for (;;) {
         Job job;
         {
@@ -87,11 +93,15 @@ QPixmap ZQ_ThumbnailLoader::request(const QString& path, bool* found)
     job.key = key;
     job.box = m_box;
     job.maxPixels = m_maxPixels;
+    bool wasEmpty = false;
     {
         std::lock_guard<std::mutex> lock(m_work->mutex);
+        wasEmpty = m_work->jobs.empty();
         m_work->jobs.push_back(std::move(job));
     }
-    m_work->wake.notify_one();
+    // Workers sleep only on an empty queue: one wake-up of all of them serves a whole list.
+    if (wasEmpty)
+        m_work->wake.notify_all();
     return QPixmap();
 }
 

@@ -79,10 +79,13 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     int count = 1000;
+    bool bare = true;
     QString keep;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--count"))
             count = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--bare"))
+            bare = std::atoi(argv[i + 1]) != 0;
         else if (!std::strcmp(argv[i], "--keep"))
             keep = QString::fromLocal8Bit(argv[i + 1]);
     }
@@ -119,7 +122,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     qint64 decodedBytes = 0;
-    for (const QString& f : files) {
+    for (const QString& f : bare ? files : QStringList()) {
         QImageReader r(f);
         const QImage img = r.read();
         decodedBytes += img.sizeInBytes();
@@ -151,7 +154,11 @@ int main(int argc, char** argv)
     probe.start();
     measuring = true;
     clock.restart();
-    viewer.slot_loadImages(dir, day);
+    // What the page's slot_loadImages does, in its two steps.
+    viewer.slot_loadImagesByPath(dir);
+    const double listMs = double(clock.nsecsElapsed()) / 1e6;
+    viewer.slot_updateTable(day);
+    const double tableMs = double(clock.nsecsElapsed()) / 1e6 - listMs;
     QElapsedTimer limit;
     limit.start();
     while (!complete && limit.elapsed() < 600000)
@@ -181,6 +188,8 @@ int main(int argc, char** argv)
     std::printf("%-44s %12s %12s %s\n", "measure", "browser", "reference", "target");
     std::printf("%-44s %12.0f %12.0f %s\n", "every icon shown / bare sequential decode, ms", iconsMs, bareMs,
                 iconsMs <= 1.2 * bareMs ? "<= 1.2 x  ok" : "<= 1.2 x  MISSED");
+    std::printf("%-44s %12.0f %12s %s\n", "folder listed (UI thread), ms", listMs, "-", "");
+    std::printf("%-44s %12.0f %12s %s\n", "table built (UI thread), ms", tableMs, "-", "");
     std::printf("%-44s %12lld %12s %s\n", "longest UI stall while icons arrive, ms", (long long)worstLateMs, "-",
                 worstLateMs <= 100 ? "<= 100  ok" : "<= 100  MISSED");
     std::printf("%-44s %12.1f %12.1f %s\n", "RSS growth after build / thumbnails, MiB", growthBuilt, thumbMiB,
