@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "camera/ZQ_Camera.h"
-#include "widgets/ZQ_PictureLoader.h"
+#include "core/utils/ZQ_PictureLoader.h"
 
 ZQImageWgt::ZQImageWgt(QWidget* parent) : QWidget(parent) {}
 

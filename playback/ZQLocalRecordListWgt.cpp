@@ -126,11 +126,7 @@ bool ZQLocalRecordListWgt::updateTableWidget(bool bChecked)
     for (const QFileInfo& file : m_dayFiles) {
         const int row = t->rowCount();
         t->insertRow(row);
-        auto* item = new QTableWidgetItem(file.baseName());
-        item->setData(Qt::UserRole, file.absoluteFilePath());
-        item->setToolTip(tr("Directory") + ":" + QDir::toNativeSeparators(file.absolutePath()));
-        item->setFlags((item->flags() & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable);
-        item->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
+        QTableWidgetItem* item = ZQ_RecordTable::newFileItem(file, tr("Directory"), bChecked);
         t->setItem(row, 0, item);
     }
     return true;
@@ -145,23 +141,12 @@ void ZQLocalRecordListWgt::slot_updateTable(const QString& day)
 
 int ZQLocalRecordListWgt::getSelectCount()
 {
-    int n = 0;
-    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        const QTableWidgetItem* item = ui->tableWidget->item(row, 0);
-        n += item && item->checkState() == Qt::Checked;
-    }
-    return n;
+    return ZQ_RecordTable::checkedCount(ui->tableWidget);
 }
 
 QStringList ZQLocalRecordListWgt::getSelectFileNames()
 {
-    QStringList out;
-    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        const QTableWidgetItem* item = ui->tableWidget->item(row, 0);
-        if (item && item->checkState() == Qt::Checked)
-            out << item->data(Qt::UserRole).toString();
-    }
-    return out;
+    return ZQ_RecordTable::checkedPaths(ui->tableWidget);
 }
 
 void ZQLocalRecordListWgt::slot_tableItemClicked(QTableWidgetItem* item)

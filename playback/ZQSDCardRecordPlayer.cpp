@@ -19,7 +19,7 @@
 #include "core/utils/ZQ_Utils.h"
 #include "playback/CSDRecordItem.h"
 #include "ui_ZQSDCardRecordPlayer.h"
-#include "widgets/ZQ_PictureLoader.h"
+#include "core/utils/ZQ_PictureLoader.h"
 #include "widgets/ZQ_StatePicture.h"
 
 namespace {

@@ -1,42 +1,101 @@
 #include "playback/ZQ_PlayBackWnd.h"
 
-#include <QHBoxLayout>
-#include <QTabWidget>
+#include <QDir>
+#include <QEvent>
+#include <QTextCharFormat>
+#include <QTimer>
+#include <QVBoxLayout>
 
+#include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
+#include "core/app/ZQ_AppManager.h"
+#include "core/database/ZQ_DBManager.h"
 #include "core/records/ZQ_GroupInfo.h"
+#include "core/utils/ZQ_Utils.h"
 #include "devicetree/CDeviceTree.h"
+#include "devicetree/CDeviceTreeRow.h"
+#include "playback/CPictureViewer.h"
+#include "playback/ZQLocalRecordListWgt.h"
+#include "ui_ZQ_PlayBackWnd.h"
 
-ZQ_PlayBackWnd::ZQ_PlayBackWnd(QWidget* parent) : CCustomizedWidget(parent)
+namespace {
+
+const char* const kDayFormat = "yyyy-MM-dd";
+
+CDeviceTree* treeIn(QWidget* background, const char* name)
 {
-    setObjectName(QStringLiteral("ZQ_PlayBackWnd"));
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(background);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_pTabs = new QTabWidget(this);
-    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
-
-    auto* localPage = new QWidget;
-    localPage->setObjectName(QStringLiteral("tab_local"));
-    auto* localLayout = new QHBoxLayout(localPage);
-    m_pLocalTree = new CDeviceTree(localPage);
-    m_pLocalTree->setObjectName(QStringLiteral("localDeviceTree"));
-    localLayout->addWidget(m_pLocalTree);
-    m_pTabs->addTab(localPage, tr("Local Record"));
-
-    auto* sdPage = new QWidget;
-    sdPage->setObjectName(QStringLiteral("tab_sdcard"));
-    auto* sdLayout = new QHBoxLayout(sdPage);
-    m_pSDCardTree = new CDeviceTree(sdPage);
-    m_pSDCardTree->setObjectName(QStringLiteral("sdCardDeviceTree"));
-    sdLayout->addWidget(m_pSDCardTree);
-    m_pTabs->addTab(sdPage, tr("SD Card Record"));
-
-    layout->addWidget(m_pTabs);
-    slot_updateDeviceList();
+    layout->setSpacing(0);
+    auto* tree = new CDeviceTree(background);
+    tree->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(tree);
+    return tree;
 }
 
-void ZQ_PlayBackWnd::fillDeviceTree(CDeviceTree* tree)
+} // namespace
+
+ZQ_PlayBackWnd::ZQ_PlayBackWnd(QWidget* parent)
+    : CCustomizedWidget(parent)
+    , ui(new Ui::ZQ_PlayBackWnd)
 {
+    ui->setupUi(this);
+    m_strCurrentDay = QDate::currentDate().toString(kDayFormat);
+    m_strDeviceDir.clear();
+    m_bPictureMode = true;
+    m_nSDRecordType = 3;
+
+    m_pLocalTree = treeIn(ui->widget_localTreeBg, "localDeviceTree");
+    m_pSDCardTree = treeIn(ui->widget_sdTreeBg, "sdCardDeviceTree");
+    connect(m_pLocalTree, qOverload<ZQ_Camera*, void*>(&CDeviceTree::sig_leftPressed_device), this,
+            &ZQ_PlayBackWnd::slot_leftPressed_device);
+    connect(m_pSDCardTree, qOverload<ZQ_Camera*, void*>(&CDeviceTree::sig_leftPressed_device), this,
+            &ZQ_PlayBackWnd::slot_leftPressed_device_sd);
+
+    ZQ_Utils::SetWidgetCSSStyle(this, ZQ_AppManager::getStyleDir() + QDir::separator() + "playback.css", true);
+
+    connect(ui->tabWidget_deviceList, &QTabWidget::tabBarClicked, this, &ZQ_PlayBackWnd::slot_tabClicked);
+    connect(ui->calendarWidget_localRecord, &QCalendarWidget::clicked, this,
+            &ZQ_PlayBackWnd::slot_localRecordCalenderWidgetClicked);
+    connect(ui->calendarWidget_sdCardRecord, &QCalendarWidget::clicked, this,
+            &ZQ_PlayBackWnd::slot_sdRecordCalenderWidgetClicked);
+    connect(ui->radioButton_localPicture, &QRadioButton::clicked, this, &ZQ_PlayBackWnd::slot_radioBtnPictureClicked);
+    connect(ui->radioButton_localVideo, &QRadioButton::clicked, this, &ZQ_PlayBackWnd::slot_radioBtnVideoClicked);
+    connect(ui->radioButton_sdRecordPlan, &QRadioButton::clicked, this,
+            &ZQ_PlayBackWnd::slot_radioBtnSDRecordPlanClicked);
+    connect(ui->radioButton_sdRecordAlarm, &QRadioButton::clicked, this,
+            &ZQ_PlayBackWnd::slot_radioBtnSDRecordAlarmClicked);
+    connect(this, qOverload<QString, QString>(&ZQ_PlayBackWnd::sig_searchLocalPicture), ui->widget_localPicture,
+            &CPictureViewer::slot_loadImages);
+    connect(this, qOverload<QString>(&ZQ_PlayBackWnd::sig_searchLocalPicture), ui->widget_localPicture,
+            &CPictureViewer::slot_updateTable);
+
+    ui->radioButton_localPicture->setChecked(true);
+    if (!isLockedScreen()) {
+        m_bPictureMode = true;
+        ui->widget_localPicture->slot_loadImages(m_strDeviceDir, m_strCurrentDay);
+        ui->stackedWidget_media->setCurrentIndex(0);
+    }
+    slot_updateDeviceList();
+    if (!isLockedScreen()) {
+        ui->stackedWidget_media->setCurrentIndex(0);
+        ui->stackedWidget_right->setCurrentIndex(0);
+    }
+    slot_initCalendar();
+    QTimer::singleShot(1000, this, &ZQ_PlayBackWnd::slot_initCalendarToPreMonth);
+    retranslateTheUI();
+}
+
+ZQ_PlayBackWnd::~ZQ_PlayBackWnd() = default;
+
+QTabWidget* ZQ_PlayBackWnd::tabs() const { return ui->tabWidget_deviceList; }
+CPictureViewer* ZQ_PlayBackWnd::pictureViewer() const { return ui->widget_localPicture; }
+ZQLocalRecordListWgt* ZQ_PlayBackWnd::recordList() const { return ui->widget_localRecordList; }
+
+void ZQ_PlayBackWnd::fillDeviceTree(CDeviceTree* tree, bool p2pOnly)
+{
+    if (!tree)
+        return;
     tree->clear();
     ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
     for (ZQ_GroupInfo* top : manager->getTopLevelGroup()) {
@@ -45,8 +104,11 @@ void ZQ_PlayBackWnd::fillDeviceTree(CDeviceTree* tree)
         for (ZQ_GroupInfo* sub : manager->getTheSameFatherGroup(top->group_id)) {
             if (tree->onGroupAddedToFatherGroup(sub, sub->father_group_id) == nullptr)
                 continue;
-            for (ZQ_Camera* camera : sub->cameras)
+            for (ZQ_Camera* camera : sub->cameras) {
+                if (p2pOnly && (!camera || camera->getDeviceInfo().isp2p == 0))
+                    continue;
                 tree->onAddedRowToGroup(camera, sub);
+            }
         }
     }
     tree->expandAll();
@@ -54,6 +116,204 @@ void ZQ_PlayBackWnd::fillDeviceTree(CDeviceTree* tree)
 
 void ZQ_PlayBackWnd::slot_updateDeviceList()
 {
-    fillDeviceTree(m_pLocalTree);
-    fillDeviceTree(m_pSDCardTree);
+    ui->calendarWidget_localRecord->setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
+    ui->calendarWidget_localRecord->setGridVisible(true);
+    fillDeviceTree(m_pLocalTree, false);
+    ui->calendarWidget_sdCardRecord->setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
+    ui->calendarWidget_sdCardRecord->setGridVisible(true);
+    fillDeviceTree(m_pSDCardTree, true);
+}
+
+void ZQ_PlayBackWnd::slot_leftPressed_device(ZQ_Camera* camera, void* pUser)
+{
+    if (isLockedScreen() || !camera)
+        return;
+    ZQ_DeviceInfo info = camera->getDeviceInfo();
+    m_strDeviceDir = ZQ_AppManager::Db()->GetSettingVaule(QString::fromLatin1(ZQ_SettingKey::RecordDir)) + QDir::separator() +
+                     info.getFileFolderName();
+    emit sig_searchLocalPicture(m_strDeviceDir, m_strCurrentDay);
+    if (!m_bPictureMode)
+        ui->widget_localRecordList->slot_loadFiles(camera, m_strDeviceDir, m_strCurrentDay);
+}
+
+void ZQ_PlayBackWnd::askSDFiles(int recordType, const QString& day, ZQ_Camera* camera)
+{
+    // The SD-card player takes its place in widget_sdplayer with the SD-card recordings; until
+    // then nothing here asks a camera for its card's list.
+    Q_UNUSED(recordType);
+    Q_UNUSED(day);
+    Q_UNUSED(camera);
+}
+
+void ZQ_PlayBackWnd::slot_leftPressed_device_sd(ZQ_Camera* camera, void* pUser)
+{
+    if (isLockedScreen() || !camera)
+        return;
+    askSDFiles(m_nSDRecordType, m_strCurrentDay, camera);
+}
+
+void ZQ_PlayBackWnd::slot_tabClicked(int nIndex)
+{
+    if (isLockedScreen())
+        return;
+    if (nIndex >= 0 && nIndex < ui->stackedWidget_right->count())
+        ui->stackedWidget_right->setCurrentIndex(nIndex);
+}
+
+void ZQ_PlayBackWnd::slot_localRecordCalenderWidgetClicked(QDate date)
+{
+    if (isLockedScreen() || !m_pLocalTree)
+        return;
+    m_strCurrentDay = date.toString(kDayFormat);
+    slot_reloadRecordFiles();
+}
+
+void ZQ_PlayBackWnd::slot_sdRecordCalenderWidgetClicked(QDate date)
+{
+    if (isLockedScreen())
+        return;
+    m_strCurrentDay = date.toString(kDayFormat);
+    emit sig_searchSDVideo(m_nSDRecordType, m_strCurrentDay);
+    askSDFiles(m_nSDRecordType, m_strCurrentDay, nullptr);
+}
+
+void ZQ_PlayBackWnd::slot_radioBtnPictureClicked(bool bChecked)
+{
+    if (isLockedScreen())
+        return;
+    m_bPictureMode = true;
+    if (bChecked)
+        ui->widget_localPicture->slot_loadImages(m_strDeviceDir, m_strCurrentDay);
+    ui->stackedWidget_media->setCurrentIndex(0);
+}
+
+void ZQ_PlayBackWnd::slot_radioBtnVideoClicked(bool bChecked)
+{
+    if (isLockedScreen())
+        return;
+    m_bPictureMode = false;
+    if (bChecked) {
+        slot_reloadRecordFiles();
+        ui->stackedWidget_media->setCurrentIndex(2);
+    }
+}
+
+void ZQ_PlayBackWnd::slot_radioBtnSDRecordPlanClicked(bool bChecked)
+{
+    if (isLockedScreen())
+        return;
+    m_nSDRecordType = 1;
+    emit sig_searchSDVideo(m_nSDRecordType, m_strCurrentDay);
+    askSDFiles(m_nSDRecordType, m_strCurrentDay, nullptr);
+}
+
+void ZQ_PlayBackWnd::slot_radioBtnSDRecordAlarmClicked(bool bChecked)
+{
+    if (isLockedScreen())
+        return;
+    m_nSDRecordType = 2;
+    emit sig_searchSDVideo(m_nSDRecordType, m_strCurrentDay);
+    askSDFiles(m_nSDRecordType, m_strCurrentDay, nullptr);
+}
+
+void ZQ_PlayBackWnd::slot_reloadRecordFiles()
+{
+    ui->widget_localRecordList->slot_clearTable();
+    const QList<QTreeWidgetItem*> selected = m_pLocalTree->selectedItems();
+    if (selected.isEmpty()) {
+        ZQ_AppManager::Instance()->showTipDlg(tr("Please choose one device!"));
+        return;
+    }
+    QTreeWidgetItem* item = selected.first();
+    if (item->type() != 1002)
+        return;
+    auto* row = qobject_cast<CDeviceTreeRow*>(m_pLocalTree->itemWidget(item, 0));
+    ZQ_Camera* camera = row ? row->getCamera() : nullptr;
+    if (!camera)
+        return;
+    if (m_bPictureMode) {
+        emit sig_searchLocalPicture(m_strCurrentDay);
+        ui->widget_localPicture->slot_loadImages(m_strDeviceDir, m_strCurrentDay);
+        return;
+    }
+    ZQ_DeviceInfo info = camera->getDeviceInfo();
+    m_strDeviceDir = ZQ_AppManager::getRecordDir() + QDir::separator() + info.getFileFolderName();
+    emit sig_searchLocalVideo(m_strCurrentDay);
+    ui->widget_localRecordList->slot_loadFiles(camera, m_strDeviceDir, m_strCurrentDay);
+}
+
+void ZQ_PlayBackWnd::slot_initCalendar()
+{
+    for (QCalendarWidget* c : {ui->calendarWidget_localRecord, ui->calendarWidget_sdCardRecord}) {
+        c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        c->showNextMonth();
+    }
+}
+
+void ZQ_PlayBackWnd::slot_initCalendarToPreMonth()
+{
+    ui->calendarWidget_localRecord->showPreviousMonth();
+    ui->calendarWidget_sdCardRecord->showPreviousMonth();
+}
+
+bool ZQ_PlayBackWnd::calendarLanguage(int languageType, QLocale::Language* language)
+{
+    static const QLocale::Language table[] = {
+        QLocale::Chinese, QLocale::English,    QLocale::French,  QLocale::German,    QLocale::Korean,  QLocale::Portuguese,
+        QLocale::Russian, QLocale::Spanish,    QLocale::Hungarian, QLocale::Japanese, QLocale::Chinese,
+    };
+    if (languageType < 0 || languageType >= int(sizeof table / sizeof table[0]))
+        return false;
+    *language = table[languageType];
+    return true;
+}
+
+void ZQ_PlayBackWnd::retranslateTheUI()
+{
+    ui->retranslateUi(this);
+    QLocale::Language language;
+    if (!calendarLanguage(ZQ_AppManager::getLanguage(), &language))
+        return;
+    const QLocale locale(language, QLocale::AnyCountry);
+    ui->calendarWidget_localRecord->setLocale(locale);
+    ui->calendarWidget_sdCardRecord->setLocale(locale);
+}
+
+void ZQ_PlayBackWnd::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTheUI();
+    CCustomizedWidget::changeEvent(event);
+}
+
+void ZQ_PlayBackWnd::slot_showTip(QString sMsg)
+{
+    ZQ_AppManager::Instance()->showTipDlg(sMsg);
+}
+
+void ZQ_PlayBackWnd::slot_btnLocalRecordClicked()
+{
+    ui->stackedWidget_media->setCurrentIndex(0);
+    ui->stackedWidget_right->setCurrentIndex(0);
+}
+
+void ZQ_PlayBackWnd::slot_btnSDCardRecordClicked()
+{
+    ui->stackedWidget_right->setCurrentIndex(1);
+}
+
+void ZQ_PlayBackWnd::slot_btnYunRecordClicked()
+{
+    ui->stackedWidget_right->setCurrentIndex(2);
+}
+
+void ZQ_PlayBackWnd::recoverTheCalendarColor()
+{
+    ui->calendarWidget_localRecord->setDateTextFormat(QDate(), QTextCharFormat());
+}
+
+void ZQ_PlayBackWnd::loadRecordDayMarks(ZQ_Camera* camera)
+{
+    // The days the camera reported come with the SD-card recordings; nothing to colour without them.
+    Q_UNUSED(camera);
 }

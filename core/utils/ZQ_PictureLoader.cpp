@@ -12,7 +12,7 @@ void setError(QString* error, const QString& text)
 }
 
 // The header's size first, the pixels only when the size is within the limit.
-QImage readGuarded(QImageReader& reader, qint64 maxPixels, QString* error)
+QImage readGuarded(QImageReader& reader, qint64 maxPixels, QString* error, const QSize& fitInto = QSize())
 {
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
@@ -28,6 +28,14 @@ QImage readGuarded(QImageReader& reader, qint64 maxPixels, QString* error)
                             .arg(size.width())
                             .arg(size.height()));
         return QImage();
+    }
+    if (fitInto.isValid() && !fitInto.isEmpty()) {
+        // The scaled size applies before the orientation: fit the box turned the same way.
+        const bool turned = reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90);
+        const QSize box = turned ? fitInto.transposed() : fitInto;
+        const QSize scaled = size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        if (scaled.width() < size.width() || scaled.height() < size.height())
+            reader.setScaledSize(scaled);
     }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
@@ -68,6 +76,20 @@ QImage loadData(const QByteArray& data, qint64 maxPixels, QString* error, const 
     QImageReader reader(&buffer, format ? QByteArray(format) : QByteArray());
     reader.setAutoTransform(false);
     return readGuarded(reader, maxPixels, error);
+}
+
+QImage loadUpright(const QString& path, qint64 maxPixels, QString* error)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return readGuarded(reader, maxPixels, error);
+}
+
+QImage loadThumbnail(const QString& path, const QSize& box, qint64 maxPixels, QString* error)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return readGuarded(reader, maxPixels, error, box);
 }
 
 } // namespace ZQ_PictureLoader

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace ZQ_PictureLoader {
@@ -20,5 +21,13 @@ QImage load(const QString& path, qint64 maxPixels = kDefaultMaxPixels, QString* 
 // Qt can guess, e.g. "JPG"), or a null image with the reason in *error (when given).
 QImage loadData(const QByteArray& data, qint64 maxPixels = kDefaultMaxPixels, QString* error = nullptr,
                 const char* format = nullptr);
+
+// As load, with the orientation stored in the file applied (the picture shown upright).
+QImage loadUpright(const QString& path, qint64 maxPixels = kDefaultMaxPixels, QString* error = nullptr);
+
+// The picture in the file, upright and read scaled to fit within `box` (keeping its proportions),
+// under the same limit on the pixels its header announces; a null image with the reason otherwise.
+QImage loadThumbnail(const QString& path, const QSize& box, qint64 maxPixels = kDefaultMaxPixels,
+                     QString* error = nullptr);
 
 } // namespace ZQ_PictureLoader

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "core/records/ZQ_GroupInfo.h"
 #include "devicetree/CDeviceTree.h"
@@ -142,11 +143,13 @@ public:
         QTreeWidgetItem* item = tree->getDeviceItem(camera);
         return item != nullptr && item->parent() == tree->getGroupItem(groupId);
     }
-    // ... in the live page's tree and both of the playback page's.
+    // ... in the live page's tree and both of the playback page's (the SD-card one: P2P only).
     bool rowUnderEverywhere(ZQ_Camera* camera, int groupId) const
     {
-        return rowUnder(page.deviceTree(), camera, groupId) && rowUnder(playback.localTree(), camera, groupId)
-               && rowUnder(playback.sdCardTree(), camera, groupId);
+        // The SD-card tree holds P2P cameras only.
+        const bool sd = camera->getDeviceInfo().isp2p != 0 ? rowUnder(playback.sdCardTree(), camera, groupId)
+                                                            : playback.sdCardTree()->getDeviceItem(camera) == nullptr;
+        return rowUnder(page.deviceTree(), camera, groupId) && rowUnder(playback.localTree(), camera, groupId) && sd;
     }
 
     ZQ_WatchVideoWnd page;

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "widgets/ZQ_PictureLoader.h"
+#include "core/utils/ZQ_PictureLoader.h"
 
 namespace {
 
