@@ -583,8 +583,8 @@ protected:
     bool postsVideoFrames() const;
     void postPicture(int kind, QByteArray picture, int len, int width, int height, uint32_t ts, int clients,
                      int viewers, int fps, const std::shared_ptr<ZQ_PictureBuffers>& buffers, bool post = true);
-    void postH264Frame(void* decoder, const SharedFrame& frame, int len, ZQ_CameraStream::Pictures& pictures, int rawKind,
-                       uint32_t ts, int clients, int viewers, int fps);
+    void postH264Frame(void* decoder, const SharedFrame& frame, int len, ZQ_CameraStream::Pictures& pictures,
+                       int rawKind, uint32_t ts, int clients, int viewers, int fps);
     // The worker of a video stream (live or SD-card) and of a sound stream.
     void runVideoWorker(ZQ_CameraStream& stream);
     void runAudioWorker(ZQ_CameraStream& stream);

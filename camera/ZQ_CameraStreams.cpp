@@ -180,8 +180,8 @@ bool ZQ_Camera::postsVideoFrames() const
     return isSignalConnected(signal);
 }
 
-void ZQ_Camera::postVideoFrame(int kind, const SharedFrame& frame, int len, int width, int height, uint32_t ts, int clients,
-                               int viewers, int fps, bool post)
+void ZQ_Camera::postVideoFrame(int kind, const SharedFrame& frame, int len, int width, int height, uint32_t ts,
+                               int clients, int viewers, int fps, bool post)
 {
     if (!postsVideoFrames())
         return;
@@ -245,8 +245,8 @@ void ZQ_Camera::postJpegImage(const SharedFrame& frame, int len, uint32_t ts, in
 // display mode asks for it, the RGB24 picture (rawKind + 2). A frame that does not decode gives
 // the raw frame only. The pictures go out in the worker's picture buffers, without a copy. The
 // frame's signals are queued together and wake the camera's thread once.
-void ZQ_Camera::postH264Frame(void* decoder, const SharedFrame& frame, int len, ZQ_CameraStream::Pictures& pictures, int rawKind,
-                              uint32_t ts, int clients, int viewers, int fps)
+void ZQ_Camera::postH264Frame(void* decoder, const SharedFrame& frame, int len, ZQ_CameraStream::Pictures& pictures,
+                              int rawKind, uint32_t ts, int clients, int viewers, int fps)
 {
     struct PostAtEnd {
         ZQ_Camera* camera;
