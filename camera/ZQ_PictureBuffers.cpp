@@ -21,10 +21,14 @@ QByteArray ZQ_PictureBuffers::take(int size)
     try {
         // A smaller size keeps the allocation. A buffer that is held elsewhere is not copied (its
         // bytes are about to be overwritten): a new one is made instead.
-        if (b.isNull() || !b.isDetached())
+        if (b.isNull() || !b.isDetached()) {
             b = QByteArray(size < 0 ? 0 : size, Qt::Uninitialized);
-        else
+        } else {
+            // Orders the last holder's reads before our writes: the look at the reference count
+            // above is a plain load, while taking and dropping a reference is acquire-release on it.
+            { const QByteArray order(b); }
             b.resize(size < 0 ? 0 : size);
+        }
         b.data();
     } catch (const std::bad_alloc&) {
         return QByteArray();
