@@ -390,10 +390,13 @@ int ZQ_Camera::feedLiveFrame(const char* frame, int len, const tag_stStreamHead&
 {
     const uint32_t ts = head.nTimeStamp;
     const bool h264 = head.nCodecID == STREAM_KIND_H264;
+    // The sound that came before this picture goes first: before a file's first key frame the
+    // recorder refuses it, as it did when the sound was written the moment it came, so no file
+    // starts with sound older than its first picture.
+    writeRecordAudio();
     if (m_recorder.isRecording())
         addOneVideoFrameForRecording(frame, len, recordTimeStamp(ts, m_nLastLiveTimeStamp), 0,
                                      !h264 || head.nFrameType == STREAM_FRAME_KEY);
-    writeRecordAudio();
     m_nLastLiveTimeStamp = ts;
 
     const int closing = meter.onFrame(ts);
