@@ -17,12 +17,10 @@
 
 #include "camera/ZQ_CameraSession.h"
 #include "camera/ZQ_StreamBufTool.h"
-#include "camera/ZQ_Thread.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_Utils.h"
 #include "devicesdk/channel/VXP2P_API.h"
 #include "devicesdk/np/NP_API.h"
-#include "media/VX_AudioCodec/VXAudio.h"
 #include "media/VX_MP4/VXMP4.h"
 
 ZQ_Camera::RecordStore ZQ_Camera::s_recordStore = nullptr;
@@ -62,7 +60,14 @@ void copyField(char* field, size_t size, const QString& text)
 // ---- Construction ---------------------------------------------------------------------------
 
 ZQ_Camera::ZQ_Camera(const ZQ_DeviceInfo& info, QObject* parent)
-    : QObject(parent), m_pGate(ZQ_CallbackGate::create(this)), m_pSession(new ZQ_CameraSession)
+    : QObject(parent),
+      m_pGate(ZQ_CallbackGate::create(this)),
+      m_pSession(new ZQ_CameraSession),
+      m_liveVideo(ZQ_CameraStream::Video, CAMERA_STATUS_LIVE_VIDEO, false, false, statusHandler()),
+      m_liveAudio(ZQ_CameraStream::Audio, CAMERA_STATUS_LIVE_AUDIO, false, true, statusHandler()),
+      m_talk(ZQ_CameraStream::Raw, CAMERA_STATUS_TALK, false, true, statusHandler()),
+      m_sdVideo(ZQ_CameraStream::Video, CAMERA_STATUS_SD_VIDEO, true, false, statusHandler()),
+      m_sdAudio(ZQ_CameraStream::Audio, CAMERA_STATUS_SD_AUDIO, true, true, statusHandler())
 {
     registerMetaTypes();
     setDeviceInfo(info);
@@ -97,8 +102,6 @@ void ZQ_Camera::initData()
     m_nLoginUserRole = 1;
     m_nTalkStatus = -1;
     m_nTalkCodec = 0;
-    m_bWaitLiveKeyFrame = true;
-    m_bWaitSDKeyFrame = true;
     m_nLastLiveTimeStamp = 0;
     m_nSDVideoTimeStamp = 0;
     m_nRecordType = 3;
@@ -117,13 +120,6 @@ void ZQ_Camera::initData()
     {
         std::lock_guard<std::mutex> lock(m_imageMutex);
         m_imageDevice = image;
-    }
-
-    static const uint8_t kOrder[4] = {2, 1, 3, 4};
-    for (uint8_t codec : kOrder) {
-        VXAudio_Create(codec, &m_hLiveAudioCodec[codec - 1]);
-        VXAudio_Create(codec, &m_hTalkAudioCodec[codec - 1]);
-        VXAudio_Create(codec, &m_hSDAudioCodec[codec - 1]);
     }
 
     if (NP_Create(&m_hNPSession) == 0 && m_hNPSession)
@@ -210,27 +206,13 @@ bool ZQ_Camera::event(QEvent* e)
 
 void ZQ_Camera::clearResource()
 {
-    for (int i = 0; i < 4; ++i) {
-        VXAudio_Destroy(&m_hLiveAudioCodec[i]);
-        VXAudio_Destroy(&m_hTalkAudioCodec[i]);
-        VXAudio_Destroy(&m_hSDAudioCodec[i]);
-    }
     if (m_hNPSession) {
         NP_Destroy(&m_hNPSession);
         m_hNPSession = nullptr;
     }
-    struct RingSlot {
-        std::mutex* mutex;
-        ZQ_StreamBufTool** ring;
-    } rings[] = {{&m_mutexLiveVideo, &m_pLiveVideoBuf}, {&m_mutexLiveAudio, &m_pLiveAudioBuf},
-                 {&m_mutexTalk, &m_pTalkBuf}, {&m_mutexSDVideo, &m_pSDVideoBuf}, {&m_mutexSDAudio, &m_pSDAudioBuf}};
-    for (RingSlot& r : rings) {
-        std::lock_guard<std::mutex> lock(*r.mutex);
-        delete *r.ring;
-        *r.ring = nullptr;
-    }
-    for (Worker* w : {&m_workLiveVideo, &m_workLiveAudio, &m_workTalk, &m_workSDVideo, &m_workSDAudio})
-        w->nRun = 0;
+    // The streams were stopped; their codecs go with them.
+    for (ZQ_CameraStream* stream : {&m_liveVideo, &m_liveAudio, &m_talk, &m_sdVideo, &m_sdAudio})
+        stream->deleteRing();
 }
 
 // ---- SDK start ------------------------------------------------------------------------------
@@ -397,17 +379,17 @@ int ZQ_Camera::getStatus(int type) const
     case CAMERA_STATUS_LINK_MODE:
         return m_nLinkMode.load();
     case CAMERA_STATUS_LIVE_VIDEO:
-        return m_workLiveVideo.nRun.load();
+        return m_liveVideo.runState();
     case CAMERA_STATUS_LIVE_AUDIO:
-        return m_workLiveAudio.nRun.load();
+        return m_liveAudio.runState();
     case CAMERA_STATUS_TALK:
-        return m_workTalk.nRun.load();
+        return m_talk.runState();
     case CAMERA_STATUS_RECORD:
         return m_bRecording.load();
     case CAMERA_STATUS_SD_VIDEO:
-        return m_workSDVideo.nRun.load();
+        return m_sdVideo.runState();
     case CAMERA_STATUS_SD_AUDIO:
-        return m_workSDAudio.nRun.load();
+        return m_sdAudio.runState();
     default:
         return 0;
     }
@@ -703,7 +685,7 @@ void ZQ_Camera::openDeferredLiveStreams()
     if (getAVParam().video_kind == 0 && !m_bCameraParamAnswered.load())
         return;
     m_bLiveOpenDeferred = false;
-    if (m_workLiveVideo.bStarted && isConnectOK() && slot_openVideoStream() == 1 && isConnectOK())
+    if (m_liveVideo.workerStarted() && isConnectOK() && slot_openVideoStream() == 1 && isConnectOK())
         slot_openAudioStream();
 }
 
@@ -901,36 +883,9 @@ int ZQ_Camera::dealEventCallback_NP(unsigned eventType, char* data, unsigned len
     return dealEventCallback(eventType, data, len);
 }
 
-// ---- Workers --------------------------------------------------------------------------------
+// ---- Streams -------------------------------------------------------------------------------
 
-int ZQ_Camera::startWorker(Worker& w, void* (*routine)(void*))
+ZQ_CameraStream::StatusHandler ZQ_Camera::statusHandler()
 {
-    uint64_t id = 0;
-    if (pmb_pub_CreateThread(routine, this, 0, false, &id, &w.hThread) != 0)
-        return -1;
-    w.bStarted = true;
-    w.nThreadId = id;
-    return 0;
-}
-
-bool ZQ_Camera::joinWorker(Worker& w, int boundMs)
-{
-    if (!w.bStarted)
-        return true;
-    w.bStarted = false;
-    // Polled try-joins against a monotonic deadline rather than pthread_clockjoin_np:
-    // ThreadSanitizer does not know that call, so it saw neither the join nor the ordering it
-    // gives (and reported the joined workers as leaked).
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs > 0 ? boundMs : 0);
-    for (;;) {
-        const int r = pthread_tryjoin_np(w.hThread, nullptr);
-        if (r == 0)
-            return true;
-        if (r != EBUSY || std::chrono::steady_clock::now() >= deadline)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    qCritical() << "ZQ_Camera: a worker of" << did() << "did not end within" << boundMs << "ms; detached";
-    pthread_detach(w.hThread);
-    return false;
+    return [this](int type, int value) { emitStatusChange(type, value); };
 }

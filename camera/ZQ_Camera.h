@@ -18,7 +18,7 @@
 // blocking delivery. The destructor closes the callback gate and waits (bounded) until no
 // callback is inside.
 //
-// Lock order of one camera: a ring's mutex (m_mutexLiveVideo ...), then the ring tool's, then the
+// Lock order of one camera: a stream's ring mutex (ZQ_CameraStream), then the ring tool's, then the
 // byte ring's. m_replyMutex, m_infoMutex and m_imageMutex are leaves. They are std::mutex, not
 // QMutex: the library threads and workers share these fields with the camera's thread, and
 // ThreadSanitizer sees only the standard mutex's ordering (QMutex locks inside Qt's library).
@@ -42,8 +42,9 @@
 
 #include "base/VX_StreamHead.h"
 #include "camera/ZQ_AudioSink.h"
+#include "camera/ZQ_CameraStream.h"
 #include "camera/ZQ_Mp4Recorder.h"
-#include "camera/ZQ_PictureBuffers.h"
+#include "camera/ZQ_RecordAudioQueue.h"
 #include "camera/ZQ_RepeatTimer.h"
 #include "core/records/ZQ_DeviceInfo.h"
 #include "core/utils/ZQ_TimerSource.h"
@@ -209,6 +210,11 @@ public:
     // worker handed over the frame that sig_receiveOneVideoFrame is raising now. Read it in a
     // receiver of that signal (camera's thread); elsewhere it names the last frame signalled.
     qint64 frameSignalStampNs() const { return m_nFrameSignalStampNs; }
+    // The picture that sig_receiveOneVideoFrame is raising now, as the shared buffer its data
+    // pointer points into (kinds 2, 3, 10 and 11; null for the other kinds): a receiver may keep it,
+    // reference-counted, instead of copying the bytes. Read it in a receiver of that signal
+    // (camera's thread); null elsewhere.
+    QByteArray framePicture() const { return m_framePicture; }
     // Frames whose pictures a worker dropped because the camera's thread was eight signals behind.
     int droppedFrameCount() const { return m_nDroppedFrames.load(); }
     // Each reply copy comes with its mark when `filled` is given: true once a reply of its id has
@@ -424,39 +430,11 @@ protected:
     // First step of every camera destructor, before anything that serves events.
     void beginDestruction();
 
-    // A worker thread and its run flag (the flag is the status the worker reports).
-    struct Worker {
-        pthread_t hThread{};
-        bool bStarted = false;     // camera's thread only
-        uint64_t nThreadId = 0;
-        std::atomic<int> nRun{0};  // written by the stopping code and the worker, read anywhere
-        // The worker sleeps on this until a frame is put in its ring or it is told to stop,
-        // rather than looking at the ring every few milliseconds.
-        std::mutex wakeMutex;
-        std::condition_variable wake;
-        bool bWoken = false;  // under wakeMutex: a frame came since the worker last looked
-        void notify()
-        {
-            {
-                std::lock_guard<std::mutex> lock(wakeMutex);
-                bWoken = true;
-            }
-            wake.notify_one();
-        }
-    };
-    // Waits up to ms milliseconds of the monotonic clock on the worker's wake, ending early when
-    // its run flag leaves 1 and, with forFrame, when a frame was put in its ring since it last
-    // looked (the mark is then taken). Whether the worker still runs.
-    static bool waitWhileRunning(Worker& w, int64_t ms, bool forFrame);
-    // Starts routine(this) as the worker's thread. 0, or -1.
-    int startWorker(Worker& w, void* (*routine)(void*));
-    // Joins a started worker (whose run flag the caller cleared) with a bound on the monotonic
-    // clock and forgets it. true when it ended; one still running past the bound is detached and
-    // reported (the workers check their flag every pass, so this means a stuck library call).
-    bool joinWorker(Worker& w, int boundMs = kJoinBoundMs);
 
     void initData();
     void connectAllSlots();
+    // Raises a stream's status changes through emitStatusChange.
+    ZQ_CameraStream::StatusHandler statusHandler();
     void clearResource();
     void registerSDKCallback();
     // Registers the three callbacks of a session with key as their user pointer; runs on the
@@ -577,40 +555,19 @@ protected:
     int m_savedStates[4] = {0, 0, 0, 0};  // live video, live audio, talk, recording
     ZQ_AudioRecorder* m_pAudioRecorder = nullptr;
 
-    // --- Audio codec objects: created in initData, freed in clearResource. Index codec - 1
-    // (1 IMA ADPCM, 2 G.726, 3 G.711 A-law, 4 AAC). Live decoding, talk encoding and SD-card
-    // decoding each have their own set, so no two threads share a codec's state.
-    void* m_hLiveAudioCodec[4] = {nullptr, nullptr, nullptr, nullptr};
-    void* m_hTalkAudioCodec[4] = {nullptr, nullptr, nullptr, nullptr};
-    void* m_hSDAudioCodec[4] = {nullptr, nullptr, nullptr, nullptr};
-
-    // --- Frame rings: each pointer guarded by its mutex; producers check and append, and the
-    // stop operation deletes the ring, under the same mutex.
-    std::mutex m_mutexLiveVideo;
-    ZQ_StreamBufTool* m_pLiveVideoBuf = nullptr;
-    std::mutex m_mutexLiveAudio;
-    ZQ_StreamBufTool* m_pLiveAudioBuf = nullptr;
-    std::mutex m_mutexTalk;
-    ZQ_StreamBufTool* m_pTalkBuf = nullptr;
-    std::mutex m_mutexSDVideo;
-    ZQ_StreamBufTool* m_pSDVideoBuf = nullptr;
-    std::mutex m_mutexSDAudio;
-    ZQ_StreamBufTool* m_pSDAudioBuf = nullptr;
-
-    // --- Workers.
-    Worker m_workLiveVideo;
-    Worker m_workLiveAudio;
-    Worker m_workTalk;
-    Worker m_workSDVideo;
-    Worker m_workSDAudio;
-    std::atomic<bool> m_bWaitLiveKeyFrame{true};  // producer side of live H.264
+    // --- The five streams: each its ring and mutex, run flag, worker, key-frame wait, pacer and
+    // picture buffers, and (sound and talk) its own audio codec set. Set at construction.
+    ZQ_CameraStream m_liveVideo;
+    ZQ_CameraStream m_liveAudio;
+    ZQ_CameraStream m_talk;
+    ZQ_CameraStream m_sdVideo;
+    ZQ_CameraStream m_sdAudio;
     // Live video was started before the device's stream parameters were known: the open requests
     // go out when they are (an open naming no video kind is refused by address devices, and a P2P
     // device's family is not known yet), or, for a device whose parameters stay unknown, once the
     // camera-parameter answer showed that they will not come. Camera's thread only.
     bool m_bLiveOpenDeferred = false;
     std::atomic<bool> m_bCameraParamAnswered{false};  // since the connection
-    std::atomic<bool> m_bWaitSDKeyFrame{true};
     std::atomic<uint32_t> m_nSDVideoTimeStamp{0};  // written by the SD video worker, read by SD audio
     uint32_t m_nLastLiveTimeStamp = 0;             // live-video worker only
     std::atomic<uint64_t> m_nDamagedPictures{0};   // added to by the video workers
@@ -625,42 +582,52 @@ protected:
     // --- Streams and recording work (ZQ_CameraStreams.cpp, ZQ_CameraRecord.cpp).
     // Frame signals waiting for the camera's thread, beyond which a worker drops a frame's pictures.
     static constexpr int kMaxPendingFrames = 8;
-    void postVideoFrame(int kind, const char* data, int len, int width, int height, uint32_t ts, int clients,
+    // A frame the worker took from its ring, shared with the signals that carry it: the worker only
+    // reads it after taking it, so a signal hands out its bytes without a copy.
+    using SharedFrame = std::shared_ptr<const char>;
+    void postVideoFrame(int kind, const SharedFrame& frame, int len, int width, int height, uint32_t ts, int clients,
                         int viewers, int fps, bool post = true);
-    void postJpegImage(const char* data, int len, uint32_t ts, int clients, int viewers, int fps);
-    // A video worker's picture buffers (YUV and RGB24) and the size of its last YUV picture.
-    struct PictureBuffers {
-        std::shared_ptr<ZQ_PictureBuffers> yuv = std::make_shared<ZQ_PictureBuffers>(kKeptPictures);
-        std::shared_ptr<ZQ_PictureBuffers> rgb = std::make_shared<ZQ_PictureBuffers>(kKeptPictures);
-        int yuvSize = 0;
-    };
-    // Pictures a worker keeps for reuse: one being decoded, one being shown, one queued.
-    static constexpr size_t kKeptPictures = 3;
+    void postJpegImage(const SharedFrame& frame, int len, uint32_t ts, int clients, int viewers, int fps);
     bool postsVideoFrames() const;
     void postPicture(int kind, QByteArray picture, int len, int width, int height, uint32_t ts, int clients,
                      int viewers, int fps, const std::shared_ptr<ZQ_PictureBuffers>& buffers, bool post = true);
-    void postH264Frame(void* decoder, const char* frame, int len, PictureBuffers& pictures, int rawKind, uint32_t ts,
-                       int clients, int viewers, int fps);
-    void runAudioWorker(bool sdCard);
-    void stopWorker(Worker& w, int statusType);
+    void postH264Frame(void* decoder, const SharedFrame& frame, int len, ZQ_CameraStream::Pictures& pictures,
+                       int rawKind, uint32_t ts, int clients, int viewers, int fps);
+    // The worker of a video stream (live or SD-card) and of a sound stream.
+    void runVideoWorker(ZQ_CameraStream& stream);
+    void runAudioWorker(ZQ_CameraStream& stream);
+    // The live-video worker's recorder feed, frame rate and client counts for one frame; the fps
+    // argument of its signals.
+    int feedLiveFrame(const char* frame, int len, const tag_stStreamHead& head, ZQ_FpsMeter& meter);
+    // Writes the sound frames waiting for the recorder (live-video worker only).
+    void writeRecordAudio();
+    // A sound stream's start operation (live or SD-card audio): 1 started, 0 playing or a worker
+    // handle exists.
+    int startSound(ZQ_CameraStream& stream, void* (*entry)(void*));
+    // The start operation of a stream whose ring is absent: the ring of ringSize bytes, then the
+    // worker body unless one was started. 1 started; 0 a worker handle exists or none could start.
+    int startStream(ZQ_CameraStream& stream, int ringSize, void* (*entry)(void*));
+    // The stop operation: flag, status, join, ring deleted. 1 when a worker had been started.
+    int stopStream(ZQ_CameraStream& stream);
     int openTalkPath();
     ZQ_Mp4Recorder::Params recordParams();
     void hookRecorder();
     // The recorder keeps its writers and file state under its own lock (a leaf); it replaces the
     // raw writer fields above, which stay unused.
     ZQ_Mp4Recorder m_recorder;
+    // Sound for the recorder, handed from the library's audio thread to the live-video worker.
+    ZQ_RecordAudioQueue m_recordAudio;
     bool m_bRecorderHooked = false;                 // camera's thread only
     std::atomic<int> m_nLiveAudioRate{0};           // the live audio's rate as its frames say; 0 none yet
     std::atomic<int> m_nPendingFrames{0};           // frame signals queued to the camera's thread
     std::atomic<int> m_nDroppedFrames{0};           // frames whose pictures were dropped for that
     qint64 m_nFrameSignalStampNs = 0;               // camera's thread only
-    std::atomic<bool> m_bLiveAudioEnded{false};     // the live-audio worker left its loop
-    std::atomic<bool> m_bSDAudioEnded{false};
     // A remote playback start was sent and no stop since: only its answer starts the SD-card
     // workers, and only while no stop was sent after that answer came (an answer overtaken by a
     // stop starts nothing). The generation counts the stops.
     std::atomic<bool> m_bSDStartPending{false};
     std::atomic<uint32_t> m_nSDStopGeneration{0};
+    QByteArray m_framePicture;                      // camera's thread only: while a picture is signalled
     std::atomic<bool> m_bSoundAvailable{true};
     std::atomic<bool> m_bMicrophoneAvailable{true};
     std::unique_ptr<ZQ_AudioSink> makeAudioSink();

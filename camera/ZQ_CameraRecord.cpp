@@ -85,6 +85,8 @@ int ZQ_Camera::startDealLocalRecord()
     if (m_recorder.isRecording())
         return 0;
     hookRecorder();
+    // Sound of an earlier recording that its worker did not write any more.
+    m_recordAudio.clear();
     const ZQ_Mp4Recorder::Params params = recordParams();
     const int maxMs = getRecordFileMaxTimeLength();
     const QString path = getRecordFilePath();

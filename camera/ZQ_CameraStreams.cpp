@@ -1,19 +1,21 @@
 // The camera's streams: routing of the frames the device libraries deliver, admission into the
-// frame rings, and the five workers (live video, live audio, talk, SD-card video and audio).
+// streams' rings (ZQ_CameraStream), and the workers' bodies (live and SD-card video, live and
+// SD-card audio, talk), one each for video and sound whatever the stream.
 //
-// Frames reach the user interface as signals raised on the camera's thread from owned copies
-// (postVideoFrame): a worker never hands out a buffer it reuses while a receiver may read it, and a
-// receiver reads its frame during its handler. Decoded pictures travel in the worker's picture
+// Frames reach the user interface as signals raised on the camera's thread (postVideoFrame): the
+// frame taken from the ring is shared with its signals and only read after that, so a worker never
+// hands out a buffer it writes while a receiver may read it, and a receiver reads its frame during
+// its handler (or keeps the shared picture, framePicture()). Decoded pictures travel in the stream's picture
 // buffers (ZQ_PictureBuffers), which come back once the signal has been delivered. At most
 // kMaxPendingFrames frames of one camera wait for the camera's thread; a worker that gets further
 // ahead drops the pictures of a frame rather than pile up buffers.
 #include <QDebug>
 #include <QMetaMethod>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "camera/ZQ_AudioPlayer.h"
@@ -21,7 +23,6 @@
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_FramePacer.h"
 #include "camera/ZQ_RecordPolicy.h"
-#include "camera/ZQ_StreamBufTool.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_Utils.h"
 #include "devicesdk/channel/VXP2P_API.h"
@@ -45,77 +46,12 @@ int64_t monotonicMs()
 // Longest wait for a frame: the run flag is looked at again even if a wake were missed.
 constexpr int64_t kFrameWaitMs = 100;
 
-// Sleeps ms milliseconds of the monotonic clock in steps of at most stepMs, ending early when run
-// leaves 1. Whether the stream still runs.
-bool sleepWhileRunning(const std::atomic<int>& run, int64_t ms, int64_t stepMs)
-{
-    const int64_t end = monotonicMs() + ms;
-    for (;;) {
-        if (run.load() != 1)
-            return false;
-        const int64_t left = end - monotonicMs();
-        if (left <= 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(left < stepMs ? left : stepMs));
-    }
-}
-
 // The sample rate of the camera's decoded sound and of its microphone: 8000 Hz for an audio format
 // code below 4, else 16000 Hz.
 int pcmRateForFormat(int formatCode)
 {
     return formatCode < 4 ? 8000 : 16000;
 }
-
-// Appends a frame to a ring under its mutex; a ring that refuses it is emptied. The append result.
-int appendOrReset(std::mutex& mutex, ZQ_StreamBufTool* const& ring, const char* data, unsigned len, bool* reset)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!ring)
-        return -2;
-    const int r = ring->addOneFrame(data, int(len));
-    if (r <= 0) {
-        ring->resetBuf();
-        if (reset)
-            *reset = true;
-    }
-    return r;
-}
-
-// A worker's run flag: 0 off, 1 running, -1 told to stop. A worker enters only from 0, so a stop
-// that comes before the worker reached its loop is never lost.
-bool enterRun(std::atomic<int>& run)
-{
-    int off = 0;
-    return run.compare_exchange_strong(off, 1);
-}
-
-// The worker ending by itself: true when it was running (and now is off).
-bool leaveRun(std::atomic<int>& run)
-{
-    int on = 1;
-    return run.compare_exchange_strong(on, 0);
-}
-
-// Reads a frame's head and checks that its payload lies inside the len bytes delivered; len becomes
-// the frame's own length (head and payload), which is what a ring stores, so bytes behind the
-// payload can never shift the frames after it.
-bool wholeFrame(const char* data, unsigned* len, tag_stStreamHead* head)
-{
-    if (!data || !StreamHead_Read(reinterpret_cast<const uint8_t*>(data), *len, head) ||
-        uint64_t(head->nPayloadLen) + kStreamHeadSize > *len)
-        return false;
-    *len = unsigned(kStreamHeadSize + head->nPayloadLen);
-    return true;
-}
-
-// Marks a worker's end on its run flag with a read-modify-write, the last thing the worker does:
-// the stop operation's exchange after the join then orders everything the worker did before the
-// ring is deleted, in a way ThreadSanitizer sees too (the bounded join is not one it knows).
-struct ExitMark {
-    std::atomic<int>& run;
-    ~ExitMark() { run.fetch_or(0); }
-};
 
 }  // namespace
 
@@ -191,80 +127,19 @@ int ZQ_Camera::liveVideoRingSize() const
     }
 }
 
-bool ZQ_Camera::waitWhileRunning(Worker& w, int64_t ms, bool forFrame)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    std::unique_lock<std::mutex> lock(w.wakeMutex);
-    w.wake.wait_until(lock, end, [&] { return w.nRun.load() != 1 || (forFrame && w.bWoken); });
-    if (forFrame)
-        w.bWoken = false;
-    return w.nRun.load() == 1;
-}
-
 // ---- Admission --------------------------------------------------------------------------------
-
-// The shared admission of live and SD-card video: JPEG pictures always; H.264 only from a key
-// frame on, and again from the next key frame after the ring had to be emptied.
-static int admitVideo(std::mutex& mutex, ZQ_StreamBufTool* const& ring, std::atomic<bool>& waitKey, char* data,
-                      unsigned len)
-{
-    tag_stStreamHead head;
-    if (!wholeFrame(data, &len, &head))
-        return -2;
-    if (head.nCodecID == STREAM_KIND_MJPEG) {
-        appendOrReset(mutex, ring, data, len, nullptr);
-        return 0;
-    }
-    if (head.nCodecID != STREAM_KIND_H264)
-        return 0;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!ring)
-        return -2;
-    if (waitKey.load()) {
-        if (head.nFrameType != STREAM_FRAME_KEY)
-            return -3;
-        waitKey = false;
-    }
-    const int r = ring->addOneFrame(data, int(len));
-    if (r <= 0) {
-        ring->resetBuf();
-        waitKey = true;
-    }
-    return r;
-}
+// The rule itself is the stream's (ZQ_CameraStream::admission): JPEG pictures always; H.264 only
+// from a key frame on, and again from the next key frame after the ring had to be emptied; audio
+// as it comes.
 
 int ZQ_Camera::dealLiveVideoStream(char* data, unsigned len)
 {
-    if (!isConnectOK())
-        return -10;
-    if (m_workLiveVideo.nRun.load() != 1)
-        return -1;
-    {
-        std::lock_guard<std::mutex> lock(m_mutexLiveVideo);
-        if (!m_pLiveVideoBuf)
-            return -2;
-    }
-    const int r = admitVideo(m_mutexLiveVideo, m_pLiveVideoBuf, m_bWaitLiveKeyFrame, data, len);
-    if (r > 0)
-        m_workLiveVideo.notify();
-    return r;
+    return isConnectOK() ? m_liveVideo.admit(data, len) : -10;
 }
 
 int ZQ_Camera::dealSDVideoStream(char* data, unsigned len)
 {
-    if (!isConnectOK())
-        return -10;
-    if (m_workSDVideo.nRun.load() != 1)
-        return -1;
-    {
-        std::lock_guard<std::mutex> lock(m_mutexSDVideo);
-        if (!m_pSDVideoBuf)
-            return -2;
-    }
-    const int r = admitVideo(m_mutexSDVideo, m_pSDVideoBuf, m_bWaitSDKeyFrame, data, len);
-    if (r > 0)
-        m_workSDVideo.notify();
-    return r;
+    return isConnectOK() ? m_sdVideo.admit(data, len) : -10;
 }
 
 int ZQ_Camera::dealLiveAudioStream(char* data, unsigned len)
@@ -272,7 +147,7 @@ int ZQ_Camera::dealLiveAudioStream(char* data, unsigned len)
     if (!isConnectOK())
         return -10;
     tag_stStreamHead head;
-    if (!wholeFrame(data, &len, &head))
+    if (!ZQ_CameraStream::wholeFrame(data, &len, &head))
         return -2;
     const uint8_t* payload = reinterpret_cast<const uint8_t*>(data) + kStreamHeadSize;
     // The rate the stream carries: the AAC frame's own header, else the head's format code (0
@@ -281,28 +156,20 @@ int ZQ_Camera::dealLiveAudioStream(char* data, unsigned len)
     if (rate == 0)
         rate = ZQ_RecordPolicy::sampleRateForFormatCode(head.nFrameType ? int(head.nFrameType) : int(STREAM_AUDIO_FORMAT));
     m_nLiveAudioRate = rate;
+    // The file is written by the live-video worker, never on the library's thread.
     if (ZQ_RecordPolicy::audioTypeForCodec(int(head.nCodecID)) != 0 && head.nPayloadLen >= 2 && head.nTimeStamp > 0 &&
         m_recorder.isRecording())
-        m_recorder.addAudio(payload, int(head.nPayloadLen), head.nTimeStamp);
-    if (m_workLiveAudio.nRun.load() != 1)
-        return -1;
-    const int r = appendOrReset(m_mutexLiveAudio, m_pLiveAudioBuf, data, len, nullptr);
-    if (r > 0)
-        m_workLiveAudio.notify();
+        m_recordAudio.push(payload, int(head.nPayloadLen), head.nTimeStamp);
+    const int r = m_liveAudio.admit(data, len);
     return r == -2 ? -3 : r;
 }
 
 int ZQ_Camera::dealSDAudioStream(char* data, unsigned len)
 {
     tag_stStreamHead head;
-    if (!wholeFrame(data, &len, &head))
+    if (!ZQ_CameraStream::wholeFrame(data, &len, &head))
         return -2;
-    if (m_workSDAudio.nRun.load() != 1)
-        return -1;
-    const int r = appendOrReset(m_mutexSDAudio, m_pSDAudioBuf, data, len, nullptr);
-    if (r > 0)
-        m_workSDAudio.notify();
-    return r;
+    return m_sdAudio.admit(data, len);
 }
 
 // ---- Frame signals -------------------------------------------------------------------------------
@@ -313,8 +180,8 @@ bool ZQ_Camera::postsVideoFrames() const
     return isSignalConnected(signal);
 }
 
-void ZQ_Camera::postVideoFrame(int kind, const char* data, int len, int width, int height, uint32_t ts, int clients,
-                               int viewers, int fps, bool post)
+void ZQ_Camera::postVideoFrame(int kind, const SharedFrame& frame, int len, int width, int height, uint32_t ts,
+                               int clients, int viewers, int fps, bool post)
 {
     if (!postsVideoFrames())
         return;
@@ -325,13 +192,11 @@ void ZQ_Camera::postVideoFrame(int kind, const char* data, int len, int width, i
     ++m_nPendingFrames;
     const qint64 stamp = qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                     std::chrono::steady_clock::now().time_since_epoch()).count());
-    const QByteArray copy(data, len);
     const QString id = did();
     runOnCameraThread([=] {
         --m_nPendingFrames;
         m_nFrameSignalStampNs = stamp;
-        emit sig_receiveOneVideoFrame(id, kind, copy.constData(), copy.size(), width, height, int(ts), clients, viewers,
-                                      fps, this);
+        emit sig_receiveOneVideoFrame(id, kind, frame.get(), len, width, height, int(ts), clients, viewers, fps, this);
     }, post);
 }
 
@@ -354,35 +219,34 @@ void ZQ_Camera::postPicture(int kind, QByteArray picture, int len, int width, in
     // lock their reads before the worker's next writes).
     runOnCameraThread([=]() mutable {
         --m_nPendingFrames;
+        m_framePicture = picture;
         emit sig_receiveOneVideoFrame(id, kind, picture.constData(), len, width, height, int(ts), clients, viewers, fps,
                                       this);
+        m_framePicture = QByteArray();
         buffers->give(std::move(picture));
     }, post);
 }
 
-void ZQ_Camera::postJpegImage(const char* data, int len, uint32_t ts, int clients, int viewers, int fps)
+void ZQ_Camera::postJpegImage(const SharedFrame& frame, int len, uint32_t ts, int clients, int viewers, int fps)
 {
     QImage image;
-    image.loadFromData(reinterpret_cast<const uchar*>(data), len, "JPEG");
+    image.loadFromData(reinterpret_cast<const uchar*>(frame.get()), len, "JPEG");
     {
         std::lock_guard<std::mutex> lock(m_imageMutex);
         m_imageLastJpeg = image;
     }
-    const QByteArray copy(data, len);
     const QString id = did();
     runOnCameraThread([=] {
-        emit sig_getOneImage(id, image, 4, copy.constData(), copy.size(), 0, 0, int(ts), clients, viewers, fps, this);
+        emit sig_getOneImage(id, image, 4, frame.get(), len, 0, 0, int(ts), clients, viewers, fps, this);
     });
 }
-
-// ---- Live and SD-card video workers ---------------------------------------------------------------
 
 // One H.264 frame out: the raw frame (kind rawKind), its YUV picture (rawKind + 1) and, when the
 // display mode asks for it, the RGB24 picture (rawKind + 2). A frame that does not decode gives
 // the raw frame only. The pictures go out in the worker's picture buffers, without a copy. The
 // frame's signals are queued together and wake the camera's thread once.
-void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, PictureBuffers& pictures, int rawKind,
-                              uint32_t ts, int clients, int viewers, int fps)
+void ZQ_Camera::postH264Frame(void* decoder, const SharedFrame& frame, int len, ZQ_CameraStream::Pictures& pictures,
+                              int rawKind, uint32_t ts, int clients, int viewers, int fps)
 {
     struct PostAtEnd {
         ZQ_Camera* camera;
@@ -397,14 +261,14 @@ void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, Picture
     unsigned long yuvLen = static_cast<unsigned long>(yuv.size());
     int w = 0, h = 0;
     const uint64_t damagedBefore = vxvideo::DamagedPictures(decoder);
-    int r = VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame), unsigned(len),
+    int r = VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame.get()), unsigned(len),
                                reinterpret_cast<uint8_t*>(yuv.data()), &yuvLen, &w, &h);
     m_nDamagedPictures += vxvideo::DamagedPictures(decoder) - damagedBefore;
     if (r == -1 && yuvLen > 0 && yuvLen <= kYuvBufferSize) {
         pictures.yuvSize = int(yuvLen);
         yuv = pictures.yuv->take(pictures.yuvSize);
         if (yuv.size() == pictures.yuvSize)
-            r = VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame), 0,
+            r = VXVideo_Decode2YUV(decoder, reinterpret_cast<const uint8_t*>(frame.get()), 0,
                                    reinterpret_cast<uint8_t*>(yuv.data()), &yuvLen, &w, &h);
     }
     if (r <= 0) {
@@ -427,145 +291,142 @@ void ZQ_Camera::postH264Frame(void* decoder, const char* frame, int len, Picture
         pictures.rgb->give(rgb);
 }
 
+// ---- Video workers ----------------------------------------------------------------------------------
+
+void* ZQ_Camera::VideoThread(void* camera)
+{
+    static_cast<ZQ_Camera*>(camera)->videoProcess();
+    return nullptr;
+}
+
+void* ZQ_Camera::SDVideoThread(void* camera)
+{
+    static_cast<ZQ_Camera*>(camera)->sdVideoProcess();
+    return nullptr;
+}
+
 void ZQ_Camera::videoProcess()
 {
-    ExitMark exitMark{m_workLiveVideo.nRun};
-    {
-        std::lock_guard<std::mutex> lock(m_mutexLiveVideo);
-        if (!m_pLiveVideoBuf)
-            return;
-    }
-    void* decoder = nullptr;
-    VXVideo_Create(1, &decoder);
-    PictureBuffers pictures;
-    std::atomic<int>& run = m_workLiveVideo.nRun;
-    if (!enterRun(run)) {
-        VXVideo_Destroy(&decoder);
-        return;
-    }
-    emitStatusChange(CAMERA_STATUS_LIVE_VIDEO, 1);
-
-    ZQ_FramePacer pacer;
-    ZQ_FpsMeter meter;
-    m_nLastLiveTimeStamp = 0;
-    while (run.load() == 1) {
-        tag_stStreamHead head{};
-        int len = 0;
-        char* frame = nullptr;
-        bool backlog = false;
-        {
-            std::lock_guard<std::mutex> lock(m_mutexLiveVideo);
-            if (!m_pLiveVideoBuf) {
-                if (leaveRun(run))
-                    emitStatusChange(CAMERA_STATUS_LIVE_VIDEO, 0);
-                break;
-            }
-            frame = m_pLiveVideoBuf->getRemoveOneFrame(len, head);
-            backlog = frame && m_pLiveVideoBuf->getValidByteLength() > 0;
-        }
-        if (!frame) {
-            waitWhileRunning(m_workLiveVideo, kFrameWaitMs, true);
-            continue;
-        }
-        std::unique_ptr<char[]> owned(frame);
-        const uint32_t ts = head.nTimeStamp;
-        const int64_t wait = pacer.delayFor(ts, monotonicMs(), backlog);
-        if (wait > 0 && !waitWhileRunning(m_workLiveVideo, wait, false))
-            break;
-
-        // The recorder starts each file at a key frame itself; it gets rising time stamps.
-        const bool h264 = head.nCodecID == STREAM_KIND_H264;
-        if (m_recorder.isRecording())
-            addOneVideoFrameForRecording(frame, len, recordTimeStamp(ts, m_nLastLiveTimeStamp), 0,
-                                         !h264 || head.nFrameType == STREAM_FRAME_KEY);
-        m_nLastLiveTimeStamp = ts;
-
-        const int closing = meter.onFrame(ts);
-        const int fps = closing < 0 ? 0 : closing;
-        if (closing >= 0) {
-            const QString id = did();
-            const int kind = h264 ? 1 : 4;
-            runOnCameraThread([this, id, kind, fps] { emit sig_receiveFPSValue(id, kind, fps, this); });
-        }
-        m_nConnectClients = head.nConnectClients;
-        m_nLiveViewers = head.nLiveClients;
-        const int clients = head.nConnectClients, viewers = head.nLiveClients;
-
-        if (head.nCodecID == STREAM_KIND_MJPEG) {
-            postVideoFrame(4, frame, len, 0, 0, ts, clients, viewers, fps);
-            postJpegImage(frame, len, ts, clients, viewers, fps);
-        } else if (h264) {
-            postH264Frame(decoder, frame, len, pictures, 1, ts, clients, viewers, fps);
-        }
-    }
-    VXVideo_Destroy(&decoder);
-    qDebug() << "live video worker of" << did() << "ended";
+    runVideoWorker(m_liveVideo);
 }
 
 void ZQ_Camera::sdVideoProcess()
 {
-    ExitMark exitMark{m_workSDVideo.nRun};
-    std::atomic<int>& run = m_workSDVideo.nRun;
-    {
-        std::lock_guard<std::mutex> lock(m_mutexSDVideo);
-        if (!m_pSDVideoBuf) {
-            if (leaveRun(run))
-                emitStatusChange(CAMERA_STATUS_SD_VIDEO, 0);
-            return;
-        }
+    runVideoWorker(m_sdVideo);
+}
+
+// The live and SD-card video worker. Live video: paced with the ring's backlog, fed to the
+// recorder, frame rate measured, kinds 1 to 4. SD-card playback: paced by its stamps alone, its
+// stamp published for the SD-card sound, the end of the file reported, kinds 9 to 12 at fps 15.
+void ZQ_Camera::runVideoWorker(ZQ_CameraStream& stream)
+{
+    const bool sd = stream.isSDCard();
+    if (!stream.hasRing()) {
+        // SD-card video counts as running from its start operation on: it says it ended.
+        stream.leaveRun();
+        return;
     }
+    // SD-card video already runs (the SD-card audio worker and the admission look at it at once).
+    if (!(sd ? stream.running() : stream.enterRun()))
+        return;
     void* decoder = nullptr;
     VXVideo_Create(1, &decoder);
-    PictureBuffers pictures;
-    // SD-card video counts as running from its start operation on (the SD-card audio worker and
-    // the admission look at it at once).
-    emitStatusChange(CAMERA_STATUS_SD_VIDEO, 1);
-    // Playback arrives faster than it is shown: it is paced by its stamps alone.
-    ZQ_FramePacer pacer;
-    while (run.load() == 1) {
+    stream.raiseStatus(1);
+
+    const int rawKind = sd ? 9 : 1;
+    const int jpegKind = sd ? 12 : 4;
+    ZQ_FpsMeter meter;
+    if (!sd)
+        m_nLastLiveTimeStamp = 0;
+    while (stream.running()) {
         tag_stStreamHead head{};
         int len = 0;
-        char* frame = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(m_mutexSDVideo);
-            if (!m_pSDVideoBuf) {
-                if (leaveRun(run))
-                    emitStatusChange(CAMERA_STATUS_SD_VIDEO, 0);
-                break;
-            }
-            frame = m_pSDVideoBuf->getRemoveOneFrame(len, head);
-        }
+        bool backlog = false;
+        char* frame = stream.takeFrame(len, head, &backlog);
         if (!frame) {
-            waitWhileRunning(m_workSDVideo, kFrameWaitMs, true);
+            if (!stream.running())
+                break;
+            if (!sd)
+                writeRecordAudio();
+            stream.waitWhileRunning(kFrameWaitMs, true);
             continue;
         }
-        std::unique_ptr<char[]> owned(frame);
+        // Shared with the frame's signals, which hand its bytes out without a copy.
+        const SharedFrame owned(frame, std::default_delete<const char[]>());
         const uint32_t ts = head.nTimeStamp;
-        m_nSDVideoTimeStamp = ts;
-        const int64_t wait = pacer.delayFor(ts, monotonicMs(), false);
-        if (wait > 0 && !waitWhileRunning(m_workSDVideo, wait, false))
+        if (sd)
+            m_nSDVideoTimeStamp = ts;
+        const int64_t wait = stream.pacer().delayFor(ts, monotonicMs(), !sd && backlog);
+        if (wait > 0 && !stream.waitWhileRunning(wait, false))
             break;
-        if (len == 0) {
-            qDebug() << "SD-card file of" << did() << "ended";
-            emitStatusChange(CAMERA_STATUS_SD_FILE_END, 0);
+
+        const bool h264 = head.nCodecID == STREAM_KIND_H264;
+        int fps = 15;
+        if (sd) {
+            if (len == 0) {
+                qDebug() << "SD-card file of" << did() << "ended";
+                emitStatusChange(CAMERA_STATUS_SD_FILE_END, 0);
+            }
+        } else {
+            fps = feedLiveFrame(frame, len, head, meter);
         }
         const int clients = head.nConnectClients, viewers = head.nLiveClients;
         if (head.nCodecID == STREAM_KIND_MJPEG) {
-            postVideoFrame(12, frame, len, 0, 0, ts, clients, viewers, 15);
-        } else if (head.nCodecID == STREAM_KIND_H264) {
-            postH264Frame(decoder, frame, len, pictures, 9, ts, clients, viewers, 15);
+            postVideoFrame(jpegKind, owned, len, 0, 0, ts, clients, viewers, fps);
+            if (!sd)
+                postJpegImage(owned, len, ts, clients, viewers, fps);
+        } else if (h264) {
+            postH264Frame(decoder, owned, len, stream.pictures(), rawKind, ts, clients, viewers, fps);
         }
     }
     VXVideo_Destroy(&decoder);
-    qDebug() << "SD-card video worker of" << did() << "ended";
+    qDebug() << (sd ? "SD-card video worker of" : "live video worker of") << did() << "ended";
+}
+
+// The live worker's part of a frame before its signals: the recorder (which starts each file at a
+// key frame itself and gets rising time stamps), the sound waiting for the recorder, the frame
+// rate and the client counts. The fps argument of the frame's signals.
+int ZQ_Camera::feedLiveFrame(const char* frame, int len, const tag_stStreamHead& head, ZQ_FpsMeter& meter)
+{
+    const uint32_t ts = head.nTimeStamp;
+    const bool h264 = head.nCodecID == STREAM_KIND_H264;
+    // The sound that came before this picture goes first: before a file's first key frame the
+    // recorder refuses it, as it did when the sound was written the moment it came, so no file
+    // starts with sound older than its first picture.
+    writeRecordAudio();
+    if (m_recorder.isRecording())
+        addOneVideoFrameForRecording(frame, len, recordTimeStamp(ts, m_nLastLiveTimeStamp), 0,
+                                     !h264 || head.nFrameType == STREAM_FRAME_KEY);
+    m_nLastLiveTimeStamp = ts;
+
+    const int closing = meter.onFrame(ts);
+    const int fps = closing < 0 ? 0 : closing;
+    if (closing >= 0) {
+        const QString id = did();
+        const int kind = h264 ? 1 : 4;
+        runOnCameraThread([this, id, kind, fps] { emit sig_receiveFPSValue(id, kind, fps, this); });
+    }
+    m_nConnectClients = head.nConnectClients;
+    m_nLiveViewers = head.nLiveClients;
+    return fps;
+}
+
+// Writes the sound frames the library's audio thread handed over for the recorder (live-video
+// worker only).
+void ZQ_Camera::writeRecordAudio()
+{
+    m_recordAudio.drain([this](const QByteArray& payload, uint32_t ts) {
+        m_recorder.addAudio(reinterpret_cast<const uint8_t*>(payload.constData()), payload.size(), ts);
+    });
 }
 
 // ---- Audio workers --------------------------------------------------------------------------------
 
-// Decodes one audio frame with the codec set given; the PCM bytes, or 0 (frame dropped).
-static int decodeAudio(void* const (&codecs)[4], const tag_stStreamHead& head, const uint8_t* payload,
-                       std::vector<uint8_t>& pcm, bool sdCard)
+// Decodes one audio frame with the stream's own codec set; the PCM bytes, or 0 (frame dropped).
+static int decodeAudio(const ZQ_CameraStream& stream, const tag_stStreamHead& head, const uint8_t* payload,
+                       std::vector<uint8_t>& pcm)
 {
+    const bool sdCard = stream.isSDCard();
     const unsigned L = head.nPayloadLen;
     if (L == 0 || head.nCodecID < STREAM_KIND_ADPCM || head.nCodecID > STREAM_KIND_AAC)
         return 0;
@@ -587,80 +448,85 @@ static int decodeAudio(void* const (&codecs)[4], const tag_stStreamHead& head, c
     }
     if (pcm.size() < need)
         pcm.resize(need);
-    void* codec = codecs[head.nCodecID - STREAM_KIND_ADPCM];
+    void* codec = stream.codec(head.nCodecID);
     unsigned pcmLen = unsigned(need);
     const int r = VXAudio_Decode(codec, payload, L, pcm.data(), &pcmLen);
     return r >= 1 && pcmLen > 0 && pcmLen <= need ? int(pcmLen) : 0;
+}
+
+void* ZQ_Camera::AudioThread(void* camera)
+{
+    static_cast<ZQ_Camera*>(camera)->audioProcess();
+    return nullptr;
+}
+
+void* ZQ_Camera::SDAudioThread(void* camera)
+{
+    static_cast<ZQ_Camera*>(camera)->sdAudioProcess();
+    return nullptr;
+}
+
+void ZQ_Camera::audioProcess()
+{
+    runAudioWorker(m_liveAudio);
+}
+
+void ZQ_Camera::sdAudioProcess()
+{
+    runAudioWorker(m_sdAudio);
 }
 
 // The live and SD-card audio workers: decode each frame with the stream's own codec set and play
 // it. A sound output that cannot start ends the worker at once (status 0, sound unavailable); the
 // start operation can start it again. SD-card sound never runs ahead of the picture: a frame
 // stamped after the picture shown last is dropped (frames before the first picture too).
-void ZQ_Camera::runAudioWorker(bool sdCard)
+void ZQ_Camera::runAudioWorker(ZQ_CameraStream& stream)
 {
-    Worker& worker = sdCard ? m_workSDAudio : m_workLiveAudio;
-    ExitMark exitMark{worker.nRun};
-    std::mutex& mutex = sdCard ? m_mutexSDAudio : m_mutexLiveAudio;
-    ZQ_StreamBufTool*& ring = sdCard ? m_pSDAudioBuf : m_pLiveAudioBuf;
-    std::atomic<bool>& ended = sdCard ? m_bSDAudioEnded : m_bLiveAudioEnded;
-    void* const(&codecs)[4] = sdCard ? m_hSDAudioCodec : m_hLiveAudioCodec;
-    const int statusType = sdCard ? CAMERA_STATUS_SD_AUDIO : CAMERA_STATUS_LIVE_AUDIO;
-    std::atomic<int>& run = worker.nRun;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!ring) {
-            qDebug() << "audio worker of" << did() << "has no ring";
-            ended = true;
-            return;
-        }
+    const bool sd = stream.isSDCard();
+    if (!stream.hasRing()) {
+        qDebug() << "audio worker of" << did() << "has no ring";
+        stream.setWorkerEnded();
+        return;
     }
     const std::unique_ptr<ZQ_AudioSink> sink = makeAudioSink();
     if (!sink->open(pcmRateForFormat(getAVParam().audio_format))) {
         // Ended before saying so: whoever sees sound unavailable may start the worker again.
-        ended = true;
+        stream.setWorkerEnded();
         m_bSoundAvailable = false;
-        emitStatusChange(statusType, 0);
+        stream.raiseStatus(0);
         return;
     }
     m_bSoundAvailable = true;
-    if (!enterRun(run)) {
-        ended = true;
+    if (!stream.enterRun()) {
+        stream.setWorkerEnded();
         return;
     }
-    emitStatusChange(statusType, 1);
+    stream.raiseStatus(1);
     std::vector<uint8_t> pcm;
-    while (run.load() == 1) {
+    while (stream.running()) {
         tag_stStreamHead head{};
         int len = 0;
-        char* frame = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (!ring) {
-                if (leaveRun(run))
-                    emitStatusChange(statusType, 0);
-                break;
-            }
-            frame = ring->getRemoveOneFrame(len, head);
-        }
+        char* frame = stream.takeFrame(len, head, nullptr);
         sink->serviceEvents();
         if (!frame) {
+            if (!stream.running())
+                break;
             // The sound output's own events are served at least this often as well.
-            waitWhileRunning(worker, 10, true);
+            stream.waitWhileRunning(10, true);
             continue;
         }
         std::unique_ptr<char[]> owned(frame);
-        if (sdCard && head.nTimeStamp > m_nSDVideoTimeStamp.load()) {
-            sleepWhileRunning(run, 2, 2);
+        if (sd && head.nTimeStamp > m_nSDVideoTimeStamp.load()) {
+            stream.waitWhileRunning(2, false);
             continue;
         }
         head.nPayloadLen = unsigned(len);
-        const int n = decodeAudio(codecs, head, reinterpret_cast<const uint8_t*>(frame), pcm, sdCard);
+        const int n = decodeAudio(stream, head, reinterpret_cast<const uint8_t*>(frame), pcm);
         if (n > 0)
             sink->write(reinterpret_cast<const char*>(pcm.data()), n);
     }
     sink->close();
-    ended = true;
+    stream.setWorkerEnded();
 }
 
 void ZQ_Camera::setAudioSinkFactory(ZQ_AudioSinkFactory factory)
@@ -682,30 +548,20 @@ std::unique_ptr<ZQ_AudioSink> ZQ_Camera::makeAudioSink()
     return sink;
 }
 
-void ZQ_Camera::audioProcess()
-{
-    runAudioWorker(false);
-}
-
-void ZQ_Camera::sdAudioProcess()
-{
-    runAudioWorker(true);
-}
-
 // ---- Talk -------------------------------------------------------------------------------------------
+
+void* ZQ_Camera::TalkThread(void* camera)
+{
+    static_cast<ZQ_Camera*>(camera)->talkProcess();
+    return nullptr;
+}
 
 void ZQ_Camera::talkProcess()
 {
-    ExitMark exitMark{m_workTalk.nRun};
-    std::atomic<int>& run = m_workTalk.nRun;
-    {
-        std::lock_guard<std::mutex> lock(m_mutexTalk);
-        if (!m_pTalkBuf)
-            return;
-    }
+    if (!m_talk.hasRing())
+        return;
     const int codec = int(getAVParam().audio_codec);
-    void* encoder = codec >= int(STREAM_KIND_ADPCM) && codec <= int(STREAM_KIND_AAC) ? m_hTalkAudioCodec[codec - STREAM_KIND_ADPCM]
-                                                                          : nullptr;
+    void* encoder = m_talk.codec(uint32_t(codec));
     m_nTalkCodec = encoder ? codec : 0;
     int chunk = 1024;
     if (codec == int(STREAM_KIND_G726))
@@ -716,32 +572,21 @@ void ZQ_Camera::talkProcess()
     std::vector<char> in(1025), out(2048);
     const bool p2p = isP2P();
     QByteArray didBytes = getDeviceInfo().did.toUtf8();
-    if (!enterRun(run))
+    if (!m_talk.enterRun())
         return;
-    emitStatusChange(CAMERA_STATUS_TALK, 1);
-    while (run.load() == 1) {
-        ZQ_StreamBufTool* ring = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(m_mutexTalk);
-            ring = m_pTalkBuf;
-        }
-        if (!ring) {
-            if (leaveRun(run))
-                emitStatusChange(CAMERA_STATUS_TALK, 0);
+    m_talk.raiseStatus(1);
+    while (m_talk.running()) {
+        if (!m_talk.hasRing()) {
+            m_talk.leaveRun();
             break;
         }
         // Samples are sent only once the device confirmed the talk path, and only with an encoder.
         if (m_nTalkStatus.load() != 0 || !encoder) {
-            sleepWhileRunning(run, 10, 10);
+            m_talk.waitWhileRunning(10, false);
             continue;
         }
-        int got = 0;
-        {
-            std::lock_guard<std::mutex> lock(m_mutexTalk);
-            got = m_pTalkBuf ? m_pTalkBuf->getRawData(in.data(), chunk) : 0;
-        }
-        if (got != chunk) {
-            sleepWhileRunning(run, 10, 10);
+        if (m_talk.takeRaw(in.data(), chunk) != chunk) {
+            m_talk.waitWhileRunning(10, false);
             continue;
         }
         unsigned outLen = 1024;
@@ -759,28 +604,27 @@ void ZQ_Camera::talkProcess()
 
 // ---- Stream operations ------------------------------------------------------------------------------
 
-// Creates a ring under its mutex when absent.
-static void createRing(std::mutex& mutex, ZQ_StreamBufTool*& ring, int size)
+int ZQ_Camera::startStream(ZQ_CameraStream& stream, int ringSize, void* (*entry)(void*))
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!ring) {
-        ring = new ZQ_StreamBufTool(size);
-        ring->createBuf(size);
-    }
+    stream.createRing(ringSize);
+    if (stream.workerStarted())
+        return 0;
+    return stream.startWorker([this, entry] { entry(this); }) ? 1 : 0;
 }
 
-static void deleteRing(std::mutex& mutex, ZQ_StreamBufTool*& ring)
+int ZQ_Camera::stopStream(ZQ_CameraStream& stream)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    delete ring;
-    ring = nullptr;
+    const bool started = stream.workerStarted();
+    stream.stopWorker(kJoinBoundMs);
+    stream.deleteRing();
+    return started ? 1 : 0;
 }
 
 int ZQ_Camera::startVideo()
 {
     if (!isConnectOK())
         return -1;
-    if (m_workLiveVideo.nRun.load() == 1)
+    if (m_liveVideo.running())
         return -2;
     // The open request names the device's video kind: asked here, since the query queued at
     // connection may not have run yet (a kind of 0 is refused by the device's family).
@@ -792,29 +636,9 @@ int ZQ_Camera::startVideo()
         if (isConnectOK())
             slot_openAudioStream();
     }
-    createRing(m_mutexLiveVideo, m_pLiveVideoBuf, liveVideoRingSize());
-    if (m_workLiveVideo.bStarted)
-        return 0;
-    m_bWaitLiveKeyFrame = true;
-    if (startWorker(m_workLiveVideo, &ZQ_Camera::VideoThread) != 0)
-        return 0;
-    return 1;
-}
-
-// Stops a worker: its flag told to stop (a status change when it ran), joined, forgotten.
-void ZQ_Camera::stopWorker(Worker& w, int statusType)
-{
-    const int was = w.nRun.exchange(-1);
-    // Under the wake's mutex, so that a worker between its look at the flag and its wait cannot
-    // miss the stop.
-    {
-        std::lock_guard<std::mutex> lock(w.wakeMutex);
-    }
-    w.wake.notify_all();
-    if (was == 1)
-        emitStatusChange(statusType, 0);
-    joinWorker(w);
-    w.nRun.exchange(0);
+    if (!m_liveVideo.workerStarted())
+        m_liveVideo.resetKeyWait();
+    return startStream(m_liveVideo, liveVideoRingSize(), &ZQ_Camera::VideoThread);
 }
 
 int ZQ_Camera::stopVideo()
@@ -825,36 +649,38 @@ int ZQ_Camera::stopVideo()
         if (isConnectOK())
             slot_closeAudioStream();
     }
-    if (m_workLiveVideo.nRun.load() != 1 && !m_workLiveVideo.bStarted)
+    if (!m_liveVideo.running() && !m_liveVideo.workerStarted())
         return 0;
-    stopWorker(m_workLiveVideo, CAMERA_STATUS_LIVE_VIDEO);
-    deleteRing(m_mutexLiveVideo, m_pLiveVideoBuf);
+    stopStream(m_liveVideo);
+    // Sound that waited for pictures that will not come now.
+    m_recordAudio.clear();
     return 1;
+}
+
+// A sound stream's start: a worker that ended by itself (no sound output) is joined first, so that
+// sound can start again.
+int ZQ_Camera::startSound(ZQ_CameraStream& stream, void* (*entry)(void*))
+{
+    if (stream.running())
+        return 0;
+    if (stream.workerStarted() && stream.workerEnded())
+        stream.stopWorker(kJoinBoundMs);
+    return startStream(stream, kMiB, entry);
 }
 
 int ZQ_Camera::startAudio()
 {
     if (!isConnectOK())
         return -1;
-    if (m_workLiveAudio.nRun.load() == 1)
-        return 0;
-    // A worker that ended by itself (no sound output) is joined so that audio can start again.
-    if (m_workLiveAudio.bStarted && m_bLiveAudioEnded.load())
-        stopWorker(m_workLiveAudio, CAMERA_STATUS_LIVE_AUDIO);
-    createRing(m_mutexLiveAudio, m_pLiveAudioBuf, kMiB);
-    if (m_workLiveAudio.bStarted)
-        return 0;
-    m_bLiveAudioEnded = false;
-    return startWorker(m_workLiveAudio, &ZQ_Camera::AudioThread) == 0 ? 1 : 0;
+    return startSound(m_liveAudio, &ZQ_Camera::AudioThread);
 }
 
 int ZQ_Camera::stopAudio()
 {
-    if (m_workLiveAudio.nRun.load() != 1 && !m_workLiveAudio.bStarted)
+    if (!m_liveAudio.running() && !m_liveAudio.workerStarted())
         return 0;
-    const bool wasRunning = m_workLiveAudio.nRun.load() == 1;
-    stopWorker(m_workLiveAudio, CAMERA_STATUS_LIVE_AUDIO);
-    deleteRing(m_mutexLiveAudio, m_pLiveAudioBuf);
+    const bool wasRunning = m_liveAudio.running();
+    stopStream(m_liveAudio);
     return wasRunning ? 1 : 0;
 }
 
@@ -862,13 +688,13 @@ int ZQ_Camera::stopAudio()
 // video does not run; 0 talk already runs.
 int ZQ_Camera::openTalkPath()
 {
-    if (m_workLiveVideo.nRun.load() != 1)
+    if (!m_liveVideo.running())
         return -2;
-    if (m_workTalk.nRun.load() == 1 || m_workTalk.bStarted)
+    if (m_talk.running() || m_talk.workerStarted())
         return 0;
-    createRing(m_mutexTalk, m_pTalkBuf, kMiB);
+    m_talk.createRing(kMiB);
     slot_startAudioRecord();
-    return startWorker(m_workTalk, &ZQ_Camera::TalkThread) == 0 ? 1 : 0;
+    return startStream(m_talk, kMiB, &ZQ_Camera::TalkThread);
 }
 
 int ZQ_Camera::startTalk()
@@ -877,7 +703,7 @@ int ZQ_Camera::startTalk()
         return -1;
     // The answer of an earlier talk does not open this one: samples wait for the device's new
     // answer.
-    if (m_workTalk.nRun.load() != 1 && !m_workTalk.bStarted)
+    if (!m_talk.running() && !m_talk.workerStarted())
         m_nTalkStatus = -1;
     if (slot_openTalkStream() != 1)
         return 0;
@@ -896,14 +722,12 @@ int ZQ_Camera::openTalkStream()
 
 int ZQ_Camera::closeTalkStream()
 {
-    if (m_workTalk.nRun.load() != 1 && !m_workTalk.bStarted)
+    if (!m_talk.running() && !m_talk.workerStarted())
         return 0;
-    if (m_workTalk.nRun.exchange(-1) == 1)
-        emitStatusChange(CAMERA_STATUS_TALK, 0);
+    m_talk.requestStop();
     slot_stopAudioRecord();
-    joinWorker(m_workTalk);
-    m_workTalk.nRun.exchange(0);
-    deleteRing(m_mutexTalk, m_pTalkBuf);
+    m_talk.joinWorker(kJoinBoundMs);
+    m_talk.deleteRing();
     return 1;
 }
 
@@ -949,29 +773,23 @@ void ZQ_Camera::slot_AudioRecordReadyReadAudioData(const char* data, qint64 len)
 {
     if (!data || len <= 0 || len > kMiB || m_nTalkStatus.load() != 0)
         return;
-    std::lock_guard<std::mutex> lock(m_mutexTalk);
-    if (!m_pTalkBuf)
-        return;
-    if (m_pTalkBuf->addOneFrame(data, int(len)) <= 0) {
-        m_pTalkBuf->resetBuf();
-        m_pTalkBuf->addOneFrame(data, int(len));
-    }
+    m_talk.appendRaw(data, int(len));
 }
 
 int ZQ_Camera::startSDVideo()
 {
     if (!isConnectOK())
         return -1;
-    if (m_workSDVideo.nRun.load() == 1)
+    if (m_sdVideo.running())
         return -2;
-    createRing(m_mutexSDVideo, m_pSDVideoBuf, 3 * kMiB);
-    if (m_workSDVideo.bStarted)
+    m_sdVideo.createRing(3 * kMiB);
+    if (m_sdVideo.workerStarted())
         return 0;
-    m_bWaitSDKeyFrame = true;
+    m_sdVideo.resetKeyWait();
     // Running from here on: the frames of the file may come before the worker is at its loop.
-    m_workSDVideo.nRun = 1;
-    if (startWorker(m_workSDVideo, &ZQ_Camera::SDVideoThread) != 0) {
-        m_workSDVideo.nRun = 0;
+    m_sdVideo.markRunning(true);
+    if (startStream(m_sdVideo, 3 * kMiB, &ZQ_Camera::SDVideoThread) != 1) {
+        m_sdVideo.markRunning(false);
         return 0;
     }
     return 1;
@@ -979,77 +797,33 @@ int ZQ_Camera::startSDVideo()
 
 int ZQ_Camera::stopSDVideo()
 {
-    if (m_workSDVideo.nRun.load() != 1 && !m_workSDVideo.bStarted)
+    if (!m_sdVideo.running() && !m_sdVideo.workerStarted())
         return 0;
-    const bool started = m_workSDVideo.bStarted;
-    stopWorker(m_workSDVideo, CAMERA_STATUS_SD_VIDEO);
-    if (!started)
-        return 0;
-    deleteRing(m_mutexSDVideo, m_pSDVideoBuf);
-    return 1;
+    return stopStream(m_sdVideo);
 }
 
 int ZQ_Camera::startSDAudio()
 {
     if (!isConnectOK())
         return -1;
-    if (m_workSDVideo.nRun.load() != 1)
+    if (!m_sdVideo.running())
         return -2;
-    if (m_workSDAudio.nRun.load() == 1)
-        return 0;
-    if (m_workSDAudio.bStarted && m_bSDAudioEnded.load())
-        stopWorker(m_workSDAudio, CAMERA_STATUS_SD_AUDIO);
-    createRing(m_mutexSDAudio, m_pSDAudioBuf, kMiB);
-    if (m_workSDAudio.bStarted)
-        return 0;
-    m_bSDAudioEnded = false;
-    return startWorker(m_workSDAudio, &ZQ_Camera::SDAudioThread) == 0 ? 1 : 0;
+    return startSound(m_sdAudio, &ZQ_Camera::SDAudioThread);
 }
 
 int ZQ_Camera::stopSDAudio()
 {
-    if (m_workSDAudio.nRun.load() != 1 && !m_workSDAudio.bStarted)
+    if (!m_sdAudio.running() && !m_sdAudio.workerStarted())
         return 0;
-    const bool started = m_workSDAudio.bStarted;
-    stopWorker(m_workSDAudio, CAMERA_STATUS_SD_AUDIO);
-    if (!started)
-        return 0;
-    deleteRing(m_mutexSDAudio, m_pSDAudioBuf);
-    return 1;
+    return stopStream(m_sdAudio);
 }
 
 void ZQ_Camera::slot_startSDVideoThread()
 {
     if (!isConnectOK())
         return;
-    if (m_workSDVideo.nRun.load() != 1)
+    if (!m_sdVideo.running())
         startSDVideo();
-    if (m_workSDAudio.nRun.load() != 1)
+    if (!m_sdAudio.running())
         startSDAudio();
-}
-
-void* ZQ_Camera::VideoThread(void* camera)
-{
-    static_cast<ZQ_Camera*>(camera)->videoProcess();
-    return nullptr;
-}
-void* ZQ_Camera::AudioThread(void* camera)
-{
-    static_cast<ZQ_Camera*>(camera)->audioProcess();
-    return nullptr;
-}
-void* ZQ_Camera::TalkThread(void* camera)
-{
-    static_cast<ZQ_Camera*>(camera)->talkProcess();
-    return nullptr;
-}
-void* ZQ_Camera::SDVideoThread(void* camera)
-{
-    static_cast<ZQ_Camera*>(camera)->sdVideoProcess();
-    return nullptr;
-}
-void* ZQ_Camera::SDAudioThread(void* camera)
-{
-    static_cast<ZQ_Camera*>(camera)->sdAudioProcess();
-    return nullptr;
 }

@@ -9,9 +9,10 @@
 // once the signal has been delivered: receivers read a frame during their handler. A stream then
 // neither copies nor allocates a picture per frame.
 //
-// A buffer is a QByteArray, so a receiver that kept a copy of one still cannot see it overwritten:
-// writing into a buffer somebody else holds makes a private one first. At most `kept` buffers wait
-// here; the rest of those given back are freed.
+// A buffer is a QByteArray, so a receiver may keep one (the cell keeps its newest picture until the
+// next one replaces it) and never sees it overwritten: take() hands out only buffers nobody else
+// holds, and makes a new one rather than copy a held one. At most `kept` buffers wait here; the rest
+// of those given back are freed.
 //
 // Thread-safe: the worker takes, the camera's thread gives back.
 class ZQ_PictureBuffers {

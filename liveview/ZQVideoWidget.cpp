@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_Utils.h"
 #include "liveview/ZQImage.h"
@@ -60,6 +62,16 @@ void ZQVideoWidget::OnReadDataYUV(const unsigned char* pszDataYUV, qint64 nDataL
     ui->widget_yuv->OnReadDataYUV(pszDataYUV, nDataLen, nWidth, nHeight);
     if (ui->widget_yuv->cannotDraw())
         showOnImagePage(pszDataYUV, nDataLen, nWidth, nHeight);
+}
+
+void ZQVideoWidget::OnReadSharedYUV(const QByteArray& frame, qint64 nDataLen, int nWidth, int nHeight)
+{
+    if (m_nPageType != 1)
+        return;
+    ui->widget_yuv->OnReadSharedYUV(frame, nDataLen, nWidth, nHeight);
+    if (ui->widget_yuv->cannotDraw())
+        showOnImagePage(reinterpret_cast<const unsigned char*>(frame.constData()), std::min<qint64>(nDataLen, frame.size()),
+                        nWidth, nHeight);
 }
 
 void ZQVideoWidget::showOnImagePage(const unsigned char* data, qint64 len, int w, int h)

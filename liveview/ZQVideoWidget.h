@@ -40,6 +40,8 @@ public slots:
     void OnReadDataYUV(const unsigned char* pszDataYUV, int nWidth, int nHeight);
     // A frame of nDataLen bytes from a camera or a file: checked against its size.
     void OnReadDataYUV(const unsigned char* pszDataYUV, qint64 nDataLen, int nWidth, int nHeight);
+    // As the checked hand-in, for a shared frame the renderer keeps by reference (no copy).
+    void OnReadSharedYUV(const QByteArray& frame, qint64 nDataLen, int nWidth, int nHeight);
     void ShowImage(QImage& img);
     // ShowImage for a frame whose pixels nobody changes behind it: shown without a copy.
     void ShowFrame(const QImage& frame);

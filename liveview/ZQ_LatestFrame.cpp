@@ -1,12 +1,22 @@
 #include "liveview/ZQ_LatestFrame.h"
 
+#include <algorithm>
+
 bool ZQ_LatestFrame::put(int kind, const char* data, int len, int width, int height, int numConnect, int numLive,
                          int fps)
 {
+    // Copied outside the lock.
+    const QByteArray copy = data != nullptr && len > 0 ? QByteArray(data, len) : QByteArray();
+    return putShared(kind, copy, copy.size(), width, height, numConnect, numLive, fps);
+}
+
+bool ZQ_LatestFrame::putShared(int kind, const QByteArray& data, int len, int width, int height, int numConnect,
+                               int numLive, int fps)
+{
     Frame f;
     f.kind = kind;
-    if (data != nullptr && len > 0)
-        f.data = QByteArray(data, len);  // copied outside the lock
+    f.data = data;
+    f.length = len < 0 ? 0 : std::min(len, data.size());
     f.width = width;
     f.height = height;
     f.numConnect = numConnect;

@@ -15,7 +15,8 @@ public:
 
     struct Frame {
         int kind = 0;
-        QByteArray data;  // YUV or RGB24 bytes
+        QByteArray data;  // YUV or RGB24 bytes: a copy, or the camera's shared picture
+        int length = 0;   // the picture's bytes at the start of data (a shared buffer may be longer)
         QImage image;     // kind kKindImage
         int width = 0;
         int height = 0;
@@ -27,6 +28,10 @@ public:
     // Keeps a copy of the frame, replacing one still waiting. True when nothing was waiting, so
     // the caller must arrange one draw; false when a draw is already due.
     bool put(int kind, const char* data, int len, int width, int height, int numConnect, int numLive, int fps);
+    // As put, keeping a reference to the shared picture (len bytes at its start) instead of a copy.
+    // A buffer shorter than len is kept as a frame of its own length.
+    bool putShared(int kind, const QByteArray& data, int len, int width, int height, int numConnect, int numLive,
+                   int fps);
     bool putImage(const QImage& image, int numConnect, int numLive, int fps);
     // Hands out the waiting frame; false when there is none.
     bool take(Frame* out);

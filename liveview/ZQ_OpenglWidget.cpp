@@ -94,6 +94,12 @@ void ZQ_OpenglWidget::OnReadDataYUV(const unsigned char* pszDataYUV, qint64 nDat
         update();
 }
 
+void ZQ_OpenglWidget::OnReadSharedYUV(const QByteArray& frame, qint64 nDataLen, int nWidth, int nHeight)
+{
+    if (m_frame.storeShared(frame, nDataLen, nWidth, nHeight, "ZQ_OpenglWidget"))
+        update();
+}
+
 QImage ZQ_OpenglWidget::GetOneImage()
 {
     return m_frame.toImage();

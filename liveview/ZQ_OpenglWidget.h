@@ -52,6 +52,8 @@ public slots:
     // The same for frames from cameras and files: a frame shorter than nDataLen needs is dropped
     // with a diagnostic and the last picture stays.
     void OnReadDataYUV(const unsigned char* pszDataYUV, qint64 nDataLen, int nWidth, int nHeight);
+    // A shared frame of nDataLen bytes, kept by reference until the next one replaces it.
+    void OnReadSharedYUV(const QByteArray& frame, qint64 nDataLen, int nWidth, int nHeight);
     QImage GetOneImage();
     bool SaveOneImage(const QString& sPath);
     void Show(bool bShow);

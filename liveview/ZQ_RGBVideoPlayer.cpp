@@ -700,7 +700,12 @@ void ZQ_RGBVideoPlayer::slot_receiveOneVideoFrame(const QString&, int dataType, 
         update();
         return;
     }
-    if (m_latest.put(dataType, data, nDataLength, nWidth, nHeight, nNumConnect, nNumLive, nFPS))
+    // The camera's shared picture is kept by reference until the next one replaces it; bytes that
+    // came without one are copied.
+    const QByteArray shared = m_pCamera->framePicture();
+    const bool keep = shared.constData() == data && shared.size() >= nDataLength;
+    if (keep ? m_latest.putShared(dataType, shared, nDataLength, nWidth, nHeight, nNumConnect, nNumLive, nFPS)
+             : m_latest.put(dataType, data, nDataLength, nWidth, nHeight, nNumConnect, nNumLive, nFPS))
         QMetaObject::invokeMethod(this, [this] { drawPendingFrame(); }, Qt::QueuedConnection);
 }
 
@@ -758,8 +763,7 @@ void ZQ_RGBVideoPlayer::drawFrame(const ZQ_LatestFrame::Frame& frame)
         }
         m_pVideoWidget->ShowFrame(sharedRgb24Image(frame.data, frame.width, frame.height));
     } else if (frame.kind == 2) {
-        m_pVideoWidget->OnReadDataYUV(reinterpret_cast<const unsigned char*>(frame.data.constData()),
-                                      qint64(frame.data.size()), frame.width, frame.height);
+        m_pVideoWidget->OnReadSharedYUV(frame.data, qint64(frame.length), frame.width, frame.height);
         if (!m_bPictureShown) {
             emit sig_showOpenGLWidget(true);
             m_bPictureShown = true;

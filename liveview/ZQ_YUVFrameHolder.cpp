@@ -16,6 +16,12 @@ int64_t ZQ_YUVFrameHolder::frameBytes(int w, int h)
 ZQ_YUVFrameHolder::Result ZQ_YUVFrameHolder::store(const unsigned char* data, int64_t len, int w, int h,
                                                    const char* who)
 {
+    return store(data, len, w, h, who, nullptr);
+}
+
+ZQ_YUVFrameHolder::Result ZQ_YUVFrameHolder::store(const unsigned char* data, int64_t len, int w, int h,
+                                                   const char* who, const QByteArray* shared)
+{
     QMutexLocker lock(&m_mutex);
     if (data == nullptr || w == 0 || h == 0) {
         m_buffer = QByteArray();
@@ -33,7 +39,14 @@ ZQ_YUVFrameHolder::Result ZQ_YUVFrameHolder::store(const unsigned char* data, in
         return Result::Dropped;
     }
     Result result = Result::Stored;
-    if (w != m_nWidth || h != m_nHeight || m_buffer.size() != need) {
+    if (shared) {
+        m_buffer = *shared;
+        m_nWidth = w;
+        m_nHeight = h;
+        return result;
+    }
+    // A kept shared frame is not written: writing it would first copy it whole.
+    if (w != m_nWidth || h != m_nHeight || m_buffer.size() != need || !m_buffer.isDetached()) {
         m_buffer = QByteArray(int(need), Qt::Uninitialized);
         qDebug().noquote() << who << "frame buffer of" << need << "bytes for" << w << "x" << h;
         result = Result::Reallocated;
@@ -53,6 +66,15 @@ bool ZQ_YUVFrameHolder::storeWhole(const unsigned char* data, int w, int h, cons
 bool ZQ_YUVFrameHolder::storeChecked(const unsigned char* data, int64_t len, int w, int h, const char* who)
 {
     const Result r = store(data, len < 0 ? 0 : len, w, h, who);
+    return r == Result::Stored || r == Result::Reallocated;
+}
+
+bool ZQ_YUVFrameHolder::storeShared(const QByteArray& frame, int64_t len, int w, int h, const char* who)
+{
+    if (len > frame.size())
+        len = frame.size();
+    const Result r = store(reinterpret_cast<const unsigned char*>(frame.constData()), len < 0 ? 0 : len, w, h, who,
+                           frame.isNull() ? nullptr : &frame);
     return r == Result::Stored || r == Result::Reallocated;
 }
 

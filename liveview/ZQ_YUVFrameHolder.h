@@ -36,12 +36,16 @@ public:
     // (the three-argument hand-in of callers that own whole frames). `who` names the view in the
     // diagnostics.
     Result store(const unsigned char* data, int64_t len, int w, int h, const char* who);
+    Result store(const unsigned char* data, int64_t len, int w, int h, const char* who, const QByteArray* shared);
 
     // The two hand-ins of the views; true when a new frame was taken (the view repaints).
     // storeWhole: the caller vouches for a whole frame. storeChecked: the frame has `len` bytes
     // (a negative length counts as 0).
     bool storeWhole(const unsigned char* data, int w, int h, const char* who);
     bool storeChecked(const unsigned char* data, int64_t len, int w, int h, const char* who);
+    // Keeps a reference to a shared frame of len bytes (checked as storeChecked) instead of copying
+    // it: the frame's owner never writes a buffer somebody else holds.
+    bool storeShared(const QByteArray& frame, int64_t len, int w, int h, const char* who);
 
     // Saves the frame as an image (format from the suffix); false without a frame or on a failed
     // conversion or write. Says what happened on the debug output.
@@ -77,7 +81,9 @@ private:
 
     mutable QMutex m_mutex;
     // --- Guarded by m_mutex.
-    QByteArray m_buffer;  // empty, or exactly frameBytes(m_nWidth, m_nHeight) bytes
+    // Empty, or at least frameBytes(m_nWidth, m_nHeight) bytes: a private copy, or a shared frame
+    // kept by reference (then it is never written: a copy replaces it).
+    QByteArray m_buffer;
     int m_nWidth = 0;
     int m_nHeight = 0;
     unsigned m_nDrops = 0;

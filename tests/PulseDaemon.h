@@ -2,7 +2,10 @@
 // A PulseAudio daemon of the test's own: its runtime folder, socket and configuration in a
 // temporary folder (no system configuration, no autospawn), one null sink "lvsink" as the default
 // output and its monitor as the default input. It ends itself when no client has been connected
-// for a while, so a test that dies leaves no daemon behind for long. Needs the packages
+// for kIdleExitSeconds, so a test that dies leaves no daemon behind for long; that is long enough
+// for a suite on a loaded machine (or under ThreadSanitizer) to reach its first sound: a daemon
+// that left after 30 s refused the client ("pa_context_connect() failed") and the cell heard
+// nothing. Needs the packages
 // pulseaudio and pulseaudio-utils (pactl, parec, paplay).
 #include <signal.h>
 #include <unistd.h>
@@ -22,6 +25,7 @@ namespace lvtest {
 class PulseDaemon {
 public:
     static constexpr const char* kSink = "lvsink";
+    static constexpr int kIdleExitSeconds = 900;
 
     // Starts the daemon; false (with why()) when it cannot.
     bool start()
@@ -44,7 +48,8 @@ public:
         }
         m_child = std::make_unique<chtest::Child>(
             std::vector<std::string>{"/usr/bin/pulseaudio", "-n", "-F", m_dir.file("default.pa"), "--daemonize=no",
-                                     "--exit-idle-time=30", "--use-pid-file=no", "--disable-shm=yes",
+                                     "--exit-idle-time=" + std::to_string(kIdleExitSeconds), "--use-pid-file=no",
+                                     "--disable-shm=yes",
                                      "--log-target=stderr", "--log-level=notice"},
             env(), m_dir.file("pulse.err"));
         const std::string ready = std::string("Default Sink: ") + kSink;

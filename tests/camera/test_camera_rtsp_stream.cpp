@@ -141,7 +141,9 @@ TEST_P(CameraRtspStream, DecodesWithoutDamage)
     const int decoded = pictures.load();
     const uint64_t damaged = cam.damagedPictures();
     EXPECT_EQ(cam.stopVideo(), 1);
-    EXPECT_EQ(ffmpeg.stop(SIGTERM, 5000), 0);
+    // It ends by itself after its progress said so; a signal sent at once could still find it
+    // closing its output on a loaded machine (and make it answer 255).
+    EXPECT_EQ(ffmpeg.stop(0, 15000), 0);
 
     const FfmpegReading f = readFfmpeg(m_dir.file("ffmpeg.log"), m_dir.file("progress.txt"));
     EXPECT_TRUE(f.errors.empty()) << c.name << ": " << f.errors.size() << " error lines\n" << lines(f.errors);

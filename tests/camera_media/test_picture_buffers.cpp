@@ -43,6 +43,27 @@ TEST(PictureBuffers, AReceiverThatKeptABufferNeverSeesItOverwritten)
     EXPECT_EQ(QByteArray(16, 'a'), kept);
 }
 
+// A buffer a receiver still holds is not handed out again and not copied: a new one is made, and
+// the held one comes back into use, without an allocation, once the receiver let it go.
+TEST(PictureBuffers, AHeldBufferIsNeitherTakenNorCopied)
+{
+    ZQ_PictureBuffers pool(3);
+    QByteArray a = pool.take(4096);
+    memset(a.data(), 'a', 4096);
+    const char* at = a.constData();
+    QByteArray held = a;  // the cell keeps the picture until the next one replaces it
+    pool.give(std::move(a));
+    QByteArray b = pool.take(4096);
+    EXPECT_NE(at, b.constData());
+    EXPECT_EQ(at, held.constData());  // still the worker's bytes, not a copy of them
+    EXPECT_EQ(QByteArray(4096, 'a'), held);
+    pool.give(std::move(b));
+    held = QByteArray();
+    QByteArray c = pool.take(4096);
+    QByteArray d = pool.take(4096);
+    EXPECT_TRUE(c.constData() == at || d.constData() == at);
+}
+
 TEST(PictureBuffers, KeepsAtMostItsNumberOfBuffers)
 {
     ZQ_PictureBuffers pool(2);

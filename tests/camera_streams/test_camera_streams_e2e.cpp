@@ -207,6 +207,14 @@ TEST_F(CameraStreamsE2E, LiveVideoDecodesToTheTestCardAndRecordsIt)
     EXPECT_NE(mp4test::capture("ffprobe -v error -select_streams v:0 -read_intervals %+#1 -show_entries packet=flags "
                                "-of csv=p=0 '" + file + "'").find('K'), std::string::npos);
     EXPECT_EQ(decodeErrors(file), "");
+    // The device's sound (G.726) is in the file too: the library's audio thread hands it to the live-video
+    // worker, which writes it between the pictures.
+    EXPECT_EQ(mp4test::probe(file, "stream=codec_name,sample_rate", "-select_streams a:0"),
+              "codec_name=adpcm_g726\nsample_rate=8000\n");
+    const std::string audioPackets =
+        mp4test::capture("ffprobe -v error -select_streams a:0 -count_packets -show_entries stream=nb_read_packets "
+                         "-of csv=p=0 '" + file + "'");
+    EXPECT_GT(std::atoi(audioPackets.c_str()), 25) << audioPackets;
 
     // Snapshots are named in the device folder by the local time.
     const QString snap = m_cam->getSnapPictureFilePath();

@@ -611,18 +611,7 @@ TEST_F(LivePage, DialogsAddACameraThatPlaysAndDeletingThePlanStopsPlanRecordings
     EXPECT_TRUE(waitServing([&] { return added->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1; }, 10000));
     EXPECT_GE(wall()->cellIndexOf(added), 0);
 
-    // A plan in force over the whole week, checked now: plan recordings start in the playing
-    // cells; one cell records by hand.
     ZQ_DBManager* db = ZQ_AppManager::Db();
-    ZQ_PlanRecordInfo plan;
-    plan.name = "Always";
-    plan.create_time = "2026-12-16_10:00:00";
-    for (int d = 0; d < 7; ++d)
-        for (int q = 0; q < 96; ++q)
-            plan.set15MinutesFlag(d, q, true);
-    ASSERT_TRUE(db->InsertOnePlanRecord(&plan));
-    ASSERT_TRUE(db->UpdateSysSettingValue("nPlanRecordID", "Always"));
-    db->m_bPlanCheckEnabled = true;
     m_page->PlayAllVideo();
     ASSERT_TRUE(waitServing([&] {
         for (ZQ_Camera* c : cams)
@@ -633,6 +622,19 @@ TEST_F(LivePage, DialogsAddACameraThatPlaysAndDeletingThePlanStopsPlanRecordings
     const int handCell = wall()->cellIndexOf(cams[1]);
     ASSERT_GE(handCell, 0);
     ASSERT_TRUE(wall()->cell(handCell)->startWndRecord(3));
+    // A plan in force over the whole week, checked now: plan recordings start in the playing
+    // cells; one cell records by hand. The plan is put in force after the hand recording began:
+    // the wall checks plans every 10 s by itself, and on a loaded machine its check could come
+    // first and record that cell by plan.
+    ZQ_PlanRecordInfo plan;
+    plan.name = "Always";
+    plan.create_time = "2026-12-16_10:00:00";
+    for (int d = 0; d < 7; ++d)
+        for (int q = 0; q < 96; ++q)
+            plan.set15MinutesFlag(d, q, true);
+    ASSERT_TRUE(db->InsertOnePlanRecord(&plan));
+    ASSERT_TRUE(db->UpdateSysSettingValue("nPlanRecordID", "Always"));
+    db->m_bPlanCheckEnabled = true;
     wall()->slot_checkPlanRecord();
     for (ZQ_Camera* c : {cams[0], cams[2], added}) {
         EXPECT_EQ(c->getStatus(CAMERA_STATUS_RECORD), 1) << c->did().toStdString();

@@ -803,6 +803,13 @@ TEST_F(CellE2E, PictureSnapshotAndScreenshots)
     ZQ_RGBVideoPlayer& cell = addCell();
     ASSERT_TRUE(lvtest::showExposed(cell, 480, 300));
     cell.setCamera(d.camera);
+    // The camera's own picture buffers, as its frame signals hand them out.
+    std::set<const void*> cameraPictures;
+    QObject::connect(d.camera, &ZQ_Camera::sig_receiveOneVideoFrame, &cell,
+                     [&](const QString&, int kind, const char* data, int, int, int, int, int, int, int, void*) {
+                         if (kind == 2 && d.camera->framePicture().constData() == data)
+                             cameraPictures.insert(data);
+                     });
     ASSERT_TRUE(cell.startPlayVideo());
     ASSERT_TRUE(waitDrawn(cell, 15));
     ZQ_OpenglWidget* gl = cell.videoArea()->renderer();
@@ -810,6 +817,9 @@ TEST_F(CellE2E, PictureSnapshotAndScreenshots)
     ASSERT_FALSE(gl->cannotDraw()) << gl->cannotDrawReason().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return gl->drawnFrames() > 5; }, 10000));
     ASSERT_TRUE(gl->isVisible());
+    // One picture copy from the decoder to the screen: the renderer draws from the camera's own
+    // buffer, which the cell handed on by reference.
+    EXPECT_EQ(cameraPictures.count(gl->frame().bufferAddress()), 1u) << cameraPictures.size() << " buffers";
 
     // The picture: grabbed, and the frame it was drawn from read before any event can bring another.
     gl->update();

@@ -201,6 +201,26 @@ TEST(LatestFrame, KeepsOnlyTheNewest)
     EXPECT_EQ(f.image.size(), QSize(4, 4));
 }
 
+// The camera's shared picture is kept by reference, not copied; its length may be shorter than
+// the buffer.
+TEST(LatestFrame, KeepsASharedPictureByReference)
+{
+    ZQ_LatestFrame holder;
+    const QByteArray picture(64, 'p');
+    EXPECT_TRUE(holder.putShared(2, picture, 48, 8, 4, 1, 1, 25));
+    ZQ_LatestFrame::Frame f;
+    ASSERT_TRUE(holder.take(&f));
+    EXPECT_EQ(f.data.constData(), picture.constData());
+    EXPECT_EQ(f.length, 48);
+    EXPECT_TRUE(holder.putShared(2, picture, 100, 8, 4, 1, 1, 25));  // never past the buffer
+    ASSERT_TRUE(holder.take(&f));
+    EXPECT_EQ(f.length, 64);
+    EXPECT_TRUE(holder.put(2, picture.constData(), 48, 8, 4, 1, 1, 25));  // the copying hand-in
+    ASSERT_TRUE(holder.take(&f));
+    EXPECT_NE(f.data.constData(), picture.constData());
+    EXPECT_EQ(f.length, 48);
+}
+
 TEST_F(CellRules, Construction)
 {
     EXPECT_EQ(m_cell->objectName(), QString("ZQ_RGBVideoPlayer"));

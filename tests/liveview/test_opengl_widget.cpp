@@ -123,6 +123,26 @@ TEST(OpenglWidget, BufferReusedForSameSizeAndRemadeForNewSize)
     expectPicture(w, c, 3, "frame of a new size");
 }
 
+// A shared frame is drawn from the sender's own buffer; a copied frame after it goes into a
+// buffer of the renderer's own and leaves the shared one as it was.
+TEST(OpenglWidget, ASharedFrameIsKeptByReference)
+{
+    LV_NEED_GL();
+    ZQ_OpenglWidget w;
+    ASSERT_TRUE(showExposed(w, 64, 48));
+    const Yuv a = gradient(64, 48), b = solidYuv(64, 48, 200, 128, 128);
+    const QByteArray shared(reinterpret_cast<const char*>(a.bytes.data()), int(a.bytes.size()));
+    w.OnReadSharedYUV(shared, shared.size(), 64, 48);
+    EXPECT_EQ(w.frame().bufferAddress(), shared.constData());
+    expectPicture(w, a, 3, "shared frame");
+    w.OnReadSharedYUV(shared, shared.size() - 1, 64, 48);  // short: dropped, the last one stays
+    EXPECT_EQ(w.frame().bufferAddress(), shared.constData());
+    w.OnReadDataYUV(b.bytes.data(), qint64(b.bytes.size()), 64, 48);
+    EXPECT_NE(w.frame().bufferAddress(), shared.constData());
+    EXPECT_EQ(shared, QByteArray(reinterpret_cast<const char*>(a.bytes.data()), int(a.bytes.size())));
+    expectPicture(w, b, 3, "copied frame after the shared one");
+}
+
 TEST(OpenglWidget, EmptyFrameReleasesAndKeepsTheLastPicture)
 {
     LV_NEED_GL();
