@@ -169,9 +169,13 @@ void ZQ_DeviceAlarmSetDlg::setStyleSheet() { m_pFrame->applyStyle(); }
 
 void ZQ_DeviceAlarmSetDlg::requestAlarm()
 {
-    // Handed to the camera whether or not it is connected; a camera that is not gives no reply.
-    if (m_pFrame->request(ACTION_GET_ALARM, QString()))
-        ++m_nOutstanding;
+    // Handed to the camera whether or not it is connected (a camera that is not gives no reply),
+    // and counted even when the device layer refuses it: a reply that comes anyway is the
+    // camera's present record, which the user asked for.
+    if (m_pCamera == nullptr)
+        return;
+    m_pFrame->request(ACTION_GET_ALARM, QString());
+    ++m_nOutstanding;
 }
 
 void ZQ_DeviceAlarmSetDlg::updateTheUI()
