@@ -1,0 +1,141 @@
+// The alarm settings dialog over a real camera, through the settings fixture: camsim in this test's
+// network namespace on the P2P path. The pages show camsim's alarm state; edits on several tabs go
+// out in one set_alarm.cgi request and camsim keeps them, while the fields no page carries stay as
+// camsim had them; opening the e-mail dialog from the linkage tab (whose general request the camera
+// also answers with an alarm reply) leaves the edits on the other tabs alone.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "alarmsettings/ZQ_AS_AlarmTimeWnd.h"
+#include "alarmsettings/ZQ_AS_MontionDetectWnd.h"
+#include "alarmsettings/ZQ_DeviceAlarmSetDlg.h"
+#include "alarmsettings/ZQ_EmailSetDlg.h"
+#include "remotesettings/PageTestSupport.h"
+#include "remotesettings/SettingsFixture.h"
+#include "widgets/PlanRecordWgt.h"
+
+using settingstest::Path;
+
+namespace {
+
+constexpr int kNet = 166;
+const bool gInNamespace = p2ptest::enterNamespace(kNet);
+
+class AlarmDialogE2E : public settingstest::SettingsFixture {
+protected:
+    static void SetUpTestSuite() { startSuite(gInNamespace, kNet); }
+    static void TearDownTestSuite() { stopSuite(); }
+
+    template <typename T>
+    static T* child(QWidget* w, const char* name)
+    {
+        T* c = w->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static QString text(QWidget* w, const char* edit) { return child<QLineEdit>(w, edit)->text(); }
+    bool waitTip(const QString& t)
+    {
+        return waitServing([&] {
+            for (const QString& s : ui.tipTexts())
+                if (s == t)
+                    return true;
+            return false;
+        });
+    }
+    // A version request sent now and answered: whatever camsim answered before it has been delivered.
+    void syncLog()
+    {
+        const size_t n = countLines("get_devinfo.cgi");
+        const size_t answers = m_rx->msgs(VXP2P_MSG_GET_DEVICE_VERSION_RESP).size();
+        ASSERT_EQ(camera()->startAction(ACTION_GET_VERSION, nullptr), 1);
+        ASSERT_TRUE(waitLog("get_devinfo.cgi", n + 1)) << requestText();
+        ASSERT_TRUE(waitServing([&] { return m_rx->msgs(VXP2P_MSG_GET_DEVICE_VERSION_RESP).size() > answers; }));
+    }
+};
+
+TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
+{
+    ASSERT_TRUE(useCamera(Path::P2PSeries5, settingstest::fixtureSettings(Path::P2PSeries5)));
+    ZQ_DeviceAlarmSetDlg dlg(camera(), nullptr);
+    dlg.show();
+    QWidget* w = &dlg;
+    QPushButton* save = child<QPushButton>(w, "pushButton_save");
+    ASSERT_TRUE(waitServing([&] {
+        return save->isEnabled() && text(w, "lineEdit_p2p_temperature_above") == "40";
+    })) << requestText();
+    EXPECT_EQ(text(w, "lineEdit_p2p_temperature_lessthan"), "-5");
+    EXPECT_EQ(text(w, "lineEdit_p2p_humidity_lessthan"), "20");
+    EXPECT_EQ(text(w, "lineEdit_p2p_humidity_above"), "80");
+    EXPECT_TRUE(child<QCheckBox>(w, "checkBox_p2p_iocheck")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(w, "radioButton_p2p_aloneTrigger")->isChecked());
+    const ZQ_AS_MontionDetectWnd::Area a1 = dlg.motionPage()->area(1);
+    EXPECT_EQ(a1.x, 320);
+    EXPECT_EQ(a1.w, 300);
+    EXPECT_EQ(dlg.schedulePage()->m_nRecordMask[0], -1);
+
+    // Edits on the temperature, alarm-input and schedule tabs, then the e-mail dialog from the
+    // linkage tab: its general request's alarm reply must not replace the edits.
+    pagetest::retype(child<QLineEdit>(w, "lineEdit_p2p_temperature_lessthan"), "-10");
+    QTest::mouseClick(child<QCheckBox>(w, "checkBox_p2p_iocheck"), Qt::LeftButton);
+    pagetest::press(w, "pushButton_p2p_clearTime");
+    markLog();
+    const size_t alarmReplies = m_rx->msgs(VXP2P_MSG_GET_ALARM_INFO_RESP).size();
+    bool mailOpened = false;
+    auto* closer = new QTimer(&dlg);
+    closer->setInterval(20);
+    QObject::connect(closer, &QTimer::timeout, [&] {
+        auto* mail = qobject_cast<ZQ_EmailSetDlg*>(QApplication::activeModalWidget());
+        if (mail == nullptr || countLines("get_params.cgi") < 1)
+            return;
+        mailOpened = true;
+        closer->stop();
+        mail->close();
+    });
+    closer->start();
+    auto* tabs = child<QTabWidget>(w, "tabWidget");
+    tabs->setCurrentIndex(4);
+    QTest::mousePress(child<QPushButton>(w, "pushButton_p2p_EmailSet"), Qt::LeftButton);  // runs the mail dialog
+    QTest::mouseRelease(child<QPushButton>(w, "pushButton_p2p_EmailSet"), Qt::LeftButton);
+    ASSERT_TRUE(mailOpened) << requestText();
+    syncLog();
+    QCoreApplication::processEvents();
+    EXPECT_GT(m_rx->msgs(VXP2P_MSG_GET_ALARM_INFO_RESP).size(), alarmReplies) << "the general answer's alarm reply";
+    EXPECT_EQ(dlg.outstandingRequests(), 0);
+    EXPECT_EQ(text(w, "lineEdit_p2p_temperature_lessthan"), "-10");
+    EXPECT_FALSE(child<QCheckBox>(w, "checkBox_p2p_iocheck")->isChecked());
+    EXPECT_FALSE(dlg.schedulePage()->grid()->model().cells[0]);
+
+    markLog();
+    ui.ui.tips.clear();
+    pagetest::press(w, "pushButton_save");
+    ASSERT_TRUE(waitLog("set_alarm.cgi")) << requestText();
+    EXPECT_TRUE(waitTip("The alarm setting is successful!"));
+    std::cout << requestText();
+    for (const char* part : {"schedule_enable=1&", "md_name=Porch&", "md1=320-20-300-200", "ex=1"})
+        EXPECT_NE(requestText().find(part), std::string::npos) << part << "\n" << requestText();
+    EXPECT_EQ(setting("temp_min"), "-10");
+    EXPECT_EQ(setting("temp_max"), "40");
+    EXPECT_EQ(setting("alarm_input_armed"), "0");
+    EXPECT_EQ(setting("alarm_schedule_sun_0"), "0");
+    EXPECT_EQ(setting("alarm_schedule_sat_2"), "0");
+    // Fields no page carries go back as camsim reported them.
+    EXPECT_EQ(setting("md_name"), "Porch");
+    EXPECT_EQ(setting("alarm_ioout_level"), "1");
+    EXPECT_EQ(setting("alarm_upload_interval"), "30");
+    EXPECT_EQ(setting("md1"), "320-20-300-200");
+    EXPECT_TRUE(widgettest::saveShot(&dlg, "alarm_dialog_p2p"));
+}
+
+}  // namespace
