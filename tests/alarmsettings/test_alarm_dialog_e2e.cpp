@@ -5,8 +5,6 @@
 // also answers with an alarm reply) leaves the edits on the other tabs alone.
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -71,6 +69,9 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
     ZQ_DeviceAlarmSetDlg dlg(camera(), nullptr);
     dlg.show();
     QWidget* w = &dlg;
+    auto* tabs = child<QTabWidget>(w, "tabWidget");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(dlg.windowTitle(), "Alarm Settings");
     QPushButton* save = child<QPushButton>(w, "pushButton_save");
     ASSERT_TRUE(waitServing([&] {
         return save->isEnabled() && text(w, "lineEdit_p2p_temperature_above") == "40";
@@ -104,7 +105,6 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
         mail->close();
     });
     closer->start();
-    auto* tabs = child<QTabWidget>(w, "tabWidget");
     tabs->setCurrentIndex(4);
     QTest::mousePress(child<QPushButton>(w, "pushButton_p2p_EmailSet"), Qt::LeftButton);  // runs the mail dialog
     QTest::mouseRelease(child<QPushButton>(w, "pushButton_p2p_EmailSet"), Qt::LeftButton);
@@ -122,7 +122,6 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
     pagetest::press(w, "pushButton_save");
     ASSERT_TRUE(waitLog("set_alarm.cgi")) << requestText();
     EXPECT_TRUE(waitTip("The alarm setting is successful!"));
-    std::cout << requestText();
     for (const char* part : {"schedule_enable=1&", "md_name=Porch&", "md1=320-20-300-200", "ex=1"})
         EXPECT_NE(requestText().find(part), std::string::npos) << part << "\n" << requestText();
     EXPECT_EQ(setting("temp_min"), "-10");
@@ -135,7 +134,38 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
     EXPECT_EQ(setting("alarm_ioout_level"), "1");
     EXPECT_EQ(setting("alarm_upload_interval"), "30");
     EXPECT_EQ(setting("md1"), "320-20-300-200");
-    EXPECT_TRUE(widgettest::saveShot(&dlg, "alarm_dialog_p2p"));
+    // The six tabs as the user sees them.
+    const char* const names[] = {"motion", "input", "temperature", "sound", "linkage", "schedule"};
+    for (int i = 0; i < 6; ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(widgettest::saveShot(&dlg, QString("alarm_tab_%1_%2").arg(i + 1).arg(names[i])));
+    }
+}
+
+// Address mode: the record goes out as the address library's alarm requests; camsim keeps the
+// edited limit and the sound level, the rest as it had it.
+TEST_F(AlarmDialogE2E, AddressSave)
+{
+    ASSERT_TRUE(useCamera(Path::Address, settingstest::fixtureSettings(Path::Address)));
+    ZQ_DeviceAlarmSetDlg dlg(camera(), nullptr);
+    dlg.show();
+    QWidget* w = &dlg;
+    QPushButton* save = child<QPushButton>(w, "pushButton_save");
+    ASSERT_TRUE(waitServing([&] {
+        return save->isEnabled() && text(w, "lineEdit_p2p_temperature_above") == "40";
+    })) << requestText();
+    EXPECT_EQ(text(w, "lineEdit_p2p_temperature_lessthan"), "-5");
+    EXPECT_TRUE(child<QCheckBox>(w, "checkBox_p2p_iocheck")->isChecked());
+    pagetest::retype(child<QLineEdit>(w, "lineEdit_p2p_temperature_lessthan"), "-10");
+    markLog();
+    ui.ui.tips.clear();
+    pagetest::press(w, "pushButton_save");
+    ASSERT_TRUE(waitLog("/zq-cgi/alarm.cgi", 5)) << requestText();
+    EXPECT_TRUE(waitTip("The alarm setting is successful!")) << requestText();
+    EXPECT_EQ(setting("min_temp"), "-10");
+    EXPECT_EQ(setting("max_temp"), "40");
+    EXPECT_EQ(setting("io_enable"), "1");
 }
 
 }  // namespace
