@@ -164,6 +164,22 @@ TEST_F(AlarmDialogE2E, AddressSave)
     ASSERT_TRUE(waitLog("/zq-cgi/alarm.cgi", 5)) << requestText();
     EXPECT_TRUE(waitTip("The alarm setting is successful!")) << requestText();
     EXPECT_EQ(setting("min_temp"), "-10");
+
+    // Offline: "Camera is offline" and no request; connected again, the same Save sends the same.
+    ASSERT_TRUE(resetCamsim(settingstest::fixtureSettings(Path::Address)));
+    camera()->startAction(ACTION_DISCONNECT, nullptr);
+    ASSERT_TRUE(waitServing([&] { return !camera()->isConnectOK(); }));
+    markLog();
+    ui.ui.tips.clear();
+    pagetest::press(w, "pushButton_save");
+    EXPECT_TRUE(waitTip("Camera is offline"));
+    camera()->startAction(ACTION_CONNECT, nullptr);
+    ASSERT_TRUE(waitServing([&] { return camera()->isConnectOK(); }, 30000));
+    EXPECT_EQ(countLines("/zq-cgi/alarm.cgi"), 0u) << requestText();
+    EXPECT_EQ(setting("min_temp"), "-5");
+    pagetest::press(w, "pushButton_save");
+    ASSERT_TRUE(waitLog("/zq-cgi/alarm.cgi", 5)) << requestText();
+    EXPECT_TRUE(waitServing([&] { return setting("min_temp") == "-10"; })) << requestText();
     EXPECT_EQ(setting("max_temp"), "40");
     EXPECT_EQ(setting("io_enable"), "1");
 }
