@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/app/ZQ_AppManager.h"
+#include "alarmsettings/ZQ_AlarmPageForm.h"
 #include "remotesettings/ZQ_SettingsFrame.h"
 #include "widgets/PlanRecordWgt.h"
 
@@ -18,70 +19,41 @@ namespace Ui {
 
 class ZQ_AS_AlarmTimeWnd {
 public:
-    QStackedWidget* stackedWidget = nullptr;
-    QWidget* page_p2p_montionDetect = nullptr;
-    QWidget* page_2 = nullptr;
-    QScrollArea* scrollArea = nullptr;
+    alarmform::PageShell shell;
     QGroupBox* groupBox_p2p_alarmTimeSet = nullptr;
     QLabel* label_p2p_alarmTime = nullptr;
     QPushButton* pushButton_p2p_allTime = nullptr;
     QPushButton* pushButton_p2p_clearTime = nullptr;
     PlanRecordWgt* widget_p2p_alramTime = nullptr;
 
-    template <class T>
-    static T* make(QWidget* parent, const char* name)
-    {
-        T* w = new T(parent);
-        w->setObjectName(QLatin1String(name));
-        return w;
-    }
-
     void setupUi(QWidget* form)
     {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("ZQ_AS_AlarmTimeWnd"));
-        form->resize(835, 428);
-        auto* outer = new QHBoxLayout(form);
-        outer->setSpacing(1);
-        outer->setContentsMargins(0, 0, 0, 0);
-        stackedWidget = make<QStackedWidget>(form, "stackedWidget");
-        page_p2p_montionDetect = make<QWidget>(nullptr, "page_p2p_montionDetect");
-        page_2 = make<QWidget>(nullptr, "page_2");
-        stackedWidget->addWidget(page_p2p_montionDetect);
-        stackedWidget->addWidget(page_2);
-        outer->addWidget(stackedWidget);
-        auto* pageLayout = new QVBoxLayout(page_p2p_montionDetect);
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        scrollArea = make<QScrollArea>(page_p2p_montionDetect, "scrollArea");
-        scrollArea->setWidgetResizable(true);
-        pageLayout->addWidget(scrollArea);
-        auto* contents = make<QWidget>(nullptr, "scrollAreaWidgetContents");
-        scrollArea->setWidget(contents);
+        shell = alarmform::buildShell(form, "ZQ_AS_AlarmTimeWnd", 835, 428);
+        QWidget* contents = shell.contents;
         auto* contentsLayout = new QVBoxLayout(contents);
         auto* row = new QHBoxLayout;
         contentsLayout->addLayout(row);
         contentsLayout->addStretch(1);
-        groupBox_p2p_alarmTimeSet = make<QGroupBox>(contents, "groupBox_p2p_alarmTimeSet");
+        groupBox_p2p_alarmTimeSet = alarmform::make<QGroupBox>(contents, "groupBox_p2p_alarmTimeSet");
         row->addWidget(groupBox_p2p_alarmTimeSet);
         row->addStretch(1);
         auto* box = new QVBoxLayout(groupBox_p2p_alarmTimeSet);
         auto* buttons = new QHBoxLayout;
         box->addLayout(buttons);
-        label_p2p_alarmTime = make<QLabel>(groupBox_p2p_alarmTimeSet, "label_p2p_alarmTime");
+        label_p2p_alarmTime = alarmform::make<QLabel>(groupBox_p2p_alarmTimeSet, "label_p2p_alarmTime");
         label_p2p_alarmTime->setMinimumWidth(200);
         label_p2p_alarmTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pushButton_p2p_allTime = make<QPushButton>(groupBox_p2p_alarmTimeSet, "pushButton_p2p_allTime");
-        pushButton_p2p_clearTime = make<QPushButton>(groupBox_p2p_alarmTimeSet, "pushButton_p2p_clearTime");
+        pushButton_p2p_allTime = alarmform::make<QPushButton>(groupBox_p2p_alarmTimeSet, "pushButton_p2p_allTime");
+        pushButton_p2p_clearTime = alarmform::make<QPushButton>(groupBox_p2p_alarmTimeSet, "pushButton_p2p_clearTime");
         pushButton_p2p_allTime->setMinimumWidth(100);
         pushButton_p2p_clearTime->setMinimumWidth(100);
         buttons->addWidget(label_p2p_alarmTime);
         buttons->addWidget(pushButton_p2p_allTime);
         buttons->addWidget(pushButton_p2p_clearTime);
         buttons->addStretch(1);
-        widget_p2p_alramTime = make<PlanRecordWgt>(groupBox_p2p_alarmTimeSet, "widget_p2p_alramTime");
+        widget_p2p_alramTime = alarmform::make<PlanRecordWgt>(groupBox_p2p_alarmTimeSet, "widget_p2p_alramTime");
         widget_p2p_alramTime->setMinimumSize(700, 300);
         box->addWidget(widget_p2p_alramTime);
-        stackedWidget->setCurrentIndex(0);
         retranslateUi(form);
     }
 

@@ -11,16 +11,14 @@
 #include <QVBoxLayout>
 
 #include "camera/ZQ_Camera.h"
+#include "alarmsettings/ZQ_AlarmPageForm.h"
 #include "remotesettings/ZQ_SettingsFrame.h"
 
 namespace Ui {
 
 class ZQ_AS_IODetectWnd {
 public:
-    QStackedWidget* stackedWidget = nullptr;
-    QWidget* page_p2p_montionDetect = nullptr;
-    QWidget* page_2 = nullptr;
-    QScrollArea* scrollArea = nullptr;
+    alarmform::PageShell shell;
     QGroupBox* groupBox = nullptr;
     QLabel* label_p2p_ioset = nullptr;
     QCheckBox* checkBox_p2p_iocheck = nullptr;
@@ -30,30 +28,8 @@ public:
 
     void setupUi(QWidget* form)
     {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("ZQ_AS_IODetectWnd"));
-        form->resize(747, 281);
-        auto* outer = new QHBoxLayout(form);
-        outer->setSpacing(1);
-        outer->setContentsMargins(0, 0, 0, 0);
-        stackedWidget = new QStackedWidget(form);
-        stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-        page_p2p_montionDetect = new QWidget;
-        page_p2p_montionDetect->setObjectName(QStringLiteral("page_p2p_montionDetect"));
-        page_2 = new QWidget;
-        page_2->setObjectName(QStringLiteral("page_2"));
-        stackedWidget->addWidget(page_p2p_montionDetect);
-        stackedWidget->addWidget(page_2);
-        outer->addWidget(stackedWidget);
-        auto* pageLayout = new QVBoxLayout(page_p2p_montionDetect);
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        scrollArea = new QScrollArea(page_p2p_montionDetect);
-        scrollArea->setObjectName(QStringLiteral("scrollArea"));
-        scrollArea->setWidgetResizable(true);
-        pageLayout->addWidget(scrollArea);
-        auto* contents = new QWidget;
-        contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-        scrollArea->setWidget(contents);
+        shell = alarmform::buildShell(form, "ZQ_AS_IODetectWnd", 747, 281);
+        QWidget* contents = shell.contents;
         auto* contentsLayout = new QVBoxLayout(contents);
         groupBox = new QGroupBox(contents);
         groupBox->setObjectName(QStringLiteral("groupBox"));
@@ -87,7 +63,6 @@ public:
         grid->addWidget(checkBox_p2p_iocheck, 0, 1);
         grid->addWidget(label_p2p_sensorType, 1, 0);
         grid->addLayout(radios, 1, 1);
-        stackedWidget->setCurrentIndex(0);
         retranslateUi(form);
     }
 

@@ -17,16 +17,14 @@
 #include "alarmsettings/ZQ_FTPSetDlg.h"
 #include "camera/ZQ_Camera.h"
 #include "core/app/ZQ_AppManager.h"
+#include "alarmsettings/ZQ_AlarmPageForm.h"
 #include "remotesettings/ZQ_SettingsFrame.h"
 
 namespace Ui {
 
 class ZQ_AS_LinkageAlarmWnd {
 public:
-    QStackedWidget* stackedWidget = nullptr;
-    QWidget* page_p2p_montionDetect = nullptr;
-    QWidget* page_2 = nullptr;
-    QScrollArea* scrollArea = nullptr;
+    alarmform::PageShell shell;
     QGroupBox* groupBox_p2p_linkageAlarm = nullptr;
     QCheckBox* checkBox_p2p_PictureToEmail = nullptr;
     QPushButton* pushButton_p2p_EmailSet = nullptr;
@@ -51,62 +49,37 @@ public:
     QRadioButton* radioButton_p2p_aloneTrigger = nullptr;
     QRadioButton* radioButton_p2p_combinationTrigger = nullptr;
 
-    template <class T>
-    static T* make(QWidget* parent, const char* name)
-    {
-        T* w = new T(parent);
-        w->setObjectName(QLatin1String(name));
-        return w;
-    }
-
     void setupUi(QWidget* form)
     {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("ZQ_AS_LinkageAlarmWnd"));
-        form->resize(742, 417);
-        auto* outer = new QHBoxLayout(form);
-        outer->setSpacing(1);
-        outer->setContentsMargins(0, 0, 0, 0);
-        stackedWidget = make<QStackedWidget>(form, "stackedWidget");
-        page_p2p_montionDetect = make<QWidget>(nullptr, "page_p2p_montionDetect");
-        page_2 = make<QWidget>(nullptr, "page_2");
-        stackedWidget->addWidget(page_p2p_montionDetect);
-        stackedWidget->addWidget(page_2);
-        outer->addWidget(stackedWidget);
-        auto* pageLayout = new QVBoxLayout(page_p2p_montionDetect);
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        scrollArea = make<QScrollArea>(page_p2p_montionDetect, "scrollArea");
-        scrollArea->setWidgetResizable(true);
-        pageLayout->addWidget(scrollArea);
-        auto* contents = make<QWidget>(nullptr, "scrollAreaWidgetContents");
-        scrollArea->setWidget(contents);
+        shell = alarmform::buildShell(form, "ZQ_AS_LinkageAlarmWnd", 742, 417);
+        QWidget* contents = shell.contents;
         auto* contentsLayout = new QVBoxLayout(contents);
-        groupBox_p2p_linkageAlarm = make<QGroupBox>(contents, "groupBox_p2p_linkageAlarm");
+        groupBox_p2p_linkageAlarm = alarmform::make<QGroupBox>(contents, "groupBox_p2p_linkageAlarm");
         contentsLayout->addWidget(groupBox_p2p_linkageAlarm);
         contentsLayout->addStretch(1);
         QWidget* box = groupBox_p2p_linkageAlarm;
         auto* boxLayout = new QVBoxLayout(box);
         auto* grid = new QGridLayout;
         boxLayout->addLayout(grid);
-        checkBox_p2p_PictureToEmail = make<QCheckBox>(box, "checkBox_p2p_PictureToEmail");
-        pushButton_p2p_EmailSet = make<QPushButton>(box, "pushButton_p2p_EmailSet");
-        checkBox_p2p_pictureToFTP = make<QCheckBox>(box, "checkBox_p2p_pictureToFTP");
-        pushButton_p2p_FTPSet = make<QPushButton>(box, "pushButton_p2p_FTPSet");
-        checkBox_p2p_videoToFTP = make<QCheckBox>(box, "checkBox_p2p_videoToFTP");
-        checkBox_p2p_pictureToSDCard = make<QCheckBox>(box, "checkBox_p2p_pictureToSDCard");
-        checkBox_p2p_videoToSDCard = make<QCheckBox>(box, "checkBox_p2p_videoToSDCard");
-        checkBox_p2p_linkageIO = make<QCheckBox>(box, "checkBox_p2p_linkageIO");
-        label_p2p_outputTime = make<QLabel>(box, "label_p2p_outputTime");
-        comboBox_p2p_outputTime = make<QComboBox>(box, "comboBox_p2p_outputTime");
-        label_outputTimeRight = make<QLabel>(box, "label_outputTimeRight");
-        checkBox_p2p_linkagePresetBit = make<QCheckBox>(box, "checkBox_p2p_linkagePresetBit");
-        label_p2p_presetBit = make<QLabel>(box, "label_p2p_presetBit");
-        comboBox_p2p_presetBit = make<QComboBox>(box, "comboBox_p2p_presetBit");
-        label_presetBitRight = make<QLabel>(box, "label_presetBitRight");
-        checkBox_p2p_linkageSpearker = make<QCheckBox>(box, "checkBox_p2p_linkageSpearker");
-        label_p2p_linkSpeakerTime = make<QLabel>(box, "label_p2p_linkSpeakerTime");
-        comboBox_p2p_linkSpeakerTime = make<QComboBox>(box, "comboBox_p2p_linkSpeakerTime");
-        label_TimeLenRight = make<QLabel>(box, "label_TimeLenRight");
+        checkBox_p2p_PictureToEmail = alarmform::make<QCheckBox>(box, "checkBox_p2p_PictureToEmail");
+        pushButton_p2p_EmailSet = alarmform::make<QPushButton>(box, "pushButton_p2p_EmailSet");
+        checkBox_p2p_pictureToFTP = alarmform::make<QCheckBox>(box, "checkBox_p2p_pictureToFTP");
+        pushButton_p2p_FTPSet = alarmform::make<QPushButton>(box, "pushButton_p2p_FTPSet");
+        checkBox_p2p_videoToFTP = alarmform::make<QCheckBox>(box, "checkBox_p2p_videoToFTP");
+        checkBox_p2p_pictureToSDCard = alarmform::make<QCheckBox>(box, "checkBox_p2p_pictureToSDCard");
+        checkBox_p2p_videoToSDCard = alarmform::make<QCheckBox>(box, "checkBox_p2p_videoToSDCard");
+        checkBox_p2p_linkageIO = alarmform::make<QCheckBox>(box, "checkBox_p2p_linkageIO");
+        label_p2p_outputTime = alarmform::make<QLabel>(box, "label_p2p_outputTime");
+        comboBox_p2p_outputTime = alarmform::make<QComboBox>(box, "comboBox_p2p_outputTime");
+        label_outputTimeRight = alarmform::make<QLabel>(box, "label_outputTimeRight");
+        checkBox_p2p_linkagePresetBit = alarmform::make<QCheckBox>(box, "checkBox_p2p_linkagePresetBit");
+        label_p2p_presetBit = alarmform::make<QLabel>(box, "label_p2p_presetBit");
+        comboBox_p2p_presetBit = alarmform::make<QComboBox>(box, "comboBox_p2p_presetBit");
+        label_presetBitRight = alarmform::make<QLabel>(box, "label_presetBitRight");
+        checkBox_p2p_linkageSpearker = alarmform::make<QCheckBox>(box, "checkBox_p2p_linkageSpearker");
+        label_p2p_linkSpeakerTime = alarmform::make<QLabel>(box, "label_p2p_linkSpeakerTime");
+        comboBox_p2p_linkSpeakerTime = alarmform::make<QComboBox>(box, "comboBox_p2p_linkSpeakerTime");
+        label_TimeLenRight = alarmform::make<QLabel>(box, "label_TimeLenRight");
         QCheckBox* checks[] = {checkBox_p2p_PictureToEmail, checkBox_p2p_pictureToFTP, checkBox_p2p_videoToFTP,
                                checkBox_p2p_pictureToSDCard, checkBox_p2p_videoToSDCard, checkBox_p2p_linkageIO,
                                checkBox_p2p_linkagePresetBit, checkBox_p2p_linkageSpearker};
@@ -136,17 +109,16 @@ public:
             grid->addLayout(cell, f.row, 1);
             grid->addWidget(f.unit, f.row, 2);
         }
-        groupBox_p2p_triggerLinkageMethod = make<QGroupBox>(box, "groupBox_p2p_triggerLinkageMethod");
+        groupBox_p2p_triggerLinkageMethod = alarmform::make<QGroupBox>(box, "groupBox_p2p_triggerLinkageMethod");
         boxLayout->addWidget(groupBox_p2p_triggerLinkageMethod);
         auto* trigger = new QHBoxLayout(groupBox_p2p_triggerLinkageMethod);
-        radioButton_p2p_aloneTrigger = make<QRadioButton>(groupBox_p2p_triggerLinkageMethod, "radioButton_p2p_aloneTrigger");
+        radioButton_p2p_aloneTrigger = alarmform::make<QRadioButton>(groupBox_p2p_triggerLinkageMethod, "radioButton_p2p_aloneTrigger");
         radioButton_p2p_combinationTrigger =
-            make<QRadioButton>(groupBox_p2p_triggerLinkageMethod, "radioButton_p2p_combinationTrigger");
+            alarmform::make<QRadioButton>(groupBox_p2p_triggerLinkageMethod, "radioButton_p2p_combinationTrigger");
         trigger->addStretch(1);
         trigger->addWidget(radioButton_p2p_aloneTrigger);
         trigger->addWidget(radioButton_p2p_combinationTrigger);
         trigger->addStretch(1);
-        stackedWidget->setCurrentIndex(0);
         retranslateUi(form);
     }
 

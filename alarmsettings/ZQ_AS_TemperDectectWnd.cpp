@@ -10,16 +10,14 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "alarmsettings/ZQ_AlarmPageForm.h"
 #include "remotesettings/ZQ_SettingsFrame.h"
 
 namespace Ui {
 
 class ZQ_AS_TemperDectectWnd {
 public:
-    QStackedWidget* stackedWidget = nullptr;
-    QWidget* page_p2p_montionDetect = nullptr;
-    QWidget* page_2 = nullptr;
-    QScrollArea* scrollArea = nullptr;
+    alarmform::PageShell shell;
     QGroupBox* groupBox = nullptr;
     QWidget* widget = nullptr;
     QWidget* widget_2 = nullptr;
@@ -42,14 +40,6 @@ public:
     QLabel* label_p2p_humidity_above = nullptr;
     QLineEdit* lineEdit_p2p_humidity_above = nullptr;
     QLabel* label_p2p_humidity_unit_2 = nullptr;
-
-    template <class T>
-    static T* make(QWidget* parent, const char* name)
-    {
-        T* w = new T(parent);
-        w->setObjectName(QLatin1String(name));
-        return w;
-    }
 
     // One switch row and two limit rows into `grid` from row 0.
     static void fillBlock(QGridLayout* grid, QLabel* check, QRadioButton* open, QRadioButton* close,
@@ -82,47 +72,30 @@ public:
 
     void setupUi(QWidget* form)
     {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("ZQ_AS_TemperDectectWnd"));
-        form->resize(745, 326);
-        auto* outer = new QHBoxLayout(form);
-        outer->setSpacing(1);
-        outer->setContentsMargins(0, 0, 0, 0);
-        stackedWidget = make<QStackedWidget>(form, "stackedWidget");
-        page_p2p_montionDetect = make<QWidget>(nullptr, "page_p2p_montionDetect");
-        page_2 = make<QWidget>(nullptr, "page_2");
-        stackedWidget->addWidget(page_p2p_montionDetect);
-        stackedWidget->addWidget(page_2);
-        outer->addWidget(stackedWidget);
-        auto* pageLayout = new QVBoxLayout(page_p2p_montionDetect);
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        scrollArea = make<QScrollArea>(page_p2p_montionDetect, "scrollArea");
-        scrollArea->setWidgetResizable(true);
-        pageLayout->addWidget(scrollArea);
-        auto* contents = make<QWidget>(nullptr, "scrollAreaWidgetContents");
-        scrollArea->setWidget(contents);
+        shell = alarmform::buildShell(form, "ZQ_AS_TemperDectectWnd", 745, 326);
+        QWidget* contents = shell.contents;
         auto* contentsLayout = new QVBoxLayout(contents);
-        groupBox = make<QGroupBox>(contents, "groupBox");
+        groupBox = alarmform::make<QGroupBox>(contents, "groupBox");
         contentsLayout->addWidget(groupBox);
         contentsLayout->addStretch(1);
         auto* boxLayout = new QHBoxLayout(groupBox);
-        widget = make<QWidget>(groupBox, "widget");
-        label = make<QLabel>(groupBox, "label");
+        widget = alarmform::make<QWidget>(groupBox, "widget");
+        label = alarmform::make<QLabel>(groupBox, "label");
         boxLayout->addWidget(widget);
         boxLayout->addWidget(label);
         auto* blocks = new QVBoxLayout(widget);
-        widget_2 = make<QWidget>(widget, "widget_2");
+        widget_2 = alarmform::make<QWidget>(widget, "widget_2");
         blocks->addWidget(widget_2);
         auto* tempGrid = new QGridLayout(widget_2);
-        label_p2p_temperatureCheck = make<QLabel>(widget_2, "label_p2p_temperatureCheck");
-        radioButton_p2p_temperature_open = make<QRadioButton>(widget_2, "radioButton_p2p_temperature_open");
-        radioButton_p2p_temperature_close = make<QRadioButton>(widget_2, "radioButton_p2p_temperature_close");
-        label_p2p_temperature_lessthan = make<QLabel>(widget_2, "label_p2p_temperature_lessthan");
-        lineEdit_p2p_temperature_lessthan = make<QLineEdit>(widget_2, "lineEdit_p2p_temperature_lessthan");
-        label_p2p_temperature_unit = make<QLabel>(widget_2, "label_p2p_temperature_unit");
-        label_p2p_temperature_above = make<QLabel>(widget_2, "label_p2p_temperature_above");
-        lineEdit_p2p_temperature_above = make<QLineEdit>(widget_2, "lineEdit_p2p_temperature_above");
-        label_p2p_temperature_unit_2 = make<QLabel>(widget_2, "label_p2p_temperature_unit_2");
+        label_p2p_temperatureCheck = alarmform::make<QLabel>(widget_2, "label_p2p_temperatureCheck");
+        radioButton_p2p_temperature_open = alarmform::make<QRadioButton>(widget_2, "radioButton_p2p_temperature_open");
+        radioButton_p2p_temperature_close = alarmform::make<QRadioButton>(widget_2, "radioButton_p2p_temperature_close");
+        label_p2p_temperature_lessthan = alarmform::make<QLabel>(widget_2, "label_p2p_temperature_lessthan");
+        lineEdit_p2p_temperature_lessthan = alarmform::make<QLineEdit>(widget_2, "lineEdit_p2p_temperature_lessthan");
+        label_p2p_temperature_unit = alarmform::make<QLabel>(widget_2, "label_p2p_temperature_unit");
+        label_p2p_temperature_above = alarmform::make<QLabel>(widget_2, "label_p2p_temperature_above");
+        lineEdit_p2p_temperature_above = alarmform::make<QLineEdit>(widget_2, "lineEdit_p2p_temperature_above");
+        label_p2p_temperature_unit_2 = alarmform::make<QLabel>(widget_2, "label_p2p_temperature_unit_2");
         fillBlock(tempGrid, label_p2p_temperatureCheck, radioButton_p2p_temperature_open,
                   radioButton_p2p_temperature_close, label_p2p_temperature_lessthan, lineEdit_p2p_temperature_lessthan,
                   label_p2p_temperature_unit, label_p2p_temperature_above, lineEdit_p2p_temperature_above,
@@ -130,22 +103,21 @@ public:
         // The humidity radios have the widget as parent: the page keeps them exclusive itself.
         auto* humiGrid = new QGridLayout;
         blocks->addLayout(humiGrid);
-        label_p2p_humidityCheck = make<QLabel>(widget, "label_p2p_humidityCheck");
-        radioButton_p2p_humidity_open = make<QRadioButton>(widget, "radioButton_p2p_humidity_open");
-        radioButton_p2p_humidity_close = make<QRadioButton>(widget, "radioButton_p2p_humidity_close");
+        label_p2p_humidityCheck = alarmform::make<QLabel>(widget, "label_p2p_humidityCheck");
+        radioButton_p2p_humidity_open = alarmform::make<QRadioButton>(widget, "radioButton_p2p_humidity_open");
+        radioButton_p2p_humidity_close = alarmform::make<QRadioButton>(widget, "radioButton_p2p_humidity_close");
         radioButton_p2p_humidity_open->setAutoExclusive(false);
         radioButton_p2p_humidity_close->setAutoExclusive(false);
-        label_p2p_humidity_lessthan = make<QLabel>(widget, "label_p2p_humidity_lessthan");
-        lineEdit_p2p_humidity_lessthan = make<QLineEdit>(widget, "lineEdit_p2p_humidity_lessthan");
-        label_p2p_humidity_unit = make<QLabel>(widget, "label_p2p_humidity_unit");
-        label_p2p_humidity_above = make<QLabel>(widget, "label_p2p_humidity_above");
-        lineEdit_p2p_humidity_above = make<QLineEdit>(widget, "lineEdit_p2p_humidity_above");
-        label_p2p_humidity_unit_2 = make<QLabel>(widget, "label_p2p_humidity_unit_2");
+        label_p2p_humidity_lessthan = alarmform::make<QLabel>(widget, "label_p2p_humidity_lessthan");
+        lineEdit_p2p_humidity_lessthan = alarmform::make<QLineEdit>(widget, "lineEdit_p2p_humidity_lessthan");
+        label_p2p_humidity_unit = alarmform::make<QLabel>(widget, "label_p2p_humidity_unit");
+        label_p2p_humidity_above = alarmform::make<QLabel>(widget, "label_p2p_humidity_above");
+        lineEdit_p2p_humidity_above = alarmform::make<QLineEdit>(widget, "lineEdit_p2p_humidity_above");
+        label_p2p_humidity_unit_2 = alarmform::make<QLabel>(widget, "label_p2p_humidity_unit_2");
         fillBlock(humiGrid, label_p2p_humidityCheck, radioButton_p2p_humidity_open,
                   radioButton_p2p_humidity_close, label_p2p_humidity_lessthan, lineEdit_p2p_humidity_lessthan,
                   label_p2p_humidity_unit, label_p2p_humidity_above, lineEdit_p2p_humidity_above,
                   label_p2p_humidity_unit_2);
-        stackedWidget->setCurrentIndex(0);
         retranslateUi(form);
     }
 

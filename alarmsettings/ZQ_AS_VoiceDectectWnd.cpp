@@ -11,16 +11,14 @@
 #include <QVBoxLayout>
 
 #include "camera/ZQ_Camera.h"
+#include "alarmsettings/ZQ_AlarmPageForm.h"
 #include "remotesettings/ZQ_SettingsFrame.h"
 
 namespace Ui {
 
 class ZQ_AS_VoiceDectectWnd {
 public:
-    QStackedWidget* stackedWidget = nullptr;
-    QWidget* page_p2p_montionDetect = nullptr;
-    QWidget* page_2 = nullptr;
-    QScrollArea* scrollArea = nullptr;
+    alarmform::PageShell shell;
     QGroupBox* groupBox = nullptr;
     QLabel* label_p2p_voiceDetect = nullptr;
     QRadioButton* radioButton_p2p_voice_open = nullptr;
@@ -30,61 +28,36 @@ public:
     QLabel* label_voiceValue = nullptr;
     QLabel* label = nullptr;
 
-    template <class T>
-    static T* make(QWidget* parent, const char* name)
-    {
-        T* w = new T(parent);
-        w->setObjectName(QLatin1String(name));
-        return w;
-    }
-
     void setupUi(QWidget* form)
     {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("ZQ_AS_VoiceDectectWnd"));
-        form->resize(744, 382);
-        auto* outer = new QHBoxLayout(form);
-        outer->setSpacing(1);
-        outer->setContentsMargins(0, 0, 0, 0);
-        stackedWidget = make<QStackedWidget>(form, "stackedWidget");
-        page_p2p_montionDetect = make<QWidget>(nullptr, "page_p2p_montionDetect");
-        page_2 = make<QWidget>(nullptr, "page_2");
-        stackedWidget->addWidget(page_p2p_montionDetect);
-        stackedWidget->addWidget(page_2);
-        outer->addWidget(stackedWidget);
-        auto* pageLayout = new QVBoxLayout(page_p2p_montionDetect);
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        scrollArea = make<QScrollArea>(page_p2p_montionDetect, "scrollArea");
-        scrollArea->setWidgetResizable(true);
-        pageLayout->addWidget(scrollArea);
-        auto* contents = make<QWidget>(nullptr, "scrollAreaWidgetContents");
-        scrollArea->setWidget(contents);
+        shell = alarmform::buildShell(form, "ZQ_AS_VoiceDectectWnd", 744, 382);
+        QWidget* contents = shell.contents;
         auto* contentsLayout = new QVBoxLayout(contents);
-        groupBox = make<QGroupBox>(contents, "groupBox");
+        groupBox = alarmform::make<QGroupBox>(contents, "groupBox");
         contentsLayout->addWidget(groupBox);
         contentsLayout->addStretch(1);
         auto* grid = new QGridLayout(groupBox);
-        label_p2p_voiceDetect = make<QLabel>(groupBox, "label_p2p_voiceDetect");
+        label_p2p_voiceDetect = alarmform::make<QLabel>(groupBox, "label_p2p_voiceDetect");
         label_p2p_voiceDetect->setMinimumWidth(200);
         label_p2p_voiceDetect->setMaximumWidth(300);
         label_p2p_voiceDetect->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        radioButton_p2p_voice_open = make<QRadioButton>(groupBox, "radioButton_p2p_voice_open");
-        radioButton_p2p_voice_close = make<QRadioButton>(groupBox, "radioButton_p2p_voice_close");
+        radioButton_p2p_voice_open = alarmform::make<QRadioButton>(groupBox, "radioButton_p2p_voice_open");
+        radioButton_p2p_voice_close = alarmform::make<QRadioButton>(groupBox, "radioButton_p2p_voice_close");
         auto* radios = new QHBoxLayout;
         for (QRadioButton* r : {radioButton_p2p_voice_open, radioButton_p2p_voice_close}) {
             r->setMinimumWidth(100);
             radios->addWidget(r);
         }
         radios->addStretch(1);
-        label_p2p_voice_sensitivity = make<QLabel>(groupBox, "label_p2p_voice_sensitivity");
+        label_p2p_voice_sensitivity = alarmform::make<QLabel>(groupBox, "label_p2p_voice_sensitivity");
         label_p2p_voice_sensitivity->setMinimumWidth(300);
         label_p2p_voice_sensitivity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        horizontalSlider_p2p_voice_sensitivity = make<QSlider>(groupBox, "horizontalSlider_p2p_voice_sensitivity");
+        horizontalSlider_p2p_voice_sensitivity = alarmform::make<QSlider>(groupBox, "horizontalSlider_p2p_voice_sensitivity");
         horizontalSlider_p2p_voice_sensitivity->setOrientation(Qt::Horizontal);
         horizontalSlider_p2p_voice_sensitivity->setRange(0, ::ZQ_AS_VoiceDectectWnd::kMaxLevel);
         horizontalSlider_p2p_voice_sensitivity->setSingleStep(1);
-        label_voiceValue = make<QLabel>(groupBox, "label_voiceValue");
-        label = make<QLabel>(groupBox, "label");
+        label_voiceValue = alarmform::make<QLabel>(groupBox, "label_voiceValue");
+        label = alarmform::make<QLabel>(groupBox, "label");
         auto* sliderRow = new QHBoxLayout;
         sliderRow->addWidget(horizontalSlider_p2p_voice_sensitivity);
         sliderRow->addWidget(label_voiceValue);
@@ -93,7 +66,6 @@ public:
         grid->addLayout(radios, 0, 1);
         grid->addWidget(label_p2p_voice_sensitivity, 1, 0);
         grid->addLayout(sliderRow, 1, 1);
-        stackedWidget->setCurrentIndex(0);
         retranslateUi(form);
     }
 
