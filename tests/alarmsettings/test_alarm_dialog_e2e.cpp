@@ -52,6 +52,12 @@ protected:
             return false;
         });
     }
+    // Save enabled and camsim's upper temperature limit (40 in both fixtures) shown.
+    bool waitRead(QWidget* w)
+    {
+        QPushButton* save = child<QPushButton>(w, "pushButton_save");
+        return waitServing([&] { return save->isEnabled() && text(w, "lineEdit_p2p_temperature_above") == "40"; });
+    }
     // A version request sent now and answered: whatever camsim answered before it has been delivered.
     void syncLog()
     {
@@ -72,10 +78,7 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
     auto* tabs = child<QTabWidget>(w, "tabWidget");
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(dlg.windowTitle(), "Alarm Settings");
-    QPushButton* save = child<QPushButton>(w, "pushButton_save");
-    ASSERT_TRUE(waitServing([&] {
-        return save->isEnabled() && text(w, "lineEdit_p2p_temperature_above") == "40";
-    })) << requestText();
+    ASSERT_TRUE(waitRead(w)) << requestText();
     EXPECT_EQ(text(w, "lineEdit_p2p_temperature_lessthan"), "-5");
     EXPECT_EQ(text(w, "lineEdit_p2p_humidity_lessthan"), "20");
     EXPECT_EQ(text(w, "lineEdit_p2p_humidity_above"), "80");
@@ -143,18 +146,15 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
     }
 }
 
-// Address mode: the record goes out as the address library's alarm requests; camsim keeps the
-// edited limit and the sound level, the rest as it had it.
+// Address mode: the record goes out as the address library's five alarm requests and camsim keeps
+// the edited limit; offline, Save sends nothing, and the same Save after reconnecting sends it.
 TEST_F(AlarmDialogE2E, AddressSave)
 {
     ASSERT_TRUE(useCamera(Path::Address, settingstest::fixtureSettings(Path::Address)));
     ZQ_DeviceAlarmSetDlg dlg(camera(), nullptr);
     dlg.show();
     QWidget* w = &dlg;
-    QPushButton* save = child<QPushButton>(w, "pushButton_save");
-    ASSERT_TRUE(waitServing([&] {
-        return save->isEnabled() && text(w, "lineEdit_p2p_temperature_above") == "40";
-    })) << requestText();
+    ASSERT_TRUE(waitRead(w)) << requestText();
     EXPECT_EQ(text(w, "lineEdit_p2p_temperature_lessthan"), "-5");
     EXPECT_TRUE(child<QCheckBox>(w, "checkBox_p2p_iocheck")->isChecked());
     pagetest::retype(child<QLineEdit>(w, "lineEdit_p2p_temperature_lessthan"), "-10");
