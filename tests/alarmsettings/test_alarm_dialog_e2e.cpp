@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "MotionDrag.h"
 #include "alarmsettings/ZQ_AS_AlarmTimeWnd.h"
 #include "alarmsettings/ZQ_AS_MontionDetectWnd.h"
+#include "alarmsettings/ZQ_AlarmMontionWndDraw.h"
 #include "alarmsettings/ZQ_DeviceAlarmSetDlg.h"
 #include "alarmsettings/ZQ_EmailSetDlg.h"
 #include "remotesettings/PageTestSupport.h"
@@ -120,12 +122,23 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
     EXPECT_FALSE(child<QCheckBox>(w, "checkBox_p2p_iocheck")->isChecked());
     EXPECT_FALSE(dlg.schedulePage()->grid()->model().cells[0]);
 
+    // The first motion area dragged on the motion tab.
+    tabs->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    ZQ_AlarmLabel* area0 = dlg.motionPage()->editor()->area(0);
+    ASSERT_NE(area0, nullptr);
+    motiontest::drag(area0, {area0->width() / 2, area0->height() / 2}, {40, 30});
+    const ZQ_AS_MontionDetectWnd::Area moved = dlg.motionPage()->area(0);
+    EXPECT_TRUE(moved.x != 10 || moved.y != 20) << moved.x << "," << moved.y;
+    const std::string md0 = QString("md0=%1-%2-%3-%4&").arg(moved.x).arg(moved.y).arg(moved.w).arg(moved.h).toStdString();
+
     markLog();
     ui.ui.tips.clear();
     pagetest::press(w, "pushButton_save");
     ASSERT_TRUE(waitLog("set_alarm.cgi")) << requestText();
+    EXPECT_NE(requestText().find(md0), std::string::npos) << md0 << "\n" << requestText();
     EXPECT_TRUE(waitTip("The alarm setting is successful!"));
-    for (const char* part : {"schedule_enable=1&", "md_name=Porch&", "md1=320-20-300-200", "ex=1"})
+    for (const char* part : {"schedule_enable=1&", "md_name=Porch&", "md1=320-20-300-200&", "ex=1&"})
         EXPECT_NE(requestText().find(part), std::string::npos) << part << "\n" << requestText();
     EXPECT_EQ(setting("temp_min"), "-10");
     EXPECT_EQ(setting("temp_max"), "40");
