@@ -60,6 +60,14 @@ protected:
         QPushButton* save = child<QPushButton>(w, "pushButton_save");
         return waitServing([&] { return save->isEnabled() && text(w, "lineEdit_p2p_temperature_above") == "40"; });
     }
+    // A request line since the mark that starts with `request` (the login follows it).
+    bool logged(const std::string& request) const
+    {
+        for (const std::string& l : requests())
+            if (l.compare(0, request.size(), request) == 0)
+                return true;
+        return false;
+    }
     // A version request sent now and answered: whatever camsim answered before it has been delivered.
     void syncLog()
     {
@@ -132,11 +140,30 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
     EXPECT_TRUE(moved.x != 10 || moved.y != 20) << moved.x << "," << moved.y;
     const std::string md0 = QString("md0=%1-%2-%3-%4&").arg(moved.x).arg(moved.y).arg(moved.w).arg(moved.h).toStdString();
 
+    // The sound level and the linkage's e-mail picture.
+    tabs->setCurrentIndex(3);
+    child<QSlider>(w, "horizontalSlider_p2p_voice_sensitivity")->setValue(30);
+    tabs->setCurrentIndex(4);
+    QTest::mouseClick(child<QCheckBox>(w, "checkBox_p2p_PictureToEmail"), Qt::LeftButton);
+
     markLog();
     ui.ui.tips.clear();
     pagetest::press(w, "pushButton_save");
     ASSERT_TRUE(waitLog("set_alarm.cgi")) << requestText();
     EXPECT_NE(requestText().find(md0), std::string::npos) << md0 << "\n" << requestText();
+    // The whole request: the record's values in the device layer's order (its sound level is the
+    // camera's 1 to 10: 30 goes out as 4), the schedule's 21 words last.
+    std::string words;
+    for (const char* day : {"sun", "mon", "tue", "wed", "thu", "fri", "sat"})
+        for (int k = 0; k < 3; ++k)
+            words += std::string("schedule_") + day + "_" + std::to_string(k) + "=0&";
+    const std::string expected =
+        "GET /set_alarm.cgi?ex=1&motion_armed=1&motion_sensitivity=5&input_armed=0&ioin_level=1&preset=2&"
+        "iolinkage=1&ioout_level=1&mail=0&record=1&alarm_snapshot=1&alarm_ftpsnapshot=1&alarm_ftprecord=0&"
+        "upload_interval=30&schedule_enable=1&aalarm=4&md_name=Porch&" + md0 +
+        "md1=320-20-300-200&md2=10-240-300-200&md3=320-240-300-200&time_ioout=10&spk_alarm=1&time_spk=15&"
+        "trig_type=0&is_atemp=1&is_ahumi=1&temp_min=-10&temp_max=40&humi_min=20&humi_max=80&" + words;
+    EXPECT_TRUE(logged(expected)) << expected << "\n" << requestText();
     EXPECT_TRUE(waitTip("The alarm setting is successful!"));
     for (const char* part : {"schedule_enable=1&", "md_name=Porch&", "md1=320-20-300-200&", "ex=1&"})
         EXPECT_NE(requestText().find(part), std::string::npos) << part << "\n" << requestText();
