@@ -224,4 +224,29 @@ TEST_F(AlarmDialogE2E, AddressSave)
     EXPECT_EQ(setting("io_enable"), "1");
 }
 
+// camsim silent on the alarm get (on P2P the general parameter request): Save stays disabled, and
+// pressing it sends nothing, so camsim's alarm state is untouched.
+TEST_F(AlarmDialogE2E, SilentCameraLeavesSaveDisabled)
+{
+    const std::string settings = settingstest::fixtureSettings(Path::P2PSeries5) + "answer.get_params.cgi=silent\n";
+    ASSERT_TRUE(useCamera(Path::P2PSeries5, settings));
+    bool filled = true;
+    camera()->getAlarmInfoResp(&filled);
+    ASSERT_FALSE(filled) << "the camera holds an alarm reply already";
+    markLog();
+    ZQ_DeviceAlarmSetDlg dlg(camera(), nullptr);
+    dlg.show();
+    QWidget* w = &dlg;
+    ASSERT_TRUE(waitLog("get_params.cgi")) << requestText();
+    syncLog();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(child<QPushButton>(w, "pushButton_save")->isEnabled());
+    EXPECT_EQ(text(w, "lineEdit_p2p_temperature_above"), "0");
+    pagetest::press(w, "pushButton_save");
+    syncLog();
+    EXPECT_EQ(countLines("set_alarm.cgi"), 0u) << requestText();
+    EXPECT_EQ(setting("temp_min"), "-5");
+    EXPECT_EQ(setting("alarm_schedule_sun_0"), "-1");
+}
+
 }  // namespace
