@@ -191,10 +191,13 @@ void ZQ_AS_MontionDetectWnd::updateTheUI()
     }
     for (int i = 0; i < kAreaCount; ++i)
         checks[i]->setChecked(m_bShownOn[i]);
-    // A combo whose selection changes runs its slot (1, 5 or 9); one that stays keeps the value
-    // as loaded.
-    for (int i = 0; i < kAreaCount; ++i)
+    // Setting a combo whose selection changes runs its slot (1, 5 or 9); the loaded value is put
+    // back afterwards, so a sensitivity the combo only approximates (2, say) goes back as the
+    // camera gave it until the user picks an entry.
+    for (int i = 0; i < kAreaCount; ++i) {
         combos[i]->setCurrentText(getSensitivityDescribe(m_nSensitivity[i]));
+        m_nShownSensitivity[i] = m_nSensitivity[i];
+    }
     const QSize frame = frameSizeOf(m_nResolution);
     ZQ_AlarmMontionWndDraw* draw = ui->widget_md_video;
     draw->setVideoSize(frame.width(), frame.height());

@@ -12,6 +12,7 @@
 #include <climits>
 #include <memory>
 
+#include "MotionDrag.h"
 #include "WidgetTestEnv.h"
 #include "alarmsettings/ZQ_AlarmMontionWndDraw.h"
 
@@ -20,30 +21,8 @@ namespace {
 using Editor = ZQ_AlarmMontionWndDraw;
 using L = ZQ_AlarmLabel;
 
-// A left-button event on the label at a point in its own coordinates, with the screen position the
-// window system would give it.
-void mouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-// Presses the left button at `from` (label coordinates), moves by `delta` in two steps, releases.
-void drag(L* label, QPoint from, QPoint delta)
-{
-    const QPoint screenFrom = label->mapToGlobal(from);
-    mouse(label, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    for (int step = 1; step <= 2; ++step) {
-        const QPoint screen = screenFrom + delta * step / 2;
-        QMouseEvent e(QEvent::MouseMove, label->mapFromGlobal(screen), screen, Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(label, &e);
-    }
-    const QPoint screen = screenFrom + delta;
-    QMouseEvent e(QEvent::MouseButtonRelease, label->mapFromGlobal(screen), screen, Qt::LeftButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(label, &e);
-}
+using motiontest::drag;
+using motiontest::mouse;
 
 std::unique_ptr<Editor> shownEditor(QSize size, QSize frame)
 {

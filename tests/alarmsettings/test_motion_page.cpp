@@ -79,7 +79,8 @@ TEST_F(MotionPage, SensitivityRules)
     for (const auto& b : byIndex)
         EXPECT_EQ(page.getSensitivityValueByIndex(b[0]), b[1]) << b[0];
 
-    // A loaded value under a combo already on High or Low: what goes back to the camera.
+    // A loaded value under a combo already on High or Low: the combo shows the nearest entry and
+    // the camera's own value goes back, whatever the combo showed before.
     struct Case {
         int loaded;
         int prior;  // combo index before the load: 0 High, 2 Low
@@ -87,8 +88,8 @@ TEST_F(MotionPage, SensitivityRules)
         const char* shown;
     };
     const Case cases[] = {
-        {0, 0, 9, "Low"}, {2, 0, 2, "High"}, {5, 0, 5, "Middle"}, {7, 0, 9, "Low"}, {9, 0, 9, "Low"},
-        {0, 2, 0, "Low"}, {2, 2, 1, "High"}, {5, 2, 5, "Middle"}, {7, 2, 7, "Low"}, {9, 2, 9, "Low"},
+        {0, 0, 0, "Low"}, {2, 0, 2, "High"}, {5, 0, 5, "Middle"}, {7, 0, 7, "Low"}, {9, 0, 9, "Low"},
+        {0, 2, 0, "Low"}, {2, 2, 2, "High"}, {5, 2, 5, "Middle"}, {7, 2, 7, "Low"}, {9, 2, 9, "Low"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "loaded " << c.loaded << " under " << c.prior);

@@ -39,7 +39,7 @@ const Kind kKinds[] = {
     {"advanced", [](ZQ_Camera* c, QWidget* p) { return new ZQ_DeviceAdvanceSetDlg(c, p); },
      [](CCustomizedDlg* d) { return static_cast<ZQ_DeviceAdvanceSetDlg*>(d)->camera(); }, "Advanced settings - Porch"},
     {"alarm", [](ZQ_Camera* c, QWidget* p) { return new ZQ_DeviceAlarmSetDlg(c, p); },
-     [](CCustomizedDlg* d) { return static_cast<ZQ_DeviceAlarmSetDlg*>(d)->camera(); }, "Alarm settings - Porch"},
+     [](CCustomizedDlg* d) { return static_cast<ZQ_DeviceAlarmSetDlg*>(d)->camera(); }, "Alarm Settings"},
 };
 
 TEST(SettingsDialogs, RunModallyOverTheirCameraAndClose)
@@ -72,7 +72,8 @@ TEST(SettingsDialogs, WithoutACameraTheyStillOpen)
     ZQ_DeviceAdvanceSetDlg advanced(nullptr);
     ZQ_DeviceAlarmSetDlg alarm(nullptr);
     EXPECT_EQ(advanced.windowTitle(), "Advanced settings");
-    EXPECT_EQ(alarm.windowTitle(), "Alarm settings");
+    EXPECT_EQ(alarm.windowTitle(), "Alarm Settings");
+    EXPECT_EQ(alarm.size(), QSize(1000, 772));
     EXPECT_EQ(advanced.minimumSize(), QSize(850, 500));
     // The pages' "quit" request closes the advanced dialog.
     advanced.show();

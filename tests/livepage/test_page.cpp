@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QScreen>
 #include <QSignalSpy>
@@ -25,6 +26,7 @@
 #include <signal.h>
 #include <thread>
 
+#include "ModalCloser.h"
 #include "LiveFleet.h"
 #include "core/app/ZQ_UiServices.h"
 #include "core/records/ZQ_GroupInfo.h"
@@ -388,6 +390,23 @@ TEST_F(LivePage, DeviceMenuEntriesActionsAndBrowseAddress)
     EXPECT_TRUE(waitServing([&] { return !cams[0]->isConnectOK(); }, 10000));
     choose(cams[0], "Connect");
     EXPECT_TRUE(waitServing([&] { return cams[0]->isConnectOK(); }, 30000));
+
+    // Alarm settings: the dialog runs modally over the page on its first tab, and is closed by its
+    // title bar's button.
+    {
+        int tabShown = -1;
+        modaltest::ModalCloser closer([&](QWidget* w) {
+            if (auto* tabs = w->findChild<QTabWidget*>("tabWidget"))
+                tabShown = tabs->currentIndex();
+            w->close();
+        });
+        choose(cams[0], "Alarm settings");
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_EQ(closer.seen()[0].className, "ZQ_DeviceAlarmSetDlg");
+        EXPECT_EQ(closer.seen()[0].title, "Alarm Settings");
+        EXPECT_TRUE(closer.seen()[0].modal);
+        EXPECT_EQ(tabShown, 0);
+    }
 
     // Web browse: the address from its parts; a stored address with a path opens nothing.
     UrlCatcher catcher;
