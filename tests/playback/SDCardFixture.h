@@ -22,8 +22,8 @@ namespace sdtest {
 class StatusCamera : public ZQ_Camera {
 public:
     explicit StatusCamera(const QString& did) : ZQ_Camera(info(did)) {}
-    ~StatusCamera() override { m_workSDVideo.nRun = 0; }
-    void setSDVideoRunning(bool on) { m_workSDVideo.nRun = on ? 1 : 0; }
+    ~StatusCamera() override { m_sdVideo.markRunning(false); }
+    void setSDVideoRunning(bool on) { m_sdVideo.markRunning(on); }
 
 private:
     static ZQ_DeviceInfo info(const QString& did)
