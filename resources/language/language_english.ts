@@ -2,6 +2,205 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -55,6 +254,100 @@
     </message>
     <message>
         <source>Successfully edit group infomation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPictureViewer</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Images...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Sample Images...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove All Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Big...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose one item?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected items?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory: %1
+File: %2
+File@2x: %3
+Size: %4x%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -360,6 +653,25 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>ZQLocalRecordPlayer</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZQMDSnapWgt</name>
     <message>
         <source>choose file path</source>
@@ -490,6 +802,60 @@ End: %3</source>
     <name>ZQVideoWidget</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_IODetectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO Dection Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O setting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_LinkageAlarmWnd</name>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2148,7 +2514,35 @@ End: %3</source>
 <context>
     <name>ZQ_DeviceAlarmSetDlg</name>
     <message>
-        <source>Alarm settings</source>
+        <source>Alarm Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature lower limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature upper limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity lower limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity upper limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm setting failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm setting is successful!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2831,11 +3225,43 @@ Size: %4x%5</source>
 <context>
     <name>ZQ_PlayBackWnd</name>
     <message>
-        <source>Local Record</source>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SD Card Record</source>
+        <source>Local record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/TF card record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose one device!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2922,6 +3348,49 @@ Size: %4x%5</source>
     </message>
     <message>
         <source>The password cannot contain charracter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_ShowBigImageDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened &quot;%1&quot;, %2x%3, Depth: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current file is the first picture!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current file is the last picture!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
