@@ -370,6 +370,9 @@ TEST_F(MailFtp, TestMailWithoutAnswerRefusedOfflineAndClosed)
         PMBWaitDialog* wait = dlg.waitingDialog();
         ASSERT_NE(wait, nullptr);
         step(ZQ_EmailSetDlg::kWaitLimitMs - 1);
+        // The second result request (8 s after the set answer) reaches camsim before its log is
+        // marked again: on a loaded machine it would otherwise count as the next case's request.
+        ASSERT_TRUE(waitLog("email_test_result.cgi", 2)) << requestText();
         EXPECT_EQ(dlg.waitingDialog(), wait);
         EXPECT_TRUE(wait->isVisible());
         EXPECT_EQ(wait->contentLabel()->text(), kTesting);
