@@ -37,7 +37,7 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"advanced", [](ZQ_Camera* c, QWidget* p) { return new ZQ_DeviceAdvanceSetDlg(c, p); },
-     [](CCustomizedDlg* d) { return static_cast<ZQ_DeviceAdvanceSetDlg*>(d)->camera(); }, "Advanced settings - Porch"},
+     [](CCustomizedDlg* d) { return static_cast<ZQ_DeviceAdvanceSetDlg*>(d)->camera(); }, "Advanced Settings"},
     {"alarm", [](ZQ_Camera* c, QWidget* p) { return new ZQ_DeviceAlarmSetDlg(c, p); },
      [](CCustomizedDlg* d) { return static_cast<ZQ_DeviceAlarmSetDlg*>(d)->camera(); }, "Alarm settings - Porch"},
 };
@@ -71,7 +71,7 @@ TEST(SettingsDialogs, WithoutACameraTheyStillOpen)
 {
     ZQ_DeviceAdvanceSetDlg advanced(nullptr);
     ZQ_DeviceAlarmSetDlg alarm(nullptr);
-    EXPECT_EQ(advanced.windowTitle(), "Advanced settings");
+    EXPECT_EQ(advanced.windowTitle(), "Advanced Settings");
     EXPECT_EQ(alarm.windowTitle(), "Alarm settings");
     EXPECT_EQ(advanced.minimumSize(), QSize(850, 500));
     // The pages' "quit" request closes the advanced dialog.
