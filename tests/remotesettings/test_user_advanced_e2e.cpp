@@ -1,0 +1,193 @@
+// The advanced-settings dialog and its user page over real cameras, through the settings fixture:
+// camsim in this test's network namespace, a fresh camera per row, the dialog on the offscreen
+// platform with its delays on the stepped clock. The requests camsim logged while the dialog was
+// built and for each page button, screenshots of the six pages, the login user's own password
+// changed (camsim's store, the device record, the next login, the dialog closing 2000 ms after
+// the answer, a series-1 camera's reboot and reconnection), another account's change, and the
+// dialog destroyed while camsim's answers are being delivered.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+
+#include "WidgetTestEnv.h"
+#include "remotesettings/PageTestSupport.h"
+#include "remotesettings/SettingsFixture.h"
+#include "remotesettings/ZQ_DAS_UserSetWnd.h"
+#include "remotesettings/ZQ_DeviceAdvanceSetDlg.h"
+
+using dlgtest::field;
+using settingstest::Path;
+
+namespace {
+
+constexpr int kNet = 187;
+const bool gInNamespace = p2ptest::enterNamespace(kNet);
+
+class Advanced : public settingstest::SettingsFixture {
+protected:
+    static void SetUpTestSuite() { startSuite(gInNamespace, kNet); }
+    static void TearDownTestSuite() { stopSuite(); }
+
+    // The index in the request log (since the mark) of the first line holding `part`; -1 if none.
+    int firstIndex(const std::string& part) const
+    {
+        const std::vector<std::string> lines = requests();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(part) != std::string::npos)
+                return int(i);
+        return -1;
+    }
+    bool usersIn(ZQ_DeviceAdvanceSetDlg& dlg)
+    {
+        return waitServing([&] {
+            QCoreApplication::processEvents();
+            return field<QPushButton>(*dlg.userPage(), "pushButton_save_p2p")->isEnabled();
+        }, 15000) || (ADD_FAILURE() << "user lists " << m_rx->msgs(VXP2P_MSG_GET_USER_INFO2_RESP).size() << " held "
+                                     << dlg.userPage()->users().size(), false);
+    }
+};
+
+// Opening: the camera parameters first, the user list last, page 0 in front; each button sends its
+// request and shows its page, also while the camera is disconnected, with no tip; Escape leaves
+// the dialog open. Screenshots of the six pages.
+TEST_F(Advanced, OpeningAndPageButtons)
+{
+    ASSERT_TRUE(useCamera(Path::P2PSeries4, settingstest::fixtureSettings(Path::P2PSeries4)));
+    ZQ_DeviceAdvanceSetDlg dlg(camera(), nullptr);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), "Advanced Settings");
+    ASSERT_NE(dlg.pageStack(), nullptr);
+    EXPECT_EQ(dlg.pageStack()->count(), 6);
+    EXPECT_EQ(dlg.pageStack()->currentIndex(), 0);
+    ASSERT_TRUE(usersIn(dlg)) << requestText();
+    ASSERT_TRUE(waitLog("get_params.cgi")) << requestText();
+    const std::vector<std::string> opened = requests();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_NE(opened.front().find("get_camera_params.cgi"), std::string::npos) << requestText();
+    EXPECT_NE(opened.back().find("get_params.cgi"), std::string::npos) << requestText();
+
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+
+    struct Button {
+        const char* name;
+        int index;
+        const char* request;
+    };
+    const Button buttons[] = {
+        {"pushButton_deviceInfo", 0, "get_devinfo.cgi"},  {"pushButton_TimeSet", 1, "get_params.cgi"},
+        {"pushButton_UserSet", 2, "get_params.cgi"},     {"pushButton_wifiSet", 3, "get_params.cgi"},
+        {"pushButton_SDSet", 4, "get_record.cgi"},       {"pushButton_OtherSet", 5, "get_camera_params.cgi"},
+    };
+    const char* shots[] = {"device-info", "time", "users", "wifi", "sdcard", "other"};
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(b.name);
+        markLog();
+        pagetest::press(&dlg, b.name);
+        EXPECT_EQ(dlg.pageStack()->currentIndex(), b.index);
+        EXPECT_TRUE(waitLog(b.request)) << requestText();
+        step(ZQ_SettingsFrame::kRedrawDelayMs);
+        widgettest::saveShot(&dlg, QStringLiteral("advanced-") + shots[b.index]);
+    }
+    // Disconnected: the buttons still show their pages, without a tip.
+    camera()->disconnectToDevice();
+    ui.ui.tips.clear();
+    pagetest::press(&dlg, "pushButton_wifiSet");
+    EXPECT_EQ(dlg.pageStack()->currentIndex(), 3);
+    pagetest::press(&dlg, "pushButton_deviceInfo");
+    EXPECT_EQ(dlg.pageStack()->currentIndex(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.tipTexts().empty());
+}
+
+// The login user's own password: camsim's store changes, the device record holds it, the dialog
+// closes 2000 ms after the answer; a series-1 camera reboots and is reconnected with it after the
+// reboot delay. Another account's change does not close the dialog.
+TEST_F(Advanced, OwnPasswordChanged)
+{
+    struct Row {
+        Path path;
+        const char* tip;
+    };
+    const Row rows[] = {
+        {Path::P2PSeries4, "Set user information succeed!"},
+        {Path::P2PSeries1, "Set user information succeed!\nDevice is rebooting, please wait a moment!"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(settingstest::info(r.path).name);
+        ASSERT_TRUE(useCamera(r.path, settingstest::fixtureSettings(r.path)));
+        camera()->setTimerSource(&timers);
+        ZQ_DeviceAdvanceSetDlg dlg(camera(), nullptr);
+        dlg.show();
+        ASSERT_TRUE(usersIn(dlg)) << requestText();
+        ZQ_DAS_UserSetWnd* page = dlg.userPage();
+        QSignalSpy own(page, &ZQ_DAS_UserSetWnd::sig_setUseInfoSucced);
+        ui.ui.tips.clear();
+        markLog();
+        pagetest::retype(field<QLineEdit>(*page, "lineEdit_password_p2p"), "New-Pass-9");
+        pagetest::press(page, "pushButton_save_p2p");
+        ASSERT_TRUE(waitLog("set_users.cgi")) << requestText();
+        ASSERT_TRUE(waitServing([&] { return own.count() == 1; }, 15000)) << requestText();
+        EXPECT_EQ(setting("user3_pwd"), "New-Pass-9");
+        EXPECT_EQ(camera()->getDeviceInfo().pwd, "New-Pass-9");
+        EXPECT_EQ(camera()->getDeviceInfo().user, "admin");
+        waitServing([&] { return !ui.tipTexts().empty(); }, 5000);
+        ASSERT_FALSE(ui.tipTexts().empty());
+        EXPECT_EQ(ui.tipTexts().back(), r.tip);
+        timers.advance(ZQ_DeviceAdvanceSetDlg::kCloseAfterOwnChangeMs - 1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dlg.isVisible());
+        timers.advance(1);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dlg.isVisible());
+        if (r.path == Path::P2PSeries1) {
+            EXPECT_FALSE(camera()->isConnectOK());
+            timers.advance(ZQ_Camera::kRebootReconnectMs);
+            EXPECT_TRUE(waitServing([&] { return camera()->isConnectOK(); }, 30000))
+                << "not reconnected with the new password";
+        }
+        camera()->setTimerSource(nullptr);
+    }
+}
+
+TEST_F(Advanced, OtherAccountChangedAndTeardownDuringAnswers)
+{
+    ASSERT_TRUE(useCamera(Path::P2PSeries4, settingstest::fixtureSettings(Path::P2PSeries4)));
+    {
+        ZQ_DeviceAdvanceSetDlg dlg(camera(), nullptr);
+        dlg.show();
+        ASSERT_TRUE(usersIn(dlg)) << requestText();
+        ZQ_DAS_UserSetWnd* page = dlg.userPage();
+        QTreeWidget* tree = field<QTreeWidget>(*page, "treeWidget_user_p2p");
+        const QList<QTreeWidgetItem*> guest = tree->findItems("guest", Qt::MatchExactly | Qt::MatchRecursive, 1);
+        ASSERT_EQ(guest.size(), 1);
+        emit tree->itemClicked(guest[0], 1);
+        markLog();
+        ui.ui.tips.clear();
+        pagetest::retype(field<QLineEdit>(*page, "lineEdit_password_p2p"), "Guest-New-4");
+        pagetest::press(page, "pushButton_save_p2p");
+        ASSERT_TRUE(waitLog("set_users.cgi")) << requestText();
+        EXPECT_TRUE(waitServing([&] { return setting("user1_pwd") == "Guest-New-4"; }, 10000));
+        waitServing([&] { return !ui.tipTexts().empty(); }, 10000);
+        step(ZQ_DeviceAdvanceSetDlg::kCloseAfterOwnChangeMs + 10);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(camera()->getDeviceInfo().pwd, fleet::kPassword);
+    }
+    // Destroyed while the answers to its opening requests are being delivered.
+    settingstest::Watchdog watchdog("dialog destroyed during deliveries", 60);
+    for (int i = 0; i < 5; ++i) {
+        auto* dlg = new ZQ_DeviceAdvanceSetDlg(camera(), nullptr);
+        QCoreApplication::processEvents();
+        delete dlg;
+    }
+    markLog();
+    EXPECT_EQ(camera()->startAction(ACTION_GET_USER_INFO2, nullptr), 1);
+    EXPECT_TRUE(waitLog("get_params.cgi"));
+}
+
+}  // namespace
