@@ -155,6 +155,40 @@ TEST_F(Advanced, OwnPasswordChanged)
     }
 }
 
+// Two changes sent before the first answer: the login user's, then another account's. The program
+// stores the credentials sent for the login user's id, not those of the last request, and the next
+// login at camsim uses them.
+TEST_F(Advanced, TwoQuickModifiesStoreTheLoginUsersOwn)
+{
+    ASSERT_TRUE(useCamera(Path::P2PSeries4, settingstest::fixtureSettings(Path::P2PSeries4)));
+    ZQ_DeviceAdvanceSetDlg dlg(camera(), nullptr);
+    dlg.show();
+    ASSERT_TRUE(usersIn(dlg)) << requestText();
+    ZQ_DAS_UserSetWnd* page = dlg.userPage();
+    QSignalSpy own(page, &ZQ_DAS_UserSetWnd::sig_setUseInfoSucced);
+    markLog();
+    // No event is served between the two presses: both go out before any answer.
+    pagetest::retype(field<QLineEdit>(*page, "lineEdit_password_p2p"), "Own-Pass-7");
+    pagetest::press(page, "pushButton_save_p2p");
+    QTreeWidget* tree = field<QTreeWidget>(*page, "treeWidget_user_p2p");
+    const QList<QTreeWidgetItem*> guest = tree->findItems("guest", Qt::MatchExactly | Qt::MatchRecursive, 1);
+    ASSERT_EQ(guest.size(), 1);
+    emit tree->itemClicked(guest[0], 1);
+    pagetest::retype(field<QLineEdit>(*page, "lineEdit_password_p2p"), "Guest-Pass-8");
+    pagetest::press(page, "pushButton_save_p2p");
+    ASSERT_TRUE(waitLog("set_users.cgi", 2)) << requestText();
+    ASSERT_TRUE(waitServing([&] { return own.count() == 1; }, 15000)) << requestText();
+    EXPECT_EQ(camera()->getDeviceInfo().user, "admin");
+    EXPECT_EQ(camera()->getDeviceInfo().pwd, "Own-Pass-7");
+    EXPECT_TRUE(waitServing([&] { return setting("user1_pwd") == "Guest-Pass-8"; }, 10000));
+    EXPECT_EQ(setting("user3_pwd"), "Own-Pass-7");
+    // The next login uses the stored credentials.
+    camera()->disconnectToDevice();
+    markLog();
+    ASSERT_EQ(camera()->connectToDevice(), 1);
+    EXPECT_TRUE(waitServing([&] { return camera()->isConnectOK(); }, 30000)) << requestText();
+}
+
 TEST_F(Advanced, OtherAccountChangedAndTeardownDuringAnswers)
 {
     ASSERT_TRUE(useCamera(Path::P2PSeries4, settingstest::fixtureSettings(Path::P2PSeries4)));
