@@ -189,6 +189,39 @@ TEST_F(Advanced, TwoQuickModifiesStoreTheLoginUsersOwn)
     EXPECT_TRUE(waitServing([&] { return camera()->isConnectOK(); }, 30000)) << requestText();
 }
 
+// Save stays disabled while camsim leaves the user list unanswered; an edited password field that is
+// empty is refused and nothing is sent.
+TEST_F(Advanced, SaveHeldBackAndEmptyPasswordRefused)
+{
+    ASSERT_TRUE(useCamera(Path::P2PSeries4, settingstest::fixtureSettings(Path::P2PSeries4)
+                                                + "answer.get_params.cgi=silent\n"));
+    {
+        ZQ_DAS_UserSetWnd page(camera());
+        ASSERT_TRUE(waitLog("get_params.cgi")) << requestText();
+        waitServing([] { return false; }, 1500);
+        EXPECT_FALSE(field<QPushButton>(page, "pushButton_save_p2p")->isEnabled());
+        pagetest::press(&page, "pushButton_save_p2p");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(countLines("set_users.cgi"), 0u) << requestText();
+    }
+    ASSERT_TRUE(useCamera(Path::P2PSeries4, settingstest::fixtureSettings(Path::P2PSeries4)));
+    ZQ_DAS_UserSetWnd page(camera());
+    ASSERT_TRUE(waitServing([&] { return field<QPushButton>(page, "pushButton_save_p2p")->isEnabled(); }, 15000))
+        << requestText();
+    ui.ui.tips.clear();
+    markLog();
+    QLineEdit* pwd = field<QLineEdit>(page, "lineEdit_password_p2p");
+    QTest::keyClicks(pwd, "x");
+    QTest::keyClick(pwd, Qt::Key_Backspace);
+    pagetest::press(&page, "pushButton_save_p2p");
+    waitServing([&] { return !ui.tipTexts().empty(); }, 5000);
+    ASSERT_FALSE(ui.tipTexts().empty());
+    EXPECT_EQ(ui.tipTexts()[0], "The password cannot be empty!");
+    waitServing([] { return false; }, 500);
+    EXPECT_EQ(countLines("set_users.cgi"), 0u) << requestText();
+    EXPECT_EQ(setting("user3_pwd"), fleet::kPassword);
+}
+
 TEST_F(Advanced, OtherAccountChangedAndTeardownDuringAnswers)
 {
     ASSERT_TRUE(useCamera(Path::P2PSeries4, settingstest::fixtureSettings(Path::P2PSeries4)));
