@@ -408,7 +408,8 @@ void ZQ_DAS_UserSetWnd::takeSetAnswer(const tag_MSG_SET_USER_INFO2_RESP& answer)
     case USER_OP_EDIT:
         if (answer.id == m_nLoginUserId) {
             if (ok)
-                emit sig_setUseInfoSucced();
+                // Stores the credentials and may reconnect the camera: after the delivery.
+                QMetaObject::invokeMethod(this, [this] { emit sig_setUseInfoSucced(); }, Qt::QueuedConnection);
             else
                 emit sig_showTip(tr("Set user information failed!"));
         } else {

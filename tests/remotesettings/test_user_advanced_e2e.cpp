@@ -65,8 +65,13 @@ TEST_F(Advanced, OpeningAndPageButtons)
     EXPECT_EQ(dlg.pageStack()->count(), 6);
     EXPECT_EQ(dlg.pageStack()->currentIndex(), 0);
     ASSERT_TRUE(usersIn(dlg)) << requestText();
-    ASSERT_TRUE(waitLog("get_params.cgi")) << requestText();
-    const std::vector<std::string> opened = requests();
+    // Date, Wi-Fi, the user page's and the dialog's own user list.
+    ASSERT_TRUE(waitLog("get_params.cgi", 4)) << requestText();
+    // The camera's own snapshot after its connection may fall among them: left out.
+    std::vector<std::string> opened;
+    for (const std::string& line : requests())
+        if (line.find("snapshot.cgi") == std::string::npos)
+            opened.push_back(line);
     ASSERT_FALSE(opened.empty());
     EXPECT_NE(opened.front().find("get_camera_params.cgi"), std::string::npos) << requestText();
     EXPECT_NE(opened.back().find("get_params.cgi"), std::string::npos) << requestText();
