@@ -7,7 +7,9 @@
 // dialog destroyed while camsim's answers are being delivered.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -15,6 +17,7 @@
 #include <QtTest/QTest>
 
 #include "WidgetTestEnv.h"
+#include "liveview/ZQ_WatchVideoWnd.h"
 #include "remotesettings/PageTestSupport.h"
 #include "remotesettings/SettingsFixture.h"
 #include "remotesettings/ZQ_DAS_UserSetWnd.h"
@@ -157,6 +160,41 @@ TEST_F(Advanced, OwnPasswordChanged)
                 << "not reconnected with the new password";
         }
         camera()->setTimerSource(nullptr);
+    }
+}
+
+// Opened from the live page's device menu over both paths: modal on the page, page 0 in front, the
+// camera parameters asked first; closed, it is destroyed and the page goes on.
+TEST_F(Advanced, OpenedFromTheLivePage)
+{
+    for (Path p : {Path::P2PSeries4, Path::Address}) {
+        SCOPED_TRACE(settingstest::info(p).name);
+        ASSERT_TRUE(useCamera(p, settingstest::fixtureSettings(p)));
+        ZQ_WatchVideoWnd live;
+        live.resize(1124, 700);
+        live.show();
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<ZQ_DeviceAdvanceSetDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            seen = true;
+            EXPECT_EQ(dlg->parentWidget(), &live);
+            EXPECT_EQ(dlg->windowTitle(), "Advanced Settings");
+            EXPECT_EQ(dlg->pageStack()->currentIndex(), 0);
+            EXPECT_EQ(dlg->camera(), camera());
+            dlg->close();
+        });
+        live.runDeviceAction(camera(), ZQ_LivePageRules::DeviceAction::AdvancedSettings);
+        EXPECT_TRUE(seen);
+        QCoreApplication::processEvents();
+        std::vector<std::string> lines;
+        for (const std::string& line : requests())
+            if (line.find("snapshot.cgi") == std::string::npos)
+                lines.push_back(line);
+        ASSERT_FALSE(lines.empty());
+        if (p == Path::P2PSeries4)
+            EXPECT_NE(lines.front().find("get_camera_params.cgi"), std::string::npos) << requestText();
+        live.StopAllVideo();
     }
 }
 
