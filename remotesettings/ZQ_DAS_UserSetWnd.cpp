@@ -150,7 +150,6 @@ void ZQ_DAS_UserSetWnd::slot_updateOperatorFuntion()
     const bool series5 = m_nSeries == 5;
     ui->pushButton_delete->setVisible(series5 && m_bUserManage);
     ui->comboBox_p2p_role->setVisible(series5);
-    ui->label_password_p2p_role->setVisible(series5);
     ui->comboBox_p2p_role->setEnabled(series5 && m_bUserManage);
     ui->pushButton_add->setVisible(series5 && m_bUserManage && int(m_listUsers.size()) < USER_LIST_MAX);
 }

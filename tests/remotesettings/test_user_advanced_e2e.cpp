@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <QPushButton>
@@ -134,6 +135,13 @@ TEST_F(Advanced, OwnPasswordChanged)
         dlg.show();
         ASSERT_TRUE(usersIn(dlg)) << requestText();
         ZQ_DAS_UserSetWnd* page = dlg.userPage();
+        // Series 1 to 4: no Add, no Delete, no role combo.
+        dlg.pageStack()->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(field<QPushButton>(*page, "pushButton_add")->isVisible());
+        EXPECT_FALSE(field<QPushButton>(*page, "pushButton_delete")->isVisible());
+        EXPECT_FALSE(field<QComboBox>(*page, "comboBox_p2p_role")->isVisible());
+        EXPECT_TRUE(field<QLineEdit>(*page, "lineEdit_username_p2p")->isVisible());
         QSignalSpy own(page, &ZQ_DAS_UserSetWnd::sig_setUseInfoSucced);
         ui.ui.tips.clear();
         markLog();
