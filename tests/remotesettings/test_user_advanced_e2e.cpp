@@ -46,6 +46,24 @@ protected:
                 return int(i);
         return -1;
     }
+    // The requests since the mark without the camera's own snapshot after its connection, which
+    // may fall among a dialog's.
+    std::vector<std::string> requestsBesideSnapshots() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : requests())
+            if (line.find("snapshot.cgi") == std::string::npos)
+                out.push_back(line);
+        return out;
+    }
+    // Selects the account of that name in the user page's tree as a click does.
+    static void selectAccount(ZQ_DAS_UserSetWnd* page, const char* name)
+    {
+        QTreeWidget* tree = field<QTreeWidget>(*page, "treeWidget_user_p2p");
+        const QList<QTreeWidgetItem*> rows = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 1);
+        ASSERT_EQ(rows.size(), 1) << name;
+        emit tree->itemClicked(rows[0], 1);
+    }
     bool usersIn(ZQ_DeviceAdvanceSetDlg& dlg)
     {
         return waitServing([&] {
@@ -71,11 +89,7 @@ TEST_F(Advanced, OpeningAndPageButtons)
     ASSERT_TRUE(usersIn(dlg)) << requestText();
     // Date, Wi-Fi, the user page's and the dialog's own user list.
     ASSERT_TRUE(waitLog("get_params.cgi", 4)) << requestText();
-    // The camera's own snapshot after its connection may fall among them: left out.
-    std::vector<std::string> opened;
-    for (const std::string& line : requests())
-        if (line.find("snapshot.cgi") == std::string::npos)
-            opened.push_back(line);
+    const std::vector<std::string> opened = requestsBesideSnapshots();
     ASSERT_FALSE(opened.empty());
     EXPECT_NE(opened.front().find("get_camera_params.cgi"), std::string::npos) << requestText();
     EXPECT_NE(opened.back().find("get_params.cgi"), std::string::npos) << requestText();
@@ -195,10 +209,7 @@ TEST_F(Advanced, OpenedFromTheLivePage)
         live.runDeviceAction(camera(), ZQ_LivePageRules::DeviceAction::AdvancedSettings);
         EXPECT_TRUE(seen);
         QCoreApplication::processEvents();
-        std::vector<std::string> lines;
-        for (const std::string& line : requests())
-            if (line.find("snapshot.cgi") == std::string::npos)
-                lines.push_back(line);
+        const std::vector<std::string> lines = requestsBesideSnapshots();
         ASSERT_FALSE(lines.empty());
         if (p == Path::P2PSeries4)
             EXPECT_NE(lines.front().find("get_camera_params.cgi"), std::string::npos) << requestText();
@@ -221,10 +232,7 @@ TEST_F(Advanced, TwoQuickModifiesStoreTheLoginUsersOwn)
     // No event is served between the two presses: both go out before any answer.
     pagetest::retype(field<QLineEdit>(*page, "lineEdit_password_p2p"), "Own-Pass-7");
     pagetest::press(page, "pushButton_save_p2p");
-    QTreeWidget* tree = field<QTreeWidget>(*page, "treeWidget_user_p2p");
-    const QList<QTreeWidgetItem*> guest = tree->findItems("guest", Qt::MatchExactly | Qt::MatchRecursive, 1);
-    ASSERT_EQ(guest.size(), 1);
-    emit tree->itemClicked(guest[0], 1);
+    selectAccount(page, "guest");
     pagetest::retype(field<QLineEdit>(*page, "lineEdit_password_p2p"), "Guest-Pass-8");
     pagetest::press(page, "pushButton_save_p2p");
     ASSERT_TRUE(waitLog("set_users.cgi", 2)) << requestText();
@@ -281,10 +289,7 @@ TEST_F(Advanced, OtherAccountChangedAndTeardownDuringAnswers)
         dlg.show();
         ASSERT_TRUE(usersIn(dlg)) << requestText();
         ZQ_DAS_UserSetWnd* page = dlg.userPage();
-        QTreeWidget* tree = field<QTreeWidget>(*page, "treeWidget_user_p2p");
-        const QList<QTreeWidgetItem*> guest = tree->findItems("guest", Qt::MatchExactly | Qt::MatchRecursive, 1);
-        ASSERT_EQ(guest.size(), 1);
-        emit tree->itemClicked(guest[0], 1);
+        selectAccount(page, "guest");
         markLog();
         ui.ui.tips.clear();
         pagetest::retype(field<QLineEdit>(*page, "lineEdit_password_p2p"), "Guest-New-4");
