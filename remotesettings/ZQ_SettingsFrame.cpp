@@ -30,6 +30,8 @@ const std::vector<ZQ_SettingsFrame::Variant> kVariants = {
      B::Widget, false, true, nullptr, "", ""},
     {"ZQ_DAS_TimeSetWnd", "advanceset_timeset.css", M::Connected, R::Delayed, false, ACTION_GET_DATETIME, true,
      B::Widget, false, true, nullptr, "slot_btnRefreshClicked slot_btnSaveClicked", ""},
+    {"ZQ_DAS_UserSetWnd", "advanceset_userset.css", M::Connected, R::Queued, true, ACTION_GET_USER_INFO2, false,
+     B::Widget, false, true, "slot_btnShowPwdClicked", "slot_getUserInfo2 slot_btnP2PRefreshClicked", ""},
     {"ZQ_DAS_WiFiSetWnd", "advanceset_wifiset.css", M::Connected, R::Queued, true, ACTION_GET_WIFI, true, B::Widget,
      false, true, "slot_showPwd",
      "slot_btnSearchClicked slot_btnRefreshClicked slot_btnTestClicked slot_btnSaveClicked", ""},

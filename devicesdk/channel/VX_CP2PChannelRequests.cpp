@@ -154,12 +154,21 @@ int VX_CP2PChannel::HandleUserMsg(int msgId, const char* payload, int len)
         }
         vxreq::Request r;
         int edited = 0;
-        const int built = vxreq::BuildEditUser(requestContext(), cache, list, &r, &edited);
+        tag_MSG_GET_USER_INFO_RESP sent;
+        const int built = vxreq::BuildEditUser(requestContext(), cache, list, &r, &edited, &sent);
         if (built != vxreq::kBuilt)
             return -5;
         const int rc = queueRequest(r);
-        if (rc == 1)
+        if (rc == 1) {
+            // The request carries all three accounts: a second edit before the next user list
+            // must start from this one, or it sends the other accounts' old values back.
+            {
+                std::lock_guard<std::mutex> g(m_replyStateLock);
+                m_replyState.accounts = sent;
+            }
             addPending(0x600E, VXP2P_MSG_SET_USER_INFO_RESP, 1, 0, edited);
+        }
+        memset(&sent, 0, sizeof(sent));
         return rc;
     }
     if (msgId == VXP2P_MSG_REBOOT_DEVICE && vxcmd::IsFamily0100(product))

@@ -517,7 +517,7 @@ std::vector<Request> BuildCameraDefaults(const Context& c)
 }
 
 int BuildEditUser(const Context& c, const tag_MSG_GET_USER_INFO_RESP& cache, const tag_MSG_GET_USER_INFO2_RESP& list,
-    Request* out, int* editedId)
+    Request* out, int* editedId, tag_MSG_GET_USER_INFO_RESP* sent)
 {
     if (list.role != USER_OP_EDIT || list.count == 0)
         return kRefused;
@@ -550,6 +550,8 @@ int BuildEditUser(const Context& c, const tag_MSG_GET_USER_INFO_RESP& cache, con
         u3.c_str(), p1.c_str(), p2.c_str(), p3.c_str()));
     if (editedId)
         *editedId = e.role;
+    if (sent)
+        *sent = r;
     return kBuilt;
 }
 

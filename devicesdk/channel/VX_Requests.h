@@ -88,9 +88,10 @@ std::vector<Request> BuildCameraDefaults(const Context& c);
 // accounts (cache, the last user answer), sent as a whole users request. editedId receives the
 // entry's role (the account id the answer reports). kRefused when the list is not an edit
 // (byte 1 not 3 or byte 0 zero), when the administrator name would be empty, or when a text
-// cannot travel.
+// cannot travel. sent, when given, receives the three accounts as the request carries them.
 int BuildEditUser(const Context& c, const tag_MSG_GET_USER_INFO_RESP& cache,
-    const tag_MSG_GET_USER_INFO2_RESP& list, Request* out, int* editedId);
+    const tag_MSG_GET_USER_INFO2_RESP& list, Request* out, int* editedId,
+    tag_MSG_GET_USER_INFO_RESP* sent = nullptr);
 
 // The user message of an id the CGI vocabulary does not cover: head (command = id, length =
 // payload + 16), "vexlomar", 8 zero bytes, the payload. Empty when the payload is over 4096 bytes.

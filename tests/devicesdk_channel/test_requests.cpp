@@ -467,6 +467,12 @@ TEST(Requests, EditUserAndUserMessage)
     EXPECT_EQ(q.text, "set_users.cgi?user1=guest&user2=&user3=admin&pwd1=&pwd2=&pwd3=new%20pw&");
     EXPECT_EQ(edited, 1);
     EXPECT_STREQ(cache.user3_pwd, "old");
+    // The accounts as sent: what a second edit before the next user list starts from.
+    tag_MSG_GET_USER_INFO_RESP sent = zero<tag_MSG_GET_USER_INFO_RESP>();
+    ASSERT_EQ(BuildEditUser(ctx(0x4D05, 0, true), cache, list, &q, &edited, &sent), kBuilt);
+    EXPECT_STREQ(sent.user3_name, "admin");
+    EXPECT_STREQ(sent.user3_pwd, "new pw");
+    EXPECT_STREQ(sent.user1_name, "guest");
     list.role = USER_OP_ADD;
     EXPECT_EQ(BuildEditUser(ctx(0x4D05), cache, list, &q, &edited), kRefused);
     list.role = USER_OP_EDIT;

@@ -37,7 +37,7 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"advanced", [](ZQ_Camera* c, QWidget* p) { return new ZQ_DeviceAdvanceSetDlg(c, p); },
-     [](CCustomizedDlg* d) { return static_cast<ZQ_DeviceAdvanceSetDlg*>(d)->camera(); }, "Advanced settings - Porch"},
+     [](CCustomizedDlg* d) { return static_cast<ZQ_DeviceAdvanceSetDlg*>(d)->camera(); }, "Advanced Settings"},
     {"alarm", [](ZQ_Camera* c, QWidget* p) { return new ZQ_DeviceAlarmSetDlg(c, p); },
      [](CCustomizedDlg* d) { return static_cast<ZQ_DeviceAlarmSetDlg*>(d)->camera(); }, "Alarm Settings"},
 };
@@ -71,7 +71,7 @@ TEST(SettingsDialogs, WithoutACameraTheyStillOpen)
 {
     ZQ_DeviceAdvanceSetDlg advanced(nullptr);
     ZQ_DeviceAlarmSetDlg alarm(nullptr);
-    EXPECT_EQ(advanced.windowTitle(), "Advanced settings");
+    EXPECT_EQ(advanced.windowTitle(), "Advanced Settings");
     EXPECT_EQ(alarm.windowTitle(), "Alarm Settings");
     EXPECT_EQ(alarm.size(), QSize(1000, 772));
     EXPECT_EQ(advanced.minimumSize(), QSize(850, 500));

@@ -76,6 +76,8 @@ TEST_F(Frame, VariantsOfEveryWindow)
          ACTION_GET_VERSION, true, "", ""},
         {"ZQ_DAS_TimeSetWnd", B::Widget, false, M::Connected, R::Delayed, "advanceset_timeset.css", nullptr,
          ACTION_GET_DATETIME, true, "slot_btnRefreshClicked slot_btnSaveClicked", ""},
+        {"ZQ_DAS_UserSetWnd", B::Widget, false, M::Connected, R::Queued, "advanceset_userset.css",
+         "slot_btnShowPwdClicked", ACTION_GET_USER_INFO2, true, "slot_getUserInfo2 slot_btnP2PRefreshClicked", ""},
         {"ZQ_DAS_WiFiSetWnd", B::Widget, false, M::Connected, R::Queued, "advanceset_wifiset.css", "slot_showPwd",
          ACTION_GET_WIFI, true, "slot_btnSearchClicked slot_btnRefreshClicked slot_btnTestClicked slot_btnSaveClicked",
          ""},
