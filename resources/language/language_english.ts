@@ -1178,6 +1178,45 @@ End: %3</source>
     </message>
 </context>
 <context>
+    <name>ZQ_AddUserInfoDlg</name>
+    <message>
+        <source>Add User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AppManager</name>
     <message>
         <source>Chinese</source>
@@ -2358,6 +2397,145 @@ End: %3</source>
     </message>
 </context>
 <context>
+    <name>ZQ_DAS_UserSetWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Login User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>login user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user name cannot be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The username exceeds the maximum number of characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The username cannot contain charracter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password cannot be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than the maximum number of users.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current user can&apos;t be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set user information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit user information succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit user information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete user information succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete user information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add user information succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add user information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set user information succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is rebooting, please wait a moment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZQ_DAS_WiFiSetWnd</name>
     <message>
         <source>Form</source>
@@ -2507,7 +2685,31 @@ End: %3</source>
 <context>
     <name>ZQ_DeviceAdvanceSetDlg</name>
     <message>
-        <source>Advanced settings</source>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD/TF Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Set</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
