@@ -71,8 +71,10 @@ public:
             if (ms <= 0 && !m_holdAll)
                 return;
             const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_holdMs);
+            ++m_held;
             while (!m_free && m_steps == 0 && !interrupted() && std::chrono::steady_clock::now() < end)
                 m_changed.wait_for(lock, std::chrono::milliseconds(2));
+            --m_held;
             if (m_steps > 0 && !m_free)
                 --m_steps;
         };
@@ -95,6 +97,12 @@ public:
         return m_waits;
     }
     size_t count() const { return waits().size(); }
+    // A thread is held in the wait and no step is pending: what it did before it came here is done.
+    bool held() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_held > 0 && m_steps == 0;
+    }
 
 private:
     const int m_holdMs;
@@ -103,6 +111,7 @@ private:
     std::condition_variable m_changed;
     std::vector<int> m_waits;
     int m_steps = 0;
+    int m_held = 0;
     bool m_free = false;
 };
 

@@ -181,10 +181,15 @@ TEST(LocalRecordCamsim, RecordingByHandIsHiddenUntilItStopsAndThenPlays)
         const QImage shown = pm.toImage().convertToFormat(QImage::Format_RGB888);
         return playtest::maxRgbDifference(shown, playtest::rgbOf(pictures[index], 320, 240)) == 0;
     };
-    // Step frame by frame until a picture came (the thread holds after every frame).
+    // Step frame by frame until a picture came (the thread holds at every frame). A step is given
+    // only while the thread is held with none pending, after serving what it signalled before: a
+    // slow decode on a loaded machine is not taken for a frame without a picture.
     auto stepToPicture = [&](size_t picturesBefore) {
         for (int i = 0; i < 200; ++i) {
-            if (fleet::waitServing([&] { return probe.pictures.size() > picturesBefore; }, 200))
+            if (!fleet::waitServing([&] { return probe.pictures.size() > picturesBefore || wait.held(); }, 10000))
+                return false;
+            QCoreApplication::processEvents();
+            if (probe.pictures.size() > picturesBefore)
                 return true;
             wait.step();
         }
