@@ -174,12 +174,22 @@ TEST_F(MainWindow, PlaybackButtonRebuildsTreesOnPressAndRelease)
     ASSERT_NE(page, nullptr);
     page->slot_updateDeviceList();  // the trees are built when the page is first shown
     ASSERT_GT(page->localTree()->topLevelItemCount(), 0);
-    QTreeWidgetItem* before = page->localTree()->topLevelItem(0);
+    // A rebuilt tree has new items; the allocator may give a new item the address of the old one,
+    // so the old one is marked rather than compared by address.
+    const int mark = Qt::UserRole + 77;
+    auto markTop = [&] { page->localTree()->topLevelItem(0)->setData(0, mark, true); };
+    auto topIsMarked = [&] {
+        QTreeWidgetItem* top = page->localTree()->topLevelItem(0);
+        return top != nullptr && top->data(0, mark).toBool();
+    };
+    markTop();
     press(button(1), QEvent::MouseButtonPress);
-    QTreeWidgetItem* afterPress = page->localTree()->topLevelItem(0);
-    EXPECT_NE(afterPress, before);
+    ASSERT_GT(page->localTree()->topLevelItemCount(), 0);
+    EXPECT_FALSE(topIsMarked()) << "the press rebuilds the trees";
+    markTop();
     press(button(1), QEvent::MouseButtonRelease);
-    EXPECT_NE(page->localTree()->topLevelItem(0), afterPress);
+    ASSERT_GT(page->localTree()->topLevelItemCount(), 0);
+    EXPECT_FALSE(topIsMarked()) << "the release rebuilds them again";
     EXPECT_EQ(s_window->pageStack()->currentIndex(), 1);
 }
 
