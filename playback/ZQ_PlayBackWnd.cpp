@@ -1,10 +1,13 @@
 #include "playback/ZQ_PlayBackWnd.h"
 
+#include <QColor>
 #include <QDir>
 #include <QEvent>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
@@ -16,6 +19,7 @@
 #include "devicetree/CDeviceTreeRow.h"
 #include "playback/CPictureViewer.h"
 #include "playback/ZQLocalRecordListWgt.h"
+#include "playback/ZQSDCardRecordPlayer.h"
 #include "ui_ZQ_PlayBackWnd.h"
 
 namespace {
@@ -91,6 +95,7 @@ ZQ_PlayBackWnd::~ZQ_PlayBackWnd() = default;
 QTabWidget* ZQ_PlayBackWnd::tabs() const { return ui->tabWidget_deviceList; }
 CPictureViewer* ZQ_PlayBackWnd::pictureViewer() const { return ui->widget_localPicture; }
 ZQLocalRecordListWgt* ZQ_PlayBackWnd::recordList() const { return ui->widget_localRecordList; }
+ZQSDCardRecordPlayer* ZQ_PlayBackWnd::sdCardPlayer() const { return ui->widget_sdplayer; }
 
 void ZQ_PlayBackWnd::fillDeviceTree(CDeviceTree* tree, bool p2pOnly)
 {
@@ -138,11 +143,12 @@ void ZQ_PlayBackWnd::slot_leftPressed_device(ZQ_Camera* camera, void* pUser)
 
 void ZQ_PlayBackWnd::askSDFiles(int recordType, const QString& day, ZQ_Camera* camera)
 {
-    // The SD-card player takes its place in widget_sdplayer with the SD-card recordings; until
-    // then nothing here asks a camera for its card's list.
-    Q_UNUSED(recordType);
-    Q_UNUSED(day);
-    Q_UNUSED(camera);
+    // A camera starts a new query on it; without one the player asks the camera it was last
+    // given, if any.
+    if (camera)
+        ui->widget_sdplayer->slot_getSDFiles(recordType, day, camera);
+    else
+        ui->widget_sdplayer->slot_getSDFilesByDate(recordType, day);
 }
 
 void ZQ_PlayBackWnd::slot_leftPressed_device_sd(ZQ_Camera* camera, void* pUser)
@@ -314,6 +320,26 @@ void ZQ_PlayBackWnd::recoverTheCalendarColor()
 
 void ZQ_PlayBackWnd::loadRecordDayMarks(ZQ_Camera* camera)
 {
-    // The days the camera reported come with the SD-card recordings; nothing to colour without them.
-    Q_UNUSED(camera);
+    if (!camera)
+        return;
+    // One answer per month and type: the month as yyyymm and one flag per day, '1' for a day
+    // with recordings. Answers that do not parse, and flags past the month's end, are skipped.
+    for (const QMap<QString, QString>& month : camera->getRecordDays()) {
+        bool okDate = false, okType = false;
+        const int yyyymm = month.value(QStringLiteral("date")).toInt(&okDate);
+        const int type = month.value(QStringLiteral("type")).toInt(&okType);
+        if (!okDate || !okType || (type != 1 && type != 2))
+            continue;
+        const QDate first(yyyymm / 100, yyyymm % 100, 1);
+        if (!first.isValid())
+            continue;
+        QTextCharFormat format;
+        format.setBackground(type == 1 ? QColor(Qt::green) : QColor(Qt::red));
+        const QString flags = month.value(QStringLiteral("days"));
+        const int days = std::min(int(flags.size()), first.daysInMonth());
+        for (int i = 0; i < days; ++i) {
+            if (flags.at(i) == QLatin1Char('1'))
+                ui->calendarWidget_sdCardRecord->setDateTextFormat(first.addDays(i), format);
+        }
+    }
 }

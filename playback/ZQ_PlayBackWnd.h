@@ -3,7 +3,7 @@
 // recordings and PNG snapshots of the record folder) and "SD/TF card record" (what a P2P camera
 // keeps on its memory card), each with a device tree, two radio buttons and a calendar; on its
 // right a stack with the widget that lists what was picked: the snapshot browser, the local
-// recording list, or the SD-card player's place. The page reads no files and sends no commands:
+// recording list, or the SD-card player. The page reads no files and sends no commands:
 // it turns presses, date clicks and radio clicks into calls on those widgets. Every user handler
 // first asks whether the screen is locked (which shows the unlock dialog) and then does nothing.
 // User-interface thread only.
@@ -23,6 +23,7 @@ class CDeviceTree;
 class CPictureViewer;
 class QTabWidget;
 class ZQLocalRecordListWgt;
+class ZQSDCardRecordPlayer;
 class ZQ_Camera;
 
 class ZQ_PlayBackWnd : public CCustomizedWidget {
@@ -36,6 +37,7 @@ public:
     QTabWidget* tabs() const;
     CPictureViewer* pictureViewer() const;
     ZQLocalRecordListWgt* recordList() const;
+    ZQSDCardRecordPlayer* sdCardPlayer() const;
     Ui::ZQ_PlayBackWnd* form() const { return ui.get(); }
 
     // For tests: the page's state.

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "TreePress.h"
 #include "WidgetTestEnv.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
@@ -59,20 +60,6 @@ Devices addDevices()
     ip.dev_group_id = d.group->group_id;
     d.ip = manager->addDeviceInfo(&ip);
     return d;
-}
-
-// Presses a device row through the window, as the platform delivers it.
-void pressRow(CDeviceTree* tree, ZQ_Camera* camera)
-{
-    QTreeWidgetItem* item = tree->getDeviceItem(camera);
-    ASSERT_NE(item, nullptr);
-    tree->scrollToItem(item);
-    QWidget* row = tree->itemWidget(item, 0);
-    ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(widgettest::waitFor([&] { return row->isVisible() && row->width() > 50; }));
-    const QPoint at = row->mapTo(row->window(), QPoint(row->width() / 2, row->height() / 2));
-    QTest::mousePress(row->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(row->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 QStringList rows(QTableWidget* t)
@@ -144,7 +131,7 @@ TEST(PlaybackPage, TreesPressesModesAndLock)
     EXPECT_EQ(page.recordList()->findChild<QTableWidget*>("tableWidget")->rowCount(), 0);
 
     // A press in video mode: the browser and the list both show the day of that folder.
-    pressRow(page.localTree(), d.p2p);
+    treetest::pressRow(page.localTree(), d.p2p);
     EXPECT_EQ(page.currentDeviceDir(), folder);
     EXPECT_EQ(rows(page.pictureViewer()->findChild<QTableWidget*>("tableWidget")),
               QStringList{today + "__10-00-00"});
@@ -167,7 +154,7 @@ TEST(PlaybackPage, TreesPressesModesAndLock)
     EXPECT_EQ(page.sdRecordType(), 2);
     page.tabs()->setCurrentIndex(0);
     page.slot_tabClicked(0);
-    pressRow(page.localTree(), d.p2p);
+    treetest::pressRow(page.localTree(), d.p2p);
     EXPECT_EQ(rows(page.pictureViewer()->findChild<QTableWidget*>("tableWidget")),
               QStringList{other + "__11-00-00"});
 

@@ -3,18 +3,23 @@
 // shows, the page buttons over 45 and 40 recordings, two quick day clicks, remote playback with
 // the pictures FFmpeg decodes from camsim's file at the seconds shown, play and stop, the slider,
 // previous and next file, hiding the page, another camera's frames, the snapshot, a start the
-// camera refuses and a camera switched while a file plays. Built twice: offscreen in the RGB display
+// camera refuses, a camera switched while a file plays, and the playback page's SD-card tab
+// driving it from a press in its tree. Built twice: offscreen in the RGB display
 // mode (the image page), and under xvfb-run in the YUV mode (OpenGL, the picture byte for byte).
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QtTest/QTest>
 
@@ -24,15 +29,18 @@
 
 #include "CamsimFleet.h"
 #include "SDCardFixture.h"
+#include "TreePress.h"
 #include "PlayerFixture.h"
 #include "WidgetTestEnv.h"
 #include "camera/CameraTestUtil.h"
+#include "core/records/ZQ_GroupInfo.h"
 #include "enrolment/DialogTestSupport.h"
 #include "liveview/ZQImage.h"
 #include "liveview/ZQ_OpenglWidget.h"
 #include "p2p_common/NetNs.h"
 #include "playback/CSDRecordItem.h"
 #include "playback/ZQSDCardRecordPlayer.h"
+#include "playback/ZQ_PlayBackWnd.h"
 
 namespace {
 
@@ -565,4 +573,75 @@ TEST_F(SDCardPlayer, ARefusedStartSaysSoAndASwitchedCameraStopsStreaming)
     EXPECT_TRUE(rowsAre(page, names(day15Plan(), 0, 20)));
     EXPECT_EQ(logB.take(kPlay).size(), 0u);
     EXPECT_EQ(page.getCamera(), s_camB.get());
+}
+
+// The playback page hosts this page on its SD-card tab: a real press on a camera's row in the SD
+// tree asks that camera for the page's day with record type 3 while no radio is chosen; "Plan" and
+// "Alarm" ask the same camera again with 1 and 2; the days it reported are coloured in the SD
+// calendar (green for type 1, red for type 2).
+TEST_F(SDCardPlayer, PlaybackPageAsksThePressedCameraByRecordType)
+{
+    dlgtest::RecordedUi recorded;
+    ZQ_Camera* cam = s_camB.get();
+    ZQ_GroupInfo top(49049, 0, "SD card site");
+    ZQ_GroupInfo group(49050, 49049, "SD card yard");
+    auto page = std::make_unique<ZQ_PlayBackWnd>();
+    page->resize(1117, 668);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    // The camera's row in the SD tree, as the tree shows a P2P camera of the manager.
+    ASSERT_NE(page->sdCardTree()->onGroupAdded(&top), nullptr);
+    ASSERT_NE(page->sdCardTree()->onGroupAddedToFatherGroup(&group, top.group_id), nullptr);
+    ASSERT_NE(page->sdCardTree()->onAddedRowToGroup(cam, &group), nullptr);
+    page->sdCardTree()->expandAll();
+    page->tabs()->setCurrentIndex(1);
+    page->slot_tabClicked(1);
+    ZQSDCardRecordPlayer* player = page->sdCardPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->objectName(), "widget_sdplayer");
+    EXPECT_TRUE(player->isVisible());
+    auto* calendar = page->findChild<QCalendarWidget*>("calendarWidget_sdCardRecord");
+    ASSERT_NE(calendar, nullptr);
+    Log log(s_b);
+    log.skip();
+
+    // A day chosen before any press asks nobody.
+    emit calendar->clicked(QDate(2026, 12, 16));
+    EXPECT_EQ(page->currentDay(), "2026-12-16");
+    EXPECT_EQ(player->getCamera(), nullptr);
+    treetest::pressRow(page->sdCardTree(), cam);
+    EXPECT_EQ(log.wait(kList, 1), std::vector<std::string>{listReq(20261216, 3, 0, 0)});
+    EXPECT_EQ(player->getCamera(), cam);
+    EXPECT_TRUE(rowsAre(*player, {}));
+
+    struct Radio {
+        const char* name;
+        int type;
+        std::vector<std::string> requests;
+        QStringList rows;
+    };
+    const std::vector<Radio> radios = {
+        {"radioButton_sdRecordPlan", 1, {listReq(20261216, 1, 0, 0), listReq(20261216, 1, 0, 19)}, names(day16Plan(), 0, 20)},
+        {"radioButton_sdRecordAlarm", 2, {listReq(20261216, 2, 0, 0), listReq(20261216, 2, 0, 2)}, names(kAlarm, 0, 3)},
+    };
+    for (const Radio& r : radios) {
+        QTest::mouseClick(page->findChild<QRadioButton*>(r.name), Qt::LeftButton);
+        EXPECT_EQ(page->sdRecordType(), r.type) << r.name;
+        EXPECT_EQ(log.wait(kList, r.requests.size()), r.requests) << r.name;
+        EXPECT_TRUE(rowsAre(*player, r.rows)) << r.name;
+    }
+    // Another day in the SD calendar: the bound camera, the chosen type.
+    emit calendar->clicked(QDate(2026, 12, 15));
+    EXPECT_EQ(log.wait(kList, 1), std::vector<std::string>{listReq(20261215, 2, 0, 0)});
+
+    // The days of December the camera reports, by type.
+    ASSERT_EQ(cam->getSDRecordDaysInMonth(202612, 1), 1);
+    ASSERT_EQ(cam->getSDRecordDaysInMonth(202612, 2), 1);
+    ASSERT_TRUE(fleet::waitServing([&] { return cam->getRecordDays().size() >= 2; }, 8000));
+    page->loadRecordDayMarks(cam);
+    page->loadRecordDayMarks(nullptr);
+    EXPECT_EQ(calendar->dateTextFormat(QDate(2026, 12, 15)).background().color(), QColor(Qt::green));
+    EXPECT_EQ(calendar->dateTextFormat(QDate(2026, 12, 16)).background().color(), QColor(Qt::red));
+    EXPECT_EQ(calendar->dateTextFormat(QDate(2026, 12, 14)).background().style(), Qt::NoBrush);
+
 }
