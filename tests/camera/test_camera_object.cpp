@@ -388,8 +388,8 @@ TEST_F(CameraObject, SnapshotRepliesAreDecodedOnlyWithinTheLimit)
 // dropped, a callback after the destruction finds the gate closed, and nothing arrives later.
 TEST(CameraDestroy, WhileABlockingDeliveryIsPending)
 {
+    std::atomic<bool> inside{false};  // outlives the camera, whose threads may still raise messages
     auto cam = std::make_unique<TestCamera>(p2pDevice(kDid));
-    std::atomic<bool> inside{false};
     QObject::connect(cam.get(), &ZQ_Camera::sig_recevieMsgCallBack, cam.get(),
                      [&](const QString&, int, const char*, int, void*) { inside = true; }, Qt::DirectConnection);
     Receiver rx(cam.get());

@@ -18,6 +18,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <memory>
 #include <iostream>
 #include <map>
 #include <string>
@@ -226,9 +227,12 @@ TEST(DeviceTreeCamsim, RowsFollowRealCamerasFromTheDatabase)
     // The camera refreshes its thumbnail from a snapshot; the next connected message, raised on
     // another thread as the device SDK does, makes the row read it again.
     // The picture is announced on the camera's own thread: counted directly, read here.
-    std::atomic<int> pictures{0};
+    // Shared with the connection: the camera outlives this count.
+    auto picturesPtr = std::make_shared<std::atomic<int>>(0);
+    std::atomic<int>& pictures = *picturesPtr;
     QObject::connect(gate, QOverload<const QString&, const QImage*, void*>::of(&ZQ_Camera::sig_getOneImage),
-                     gate, [&](const QString&, const QImage*, void*) { ++pictures; }, Qt::DirectConnection);
+                     gate, [picturesPtr](const QString&, const QImage*, void*) { ++*picturesPtr; },
+                     Qt::DirectConnection);
     ASSERT_EQ(gate->startAction(ACTION_GET_SNAPSHOT, nullptr), 1);
     ASSERT_TRUE(widgettest::waitFor([&] { return pictures.load() > 0; }, 10000));
     EXPECT_FALSE(isBlue(centreOf(gateRow->dragIcon()->pixmap(Qt::ReturnByValue))));

@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 
 #include <atomic>
+#include <memory>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -455,9 +456,14 @@ TEST_F(SettingsPages, DeliveriesNeverDeadlockThePages)
     ASSERT_TRUE(useCamera(Path::P2PSeries5));
     // Connected before the fixture's receiver (made again after it): set on the library's thread
     // right before it waits in that receiver's blocking delivery.
-    std::atomic<int> inside{0};
+    // The camera outlives this body and keeps answering on the library's thread (the general
+    // reply also brings mail and FTP records): the mark is shared with the connection, not a local
+    // of this frame that a late answer would write into after it returned.
+    auto insidePtr = std::make_shared<std::atomic<int>>(0);
+    std::atomic<int>& inside = *insidePtr;
     QObject::connect(camera(), &ZQ_Camera::sig_recevieMsgCallBack, camera(),
-                     [&](const QString&, int id, const char*, int, void*) { inside = id; }, Qt::DirectConnection);
+                     [insidePtr](const QString&, int id, const char*, int, void*) { *insidePtr = id; },
+                     Qt::DirectConnection);
     m_rx = std::make_unique<camtest::Receiver>(camera());
     // Serves events until the library's thread is on its way into the receiver's delivery of id,
     // then serves nothing more.

@@ -15,6 +15,7 @@
 #include <QtTest/QTest>
 
 #include <atomic>
+#include <memory>
 
 #include "remotesettings/PageTestSupport.h"
 #include "remotesettings/SettingsFixture.h"
@@ -369,9 +370,13 @@ TEST_F(WifiPageE2E, DestroyedWhileAnswerIsDelivered)
     ASSERT_TRUE(useCamera(Path::P2PSeries5, settingstest::fixtureSettings(Path::P2PSeries5)));
     // Connected before the fixture's receiver (made again after it): set on the library's thread
     // right before it waits in that receiver's blocking delivery.
-    std::atomic<int> inside{0};
+    // Shared with the connection: the camera outlives this body and keeps answering on the
+    // library's thread, so a late answer must not write into this frame after it returned.
+    auto insidePtr = std::make_shared<std::atomic<int>>(0);
+    std::atomic<int>& inside = *insidePtr;
     QObject::connect(camera(), &ZQ_Camera::sig_recevieMsgCallBack, camera(),
-                     [&](const QString&, int id, const char*, int, void*) { inside = id; }, Qt::DirectConnection);
+                     [insidePtr](const QString&, int id, const char*, int, void*) { *insidePtr = id; },
+                     Qt::DirectConnection);
     m_rx = std::make_unique<camtest::Receiver>(camera());
     for (int round = 0; round < 6; ++round) {
         inside = 0;
