@@ -226,6 +226,12 @@ protected:
             ADD_FAILURE() << i.name << " reads as series " << m_cam->cameraSeriesType() << ", not " << i.series;
             return false;
         }
+        // The P2P library asks once for a snapshot after its login; it may reach camsim's log
+        // after the version answer, so it is waited for here and not counted by the test.
+        if (m_sim->p2p && !waitLog("snapshot.cgi")) {
+            ADD_FAILURE() << i.name << ": the snapshot after the login never reached camsim\n" << requestText();
+            return false;
+        }
         markLog();
         return true;
     }
