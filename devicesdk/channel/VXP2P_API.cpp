@@ -418,6 +418,8 @@ void VXP2P_Testing_SetAnswerHook(VXP2P_AnswerHook hook) { VX_CP2PChannel::SetAns
 
 void VXP2P_Testing_SetAnswerTimeout(int ms) { VX_CP2PChannel::SetAnswerTimeoutMs(ms); }
 
+void VXP2P_Testing_SetQueuedHook(VXP2P_QueuedHook hook) { VX_CP2PChannel::SetQueuedHook(hook); }
+
 int VXP2P_Testing_LingeringChannels(void)
 {
     return g_pObjChnMgr_VXP2P ? int(g_pObjChnMgr_VXP2P->orphanCount()) : 0;

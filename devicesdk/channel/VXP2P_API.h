@@ -52,5 +52,9 @@ LV_API void VXP2P_Testing_SetAnswerHook(VXP2P_AnswerHook hook);
 LV_API int VXP2P_Testing_LingeringChannels(void);
 // How long a set request waits for its answer before it is reported as "no result" (0: the default).
 LV_API void VXP2P_Testing_SetAnswerTimeout(int ms);
+// Called on the caller's thread each time a request has been queued for the command thread (null
+// removes it): a test holds the caller there to let the answer come back first.
+typedef void (*VXP2P_QueuedHook)(void);
+LV_API void VXP2P_Testing_SetQueuedHook(VXP2P_QueuedHook hook);
 
 LV_EXTERN_C_END

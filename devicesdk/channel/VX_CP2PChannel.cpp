@@ -44,6 +44,7 @@ void copyText(char* dst, size_t size, const char* src)
 }
 
 std::atomic<VX_CP2PChannel::AnswerHook> gAnswerHook{nullptr};
+std::atomic<VX_CP2PChannel::QueuedHook> gQueuedHook{nullptr};
 
 }  // namespace
 
@@ -319,6 +320,8 @@ int VX_CP2PChannel::AddCommand(const uint8_t* cmd, int n)
     if (m_commandBuffer.Write(entry.data(), int(entry.size())) != int(entry.size()))
         return 0;
     wakeCommandThread();
+    if (QueuedHook hook = gQueuedHook.load())
+        hook();
     return 1;
 }
 
@@ -397,6 +400,8 @@ int VX_CP2PChannel::GetAudioFormat(int* audioArg, int index) const
 }
 
 void VX_CP2PChannel::SetAnswerHook(AnswerHook hook) { gAnswerHook = hook; }
+
+void VX_CP2PChannel::SetQueuedHook(QueuedHook hook) { gQueuedHook = hook; }
 
 VX_CP2PChannel::AnswerHook VX_CP2PChannel::answerHook() { return gAnswerHook.load(); }
 

@@ -135,6 +135,9 @@ public:
     typedef void (*AnswerHook)(const char* did, int command, const char* data, int length);
     static void SetAnswerHook(AnswerHook hook);
     static AnswerHook answerHook();
+    // Called on the caller's thread after each request is queued (tests only; process-wide).
+    typedef void (*QueuedHook)();
+    static void SetQueuedHook(QueuedHook hook);
 
 private:
     struct PendingStatus {
@@ -178,7 +181,10 @@ private:
     // --- Requests and replies (VX_CP2PChannelRequests.cpp).
     int queueRequest(const vxreq::Request& r);
     vxreq::Context requestContext();
-    void addPending(int answerCommand, unsigned msgId, int count, int32_t mask = 0, int editedId = 0);
+    // Notes the answers a set expects before its requests are queued (an answer on a LAN can come
+    // back before the queueing call returns); dropUnsent takes out the requests that were not.
+    uint64_t addPending(int answerCommand, unsigned msgId, int count, int32_t mask = 0, int editedId = 0);
+    void dropUnsent(uint64_t id, int unsent, int sent);
     void processReply(int command, char* data, int length);
     void deliverOutcome(const vxrep::Outcome& o);
     void dropPendingSets();

@@ -74,7 +74,7 @@ int VX_CP2PChannel::queueRequest(const vxreq::Request& r)
     return rc;
 }
 
-void VX_CP2PChannel::addPending(int answerCommand, unsigned msgId, int count, int32_t mask, int editedId)
+uint64_t VX_CP2PChannel::addPending(int answerCommand, unsigned msgId, int count, int32_t mask, int editedId)
 {
     vxrep::PendingSet p{};
     p.answerCommand = answerCommand;
@@ -84,12 +84,26 @@ void VX_CP2PChannel::addPending(int answerCommand, unsigned msgId, int count, in
     p.mask = mask;
     p.editedId = editedId;
     p.deadlineMs = nowMs() + gAnswerTimeoutMs.load();
+    uint64_t id = 0;
     {
         std::lock_guard<std::mutex> g(m_replyStateLock);
         m_replyState.product = m_cmdVersion;
-        vxrep::AddPending(m_replyState, p);
+        id = vxrep::AddPending(m_replyState, p);
     }
     // A command thread that went to sleep before this set was noted wakes to look at its deadline.
+    wakeCommandThread();
+    return id;
+}
+
+void VX_CP2PChannel::dropUnsent(uint64_t id, int unsent, int sent)
+{
+    if (unsent <= 0)
+        return;
+    {
+        std::lock_guard<std::mutex> g(m_replyStateLock);
+        vxrep::DropUnsent(m_replyState, id, unsent, sent);
+    }
+    // A set that became due is reported by the command thread, never on the caller's.
     wakeCommandThread();
 }
 
@@ -119,11 +133,13 @@ int VX_CP2PChannel::SetSystemParams(int code, const char* payload, int len)
             m_replyState.paramQueries.pop_front();
         m_replyState.paramQueries.push_back(users);
     }
+    uint64_t pending = 0;
+    for (const SetAnswer& a : kSetAnswers)
+        if (a.code == code)
+            pending = addPending(a.answerCommand, a.msgId, 1);
     const int rc = queueRequest(r);
-    if (rc == 1)
-        for (const SetAnswer& a : kSetAnswers)
-            if (a.code == code)
-                addPending(a.answerCommand, a.msgId, 1);
+    if (pending != 0 && rc != 1)
+        dropUnsent(pending, 1, 0);
     return rc;
 }
 
@@ -158,15 +174,15 @@ int VX_CP2PChannel::HandleUserMsg(int msgId, const char* payload, int len)
         const int built = vxreq::BuildEditUser(requestContext(), cache, list, &r, &edited, &sent);
         if (built != vxreq::kBuilt)
             return -5;
+        const uint64_t pending = addPending(0x600E, VXP2P_MSG_SET_USER_INFO_RESP, 1, 0, edited);
         const int rc = queueRequest(r);
         if (rc == 1) {
             // The request carries all three accounts: a second edit before the next user list
             // must start from this one, or it sends the other accounts' old values back.
-            {
-                std::lock_guard<std::mutex> g(m_replyStateLock);
-                m_replyState.accounts = sent;
-            }
-            addPending(0x600E, VXP2P_MSG_SET_USER_INFO_RESP, 1, 0, edited);
+            std::lock_guard<std::mutex> g(m_replyStateLock);
+            m_replyState.accounts = sent;
+        } else {
+            dropUnsent(pending, 1, 0);
         }
         memset(&sent, 0, sizeof(sent));
         return rc;
@@ -194,23 +210,28 @@ int VX_CP2PChannel::Request(int msgId, const char* payload, int len)
         const int built = vxreq::BuildCameraControl(requestContext(), rec, &reqs);
         if (built != vxreq::kBuilt)
             return built == vxreq::kRefused ? -5 : 0;
+        if (reqs.empty())
+            return 0;
+        const uint64_t pending = addPending(0x6012, VXP2P_MSG_SET_CAMERA_PARAM_RESP, int(reqs.size()), rec.set_mask);
         int rc = 0, queued = 0;
         for (const vxreq::Request& r : reqs) {
             rc = queueRequest(r);
             queued += rc == 1;
         }
-        if (queued > 0)
-            addPending(0x6012, VXP2P_MSG_SET_CAMERA_PARAM_RESP, queued, rec.set_mask);
+        dropUnsent(pending, int(reqs.size()) - queued, queued);
         return rc;
     }
     case VXP2P_MSG_SET_CAMERA_PARAM_DEFAULT: {
+        const std::vector<vxreq::Request> reqs = vxreq::BuildCameraDefaults(requestContext());
+        if (reqs.empty())
+            return 0;
+        const uint64_t pending = addPending(0x6012, VXP2P_MSG_SET_CAMERA_PARAM_DEFAULT_RESP, int(reqs.size()));
         int rc = 0, queued = 0;
-        for (const vxreq::Request& r : vxreq::BuildCameraDefaults(requestContext())) {
+        for (const vxreq::Request& r : reqs) {
             rc = queueRequest(r);
             queued += rc == 1;
         }
-        if (queued > 0)
-            addPending(0x6012, VXP2P_MSG_SET_CAMERA_PARAM_DEFAULT_RESP, queued);
+        dropUnsent(pending, int(reqs.size()) - queued, queued);
         return rc;
     }
     case VXP2P_MSG_PTZ_CONTROL: {
@@ -218,9 +239,11 @@ int VX_CP2PChannel::Request(int msgId, const char* payload, int len)
             return -5;
         tag_MSG_PTZ_CONTROL_REQ req;
         memcpy(&req, payload, sizeof(req));
-        const int rc = queueRequest(vxreq::BuildPtz(requestContext(), req, &m_ptz));
-        if (rc == 1)
-            addPending(0x6019, VXP2P_MSG_PTZ_CONTROL_RESP, 1);
+        const vxreq::Request r = vxreq::BuildPtz(requestContext(), req, &m_ptz);
+        const uint64_t pending = addPending(0x6019, VXP2P_MSG_PTZ_CONTROL_RESP, 1);
+        const int rc = queueRequest(r);
+        if (rc != 1)
+            dropUnsent(pending, 1, 0);
         return rc;
     }
     case VXP2P_MSG_SNAPSHOT: return SetSystemParams(5, nullptr, 0);

@@ -475,7 +475,7 @@ Delivery PendingRecord(const PendingSet& p, int result, uint16_t product, int ex
     }
 }
 
-void AddPending(State& st, const PendingSet& p)
+uint64_t AddPending(State& st, const PendingSet& p)
 {
     if (st.pending.size() >= kMaxPendingSets) {
         for (PendingSet& old : st.pending)
@@ -485,6 +485,24 @@ void AddPending(State& st, const PendingSet& p)
             }
     }
     st.pending.push_back(p);
+    st.pending.back().id = st.nextPendingId++;
+    return st.pending.back().id;
+}
+
+void DropUnsent(State& st, uint64_t id, int unsent, int sent)
+{
+    if (unsent <= 0)
+        return;
+    for (auto it = st.pending.begin(); it != st.pending.end(); ++it) {
+        if (it->id != id)
+            continue;
+        it->remaining -= unsent;
+        if (sent <= 0)
+            st.pending.erase(it);
+        else if (it->remaining <= 0)
+            it->deadlineMs = INT64_MIN;
+        return;
+    }
 }
 
 void ExpirePending(State& st, int64_t nowMs, Outcome* out)
@@ -494,7 +512,8 @@ void ExpirePending(State& st, int64_t nowMs, Outcome* out)
             ++it;
             continue;
         }
-        out->deliveries.push_back(PendingRecord(*it, 2, st.product, st.exFlag));
+        // A set whose answers all came (its unsent requests taken out) reports them.
+        out->deliveries.push_back(PendingRecord(*it, it->remaining <= 0 ? it->result : 2, st.product, st.exFlag));
         if (it->editedId > 0) {
             tag_MSG_SET_USER_INFO2_RESP r;
             memset(&r, 0, sizeof(r));

@@ -27,6 +27,7 @@ struct PendingSet {
     int32_t mask;          // 291: the set mask
     int editedId;          // 323 after a 326 edit: the account id for 327
     int64_t deadlineMs;    // monotonic milliseconds; reported as "no result" once after it
+    uint64_t id;           // given by AddPending
 };
 
 // What the reply processing reads and changes of its channel.
@@ -49,6 +50,7 @@ struct State {
     // One entry per parameter query sent: true when it asked for the users. Answers come in order.
     std::deque<bool> paramQueries;
     std::deque<PendingSet> pending;
+    uint64_t nextPendingId = 1;
 };
 
 // The queue limits: a device that never answers cannot make them grow without bound.
@@ -71,7 +73,13 @@ void Convert(int command, const char* data, int length, State& st, Outcome* out)
 
 // Registers a set request. When the list is full the oldest entry is due at once: the next
 // ExpirePending reports it as "no result" (never the caller's thread, which must not see a callback).
-void AddPending(State& st, const PendingSet& p);
+// Returns the set's id. A set is registered before its requests leave: on a LAN the answer can
+// come back before the call that queued the request returns.
+uint64_t AddPending(State& st, const PendingSet& p);
+// Takes the requests of set `id` that could not be queued out of it: a set none of whose requests
+// left is dropped without a report; one whose other answers all came is due at once, and the next
+// ExpirePending reports it with the result of those answers.
+void DropUnsent(State& st, uint64_t id, int unsent, int sent);
 // Reports every pending set whose deadline has passed as "no result" (once) and drops it.
 void ExpirePending(State& st, int64_t nowMs, Outcome* out);
 // Reports every pending set as "no result" (the session was lost, its answers will not come).

@@ -78,6 +78,8 @@ protected:
     void TearDown() override
     {
         VXP2P_Testing_SetAnswerHook(nullptr);
+        VXP2P_Testing_SetQueuedHook(nullptr);
+        VXP2P_Testing_SetAnswerTimeout(0);
         VXP2P_DeInitialize();
         m_cams.clear();
         if (m_sim)
@@ -280,6 +282,73 @@ TEST_F(ChannelE2E, EachAnswerWakesTheCommandThreadAtOnce)
     holdConnectFigure("lan", connected);
     EXPECT_GE(connected, 0);
     EXPECT_LT(connected, kConnectedAfterSessionMs);
+    EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
+}
+
+// A set's answer can come back before the call that queued its request returns (a camera on the
+// LAN answers within a millisecond): the caller is held after each queueing until the answer has
+// reached the reply processing, and every set is still reported with the camera's result at once.
+std::atomic<int> gHeldForCommand{0};
+size_t answersOf(int command)
+{
+    std::lock_guard<std::mutex> g(gHookMutex);
+    return size_t(std::count_if(gAnswers.begin(), gAnswers.end(), [&](const auto& a) { return a.first == command; }));
+}
+std::atomic<size_t> gHeldBaseline{0};
+void holdUntilAnswered()
+{
+    const int command = gHeldForCommand.load();
+    if (command != 0)
+        waitFor([&] { return answersOf(command) > gHeldBaseline.load(); }, 3000);
+}
+
+TEST_F(ChannelE2E, AnAnswerBeforeTheQueueingCallReturnsSettlesItsSet)
+{
+    startServers();
+    camsim({"--lan-only", "--family", "4D05"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
+    ASSERT_EQ(connect(), 0);
+    ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses());
+    ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_SNAPSHOT_RESP, 1, 5000));
+    VXP2P_Testing_SetAnswerTimeout(8000);
+    VXP2P_Testing_SetQueuedHook(holdUntilAnswered);
+
+    tag_MSG_GET_CAMERA_PARAM_RESP cam;
+    memset(&cam, 0, sizeof(cam));
+    cam.set_mask = CAMERA_SET_BRIGHTNESS;
+    cam.vbright = 140;
+    tag_MSG_PTZ_CONTROL_REQ ptz;
+    memset(&ptz, 0, sizeof(ptz));
+    ptz.command = PTZ_CMD_UP;
+    struct Row {
+        const char* what;
+        int msg;
+        const void* payload;
+        int length;
+        int answerCommand;
+        int reply;
+    };
+    const Row rows[] = {
+        {"camera set", VXP2P_MSG_SET_CAMERA_PARAM, &cam, int(sizeof(cam)), 0x6012, VXP2P_MSG_SET_CAMERA_PARAM_RESP},
+        {"PTZ", VXP2P_MSG_PTZ_CONTROL, &ptz, int(sizeof(ptz)), 0x6019, VXP2P_MSG_PTZ_CONTROL_RESP},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const size_t before = m_rec.of(unsigned(r.reply)).size();
+        gHeldBaseline = answersOf(r.answerCommand);
+        gHeldForCommand = r.answerCommand;
+        std::vector<char> payload(static_cast<const char*>(r.payload), static_cast<const char*>(r.payload) + r.length);
+        ASSERT_EQ(VXP2P_SendMsg(kDid, r.msg, payload.data(), r.length), 0);
+        gHeldForCommand = 0;
+        EXPECT_GT(answersOf(r.answerCommand), gHeldBaseline.load()) << "the answer came while the caller was held";
+        // Well before the 8 s after which an unanswered set is reported as "no result".
+        ASSERT_TRUE(m_rec.sawCount(unsigned(r.reply), before + 1, 3000));
+        const std::string rec = m_rec.of(unsigned(r.reply)).back().data;
+        ASSERT_GE(rec.size(), 1u);
+        EXPECT_EQ(rec[0], 0) << "the camera's result, not \"no result\"";
+    }
+    VXP2P_Testing_SetQueuedHook(nullptr);
+    VXP2P_Testing_SetAnswerTimeout(0);
     EXPECT_EQ(VXP2P_Disconnect(kDid), 0);
 }
 

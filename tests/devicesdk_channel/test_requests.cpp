@@ -704,6 +704,58 @@ TEST(Replies, PendingSetsAndResults)
     EXPECT_EQ(z.out.requests[0], "reboot.cgi?");
 }
 
+// A set is noted before its requests are queued; the ones that could not be are taken out again.
+TEST(Replies, RequestsThatWereNotQueued)
+{
+    struct Case {
+        const char* what;
+        int requests, unsent, answeredFirst;
+        const char* expireAt0;   // ExpirePending(now 0) right after the drop
+        const char* thenAnswer;  // a further answer of the set's command
+    };
+    const Case cases[] = {
+        {"none queued: dropped without a report", 1, 1, 0, "", ""},
+        {"one of three queued, still waiting", 3, 2, 0, "", "291:16 "},
+        {"two of three queued, both answered first", 3, 1, 2, "291 ", ""},
+        {"all queued: nothing taken", 2, 0, 1, "", "291:16 "},
+    };
+    for (const Case& x : cases) {
+        SCOPED_TRACE(x.what);
+        Conv k(0x4D01);
+        vxrep::PendingSet p{};
+        p.answerCommand = 0x6012;
+        p.msgId = 291;
+        p.remaining = x.requests;
+        p.deadlineMs = 100000;
+        const uint64_t id = vxrep::AddPending(k.st, p);
+        for (int i = 0; i < x.answeredFirst; ++i)
+            EXPECT_EQ(k.ids(0x6012, "result=-1;\r\n"), "");
+        vxrep::DropUnsent(k.st, id, x.unsent, x.requests - x.unsent);
+        vxrep::Outcome o;
+        vxrep::ExpirePending(k.st, 0, &o);
+        std::string ids;
+        for (const vxrep::Delivery& d : o.deliveries)
+            ids += std::to_string(d.id) + " ";
+        EXPECT_EQ(ids, x.expireAt0);
+        if (!o.deliveries.empty())
+            EXPECT_EQ(u8(o.deliveries[0].bytes, 0), 1) << "the answers' result, not \"no result\"";
+        EXPECT_EQ(k.ids(0x6012, "result=0;\r\n"), x.thenAnswer);
+    }
+    // The ids of two sets differ: taking requests out of one leaves the other whole.
+    Conv k(0x4D01);
+    vxrep::PendingSet p{};
+    p.answerCommand = 0x6012;
+    p.msgId = 291;
+    p.remaining = 1;
+    p.deadlineMs = 100000;
+    const uint64_t first = vxrep::AddPending(k.st, p);
+    const uint64_t second = vxrep::AddPending(k.st, p);
+    EXPECT_NE(first, second);
+    vxrep::DropUnsent(k.st, second, 1, 0);
+    ASSERT_EQ(k.st.pending.size(), 1u);
+    EXPECT_EQ(k.st.pending[0].id, first);
+}
+
 TEST(Replies, EditAnswerAndSerial)
 {
     Conv c(0x4D01);
