@@ -14,6 +14,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -73,6 +74,24 @@ void touch(const QString& path)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("x");
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+}
+
+// Whether an icon shows camsim's default snapshot: vertical bars, white at the left, through
+// yellow, to blue and black at the right (the middle line of the picture, wherever it is placed).
+bool showsColourBars(const QIcon& icon)
+{
+    const QList<QSize> sizes = icon.availableSizes();
+    if (sizes.isEmpty())
+        return false;
+    const QImage img = icon.pixmap(sizes.first()).toImage();
+    bool white = false, yellow = false, blue = false;
+    for (int x = 0; x < img.width(); ++x) {
+        const QColor c(img.pixel(x, img.height() / 2));
+        white = white || (c.red() > 200 && c.green() > 200 && c.blue() > 200);
+        yellow = yellow || (c.red() > 180 && c.green() > 180 && c.blue() < 60);
+        blue = blue || (c.red() < 60 && c.green() < 60 && c.blue() > 180);
+    }
+    return white && yellow && blue;
 }
 
 // The first day-list request camsim logged past `mark` (empty when none came in time).
@@ -278,6 +297,7 @@ TEST_F(PlaybackPage, FleetTreesPressesModesAndLock)
     ASSERT_TRUE(widgettest::waitFor([&] { return page.pictureViewer()->pendingIcons() == 0; }, 10000));
     ASSERT_EQ(pictures->rowCount(), 2);
     EXPECT_FALSE(pictures->item(0, 0)->icon().isNull());
+    EXPECT_TRUE(showsColourBars(pictures->item(0, 0)->icon()));
     EXPECT_TRUE(pictures->item(1, 0)->icon().isNull());
 
     // Back to pictures: page 0 of the media stack.
