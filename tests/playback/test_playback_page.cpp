@@ -262,6 +262,13 @@ TEST_F(PlaybackPage, FleetTreesPressesModesAndLock)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     Ui::ZQ_PlayBackWnd* ui = page.form();
+    // The calendars open a month ahead and come back to this month a second later.
+    ASSERT_TRUE(widgettest::waitFor([&] {
+        for (QCalendarWidget* c : {ui->calendarWidget_localRecord, ui->calendarWidget_sdCardRecord})
+            if (c->monthShown() != QDate::currentDate().month() || c->yearShown() != QDate::currentDate().year())
+                return false;
+        return true;
+    }));
     EXPECT_EQ(ui->stackedWidget_right->currentIndex(), 0);
     EXPECT_EQ(ui->stackedWidget_media->currentIndex(), 0);
     EXPECT_TRUE(ui->radioButton_localPicture->isChecked());
