@@ -99,8 +99,7 @@ bool ZQLocalRecordListWgt::loadAllFiles()
         return false;
     m_allFiles.clear();
     m_dayFiles.clear();
-    m_allFiles = dir.entryInfoList(QStringList() << QStringLiteral("*.mp4"), QDir::Files | QDir::NoSymLinks,
-                                   QDir::Time);
+    m_allFiles = ZQ_RecordTable::listNewestFirst(m_sCurrentDir, QStringLiteral("*.mp4"));
     // The camera's recording is the newest file: it is not offered while it is being written.
     if (m_pCamera && !m_allFiles.isEmpty() && m_pCamera->getStatus(CAMERA_STATUS_RECORD) == 1)
         m_allFiles.removeFirst();

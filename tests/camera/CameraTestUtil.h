@@ -3,6 +3,7 @@
 // entries, device records, and a receiver that records every signal of a camera with the thread
 // it ran on.
 #include <QCoreApplication>
+#include <QList>
 #include <QObject>
 #include <QThread>
 #include <QtTest/QTest>
@@ -206,6 +207,24 @@ template <typename T>
 std::string recordBytes(const T& rec)
 {
     return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
+}
+
+// Whether every camera of a list is connected (false for an empty list).
+inline bool allConnected(const QList<ZQ_Camera*>& cameras)
+{
+    for (const ZQ_Camera* c : cameras)
+        if (!c->isConnectOK())
+            return false;
+    return !cameras.isEmpty();
+}
+
+// Each camera's identity and connection status, for a failure's message.
+inline std::string connectStatuses(const QList<ZQ_Camera*>& cameras)
+{
+    std::string s;
+    for (const ZQ_Camera* c : cameras)
+        s += c->signalIdentity().toStdString() + "=" + std::to_string(c->getStatus(CAMERA_STATUS_CONNECT)) + " ";
+    return s;
 }
 
 inline std::string text(const std::vector<int>& v)

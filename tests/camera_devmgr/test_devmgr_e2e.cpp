@@ -12,6 +12,7 @@
 #include <map>
 
 #include "CamsimFleet.h"
+#include "camera/CameraTestUtil.h"
 #include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "camera/ZQ_NVRCamera.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using apptest::AppEnv;
+using camtest::allConnected;
 using fleet::Camsim;
 using fleet::Fleet;
 using fleet::waitServing;
@@ -31,22 +33,6 @@ const bool gInNamespace = p2ptest::enterNamespace(93);
 std::string cli(const std::string& sql)
 {
     return AppEnv::cli(sql);
-}
-
-bool allConnected(const QList<ZQ_Camera*>& cameras)
-{
-    for (const ZQ_Camera* c : cameras)
-        if (!c->isConnectOK())
-            return false;
-    return !cameras.isEmpty();
-}
-
-std::string statuses(const QList<ZQ_Camera*>& cameras)
-{
-    std::string s;
-    for (const ZQ_Camera* c : cameras)
-        s += c->signalIdentity().toStdString() + "=" + std::to_string(c->getStatus(CAMERA_STATUS_CONNECT)) + " ";
-    return s;
 }
 
 class DeviceManagerE2E : public ::testing::Test {
@@ -97,7 +83,7 @@ TEST_F(DeviceManagerE2E, EveryStoredDeviceConnectsAndChangesReachTheDatabase)
     EXPECT_EQ(m->getGroupInfo(3)->cameras.size(), 3);
     EXPECT_EQ(m->getGroupInfo(5)->cameras.size(), 3);
     EXPECT_EQ(m->getGroupInfo(4)->cameras.size(), kAddress);
-    ASSERT_TRUE(waitServing([&] { return allConnected(m->getAllCamera()); }, 60000)) << statuses(m->getAllCamera());
+    ASSERT_TRUE(waitServing([&] { return allConnected(m->getAllCamera()); }, 60000)) << camtest::connectStatuses(m->getAllCamera());
 
     // Add: a new camera, connected at once, stored.
     const Camsim* extra = m_fleet.addP2P("VXL-000200-EXTRA");
@@ -141,7 +127,7 @@ TEST_F(DeviceManagerE2E, EveryStoredDeviceConnectsAndChangesReachTheDatabase)
     EXPECT_EQ(m->removeGroup(m->getGroupInfo(5)), 1);
     EXPECT_EQ(m->getGroupInfo(3)->cameras.size(), kP2P);
     EXPECT_EQ(cli("select count(*) from tab_device where dev_group_id=3;"), std::to_string(kP2P) + "\n");
-    EXPECT_TRUE(allConnected(m->getGroupInfo(3)->cameras)) << statuses(m->getAllCamera());
+    EXPECT_TRUE(allConnected(m->getGroupInfo(3)->cameras)) << camtest::connectStatuses(m->getAllCamera());
 }
 
 // Deleting a device that streams and records stops the recording first: the file it wrote is

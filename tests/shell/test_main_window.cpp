@@ -173,23 +173,26 @@ TEST_F(MainWindow, PlaybackButtonRebuildsTreesOnPressAndRelease)
     ZQ_PlayBackWnd* page = s_window->getPlaybackWnd();
     ASSERT_NE(page, nullptr);
     page->slot_updateDeviceList();  // the trees are built when the page is first shown
-    ASSERT_GT(page->localTree()->topLevelItemCount(), 0);
     // A rebuilt tree has new items; the allocator may give a new item the address of the old one,
-    // so the old one is marked rather than compared by address.
+    // so the old ones are marked rather than compared by address.
     const int mark = Qt::UserRole + 77;
-    auto markTop = [&] { page->localTree()->topLevelItem(0)->setData(0, mark, true); };
-    auto topIsMarked = [&] {
-        QTreeWidgetItem* top = page->localTree()->topLevelItem(0);
-        return top != nullptr && top->data(0, mark).toBool();
-    };
-    markTop();
-    press(button(1), QEvent::MouseButtonPress);
-    ASSERT_GT(page->localTree()->topLevelItemCount(), 0);
-    EXPECT_FALSE(topIsMarked()) << "the press rebuilds the trees";
-    markTop();
-    press(button(1), QEvent::MouseButtonRelease);
-    ASSERT_GT(page->localTree()->topLevelItemCount(), 0);
-    EXPECT_FALSE(topIsMarked()) << "the release rebuilds them again";
+    for (CDeviceTree* tree : {page->localTree(), page->sdCardTree()}) {
+        SCOPED_TRACE(tree == page->localTree() ? "local tree" : "SD-card tree");
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        auto markTop = [&] { tree->topLevelItem(0)->setData(0, mark, true); };
+        auto topIsMarked = [&] {
+            QTreeWidgetItem* top = tree->topLevelItem(0);
+            return top != nullptr && top->data(0, mark).toBool();
+        };
+        markTop();
+        press(button(1), QEvent::MouseButtonPress);
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        EXPECT_FALSE(topIsMarked()) << "the press rebuilds the trees";
+        markTop();
+        press(button(1), QEvent::MouseButtonRelease);
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        EXPECT_FALSE(topIsMarked()) << "the release rebuilds them again";
+    }
     EXPECT_EQ(s_window->pageStack()->currentIndex(), 1);
 }
 
