@@ -30,6 +30,7 @@
 #include "core/app/ZQ_AppManager.h"
 #include "devicesdk_channel/ChannelE2E.h"
 #include "liveview/ZQVideoWidget.h"
+#include "liveview/ZQ_CellController.h"
 #include "liveview/ZQ_MenuButton.h"
 #include "liveview/ZQ_MonitorTopWgt.h"
 #include "liveview/ZQ_MutiVideoWnd.h"
@@ -466,6 +467,73 @@ TEST_F(CellE2E, Buttons)
     EXPECT_TRUE(QTest::qWaitFor([&] { return d.log().find("camera_control.cgi?param=0&value=3&") != std::string::npos; },
                                 10000))
         << d.log();
+    cell.stopVideo();
+}
+
+// Every control runs the controller's one pattern: the camera call it makes (the request camsim
+// logs; none for listening, the recorder and the snapshot, which stay on this machine), the
+// parameters asked for again after an accepted setting, and the refresh now and again after its
+// delay. The delays and the asks are the table's, checked against what the cell does.
+TEST_F(CellE2E, EachControlCallsItsCameraAsksAgainAndRefreshes)
+{
+    Device& d = addDevice("CAMERA-246810-CELLT");
+    ASSERT_NE(d.camera, nullptr);
+    ZQ_RGBVideoPlayer& cell = addCell();
+    cell.setCamera(d.camera);
+    ASSERT_TRUE(cell.startPlayVideo());
+    ASSERT_TRUE(waitDrawn(cell, 5));
+    m_timers.advance(3000);
+
+    using C = ZQ_CellController;
+    QAction entry("720P");
+    struct Row {
+        C::Control control;
+        const char* what;
+        std::function<void()> press;
+        const char* request;  // what camsim logs for the call; null: nothing reaches the device
+        bool asksParams;
+        int refreshMs;  // -1: no refresh
+    };
+    const Row rows[] = {
+        // Listening plays the sound stream that video opened: nothing more reaches the device.
+        {C::Listen, "listen on", [&] { cell.slot_btnAudioClicked(); }, nullptr, false, 3000},
+        {C::Listen, "listen off", [&] { cell.slot_btnAudioClicked(); }, nullptr, false, 3000},
+        {C::Talk, "talk on", [&] { cell.slot_btnTalkClicked(); }, "talk.cgi", false, 3000},
+        {C::Talk, "talk off", [&] { cell.slot_btnTalkClicked(); }, nullptr, false, 3000},
+        {C::HFlip, "horizontal flip", [&] { cell.slot_btnHorFlipClicked(); }, "camera_control.cgi", true, 2000},
+        {C::VFlip, "vertical flip", [&] { cell.slot_btnVFlipClicked(); }, "camera_control.cgi", true, 2000},
+        {C::IRed, "infrared", [&] { cell.slot_btnIredClicked(); }, "camera_control.cgi", true, 2000},
+        {C::Quality, "resolution", [&] { cell.slot_onTriggeredQuality(&entry); }, "camera_control.cgi", true, -1},
+        {C::SetFlip, "set flip", [&] { EXPECT_TRUE(cell.setFlip(0)); }, "camera_control.cgi", true, -1},
+        {C::Record, "record on", [&] { cell.slot_btnRecordClicked(); }, nullptr, false, 2000},
+        {C::Record, "record off", [&] { cell.slot_btnRecordClicked(); }, nullptr, false, 2000},
+        {C::Snap, "snapshot", [&] { cell.slot_btnSnapClicked(); }, nullptr, false, 3000},
+        {C::StopListen, "the page stops listening", [&] { cell.stopWndAudio(); }, nullptr, false, 3000},
+        {C::Play, "play off", [&] { cell.slot_btnPlayVideoClicked(); }, "livestream.cgi", false, 3000},
+        {C::Play, "play on", [&] { cell.slot_btnPlayVideoClicked(); }, "livestream.cgi", false, 3000},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const C::Action& a = C::action(r.control);
+        EXPECT_EQ(a.control, r.control);
+        EXPECT_EQ(a.askParams, r.asksParams);
+        EXPECT_EQ(a.refreshMs, r.refreshMs);
+        const std::string before = d.log();
+        const int calls = r.request ? countIn(before, r.request) : 0;
+        const int asks = countIn(before, "get_camera_params.cgi");
+        const int refreshes = r.refreshMs > 0 ? m_timers.pending(r.refreshMs) : 0;
+        r.press();
+        if (r.refreshMs > 0)
+            EXPECT_EQ(m_timers.pending(r.refreshMs), refreshes + 1);
+        if (r.request)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return countIn(d.log(), r.request) > calls; }, 10000)) << d.log();
+        if (r.asksParams)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return countIn(d.log(), "get_camera_params.cgi") > asks; }, 10000))
+                << d.log();
+        m_timers.advance(3000);
+    }
+    // The last press started video again: the picture comes back.
+    EXPECT_TRUE(waitDrawn(cell, 3));
     cell.stopVideo();
 }
 
