@@ -239,40 +239,41 @@ void ZQ_CellController::record()
     });
 }
 
+int ZQ_CellController::toggleInOneCell(int& running, int (ZQ_Camera::*stop)(),
+                                       void (ZQ_LivePageLink::*stopOthers)(int),
+                                       const std::function<int(ZQ_Camera*)>& start)
+{
+    if (running == 1) {
+        const int answer = (camera()->*stop)();
+        running = 0;
+        return answer;
+    }
+    if (g_livePage != nullptr)
+        (g_livePage->*stopOthers)(m_pCell->index());
+    ZQ_Camera* cam = camera();
+    if (cam == nullptr)
+        return kStop;
+    return start(cam);
+}
+
 void ZQ_CellController::listen()
 {
-    act(Listen, [this](ZQ_Camera* cam) {
-        if (m_state.audio == 1) {
-            const int answer = cam->stopAudio();
-            m_state.audio = 0;
-            return answer;
-        }
-        if (g_livePage != nullptr)
-            g_livePage->slot_stopAllWndAudioExceptIndex(m_pCell->index());
-        cam = camera();
-        if (cam == nullptr)
-            return kStop;
-        const int answer = cam->startAudio();
-        m_state.audio = answer > 0 ? 1 : cam->getStatus(CAMERA_STATUS_LIVE_AUDIO);
-        return answer;
+    act(Listen, [this](ZQ_Camera*) {
+        return toggleInOneCell(m_state.audio, &ZQ_Camera::stopAudio, &ZQ_LivePageLink::slot_stopAllWndAudioExceptIndex,
+                               [this](ZQ_Camera* cam) {
+                                   const int answer = cam->startAudio();
+                                   m_state.audio = answer > 0 ? 1 : cam->getStatus(CAMERA_STATUS_LIVE_AUDIO);
+                                   return answer;
+                               });
     });
 }
 
 void ZQ_CellController::talk()
 {
-    act(Talk, [this](ZQ_Camera* cam) {
-        if (m_state.talk == 1) {
-            const int answer = cam->stopTalk();
-            m_state.talk = 0;
-            return answer;
-        }
-        if (g_livePage != nullptr)
-            g_livePage->slot_stopAllWndTalkExceptIndex(m_pCell->index());
-        cam = camera();
-        if (cam == nullptr)
-            return kStop;
-        // The talk state follows the device's talk reply.
-        return cam->startTalk();
+    // The talk state follows the device's talk reply.
+    act(Talk, [this](ZQ_Camera*) {
+        return toggleInOneCell(m_state.talk, &ZQ_Camera::stopTalk, &ZQ_LivePageLink::slot_stopAllWndTalkExceptIndex,
+                               [](ZQ_Camera* cam) { return cam->startTalk(); });
     });
 }
 

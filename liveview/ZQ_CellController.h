@@ -28,10 +28,9 @@
 #include <functional>
 
 #include "camera/ZQ_Camera.h"
+#include "liveview/ZQ_LivePageLink.h"
 
-class ZQ_LivePageLink;
 class ZQ_RGBVideoPlayer;
-class ZQ_TimerSource;
 
 // The cell's copy of its camera's states (status types 10 to 16, the record type, the camera
 // parameters' infrared and flip fields, the record's resolution).
@@ -145,6 +144,10 @@ public:
 
 private:
     void refreshLater(int ms);
+    // Listening and talk: a press ends it when it runs; otherwise every other cell ends it first
+    // (one cell at a time, through the live page), then `start` starts it here.
+    int toggleInOneCell(int& running, int (ZQ_Camera::*stop)(), void (ZQ_LivePageLink::*stopOthers)(int),
+                        const std::function<int(ZQ_Camera*)>& start);
     static void relayLimitFired(QPointer<ZQ_Camera> camera, quint64 serial);
 
     ZQ_RGBVideoPlayer* m_pCell;
