@@ -9,7 +9,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
