@@ -274,6 +274,7 @@ QString ZQ_Camera::getMP4SDKVersion()
 
 ZQ_DeviceInfo ZQ_Camera::getDeviceInfo() const
 {
+    m_nStateReads.fetch_add(1, std::memory_order_relaxed);
     std::lock_guard<std::mutex> lock(m_infoMutex);
     return m_deviceInfo;
 }
@@ -292,6 +293,7 @@ QString ZQ_Camera::signalIdentity() const
 
 bool ZQ_Camera::isP2P() const
 {
+    m_nStateReads.fetch_add(1, std::memory_order_relaxed);
     std::lock_guard<std::mutex> lock(m_infoMutex);
     return m_bIsP2P;
 }
@@ -353,6 +355,7 @@ int ZQ_Camera::getLoginUserRole() const
 
 np_stAVParameter ZQ_Camera::getAVParam() const
 {
+    m_nStateReads.fetch_add(1, std::memory_order_relaxed);
     std::lock_guard<std::mutex> lock(m_replyMutex);
     return m_stAVParam;
 }
@@ -373,6 +376,7 @@ QList<int> ZQ_Camera::getSupportReso() const
 
 int ZQ_Camera::getStatus(int type) const
 {
+    m_nStateReads.fetch_add(1, std::memory_order_relaxed);
     switch (type) {
     case CAMERA_STATUS_CONNECT:
         return m_nConnectStatus.load();

@@ -246,7 +246,15 @@ public:
     QImage getLastJpegImage() const;
     QString getSDFileName() const;
     QString getSnapPath() const;
-    int getRecordType() const { return m_nRecordType.load(); }
+    int getRecordType() const
+    {
+        m_nStateReads.fetch_add(1, std::memory_order_relaxed);
+        return m_nRecordType.load();
+    }
+    // How often other objects asked for the camera's states: getStatus, getRecordType, the record
+    // (getDeviceInfo, isP2P), the stream parameters and the camera-parameter copy. Tests read it to
+    // show that a path (a live cell's frame) asks for none. Any thread.
+    uint64_t stateReads() const { return m_nStateReads.load(); }
 
     // ---- Commands and reply copies
     int sendCmd(int msgId, const char* data, int len);
@@ -620,6 +628,7 @@ protected:
     bool m_bRecorderHooked = false;                 // camera's thread only
     std::atomic<int> m_nLiveAudioRate{0};           // the live audio's rate as its frames say; 0 none yet
     std::atomic<int> m_nPendingFrames{0};           // frame signals queued to the camera's thread
+    mutable std::atomic<uint64_t> m_nStateReads{0};  // see stateReads()
     std::atomic<int> m_nDroppedFrames{0};           // frames whose pictures were dropped for that
     qint64 m_nFrameSignalStampNs = 0;               // camera's thread only
     // A remote playback start was sent and no stop since: only its answer starts the SD-card

@@ -512,6 +512,7 @@ bool ZQ_Camera::isReplyFilled(int replyMsgId) const
 #define LV_REPLY_GETTER(Type, name, member, replyId)                  \
     Type ZQ_Camera::name(bool* filled) const                          \
     {                                                                 \
+        m_nStateReads.fetch_add(1, std::memory_order_relaxed);                                              \
         std::lock_guard<std::mutex> lock(m_replyMutex);               \
         if (filled != nullptr)                                        \
             *filled = m_filledReplies.count(replyId) > 0;             \

@@ -9,7 +9,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -35,9 +34,7 @@
 
 namespace {
 
-ZQ_LivePageLink* g_livePage = nullptr;
 ZQ_TimerSource* g_timers = nullptr;
-int g_relayLimitMs = ZQ_RGBVideoPlayer::kRelayLimitMs;
 
 // The tips' clock: whichever source the cells use when a tip is shown or cancelled.
 class CurrentCellTimers : public ZQ_TimerSource {
@@ -49,35 +46,6 @@ public:
     void cancel(uint64_t id) override { ZQ_RGBVideoPlayer::timerSource()->cancel(id); }
 };
 CurrentCellTimers g_tipTimers;
-
-// Every cell alive, so a relay limit finds the cell that holds its camera now.
-QList<ZQ_RGBVideoPlayer*>& cells()
-{
-    static QList<ZQ_RGBVideoPlayer*> list;
-    return list;
-}
-
-// The running start of each camera on a relay link: its serial and its timer. A new start of the
-// camera replaces the entry, a stop removes it; the timer acts only for the entry it was armed for.
-struct RelayStart {
-    quint64 serial = 0;
-    uint64_t timer = 0;
-};
-QHash<const ZQ_Camera*, RelayStart>& relayStarts()
-{
-    static QHash<const ZQ_Camera*, RelayStart> map;
-    return map;
-}
-quint64 g_nextRelayStart = 1;
-
-void cancelRelayStart(const ZQ_Camera* camera)
-{
-    auto it = relayStarts().find(camera);
-    if (it == relayStarts().end())
-        return;
-    ZQ_RGBVideoPlayer::timerSource()->cancel(it->timer);
-    relayStarts().erase(it);
-}
 
 struct ButtonDef {
     const char* objectName;
@@ -139,7 +107,7 @@ QImage sharedRgb24Image(const QByteArray& bytes, int width, int height)
 
 void ZQ_RGBVideoPlayer::setLivePage(ZQ_LivePageLink* page)
 {
-    g_livePage = page;
+    ZQ_CellController::setLivePage(page);
 }
 
 void ZQ_RGBVideoPlayer::setTimerSource(ZQ_TimerSource* source)
@@ -157,7 +125,7 @@ ZQ_TimerSource* ZQ_RGBVideoPlayer::timerSource()
 
 void ZQ_RGBVideoPlayer::setRelayLimitMs(int ms)
 {
-    g_relayLimitMs = ms > 0 ? ms : kRelayLimitMs;
+    ZQ_CellController::setRelayLimitMs(ms);
 }
 
 // ---- Rules without widgets -----------------------------------------------------------------------
@@ -255,6 +223,7 @@ ZQ_RGBVideoPlayer::ZQ_RGBVideoPlayer(int index, QWidget* parent)
 {
     setObjectName(QStringLiteral("ZQ_RGBVideoPlayer"));
     setMouseTracking(true);
+    m_pController = std::make_unique<ZQ_CellController>(this);
 
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
@@ -287,14 +256,12 @@ ZQ_RGBVideoPlayer::ZQ_RGBVideoPlayer(int index, QWidget* parent)
     setAcceptDrops(true);
 
     m_pVideoWidget->ShowPageType(ZQ_AppManager::Instance()->isAllowRGB() ? 0 : 1);
-    cells().append(this);
 }
 
 ZQ_RGBVideoPlayer::~ZQ_RGBVideoPlayer()
 {
-    cells().removeAll(this);
-    endPTZHold();
-    // The relay limit belongs to the camera's start, not to the cell: it stays armed.
+    // A held arrow ends with the camera that started it.
+    m_pController.reset();
 }
 
 void ZQ_RGBVideoPlayer::buildControlBar()
@@ -377,14 +344,14 @@ void ZQ_RGBVideoPlayer::setCamera(ZQ_Camera* camera)
 {
     if (m_pCamera)
         disconnect(m_pCamera, nullptr, this, nullptr);
-    if (m_pPTZCamera && m_pPTZCamera.data() != camera)
-        endPTZHold();
+    if (m_pController->ptzCamera() != nullptr && m_pController->ptzCamera() != camera)
+        m_pController->endPTZHold();
     m_pCamera = camera;
     ++m_nBinding;
     m_latest.clear();
     if (!camera)
         return;
-    m_sCameraName = camera->getDeviceInfo().name;
+    takeRecord();
     connect(camera, &ZQ_Camera::sig_deviceStatusChange, this, &ZQ_RGBVideoPlayer::slot_deviceStatusChange);
     connect(camera, &ZQ_Camera::sig_receiveFPSValue, this, &ZQ_RGBVideoPlayer::slot_receiveFPSValue);
     connect(camera, &ZQ_Camera::sig_receiveOneVideoFrame, this, &ZQ_RGBVideoPlayer::slot_receiveOneVideoFrame);
@@ -402,11 +369,19 @@ void ZQ_RGBVideoPlayer::slot_removeCamera()
 {
     if (m_pCamera)
         disconnect(m_pCamera, nullptr, this, nullptr);
-    endPTZHold();
+    m_pController->endPTZHold();
     m_pCamera = nullptr;
     ++m_nBinding;
     m_latest.clear();
     m_sCameraName.clear();
+}
+
+void ZQ_RGBVideoPlayer::takeRecord()
+{
+    const ZQ_DeviceInfo info = m_pCamera->getDeviceInfo();
+    m_sCameraName = info.name;
+    m_bP2P = info.isp2p != 0;
+    m_pController->state().resolution = info.video_reso;
 }
 
 void ZQ_RGBVideoPlayer::slot_didUpdateCameraInfo(void* pUser)
@@ -417,38 +392,21 @@ void ZQ_RGBVideoPlayer::slot_didUpdateCameraInfo(void* pUser)
 
 void ZQ_RGBVideoPlayer::slot_getCameraActionStatus()
 {
-    if (!m_pCamera)
-        return;
-    ZQ_Camera* cam = m_pCamera;
-    m_nConnectStatus = cam->getStatus(CAMERA_STATUS_CONNECT);
-    m_nVideoRunning = cam->getStatus(CAMERA_STATUS_LIVE_VIDEO);
-    m_nAudioPlaying = cam->getStatus(CAMERA_STATUS_LIVE_AUDIO);
-    m_nTalkRunning = cam->getStatus(CAMERA_STATUS_TALK);
-    m_nRecording = cam->getStatus(CAMERA_STATUS_RECORD);
-    m_nLinkMode = cam->getStatus(CAMERA_STATUS_LINK_MODE);
-    m_nResolution = cam->getDeviceInfo().video_reso;
-    m_nRecordType = cam->getRecordType();
-    slot_getCameraFlipValue();
+    m_pController->readState();
 }
 
 void ZQ_RGBVideoPlayer::slot_getCameraFlipValue()
 {
-    if (!m_pCamera)
-        return;
-    const tag_MSG_GET_CAMERA_PARAM_RESP param = m_pCamera->getCameraParamResp();
-    m_nIRedMode = param.irled;
-    if (param.flip >= 0 && param.flip <= 3) {
-        m_nHFlip = (param.flip >> 1) & 1;
-        m_nVFlip = param.flip & 1;
-    }
+    m_pController->readFlip();
 }
 
 bool ZQ_RGBVideoPlayer::isHasCameraPlaying()
 {
     if (!m_pCamera)
         return false;
-    m_nVideoRunning = m_pCamera->getStatus(CAMERA_STATUS_LIVE_VIDEO);
-    return m_nVideoRunning == 1;
+    int& video = m_pController->state().video;
+    video = m_pCamera->getStatus(CAMERA_STATUS_LIVE_VIDEO);
+    return video == 1;
 }
 
 // ---- Video ---------------------------------------------------------------------------------------
@@ -463,10 +421,10 @@ bool ZQ_RGBVideoPlayer::startVideo()
     emit sig_videoStatusChanged(m_nIndex, this);
     cam->startAction(ACTION_GET_CAMERA_PARAM, nullptr);
     slot_getCameraActionStatus();
-    armRelayLimit();
-    m_sCameraName = cam->getDeviceInfo().name;
+    m_pController->armRelayLimit();
+    takeRecord();
     m_pTopWgt->setCameraName(m_sCameraName);
-    m_nVideoRunning = 1;
+    m_pController->state().video = 1;
     updateTheMenu();
     m_pTopWgt->showIcon(false);
     m_bPictureShown = false;
@@ -483,7 +441,7 @@ bool ZQ_RGBVideoPlayer::startPlayVideo()
     if (ok && m_pCamera) {
         if (m_pCamera->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1 && loginMayMove(m_pCamera))
             m_pTopWgt->showPTZ(true);
-        m_nVideoRunning = 1;
+        m_pController->state().video = 1;
         m_bOutageRemembered = false;
     }
     slot_updateUI();
@@ -497,15 +455,15 @@ bool ZQ_RGBVideoPlayer::stopVideo()
     ZQ_Camera* cam = m_pCamera;
     // Stopping ends a held move and this start's relay limit even when the camera had nothing
     // running any more.
-    endPTZHold();
-    cancelRelayLimit();
+    m_pController->endPTZHold();
+    m_pController->cancelRelayLimit();
     if (cam->stopVideo() < 1)
         return false;
     emit sig_videoStatusChanged(m_nIndex, this);
     cam->stopAudio();
     cam->stopTalk();
     cam->stopRecord();
-    m_nVideoRunning = 0;
+    m_pController->state().video = 0;
     m_latest.clear();
     m_pTopWgt->clearUIText();
     m_pControlBar->hide();
@@ -534,54 +492,9 @@ bool ZQ_RGBVideoPlayer::stopAllAction()
         m_pCamera->stopAudio();
         m_pCamera->stopTalk();
         m_pCamera->stopRecord();
-        m_nRecording = 0;
+        m_pController->state().recording = 0;
     }
     return true;
-}
-
-void ZQ_RGBVideoPlayer::armRelayLimit()
-{
-    ZQ_Camera* cam = m_pCamera;
-    cancelRelayStart(cam);
-    if (m_nLinkMode != 1)
-        return;
-    const quint64 serial = g_nextRelayStart++;
-    QPointer<ZQ_Camera> guard(cam);
-    RelayStart start;
-    start.serial = serial;
-    start.timer = timerSource()->start(g_relayLimitMs, cam, [guard, serial] { relayLimitFired(guard, serial); });
-    relayStarts().insert(cam, start);
-}
-
-void ZQ_RGBVideoPlayer::cancelRelayLimit()
-{
-    if (m_pCamera)
-        cancelRelayStart(m_pCamera);
-}
-
-void ZQ_RGBVideoPlayer::relayLimitFired(QPointer<ZQ_Camera> camera, quint64 serial)
-{
-    if (!camera)
-        return;  // the timer was the camera's child; nothing to do for a camera that is gone
-    auto it = relayStarts().find(camera.data());
-    if (it == relayStarts().end() || it->serial != serial)
-        return;  // stopped or started again since
-    relayStarts().erase(it);
-    ZQ_Camera* cam = camera.data();
-    if (cam->getStatus(CAMERA_STATUS_LINK_MODE) != 1 || cam->getStatus(CAMERA_STATUS_LIVE_VIDEO) != 1)
-        return;
-    qDebug() << "relay time limit reached for" << cam->did();
-    for (ZQ_RGBVideoPlayer* cell : cells()) {
-        if (cell->getCamera() == cam) {
-            cell->slot_stopAllAction();
-            return;
-        }
-    }
-    // No cell shows it any more: the relayed video is stopped all the same.
-    cam->stopVideo();
-    cam->stopAudio();
-    cam->stopTalk();
-    cam->stopRecord();
 }
 
 void ZQ_RGBVideoPlayer::refreshLater(int ms)
@@ -592,9 +505,9 @@ void ZQ_RGBVideoPlayer::refreshLater(int ms)
 void ZQ_RGBVideoPlayer::slot_updateUI()
 {
     if (m_pCamera) {
-        m_sCameraName = m_pCamera->getDeviceInfo().name;
-        m_pTopWgt->setCameraName(m_sCameraName);
         slot_getCameraActionStatus();
+        takeRecord();
+        m_pTopWgt->setCameraName(m_sCameraName);
         slot_updateButtonStatus();
         slot_updateReso();
         m_bPictureShown = false;
@@ -620,41 +533,22 @@ void ZQ_RGBVideoPlayer::updateUIStatus()
 
 bool ZQ_RGBVideoPlayer::stopWndAudio()
 {
-    const bool ok = m_pCamera && m_pCamera->stopAudio() > 0;
-    slot_updateUI();
-    refreshLater(3000);
-    return ok;
+    return m_pController->stopListen();
 }
 
 bool ZQ_RGBVideoPlayer::stopWndTalk()
 {
-    const bool ok = m_pCamera && m_pCamera->stopTalk() > 0;
-    slot_updateUI();
-    refreshLater(3000);
-    return ok;
+    return m_pController->stopTalk();
 }
 
 bool ZQ_RGBVideoPlayer::startWndRecord(int type)
 {
-    if (!m_pCamera)
-        return false;
-    m_nRecordType = type;
-    const int r = m_pCamera->startRecord(type);
-    m_nRecording = m_pCamera->getStatus(CAMERA_STATUS_RECORD);
-    slot_updateButtonStatus();
-    return r > 0;
+    return m_pController->startRecord(type);
 }
 
 bool ZQ_RGBVideoPlayer::stopWndRecord(int type)
 {
-    if (!m_pCamera)
-        return false;
-    slot_getCameraActionStatus();
-    if (m_nRecording == 1 && m_pCamera->getRecordType() == type) {
-        m_pCamera->stopRecord();
-        m_nRecording = 0;
-    }
-    return true;
+    return m_pController->stopRecord(type);
 }
 
 bool ZQ_RGBVideoPlayer::Contains(const QPoint& point) const
@@ -695,8 +589,8 @@ void ZQ_RGBVideoPlayer::slot_receiveOneVideoFrame(const QString&, int dataType, 
         return;
     if (!frameLengthOk(dataType, nDataLength, nWidth, nHeight))
         return;
-    m_nVideoRunning = m_pCamera->getStatus(CAMERA_STATUS_LIVE_VIDEO);
-    if (m_nVideoRunning == 0) {
+    // The camera's status signal keeps the video state; it comes in order with the frames.
+    if (m_pController->state().video == 0) {
         update();
         return;
     }
@@ -714,8 +608,7 @@ void ZQ_RGBVideoPlayer::slot_getOneImage(const QString&, const QImage& image, in
 {
     if (!m_pCamera || pUser != m_pCamera.data() || m_bHidden)
         return;
-    m_nVideoRunning = m_pCamera->getStatus(CAMERA_STATUS_LIVE_VIDEO);
-    if (m_nVideoRunning == 0) {
+    if (m_pController->state().video == 0) {
         update();
         return;
     }
@@ -732,8 +625,7 @@ void ZQ_RGBVideoPlayer::drawPendingFrame()
         return;  // cleared by a stop or a rebind meanwhile
     if (!m_pCamera || m_bHidden)
         return;
-    if (m_pCamera->getStatus(CAMERA_STATUS_LIVE_VIDEO) != 1) {
-        m_nVideoRunning = 0;
+    if (m_pController->state().video != 1) {
         update();
         return;
     }
@@ -772,7 +664,7 @@ void ZQ_RGBVideoPlayer::drawFrame(const ZQ_LatestFrame::Frame& frame)
         return;
     }
     ++m_nFramesDrawn;
-    if (m_pCamera->isP2P())
+    if (m_bP2P)
         emit sig_updateUIText(frame.numConnect, frame.numLive, frame.fps);
     else
         emit sig_updateFPS(frame.fps);
@@ -788,9 +680,9 @@ void ZQ_RGBVideoPlayer::slot_updateUIText(int nNumConnect, int nNumLive, int)
 {
     if (!m_pCamera)
         return;
+    // The frame's numbers, the link the connection status brought and the pushed frame rate.
     QString text = QStringLiteral("N=%1/%2").arg(nNumLive).arg(nNumConnect);
-    slot_getCameraActionStatus();
-    text += m_nLinkMode == 1 ? QStringLiteral(",R") : QStringLiteral(",P");
+    text += m_pController->state().link == 1 ? QStringLiteral(",R") : QStringLiteral(",P");
     if (m_nFrameRate > 0)
         text += QStringLiteral(",FPS:%1").arg(m_nFrameRate);
     m_pTopWgt->setFPSInfo(text);
@@ -816,7 +708,7 @@ void ZQ_RGBVideoPlayer::slot_recevieMsgCallBack(const QString&, int nMsgType, co
         int code = 0;
         if (!readStatusCode(pMsg, nMsgSize, &code))
             return;
-        m_nConnectStatus = code;
+        takeConnectStatus(code);
         emit sig_cameraConnectStatusChanged(code, cam, m_nBinding);
         if (code == CAMERA_CONNECT_FAILED || code == CAMERA_CONNECT_DISCONNECTED || code == CAMERA_CONNECT_OFFLINE ||
             code == CAMERA_CONNECT_TIMEOUT)
@@ -830,10 +722,28 @@ void ZQ_RGBVideoPlayer::slot_recevieMsgCallBack(const QString&, int nMsgType, co
     }
 }
 
+bool ZQ_RGBVideoPlayer::takeConnectStatus(int status)
+{
+    ZQ_CellState& state = m_pController->state();
+    if (state.connect == status)
+        return false;
+    state.connect = status;
+    // The camera sets its link before it reports status 11; the link changes with nothing else.
+    state.link = m_pCamera->getStatus(CAMERA_STATUS_LINK_MODE);
+    const quint64 binding = m_nBinding;
+    ZQ_Camera* cam = m_pCamera;
+    timerSource()->start(2000, this, [this, cam, binding] {
+        if (sameBinding(cam, binding))
+            slot_updateUIStatus();
+    });
+    return true;
+}
+
 void ZQ_RGBVideoPlayer::dealDisconnect()
 {
     ZQ_Camera* cam = m_pCamera;
-    m_nRecordType = cam->getRecordType();
+    ZQ_CellState& state = m_pController->state();
+    state.recordType = cam->getRecordType();
     if (!m_bOutageRemembered) {
         m_nRemembered[0] = cam->getStatus(CAMERA_STATUS_LIVE_VIDEO);
         m_nRemembered[1] = cam->getStatus(CAMERA_STATUS_LIVE_AUDIO);
@@ -855,18 +765,19 @@ void ZQ_RGBVideoPlayer::slot_stopAllActionForDisconnect(ZQ_Camera* camera, quint
     if (!sameBinding(camera, binding))
         return;
     qDebug() << "cell" << m_nIndex << "stops everything of" << camera->did() << "for the outage";
-    endPTZHold();
+    m_pController->endPTZHold();
     slot_getCameraActionStatus();
-    if (m_nVideoRunning == 1)
+    const ZQ_CellState state = m_pController->state();
+    if (state.video == 1)
         stopVideo();
     if (!m_pCamera)
         return;
-    if (m_nAudioPlaying == 1)
+    if (state.audio == 1)
         m_pCamera->stopAudio();
-    if (m_nTalkRunning == 1)
+    if (state.talk == 1)
         m_pCamera->stopTalk();
     m_pCamera->stopRecord();
-    m_nRecording = 0;
+    m_pController->state().recording = 0;
     slot_updateUI();
     refreshLater(1500);
 }
@@ -879,44 +790,31 @@ void ZQ_RGBVideoPlayer::slot_recoverAllActionFroReconnect(ZQ_Camera* camera, qui
     if (m_nRemembered[0] == 1)
         startVideo();
     if (m_nRemembered[3] == 1)
-        recoverRecord();
+        m_pController->recoverRecord();
     slot_getCameraActionStatus();
     refreshLater(2500);
 }
 
-void ZQ_RGBVideoPlayer::recoverRecord()
-{
-    if (!m_pCamera || m_nRecordType != 3)
-        return;
-    const int r = m_pCamera->startRecord(3);
-    m_nRecording = r > 0 ? 1 : m_pCamera->getStatus(CAMERA_STATUS_RECORD);
-    slot_updateButtonStatus();
-}
-
-void ZQ_RGBVideoPlayer::slot_deviceStatusChange(const QString&, int nActionType, int, void* pUser)
+void ZQ_RGBVideoPlayer::slot_deviceStatusChange(const QString&, int nActionType, int nStatus, void* pUser)
 {
     if (!m_pCamera || pUser != m_pCamera.data())
         return;
-    if (nActionType == CAMERA_STATUS_RECORD) {
-        m_nRecordType = m_pCamera->getRecordType();
-        emit sig_updateUI();
-    } else if (nActionType == CAMERA_STATUS_CONNECT) {
-        m_nConnectStatus = m_pCamera->getStatus(CAMERA_STATUS_CONNECT);
-        const quint64 binding = m_nBinding;
-        ZQ_Camera* cam = m_pCamera;
-        timerSource()->start(2000, this, [this, cam, binding] {
-            if (sameBinding(cam, binding))
-                slot_updateUIStatus();
-        });
+    if (nActionType == CAMERA_STATUS_CONNECT) {
+        takeConnectStatus(nStatus);
+        return;
     }
+    if (!m_pController->applyStatus(nActionType, nStatus))
+        return;
+    if (nActionType == CAMERA_STATUS_RECORD)
+        emit sig_updateUI();
 }
 
 void ZQ_RGBVideoPlayer::slot_updateUIStatus()
 {
     if (!m_pCamera)
         return;
-    if (m_pCamera->getStatus(CAMERA_STATUS_CONNECT) != CAMERA_CONNECT_OK ||
-        m_pCamera->getStatus(CAMERA_STATUS_LIVE_VIDEO) != 1 || m_pCamera->getStatus(CAMERA_STATUS_RECORD) != 1)
+    const ZQ_CellState& state = m_pController->state();
+    if (state.connect != CAMERA_CONNECT_OK || state.video != 1 || state.recording != 1)
         m_pTopWgt->showIcon(false);
 }
 
@@ -956,9 +854,9 @@ void ZQ_RGBVideoPlayer::slot_talkResp(int nResult, ZQ_Camera* camera, quint64 bi
     if (nResult == 1 || nResult == 2) {
         // Refused: the camera's talk worker and microphone were started with the request.
         m_pCamera->stopTalk();
-        m_nTalkRunning = 0;
+        m_pController->state().talk = 0;
     } else {
-        m_nTalkRunning = 1;
+        m_pController->state().talk = 1;
     }
     slot_updateButtonStatus();
 }
@@ -971,7 +869,7 @@ void ZQ_RGBVideoPlayer::slot_showCtrlBar(bool bShow)
 void ZQ_RGBVideoPlayer::slot_showPTZ(bool bShow)
 {
     if (!bShow)
-        endPTZHold();
+        m_pController->endPTZHold();
     m_pTopWgt->showPTZ(bShow);
 }
 
@@ -1030,20 +928,21 @@ void ZQ_RGBVideoPlayer::showRecordingIcon(int type, bool show)
 
 void ZQ_RGBVideoPlayer::slot_updateButtonStatus()
 {
-    setButtonSelected(0, m_nVideoRunning == 1);
-    setButtonSelected(1, m_nAudioPlaying == 1);
-    setButtonSelected(2, m_nTalkRunning == 1);
-    setButtonSelected(4, m_nRecording == 1);
-    showRecordingIcon(m_nRecordType, m_nRecording == 1);
-    m_pBtnResolution->setEnabled(m_nRecording != 1);
-    setButtonSelected(5, m_nIRedMode != 0);
-    setButtonSelected(6, m_nHFlip != 0);
-    setButtonSelected(7, m_nVFlip != 0);
+    const ZQ_CellState& state = m_pController->state();
+    setButtonSelected(0, state.video == 1);
+    setButtonSelected(1, state.audio == 1);
+    setButtonSelected(2, state.talk == 1);
+    setButtonSelected(4, state.recording == 1);
+    showRecordingIcon(state.recordType, state.recording == 1);
+    m_pBtnResolution->setEnabled(state.recording != 1);
+    setButtonSelected(5, state.iRed != 0);
+    setButtonSelected(6, state.hFlip != 0);
+    setButtonSelected(7, state.vFlip != 0);
 }
 
 void ZQ_RGBVideoPlayer::slot_updateReso()
 {
-    m_pBtnResolution->setText(getResoText(m_nResolution));
+    m_pBtnResolution->setText(getResoText(m_pController->state().resolution));
 }
 
 void ZQ_RGBVideoPlayer::updateTheMenu()
@@ -1073,13 +972,7 @@ void ZQ_RGBVideoPlayer::slot_translateLanguage()
 
 void ZQ_RGBVideoPlayer::slot_btnPlayVideoClicked()
 {
-    slot_getCameraActionStatus();
-    if (m_nVideoRunning == 1)
-        stopVideo();
-    else
-        startVideo();
-    slot_updateUI();
-    refreshLater(3000);
+    m_pController->play();
 }
 
 bool ZQ_RGBVideoPlayer::createSnapDir(const QString& sPath)
@@ -1098,216 +991,100 @@ bool ZQ_RGBVideoPlayer::slot_createSnapPath()
 
 bool ZQ_RGBVideoPlayer::snapOnePicture()
 {
-    if (!m_pCamera)
-        return false;
-    // The camera only names the file: its folder is made first.
-    if (!slot_createSnapPath())
-        return false;
-    return m_pVideoWidget->SaveOneImage(uniqueSnapPath(m_pCamera->getSnapPictureFilePath()));
+    return m_pController->snapOnePicture();
 }
 
 void ZQ_RGBVideoPlayer::slot_btnSnapClicked()
 {
-    if (snapOnePicture())
-        slot_showTips(tr("Save snap photos successfully!"));
-    else
-        slot_showTips(tr("Save snap photos failed!"));
-    slot_updateUI();
-    refreshLater(3000);
+    m_pController->snap();
 }
 
 void ZQ_RGBVideoPlayer::slot_btnRecordClicked()
 {
-    if (!m_pCamera)
-        return;
-    slot_getCameraActionStatus();
-    if (m_nVideoRunning == 1) {
-        if (m_nRecording == 1) {
-            m_pCamera->stopRecord();
-            m_nRecording = 0;
-        } else {
-            // Shows what the camera did: a refusal (low disk, a file that cannot be opened) leaves
-            // the button unselected.
-            m_nRecordType = 3;
-            m_nRecording = m_pCamera->startRecord(3) > 0 ? 1 : m_pCamera->getStatus(CAMERA_STATUS_RECORD);
-        }
-        slot_updateButtonStatus();
-        slot_updateUI();
-        refreshLater(2000);
-    } else {
-        m_pCamera->stopRecord();
-        m_nRecording = 0;
-        slot_updateButtonStatus();
-    }
+    m_pController->record();
 }
 
 void ZQ_RGBVideoPlayer::slot_btnAudioClicked()
 {
-    if (!m_pCamera)
-        return;
-    slot_getCameraActionStatus();
-    if (m_nAudioPlaying == 1) {
-        m_pCamera->stopAudio();
-        m_nAudioPlaying = 0;
-    } else {
-        if (g_livePage != nullptr)
-            g_livePage->slot_stopAllWndAudioExceptIndex(m_nIndex);
-        if (!m_pCamera)
-            return;
-        m_nAudioPlaying = m_pCamera->startAudio() > 0 ? 1 : m_pCamera->getStatus(CAMERA_STATUS_LIVE_AUDIO);
-    }
-    slot_updateButtonStatus();
-    slot_updateUI();
-    refreshLater(3000);
+    m_pController->listen();
 }
 
 void ZQ_RGBVideoPlayer::slot_btnTalkClicked()
 {
-    if (!m_pCamera)
-        return;
-    slot_getCameraActionStatus();
-    if (m_nTalkRunning == 1) {
-        m_pCamera->stopTalk();
-        m_nTalkRunning = 0;
-        slot_updateButtonStatus();
-    } else {
-        if (g_livePage != nullptr)
-            g_livePage->slot_stopAllWndTalkExceptIndex(m_nIndex);
-        if (!m_pCamera)
-            return;
-        m_pCamera->startTalk();
-    }
-    slot_updateUI();
-    refreshLater(3000);
+    m_pController->talk();
 }
 
 void ZQ_RGBVideoPlayer::slot_btnIredClicked()
 {
-    if (!m_pCamera)
-        return;
-    const int mode = m_nIRedMode != 0 ? 0 : 2;
-    if (m_pCamera->setIRed(mode) > 0) {
-        m_nIRedMode = mode;
-        m_pCamera->startAction(ACTION_GET_CAMERA_PARAM, nullptr);
-    }
-    slot_updateUI();
-    refreshLater(2000);
+    m_pController->iRed();
 }
 
 void ZQ_RGBVideoPlayer::slot_btnHorFlipClicked()
 {
-    if (!m_pCamera)
-        return;
-    m_nHFlip = m_nHFlip ? 0 : 1;
-    if (m_pCamera->setFlip((m_nVFlip ? 1 : 0) + 2 * (m_nHFlip ? 1 : 0)) > 0)
-        m_pCamera->startAction(ACTION_GET_CAMERA_PARAM, nullptr);
-    slot_updateUI();
-    refreshLater(2000);
+    m_pController->hFlip();
 }
 
 void ZQ_RGBVideoPlayer::slot_btnVFlipClicked()
 {
-    if (!m_pCamera)
-        return;
-    m_nVFlip = m_nVFlip ? 0 : 1;
-    if (m_pCamera->setFlip(2 * (m_nHFlip ? 1 : 0) + (m_nVFlip ? 1 : 0)) > 0)
-        m_pCamera->startAction(ACTION_GET_CAMERA_PARAM, nullptr);
-    slot_updateUI();
-    refreshLater(2000);
+    m_pController->vFlip();
 }
 
 void ZQ_RGBVideoPlayer::slot_onTriggeredQuality(QAction* pAction)
 {
-    if (!m_pCamera || pAction == nullptr)
-        return;
-    slot_getCameraActionStatus();
-    if (m_nConnectStatus != CAMERA_CONNECT_OK)
-        return;
-    const int code = getResoByItemText(pAction->text());
-    if (m_pCamera->setResolution(code) > 0) {
-        m_pCamera->startAction(ACTION_GET_CAMERA_PARAM, nullptr);
-        m_pBtnResolution->setText(pAction->text());
-    }
+    if (pAction != nullptr)
+        m_pController->quality(pAction->text());
 }
 
 // ---- PTZ -----------------------------------------------------------------------------------------
 
 void ZQ_RGBVideoPlayer::slot_topWidgetButtonPressed(int nButtonType)
 {
-    if (!m_pCamera || nButtonType < 0 || nButtonType > 3)
-        return;
-    if (m_pPTZCamera && m_pPTZCamera.data() != m_pCamera.data())
-        endPTZHold();
-    m_pPTZCamera = m_pCamera;
-    m_pCamera->startPTZ(nButtonType + 1, true);
+    m_pController->arrowPressed(nButtonType);
 }
 
 void ZQ_RGBVideoPlayer::slot_topWidgetButtonReleased(int nButtonType)
 {
-    if (nButtonType < 0 || nButtonType > 3)
-        return;
-    if (m_pPTZCamera)
-        endPTZHold();
-    else if (m_pCamera)
-        m_pCamera->stopPTZ();
-}
-
-void ZQ_RGBVideoPlayer::endPTZHold()
-{
-    const QPointer<ZQ_Camera> cam = m_pPTZCamera;
-    m_pPTZCamera = nullptr;
-    if (cam)
-        cam->stopPTZ();
+    m_pController->arrowReleased(nButtonType);
 }
 
 bool ZQ_RGBVideoPlayer::goUp()
 {
-    return m_pCamera && m_pCamera->startPTZ(1, true) > 0;
+    return m_pController->move(1);
 }
 
 bool ZQ_RGBVideoPlayer::goDown()
 {
-    return m_pCamera && m_pCamera->startPTZ(2, true) > 0;
+    return m_pController->move(2);
 }
 
 bool ZQ_RGBVideoPlayer::goLeft()
 {
-    return m_pCamera && m_pCamera->startPTZ(3, true) > 0;
+    return m_pController->move(3);
 }
 
 bool ZQ_RGBVideoPlayer::goRight()
 {
-    return m_pCamera && m_pCamera->startPTZ(4, true) > 0;
+    return m_pController->move(4);
 }
 
 bool ZQ_RGBVideoPlayer::stopPTZ()
 {
-    return m_pCamera && m_pCamera->stopPTZ() > 0;
+    return m_pController->stopPTZ();
 }
 
 bool ZQ_RGBVideoPlayer::setResolution(int nReso)
 {
-    if (!m_pCamera || m_pCamera->setResolution(nReso) <= 0)
-        return false;
-    m_pCamera->startAction(ACTION_GET_CAMERA_PARAM, nullptr);
-    return true;
+    return m_pController->setResolution(nReso);
 }
 
 bool ZQ_RGBVideoPlayer::setFlip(int nFlip)
 {
-    if (!m_pCamera || m_pCamera->setFlip(nFlip) <= 0)
-        return false;
-    m_pCamera->startAction(ACTION_GET_CAMERA_PARAM, nullptr);
-    return true;
+    return m_pController->setFlip(nFlip);
 }
 
 bool ZQ_RGBVideoPlayer::setIred(int nIred)
 {
-    if (!m_pCamera || m_pCamera->setIRed(nIred) <= 0)
-        return false;
-    m_nIRedMode = nIred;
-    m_pCamera->startAction(ACTION_GET_CAMERA_PARAM, nullptr);
-    return true;
+    return m_pController->setIRed(nIred);
 }
 
 // ---- Drag and drop -------------------------------------------------------------------------------
@@ -1377,8 +1154,8 @@ void ZQ_RGBVideoPlayer::slot_doPlayVideoWhenDragDeviceIn(ZQ_Camera* camera)
         camera->getStatus(CAMERA_STATUS_LIVE_VIDEO) == 1)
         return;
     if (m_pCamera.data() != camera) {
-        if (g_livePage != nullptr)
-            g_livePage->slot_clearWndCamera(camera);
+        if (ZQ_LivePageLink* page = ZQ_CellController::livePage())
+            page->slot_clearWndCamera(camera);
         setCamera(camera);
     }
     m_nDropTook = startPlayVideo();
@@ -1455,7 +1232,7 @@ void ZQ_RGBVideoPlayer::hideEvent(QHideEvent* event)
     m_bHidden = true;
     m_latest.clear();
     // Hidden by the grid's layout or with the main window (a locked screen): no release will come.
-    endPTZHold();
+    m_pController->endPTZHold();
     QWidget::hideEvent(event);
 }
 
@@ -1499,7 +1276,7 @@ void ZQ_RGBVideoPlayer::resizeTheUI()
 void ZQ_RGBVideoPlayer::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect fill = m_nVideoRunning == 1 ? QRect(QPoint(1, 1), QPoint(width() - 2, height() - 2))
+    const QRect fill = m_pController->state().video == 1 ? QRect(QPoint(1, 1), QPoint(width() - 2, height() - 2))
                                             : QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2));
     painter.fillRect(fill, Qt::black);
     painter.setPen(m_bSelected ? QColor(Qt::yellow) : QColor(Qt::darkGray));

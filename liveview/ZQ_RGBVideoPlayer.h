@@ -11,16 +11,17 @@
 // binding it was raised for, and its slot does nothing when the cell has been rebound meanwhile.
 //
 // Frames. A cell keeps at most one undrawn frame (ZQ_LatestFrame): a newer one replaces it, and it
-// is drawn on the next turn of the event loop.
+// is drawn on the next turn of the event loop. A frame reads nothing of the camera: the top bar's
+// text is made of the frame's own numbers and of states the camera pushed (its status signal, its
+// frame-rate signal); the record's name and kind are taken at a bind and a refresh.
 //
-// Relay limit. Video over a relay link is stopped kRelayLimitMs after its start. The limit belongs
-// to that start of that camera: when it fires it stops the camera in whichever cell holds it now,
-// only while that start is still the running one and the link is still a relay; stopping video or
-// a new start cancels it.
+// Connection status. The camera reports a change of its connection status twice, by its status
+// signal (type 10) and, for a device's report, by message 256 as well; the cell takes the status
+// from whichever comes first (takeConnectStatus), and the other finds it taken. The message alone
+// brings the tip and the outage and reconnect steps.
 //
-// PTZ. A held arrow moves the camera until stopPTZ; every way a hold can end without a release
-// (the arrows hidden, video stopped, an outage, the cell hidden, the camera changed, the cell
-// destroyed) sends the stop to the camera that started the move.
+// The control bar, PTZ, listening, talk, recording, snapshots and the relay limit are the cell's
+// controller (ZQ_CellController), which also holds the cell's copy of the camera's states.
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -32,7 +33,10 @@
 
 #include <cstdint>
 
+#include <memory>
+
 #include "camera/ZQ_Camera.h"
+#include "liveview/ZQ_CellController.h"
 #include "liveview/ZQ_LatestFrame.h"
 #include "widgets/CCustomizedWidget.h"
 
@@ -124,14 +128,14 @@ public:
     // manager's and the drag came from this program (a source object). True when the cell took it.
     bool takeDrop(const QMimeData* data, QObject* source);
 
-    // Mirrors of the camera's states (tests and the grid read them).
-    int videoRunning() const { return m_nVideoRunning; }
-    int audioPlaying() const { return m_nAudioPlaying; }
-    int talkRunning() const { return m_nTalkRunning; }
-    int recording() const { return m_nRecording; }
-    int connectStatus() const { return m_nConnectStatus; }
-    int linkMode() const { return m_nLinkMode; }
-    int recordType() const { return m_nRecordType; }
+    // The cell's copy of the camera's states (tests and the grid read them).
+    int videoRunning() const { return m_pController->state().video; }
+    int audioPlaying() const { return m_pController->state().audio; }
+    int talkRunning() const { return m_pController->state().talk; }
+    int recording() const { return m_pController->state().recording; }
+    int connectStatus() const { return m_pController->state().connect; }
+    int linkMode() const { return m_pController->state().link; }
+    int recordType() const { return m_pController->state().recordType; }
     int frameRate() const { return m_nFrameRate; }
     bool outageRemembered() const { return m_bOutageRemembered; }
     // Remembered video, audio, talk, recording of the current outage.
@@ -140,7 +144,8 @@ public:
     bool isSelected() const { return m_bSelected; }
     bool isPictureShown() const { return m_bPictureShown; }
     // The camera a held arrow moves, or null.
-    ZQ_Camera* ptzCamera() const { return m_pPTZCamera; }
+    ZQ_Camera* ptzCamera() const { return m_pController->ptzCamera(); }
+    ZQ_CellController* controller() const { return m_pController.get(); }
     int framesDrawn() const { return m_nFramesDrawn; }
 
     ZQVideoWidget* videoArea() const { return m_pVideoWidget; }
@@ -260,17 +265,17 @@ private:
     void refreshLater(int ms);
     void dealDisconnect();
     void dealConnected();
-    void recoverRecord();
+    // The connection status from the status signal or message 256, whichever brings a change first;
+    // false when the cell had it already.
+    bool takeConnectStatus(int status);
+    // The record's name, kind (P2P or by address) and resolution, taken at a bind, a start of
+    // video and a refresh.
+    void takeRecord();
     void drawPendingFrame();
     void drawFrame(const ZQ_LatestFrame::Frame& frame);
-    // Ends a held PTZ move with stopPTZ on the camera that started it.
-    void endPTZHold();
     // A drag this cell would take: a "Drag-Icon" payload or one of its own children as source.
     bool acceptsDrag(const QMimeData* data, QObject* source) const;
     bool sameBinding(ZQ_Camera* camera, quint64 binding) const;
-    void armRelayLimit();
-    void cancelRelayLimit();
-    static void relayLimitFired(QPointer<ZQ_Camera> camera, quint64 start);
     QString imagePath(const QString& name, const QString& fallbackPrefix) const;
 
     // --- User-interface thread only.
@@ -278,17 +283,7 @@ private:
     QPointer<ZQ_Camera> m_pCamera;
     quint64 m_nBinding = 0;  // raised at every bind and unbind
     QString m_sCameraName;
-    int m_nVideoRunning = 0;
-    int m_nAudioPlaying = 0;
-    int m_nTalkRunning = 0;
-    int m_nRecording = 0;
-    int m_nConnectStatus = 0;
-    int m_nLinkMode = 0;
-    int m_nRecordType = 3;
-    int m_nIRedMode = 0;
-    int m_nHFlip = 0;
-    int m_nVFlip = 0;
-    int m_nResolution = 0;
+    bool m_bP2P = false;  // the record's isp2p, taken with its name
     QList<int> m_listSupportReso;
     int m_nFrameRate = 0;
     int m_nRemembered[4] = {0, 0, 0, 0};  // video, audio, talk, recording
@@ -298,7 +293,6 @@ private:
     bool m_bSelected = false;
     bool m_nDropTook = false;  // the last dropped camera was bound and its video started
     int m_nFramesDrawn = 0;
-    QPointer<ZQ_Camera> m_pPTZCamera;  // set while an arrow is held
     QMap<QString, QPushButton*> m_mapButtons;
     ZQ_LatestFrame m_latest;
 
@@ -313,4 +307,7 @@ private:
 
     // Held while an RGB24 or JPEG picture is handed to the video area.
     QMutex m_mutex;
+
+    // Made first in the constructor, destroyed first in the destructor.
+    std::unique_ptr<ZQ_CellController> m_pController;
 };

@@ -30,6 +30,7 @@
 #include "core/app/ZQ_AppManager.h"
 #include "devicesdk_channel/ChannelE2E.h"
 #include "liveview/ZQVideoWidget.h"
+#include "liveview/ZQ_CellController.h"
 #include "liveview/ZQ_MenuButton.h"
 #include "liveview/ZQ_MonitorTopWgt.h"
 #include "liveview/ZQ_MutiVideoWnd.h"
@@ -172,6 +173,19 @@ protected:
         const int start = cell.framesDrawn();
         return QTest::qWaitFor([&] { return cell.framesDrawn() >= start + n; }, ms);
     }
+    // A device (the last of m_devices) and a cell of its own that plays it with `frames` drawn;
+    // null when a step failed.
+    ZQ_RGBVideoPlayer* playingCell(const std::string& did, int frames)
+    {
+        Device& d = addDevice(did);
+        if (d.camera == nullptr)
+            return nullptr;
+        ZQ_RGBVideoPlayer& cell = addCell();
+        cell.setCamera(d.camera);
+        const bool ok = cell.startPlayVideo() && waitDrawn(cell, frames);
+        EXPECT_TRUE(ok) << d.log();
+        return ok ? &cell : nullptr;
+    }
     static QString fpsText(ZQ_RGBVideoPlayer& cell)
     {
         QLabel* label = cell.topBar()->findChild<QLabel*>("label_top_right2");
@@ -283,12 +297,10 @@ TEST_F(CellE2E, AddressDevicePlays)
 // frames between two turns of the event loop is drawn once, with the newest.
 TEST_F(CellE2E, FrameChecksAndOneUndrawnFrame)
 {
-    Device& d = addDevice("CAMERA-246802-CELLB");
-    ASSERT_NE(d.camera, nullptr);
-    ZQ_RGBVideoPlayer& cell = addCell();
-    cell.setCamera(d.camera);
-    ASSERT_TRUE(cell.startPlayVideo());
-    ASSERT_TRUE(waitDrawn(cell, 2));
+    ZQ_RGBVideoPlayer* playing = playingCell("CAMERA-246802-CELLB", 2);
+    ASSERT_NE(playing, nullptr);
+    ZQ_RGBVideoPlayer& cell = *playing;
+    Device& d = m_devices.back();
     // Stop the camera's own frames reaching the cell, then hand frames in as its signal would.
     QObject::disconnect(d.camera, &ZQ_Camera::sig_receiveOneVideoFrame, &cell, nullptr);
     QCoreApplication::processEvents();
@@ -316,12 +328,10 @@ TEST_F(CellE2E, FrameChecksAndOneUndrawnFrame)
 // by hand as a new "H_" file; a plan recording is not restarted.
 TEST_F(CellE2E, OutageAndReconnection)
 {
-    Device& d = addDevice("CAMERA-246803-CELLC");
-    ASSERT_NE(d.camera, nullptr);
-    ZQ_RGBVideoPlayer& cell = addCell();
-    cell.setCamera(d.camera);
-    ASSERT_TRUE(cell.startPlayVideo());
-    ASSERT_TRUE(waitDrawn(cell, 5));
+    ZQ_RGBVideoPlayer* playing = playingCell("CAMERA-246803-CELLC", 5);
+    ASSERT_NE(playing, nullptr);
+    ZQ_RGBVideoPlayer& cell = *playing;
+    Device& d = m_devices.back();
     ASSERT_TRUE(cell.startWndRecord(3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(deviceDir(d)).entryList({"H_*.mp4"}).size() == 1; }, 5000));
     ASSERT_TRUE(waitDrawn(cell, 25));
@@ -387,12 +397,10 @@ TEST_F(CellE2E, OutageAndReconnection)
 // Snapshot, record, flips, resolution and the low-disk refusal, each showing what the camera did.
 TEST_F(CellE2E, Buttons)
 {
-    Device& d = addDevice("CAMERA-246804-CELLD");
-    ASSERT_NE(d.camera, nullptr);
-    ZQ_RGBVideoPlayer& cell = addCell();
-    cell.setCamera(d.camera);
-    ASSERT_TRUE(cell.startPlayVideo());
-    ASSERT_TRUE(waitDrawn(cell, 5));
+    ZQ_RGBVideoPlayer* playing = playingCell("CAMERA-246804-CELLD", 5);
+    ASSERT_NE(playing, nullptr);
+    ZQ_RGBVideoPlayer& cell = *playing;
+    Device& d = m_devices.back();
 
     // Snapshots: the device folder made when missing; two in one second are two files.
     QDir(deviceDir(d)).removeRecursively();
@@ -466,6 +474,74 @@ TEST_F(CellE2E, Buttons)
     EXPECT_TRUE(QTest::qWaitFor([&] { return d.log().find("camera_control.cgi?param=0&value=3&") != std::string::npos; },
                                 10000))
         << d.log();
+    cell.stopVideo();
+}
+
+// Every control runs the controller's one pattern: the camera call it makes (the request camsim
+// logs; none for listening, the recorder and the snapshot, which stay on this machine), the
+// parameters asked for again after an accepted setting, and the refresh now and again after its
+// delay. The delays and the asks are the table's, checked against what the cell does.
+TEST_F(CellE2E, EachControlCallsItsCameraAsksAgainAndRefreshes)
+{
+    ZQ_RGBVideoPlayer* playing = playingCell("CAMERA-246810-CELLT", 5);
+    ASSERT_NE(playing, nullptr);
+    ZQ_RGBVideoPlayer& cell = *playing;
+    Device& d = m_devices.back();
+    m_timers.advance(3000);
+
+    using C = ZQ_CellController;
+    QAction entry("720P");
+    struct Row {
+        C::Control control;
+        const char* what;
+        std::function<void()> press;
+        const char* request;  // what camsim logs for the call; null: nothing reaches the device
+        bool asksParams;
+        int refreshMs;  // -1: no refresh
+    };
+    const Row rows[] = {
+        // Listening plays the sound stream that video opened: nothing more reaches the device.
+        {C::Listen, "listen on", [&] { cell.slot_btnAudioClicked(); }, nullptr, false, 3000},
+        {C::Listen, "listen off", [&] { cell.slot_btnAudioClicked(); }, nullptr, false, 3000},
+        {C::Talk, "talk on", [&] { cell.slot_btnTalkClicked(); }, "talk.cgi", false, 3000},
+        {C::Talk, "talk off", [&] { cell.slot_btnTalkClicked(); }, nullptr, false, 3000},
+        {C::HFlip, "horizontal flip", [&] { cell.slot_btnHorFlipClicked(); }, "camera_control.cgi", true, 2000},
+        {C::VFlip, "vertical flip", [&] { cell.slot_btnVFlipClicked(); }, "camera_control.cgi", true, 2000},
+        {C::IRed, "infrared", [&] { cell.slot_btnIredClicked(); }, "camera_control.cgi", true, 2000},
+        {C::Quality, "resolution", [&] { cell.slot_onTriggeredQuality(&entry); }, "camera_control.cgi", true, -1},
+        {C::SetFlip, "set flip", [&] { EXPECT_TRUE(cell.setFlip(0)); }, "camera_control.cgi", true, -1},
+        {C::Record, "record on", [&] { cell.slot_btnRecordClicked(); }, nullptr, false, 2000},
+        {C::Record, "record off", [&] { cell.slot_btnRecordClicked(); }, nullptr, false, 2000},
+        {C::Snap, "snapshot", [&] { cell.slot_btnSnapClicked(); }, nullptr, false, 3000},
+        {C::StopListen, "the page stops listening", [&] { cell.stopWndAudio(); }, nullptr, false, 3000},
+        {C::Play, "play off", [&] { cell.slot_btnPlayVideoClicked(); }, "livestream.cgi", false, 3000},
+        {C::Play, "play on", [&] { cell.slot_btnPlayVideoClicked(); }, "livestream.cgi", false, 3000},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const C::Action& a = C::action(r.control);
+        EXPECT_EQ(a.control, r.control);
+        EXPECT_EQ(a.askParams, r.asksParams);
+        EXPECT_EQ(a.refreshMs, r.refreshMs);
+        const std::string before = d.log();
+        const int calls = r.request ? countIn(before, r.request) : 0;
+        const int asks = countIn(before, "get_camera_params.cgi");
+        const int refreshes = r.refreshMs > 0 ? m_timers.pending(r.refreshMs) : 0;
+        r.press();
+        if (r.refreshMs > 0) {
+            EXPECT_EQ(m_timers.pending(r.refreshMs), refreshes + 1);
+        }
+        if (r.request) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return countIn(d.log(), r.request) > calls; }, 10000)) << d.log();
+        }
+        if (r.asksParams) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return countIn(d.log(), "get_camera_params.cgi") > asks; }, 10000))
+                << d.log();
+        }
+        m_timers.advance(3000);
+    }
+    // The last press started video again: the picture comes back.
+    EXPECT_TRUE(waitDrawn(cell, 3));
     cell.stopVideo();
 }
 
@@ -566,12 +642,10 @@ TEST_F(CellE2E, TalkReplies)
 // (Talk without a microphone is in TalkReplies: this program runs with no sound server.)
 TEST_F(CellE2E, ListenWithoutASoundServer)
 {
-    Device& d = addDevice("CAMERA-246806-CELLF");
-    ASSERT_NE(d.camera, nullptr);
-    ZQ_RGBVideoPlayer& cell = addCell();
-    cell.setCamera(d.camera);
-    ASSERT_TRUE(cell.startPlayVideo());
-    ASSERT_TRUE(waitDrawn(cell, 3));
+    ZQ_RGBVideoPlayer* playing = playingCell("CAMERA-246806-CELLF", 3);
+    ASSERT_NE(playing, nullptr);
+    ZQ_RGBVideoPlayer& cell = *playing;
+    Device& d = m_devices.back();
     cell.slot_btnAudioClicked();
     EXPECT_EQ(m_page.calls.back(), "audio:0");
     // Without a sound output the camera says so and the button follows its state after the refresh.

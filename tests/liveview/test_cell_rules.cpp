@@ -455,3 +455,109 @@ TEST_F(CellRules, BorderColour)
     const QImage selected = m_cell->grab().toImage();
     EXPECT_EQ(selected.pixelColor(0, 40), QColor(Qt::yellow));
 }
+
+// A frame reads nothing of the camera: the video state, the link and the frame rate are what the
+// camera pushed, the kind of device is the record's taken at the bind. The top bar's text is the
+// frame's numbers with those. A pushed stop drops the next frame.
+TEST_F(CellRules, AFrameReadsNothingOfTheCamera)
+{
+    struct Case {
+        bool p2p;
+        const char* text;
+    };
+    const Case cases[] = {{true, "N=1/2,P,FPS:15"}, {false, " FPS:15"}};
+    for (const Case& c : cases) {
+        ZQ_DeviceInfo info = addressInfo("porch");
+        if (c.p2p) {
+            info.did = "CAMERA-135790-PORCH";
+            info.isp2p = 1;
+        }
+        ZQ_Camera camera(info);
+        m_cell->setCamera(&camera);
+        m_cell->resize(480, 300);
+        m_cell->show();
+        const QString id = camera.did();
+        const bool rgb = ZQ_AppManager::Instance()->isAllowRGB();
+        const int kind = rgb ? 3 : 2;
+        const std::string picture(16 * 16 * 3, '\x40');
+        const int length = rgb ? 16 * 16 * 3 : 16 * 16 * 3 / 2;
+        // What the camera pushes when its video starts and its worker counts frames.
+        m_cell->slot_deviceStatusChange(id, CAMERA_STATUS_LIVE_VIDEO, 1, &camera);
+        m_cell->slot_receiveFPSValue(id, kind, 15, &camera);
+
+        const uint64_t reads = camera.stateReads();
+        const int drawn = m_cell->framesDrawn();
+        for (int i = 0; i < 10; ++i) {
+            m_cell->slot_receiveOneVideoFrame(id, kind, picture.data(), length, 16, 16, i * 40, 2, 1, 15, &camera);
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_cell->framesDrawn(), drawn + 10) << c.p2p;
+        EXPECT_EQ(camera.stateReads(), reads) << c.p2p;
+        EXPECT_EQ(m_cell->topBar()->findChild<QLabel*>("label_top_right2")->text(), QString(c.text)) << c.p2p;
+
+        // The camera's stop, pushed: the frames after it are dropped, still without a read.
+        m_cell->slot_deviceStatusChange(id, CAMERA_STATUS_LIVE_VIDEO, 0, &camera);
+        m_cell->slot_receiveOneVideoFrame(id, kind, picture.data(), length, 16, 16, 400, 2, 1, 15, &camera);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_cell->framesDrawn(), drawn + 10) << c.p2p;
+        EXPECT_EQ(camera.stateReads(), reads) << c.p2p;
+        m_cell->setCamera(nullptr);
+    }
+}
+
+// The camera reports a change of its connection status by its status signal and, for a device's
+// report, by message 256 too: the cell takes the status once, whichever comes first (one check of
+// the record icon armed), and the message alone brings the tip. A status the program made (a
+// connect or disconnect, no message) reaches the cell by the signal alone, without a tip.
+TEST_F(CellRules, AStatusChangeReachesTheCellOnce)
+{
+    bind();
+    m_cell->resize(480, 300);
+    m_cell->show();
+    const QString id = m_camera->did();
+    auto signal = [&](int status) {
+        m_cell->slot_deviceStatusChange(id, CAMERA_STATUS_CONNECT, status, m_camera.get());
+    };
+    auto message = [&](int status) { deliver(256, le32(status)); };
+    struct Case {
+        const char* order;
+        int status;
+        bool signalFirst;
+    };
+    const Case cases[] = {{"signal first", 5, true}, {"message first", 8, false}};
+    for (const Case& c : cases) {
+        m_timers.advance(10000);
+        ASSERT_EQ(m_timers.pending(), 0) << c.order;
+        if (c.signalFirst) {
+            signal(c.status);
+            EXPECT_EQ(m_cell->connectStatus(), c.status) << c.order;
+            message(c.status);
+        } else {
+            message(c.status);
+            EXPECT_EQ(m_cell->connectStatus(), c.status) << c.order;
+            signal(c.status);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_cell->connectStatus(), c.status) << c.order;
+        EXPECT_EQ(tipText(*m_cell), ZQ_AppManager::GetDeviceStatusStringByValue(c.status)) << c.order;
+        // One record-icon check and the tip's own close, both after 2000 ms, and the tip's hiding.
+        EXPECT_EQ(m_timers.pending(2000), 2) << c.order;
+        EXPECT_EQ(m_timers.pending(5000), 1) << c.order;
+        EXPECT_EQ(m_timers.pending(), 3) << c.order;
+    }
+
+    // A disconnect the program made: the signal alone, the status taken, no tip.
+    m_timers.advance(10000);
+    m_cell->tip()->hide();
+    signal(CAMERA_CONNECT_FAILED);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_cell->connectStatus(), CAMERA_CONNECT_FAILED);
+    EXPECT_FALSE(m_cell->tip()->isVisible());
+    EXPECT_EQ(m_timers.pending(), 1);
+    EXPECT_FALSE(m_cell->outageRemembered());
+    // Another camera's report changes nothing.
+    ZQ_Camera other(addressInfo("garden"));
+    m_cell->slot_deviceStatusChange(id, CAMERA_STATUS_CONNECT, CAMERA_CONNECT_OK, &other);
+    EXPECT_EQ(m_cell->connectStatus(), CAMERA_CONNECT_FAILED);
+}
