@@ -40,7 +40,10 @@ ZQ_YUVFrameHolder::Result ZQ_YUVFrameHolder::store(const unsigned char* data, in
     }
     Result result = Result::Stored;
     if (shared) {
-        m_buffer = *shared;
+        // A copy moved in, not assigned: the reference to the picture replaced is dropped here,
+        // where it orders this thread's reads of it before the decoder's next write into it (the
+        // library's assignment drops it where the thread checker cannot see the ordering).
+        m_buffer = QByteArray(*shared);
         m_nWidth = w;
         m_nHeight = h;
         return result;
