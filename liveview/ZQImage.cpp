@@ -76,8 +76,14 @@ void ZQImage::showFrame(const QImage& frame)
 void ZQImage::showKept()
 {
     QLabel* label = ui->label_image;
+    // A picture of the label's size covers every pixel of it: while one is shown, nothing under
+    // the label (its own background, the pages and the cell) is painted for each frame.
+    auto show = [label](const QPixmap& pixmap) {
+        label->setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull() && pixmap.size() == label->size());
+        label->setPixmap(pixmap);
+    };
     if (m_image.isNull()) {
-        label->setPixmap(QPixmap());
+        show(QPixmap());
         return;
     }
     const QSize size = label->size();
@@ -85,14 +91,14 @@ void ZQImage::showKept()
     if (ZQ_ScaleRgb888ToRgb32(m_image, size, &scaled)) {
         m_nextScaled = 1 - m_nextScaled;
         // The pixmap shares the scaled picture's pixels (same format): no copy.
-        label->setPixmap(QPixmap::fromImage(scaled));
+        show(QPixmap::fromImage(scaled));
         return;
     }
     if (size.isEmpty()) {
-        label->setPixmap(QPixmap());  // nothing to show it on yet; a resize shows it again
+        show(QPixmap());  // nothing to show it on yet; a resize shows it again
         return;
     }
-    label->setPixmap(QPixmap::fromImage(m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    show(QPixmap::fromImage(m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 bool ZQImage::saveImage(QString path)
