@@ -38,6 +38,7 @@ extern "C" {
 #include "CamsimFleet.h"
 #include "TestSupport.h"
 #include "bench/BenchTiming.h"
+#include "bench/PictureCopies.h"
 #include "camera/ZQ_Camera.h"
 #include "core/utils/ZQ_Utils.h"
 #include "devicesdk_channel/ChannelE2E.h"
@@ -427,6 +428,9 @@ struct CameraOnly {
     std::vector<int> latency;  // camsim's stamp to the frame signal, ms
     long rssBeforeKiB = 0, rssAfterKiB = 0;
     double wakesPerFrame = 0;  // voluntary context switches of all threads per frame delivered
+    picturecopies::Counts copies;  // picture copies while measured (bench/PictureCopies.h)
+    double copiesPerFrame = 0;     // whole-picture copies per frame delivered
+    size_t frames = 0;             // frames delivered while measured, all cameras
 };
 
 // Starts every camera's live video, lets warmupMs pass, measures for seconds, stops the video.
@@ -462,11 +466,13 @@ inline bool measureCameraOnly(const std::vector<std::unique_ptr<ZQ_Camera>>& cam
         const double cpu0 = benchtiming::cpuSeconds();
         const long long switches0 = voluntarySwitches();
         const auto threads0 = threadCpuNs();
+        const picturecopies::Counts copies0 = picturecopies::snapshot();
         QElapsedTimer wall;
         wall.start();
         serveEventsFor(seconds * 1000);
         const double cpu = benchtiming::cpuSeconds() - cpu0;
         const long long switches = voluntarySwitches() - switches0;
+        out->copies = picturecopies::snapshot() - copies0;
         if (getenv("LV_BENCH_THREADS")) {
             const auto threads1 = threadCpuNs();
             for (const auto& t : threads1)
@@ -481,6 +487,8 @@ inline bool measureCameraOnly(const std::vector<std::unique_ptr<ZQ_Camera>>& cam
         out->cpuPerStream = cpu / secs / n;
         out->framesPerSecond = double(sink.frames) / secs / n;
         out->wakesPerFrame = sink.frames > 0 ? double(switches) / double(sink.frames) : 0;
+        out->frames = sink.frames;
+        out->copiesPerFrame = sink.frames > 0 ? out->copies.pictures() / double(sink.frames) : 0;
         out->latency = std::move(sink.latency);
     }
     for (auto& l : links)
@@ -490,10 +498,11 @@ inline bool measureCameraOnly(const std::vector<std::unique_ptr<ZQ_Camera>>& cam
     return ok;
 }
 
-// A clip of a run list: its name ("720p"), file, access units, and the CPU seconds per frame of
-// the bare decode loop over it as fast as it can go.
+// A clip of a run list: its name ("720p"), picture size, file, access units, and the CPU seconds
+// per frame of the bare decode loop over it as fast as it can go.
 struct RunClip {
     std::string name;
+    int width = 0, height = 0;
     std::string file;
     std::vector<std::string> units;
     double tightPerFrame = 0;
@@ -510,7 +519,10 @@ inline bool forEachRun(Rig& rig, const std::string& runs, const std::function<bo
         RunClip clip;
         clip.name = group.substr(0, colon);
         clip.file = rig.file(clip.name + ".h264");
-        if (!makeClip(clip.file, atoi(clip.name.c_str()))) {
+        clip.height = atoi(clip.name.c_str());
+        clip.width = clip.height * 16 / 9;
+        picturecopies::watch(clip.width, clip.height);
+        if (!makeClip(clip.file, clip.height)) {
             fprintf(stderr, "ffmpeg could not make the %s clip\n", clip.name.c_str());
             return false;
         }

@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 #include <QLabel>
 #include <QPixmap>
+#include <QtEndian>
 
 #include <cstdint>
 #include <vector>
@@ -46,13 +47,25 @@ bool ZQ_ScaleRgb888ToRgb32(const QImage& source, const QSize& size, QImage* out)
     std::vector<int> columns(static_cast<size_t>(dw));
     for (int x = 0; x < dw; ++x)
         columns[static_cast<size_t>(x)] = int((int64_t(2 * x + 1) * sw) / (2 * int64_t(dw))) * 3;
+    // A pixel followed by another in its row is read as one 32-bit load (its three bytes and the
+    // next pixel's first); the target columns from `wide` on read the row's last pixel, byte by
+    // byte, so no read passes the end of a row's pixels.
+    const int rowBytes = sw * 3;
+    int wide = dw;
+    while (wide > 0 && columns[static_cast<size_t>(wide - 1)] + 4 > rowBytes)
+        --wide;
     const uchar* src = source.constBits();
     const qsizetype srcStride = source.bytesPerLine();
     for (int y = 0; y < dh; ++y) {
         const int sy = int((int64_t(2 * y + 1) * sh) / (2 * int64_t(dh)));
         const uchar* row = src + sy * srcStride;
         auto* target = reinterpret_cast<QRgb*>(out->scanLine(y));
-        for (int x = 0; x < dw; ++x) {
+        int x = 0;
+        for (; x < wide; ++x) {
+            const quint32 v = qFromLittleEndian<quint32>(row + columns[static_cast<size_t>(x)]);  // r g b .
+            target[x] = 0xff000000u | ((v & 0xffu) << 16) | (v & 0xff00u) | ((v >> 16) & 0xffu);
+        }
+        for (; x < dw; ++x) {
             const uchar* p = row + columns[static_cast<size_t>(x)];
             target[x] = qRgb(p[0], p[1], p[2]);
         }
@@ -76,8 +89,14 @@ void ZQImage::showFrame(const QImage& frame)
 void ZQImage::showKept()
 {
     QLabel* label = ui->label_image;
+    // A picture of the label's size covers every pixel of it: while one is shown, nothing under
+    // the label (its own background, the pages and the cell) is painted for each frame.
+    auto show = [label](const QPixmap& pixmap) {
+        label->setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull() && pixmap.size() == label->size());
+        label->setPixmap(pixmap);
+    };
     if (m_image.isNull()) {
-        label->setPixmap(QPixmap());
+        show(QPixmap());
         return;
     }
     const QSize size = label->size();
@@ -85,14 +104,14 @@ void ZQImage::showKept()
     if (ZQ_ScaleRgb888ToRgb32(m_image, size, &scaled)) {
         m_nextScaled = 1 - m_nextScaled;
         // The pixmap shares the scaled picture's pixels (same format): no copy.
-        label->setPixmap(QPixmap::fromImage(scaled));
+        show(QPixmap::fromImage(scaled));
         return;
     }
     if (size.isEmpty()) {
-        label->setPixmap(QPixmap());  // nothing to show it on yet; a resize shows it again
+        show(QPixmap());  // nothing to show it on yet; a resize shows it again
         return;
     }
-    label->setPixmap(QPixmap::fromImage(m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    show(QPixmap::fromImage(m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 bool ZQImage::saveImage(QString path)

@@ -150,7 +150,8 @@ void ZQ_OpenglWidget::initializeGLForMac()
                            .arg(format.profile() == QSurfaceFormat::CoreProfile ? " core" : ""));
     }
 
-    glEnable(GL_DEPTH_TEST);
+    // One opaque quad per paint: no depth test (a software renderer would test every pixel).
+    glDisable(GL_DEPTH_TEST);
 
     m_pVShader = new QOpenGLShader(QOpenGLShader::Vertex, this);
     const bool vOk = m_pVShader->compileSourceCode(kVertexShader);
@@ -195,7 +196,10 @@ void ZQ_OpenglWidget::initializeGLForMac()
                               reinterpret_cast<const void*>(2 * sizeof(float)));
     }
 
+    // New textures (a new context): the next paint uploads the frame whole.
     glGenTextures(3, m_textures);
+    m_nTextureWidth = m_nTextureHeight = 0;
+    m_bUploaded = false;
     for (GLuint texture : m_textures) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -219,7 +223,17 @@ void ZQ_OpenglWidget::paintGL()
 {
     bool drew = false;
     if (m_bShow && !m_bCannotDraw) {
-        drew = m_frame.withFrame([this](const unsigned char* data, int w, int h) { paintGLForMac(data, w, h); });
+        uint64_t serial = 0;
+        drew = m_frame.withFrame(
+            [this, &serial](const unsigned char* data, int w, int h) {
+                // A repaint without a new frame (a resize, an expose, a grab) draws the textures
+                // already uploaded.
+                const bool upload = !m_bUploaded || serial != m_nUploadedSerial;
+                paintGLForMac(upload ? data : nullptr, w, h);
+                m_bUploaded = true;
+                m_nUploadedSerial = serial;
+            },
+            &serial);
     }
     if (drew) {
         m_bSurfaceFresh = false;
@@ -227,30 +241,46 @@ void ZQ_OpenglWidget::paintGL()
     } else if (m_bSurfaceFresh) {
         // Nothing drawn on this surface yet: black rather than whatever the new buffer holds.
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         m_bSurfaceFresh = false;
     }
 }
 
-void ZQ_OpenglWidget::paintGLForMac(const unsigned char* data, int w, int h)
+void ZQ_OpenglWidget::uploadPlanes(const unsigned char* data, int w, int h)
 {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    m_pProgram->bind();
-    context()->extraFunctions()->glBindVertexArray(m_vao);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-
     const int cw = w / 2;
     const int ch = h / 2;
     const size_t offsets[3] = {0, size_t(w) * h, (size_t(w) * h * 5) / 4};
     const int widths[3] = {w, cw, cw};
     const int heights[3] = {h, ch, ch};
+    // The textures keep their storage while the frame size stays: each frame is written into it,
+    // not into storage made anew.
+    const bool sameSize = w == m_nTextureWidth && h == m_nTextureHeight;
     for (int plane = 0; plane < 3; ++plane) {
         glActiveTexture(GLenum(GL_TEXTURE0 + plane));
         glBindTexture(GL_TEXTURE_2D, m_textures[plane]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, widths[plane], heights[plane], 0, GL_RED, GL_UNSIGNED_BYTE,
-                     data + offsets[plane]);
+        if (sameSize)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, widths[plane], heights[plane], GL_RED, GL_UNSIGNED_BYTE,
+                            data + offsets[plane]);
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, widths[plane], heights[plane], 0, GL_RED, GL_UNSIGNED_BYTE,
+                         data + offsets[plane]);
+    }
+    m_nTextureWidth = w;
+    m_nTextureHeight = h;
+}
+
+void ZQ_OpenglWidget::paintGLForMac(const unsigned char* data, int w, int h)
+{
+    // The quad covers the whole viewport with opaque pixels: nothing to clear, nothing to test.
+    m_pProgram->bind();
+    context()->extraFunctions()->glBindVertexArray(m_vao);
+    if (data != nullptr)
+        uploadPlanes(data, w, h);
+    for (int plane = 0; plane < 3; ++plane) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + plane));
+        glBindTexture(GL_TEXTURE_2D, m_textures[plane]);
         glUniform1i(m_uniforms[plane], plane);
     }
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

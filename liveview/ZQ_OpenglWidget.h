@@ -16,8 +16,9 @@ class QOpenGLShaderProgram;
 // "No Error" for anything else.
 const char* getGLErrorInfo(int code);
 
-// Draws planar YUV 4:2:0 frames with the graphics card: keeps a private copy of the newest frame,
-// uploads its three planes as single-channel textures on every repaint and converts them to RGB in
+// Draws planar YUV 4:2:0 frames with the graphics card: keeps the newest frame (a private copy, or
+// the sender's shared buffer by reference), uploads its three planes once per frame into
+// single-channel textures that keep their storage while the size stays, and converts them to RGB in
 // a fragment shader (GLSL 4.10 on the application's default OpenGL 4.1 core surface). The picture is
 // stretched to the widget, first row at the top. Snapshots and images are converted on the processor
 // by the media library, so their colours follow that conversion rather than the shader's.
@@ -66,7 +67,9 @@ protected:
 
 private:
     void initializeGLForMac();
+    // Draws the textures, first uploading the frame into them when data is not null.
     void paintGLForMac(const unsigned char* data, int w, int h);
+    void uploadPlanes(const unsigned char* data, int w, int h);
     void markCannotDraw(const QString& why);
 
     ZQ_YUVFrameHolder m_frame;
@@ -80,6 +83,10 @@ private:
     QOpenGLShader* m_pFShader = nullptr;
     QOpenGLShaderProgram* m_pProgram = nullptr;  // owned
     unsigned m_textures[3] = {0, 0, 0};          // Y, U, V
+    int m_nTextureWidth = 0;                     // frame size the textures hold (0: none yet)
+    int m_nTextureHeight = 0;
+    bool m_bUploaded = false;                    // the textures hold the frame of m_nUploadedSerial
+    uint64_t m_nUploadedSerial = 0;
     int m_uniforms[3] = {-1, -1, -1};            // tex_y, tex_u, tex_v
     unsigned m_vao = 0;
     unsigned m_vbo = 0;

@@ -27,6 +27,7 @@ ZQ_YUVFrameHolder::Result ZQ_YUVFrameHolder::store(const unsigned char* data, in
         m_buffer = QByteArray();
         m_nWidth = w;
         m_nHeight = h;
+        ++m_nSerial;
         return Result::Released;
     }
     const int64_t need = frameBytes(w, h);
@@ -39,6 +40,7 @@ ZQ_YUVFrameHolder::Result ZQ_YUVFrameHolder::store(const unsigned char* data, in
         return Result::Dropped;
     }
     Result result = Result::Stored;
+    ++m_nSerial;
     if (shared) {
         // A copy moved in, not assigned: the reference to the picture replaced is dropped here,
         // where it orders this thread's reads of it before the decoder's next write into it (the
@@ -104,6 +106,7 @@ void ZQ_YUVFrameHolder::release()
 {
     QMutexLocker lock(&m_mutex);
     m_buffer = QByteArray();
+    ++m_nSerial;
 }
 
 bool ZQ_YUVFrameHolder::hasFrame() const

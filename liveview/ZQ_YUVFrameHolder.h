@@ -70,6 +70,18 @@ public:
         f(reinterpret_cast<const unsigned char*>(m_buffer.constData()), m_nWidth, m_nHeight);
         return true;
     }
+    // As withFrame, also giving the frame's serial number in *serial (when a frame is held): it
+    // changes with every frame taken and every release, so a view can tell a frame it already has.
+    template <class F>
+    bool withFrame(F&& f, uint64_t* serial) const
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_buffer.isEmpty() || m_nWidth <= 0 || m_nHeight <= 0)
+            return false;
+        *serial = m_nSerial;
+        f(reinterpret_cast<const unsigned char*>(m_buffer.constData()), m_nWidth, m_nHeight);
+        return true;
+    }
 
     // The frame as an RGB888 image that owns its pixels, converted by the media library outside the
     // lock; a null image without a frame or when the conversion fails.
@@ -87,6 +99,7 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     unsigned m_nDrops = 0;
+    uint64_t m_nSerial = 0;  // counts frames taken and releases
 };
 
 // Converts a whole I420 frame of w x h with the media library into an RGB888 image that owns its

@@ -5,6 +5,8 @@
 //    decode loops (one thread each, send/receive) of the same clip at the same 25 fps, on the
 //    same cores; and the bare loop as fast as it can go, with the ratio to that;
 //  - thread wake-ups (voluntary context switches of all threads) per frame delivered;
+//  - copies of a picture per frame delivered, counted at memcpy (bench/PictureCopies.h): whole
+//    pictures, a plane its share; beside them the other large copies in KiB per frame;
 //  - latency from camsim stamping a frame (its wall clock, the frame head's time stamp) to the
 //    YUV frame signal reaching its receiver: p50 and p99;
 //  - resident memory added per camera while streaming.
@@ -44,9 +46,11 @@ bool runOnce(streamrig::Rig& rig, const streamrig::RunClip& clip, int streams, i
     streamrig::CameraOnly m;
     if (!streamrig::measureCameraOnly(rig.cameras(), 3000, seconds, &m))
         return false;
-    printf("%-6s %7d | %8.1f | %7.2f | %7.2f | %6.2f | %7.2f | %6.2f | %7.1f | %6d | %6d | %7.1f | %s\n",
+    const double frames = double(m.frames);
+    printf("%-6s %7d | %8.1f | %7.2f | %7.2f | %6.2f | %7.2f | %6.2f | %7.1f | %6.2f %7.1f | %6d | %6d | %7.1f | %s\n",
            clip.name.c_str(), streams, m.framesPerSecond, 100.0 * m.cpuPerStream, 100.0 * floor,
-           m.cpuPerStream / floor, 100.0 * tight, m.cpuPerStream / tight, m.wakesPerFrame,
+           m.cpuPerStream / floor, 100.0 * tight, m.cpuPerStream / tight, m.wakesPerFrame, m.copiesPerFrame,
+           frames > 0 ? double(m.copies.otherBytes) / 1024.0 / frames : 0.0,
            percentile(m.latency, 0.5), percentile(m.latency, 0.99),
            double(std::max(m.rssBeforeKiB, m.rssAfterKiB) - rss0) / 1024.0 / streams, streamrig::loadAverage().c_str());
     fflush(stdout);
@@ -81,9 +85,9 @@ int main(int argc, char** argv)
            seconds);
     printf("One hand-over between two threads costs %.1f us of CPU here\n", streamrig::handOverMicroseconds());
     printf("CPU in %% of one core per stream; floor: bare decode at 25 fps, N loops; tight: bare decode back to back\n");
-    printf("%-6s %7s | %8s | %7s | %7s | %6s | %7s | %6s | %7s | %6s | %6s | %7s | %s\n", "clip", "streams",
-           "frames/s", "CPU %", "floor %", "ratio", "tight %", "ratio", "wakes/f", "p50 ms", "p99 ms", "MiB/cam",
-           "load");
+    printf("%-6s %7s | %8s | %7s | %7s | %6s | %7s | %6s | %7s | %6s %7s | %6s | %6s | %7s | %s\n", "clip",
+           "streams", "frames/s", "CPU %", "floor %", "ratio", "tight %", "ratio", "wakes/f", "copy/f", "KiB/f",
+           "p50 ms", "p99 ms", "MiB/cam", "load");
     const bool ok = streamrig::forEachRun(
         rig, runs, [&](const streamrig::RunClip& clip, int n) { return runOnce(rig, clip, n, seconds); });
     rig.stop();

@@ -12,7 +12,12 @@
 //    signals received, nothing drawn; same display mode, so the same conversions) and a bare
 //    libavcodec decode loop of the same clip, as ratios;
 //  - resident memory per stream (grid running, against before it started) and its growth over the
-//    measured time (sampled every 5 s; --trace prints the samples).
+//    measured time (sampled every 5 s; --trace prints the samples);
+//  - the user-interface thread's CPU per frame drawn (all cells), thread wake-ups (voluntary
+//    context switches of all threads) per frame delivered, the window's repaints per second, and
+//    copies of a picture per frame delivered, counted at memcpy (bench/PictureCopies.h: whole
+//    pictures, a plane its share; beside them the other large copies, such as the window's, in KiB
+//    per frame).
 // Beside them: frames the cameras dropped (their frame signals eight behind the user-interface
 // thread), and the share of the measured time that thread spent runnable but waiting for a
 // processor (on a crowded machine that, not the program, sets the latency).
@@ -96,7 +101,7 @@ public:
     {
         m_measuring = on;
         if (on) {
-            m_delivered = m_shown = 0;
+            m_delivered = m_shown = m_repaints = 0;
             m_latencyUs.clear();
         }
     }
@@ -126,6 +131,8 @@ public:
         if (m_window == nullptr || (receiver != m_window && receiver != m_window->windowHandle()))
             return;
         const qint64 now = nowNs();
+        if (m_measuring)
+            ++m_repaints;
         for (auto& [obj, c] : m_cells) {
             if (c.pendingCam < 0)
                 continue;
@@ -143,6 +150,7 @@ public:
 
     size_t delivered() const { return m_delivered; }
     size_t shown() const { return m_shown; }
+    size_t repaints() const { return m_repaints; }
     const std::vector<int>& latencyUs() const { return m_latencyUs; }
 
 private:
@@ -164,7 +172,7 @@ private:
     QWidget* m_window = nullptr;
     std::vector<QMetaObject::Connection> m_links;
     bool m_measuring = false;
-    size_t m_delivered = 0, m_shown = 0;
+    size_t m_delivered = 0, m_shown = 0, m_repaints = 0;
     std::vector<int> m_latencyUs;
 };
 
@@ -195,6 +203,11 @@ struct GridFigures {
     double mibPerStream = 0, growthMib = 0;
     int dropped = 0;
     double uiWaitShare = 0;  // of the measured time, the user-interface thread waited for a processor
+    double uiUsPerDrawn = 0;  // CPU of the user-interface thread per frame drawn, microseconds
+    double wakesPerFrame = 0;  // voluntary context switches of all threads per frame delivered
+    double repaintsPerSecond = 0;  // of the window
+    double copiesPerFrame = 0;  // whole-picture copies per frame delivered
+    double otherKiBPerFrame = 0;  // other large copies per frame delivered
     std::vector<long> rssSamples;
 };
 
@@ -240,11 +253,17 @@ bool measureGrid(BenchApplication& app, const std::vector<ZQ_Camera*>& cams, boo
         out->rssSamples.push_back(rssKiB());
         sampler.start(5000);
         const double cpu0 = cpuSeconds();
+        const double ui0 = streamrig::threadCpuSeconds();
         const long long wait0 = streamrig::runQueueWaitNs();
+        const long long switches0 = streamrig::voluntarySwitches();
+        const picturecopies::Counts copies0 = picturecopies::snapshot();
         QElapsedTimer wallClock;
         wallClock.start();
         serveEventsFor(seconds * 1000);
         const double cpu = cpuSeconds() - cpu0;
+        const double ui = streamrig::threadCpuSeconds() - ui0;
+        const long long switches = streamrig::voluntarySwitches() - switches0;
+        const picturecopies::Counts copies = picturecopies::snapshot() - copies0;
         const double secs = wallClock.elapsed() / 1000.0;
         out->uiWaitShare = double(streamrig::runQueueWaitNs() - wait0) / 1e9 / secs;
         sampler.stop();
@@ -258,6 +277,12 @@ bool measureGrid(BenchApplication& app, const std::vector<ZQ_Camera*>& cams, boo
         out->deliveredPerCell = double(tracker.delivered()) / secs / n;
         out->drawnPerCell = double(drawn) / secs / n;
         out->shownShare = tracker.delivered() ? double(tracker.shown()) / double(tracker.delivered()) : 0;
+        const double delivered = double(tracker.delivered());
+        out->uiUsPerDrawn = drawn > 0 ? 1e6 * ui / drawn : 0;
+        out->wakesPerFrame = delivered > 0 ? double(switches) / delivered : 0;
+        out->repaintsPerSecond = double(tracker.repaints()) / secs;
+        out->copiesPerFrame = delivered > 0 ? copies.pictures() / delivered : 0;
+        out->otherKiBPerFrame = delivered > 0 ? double(copies.otherBytes) / 1024.0 / delivered : 0;
         out->p50Ms = percentile(tracker.latencyUs(), 0.5) / 1000.0;
         out->p99Ms = percentile(tracker.latencyUs(), 0.99) / 1000.0;
         out->mibPerStream = double(out->rssSamples.back() - rss0) / 1024.0 / n;
@@ -340,10 +365,14 @@ int main(int argc, char** argv)
     printf("shown: delivered frames that reached the screen; latency: frame signal (worker) to the flush or "
            "swap showing it; CPU %% of one core per stream: grid, camera model alone, bare decode; drop: frames the cameras dropped "
            "(their signals eight behind); camfs: frames per second per camera alone; uiwait: share of the time the "
-           "user-interface thread waited for a processor\n");
-    printf("%-6s %-6s %3s | %6s %6s %6s | %6s %6s | %6s %6s %6s | %6s %6s | %7s %7s | %5s %5s %6s | %s\n", "mode", "clip",
-           "N", "deliv", "drawn", "shown", "p50ms", "p99ms", "grid%", "cam%", "bare%", "g/cam", "g/bare",
-           "MiB/st", "growMiB", "drop", "camfs", "uiwait", "load");
+           "user-interface thread waited for a processor; ui us/f: its CPU per frame drawn; wakes/f: thread "
+           "wake-ups per frame delivered; rep/s: the window's repaints; copy/f: picture copies per frame delivered, "
+           "KiB/f: other large copies\n");
+    printf("%-6s %-6s %3s | %6s %6s %6s | %6s %6s | %6s %6s %6s | %6s %6s | %7s %7s | %5s %5s %6s | %7s %7s %6s "
+           "%6s %7s | %s\n",
+           "mode", "clip", "N", "deliv", "drawn", "shown", "p50ms", "p99ms", "grid%", "cam%", "bare%", "g/cam",
+           "g/bare", "MiB/st", "growMiB", "drop", "camfs", "uiwait", "ui us/f", "wakes/f", "rep/s", "copy/f", "KiB/f",
+           "load");
     const bool ok = streamrig::forEachRun(rig, runs, [&](const streamrig::RunClip& clip, int n) {
         if (!rig.startCameras(clip.file, n))
             return false;
@@ -361,11 +390,12 @@ int main(int argc, char** argv)
                 || !measureGrid(app, cams, image, warmupMs, seconds, &grid))
                 return false;
             printf("%-6s %-6s %3d | %6.1f %6.1f %5.1f%% | %6.1f %6.1f | %6.1f %6.1f %6.1f | %6.2f %6.2f | %7.1f "
-                   "%7.1f | %5d %5.1f %5.0f%% | %s\n",
+                   "%7.1f | %5d %5.1f %5.0f%% | %7.0f %7.2f %6.0f %6.2f %7.1f | %s\n",
                    mode.c_str(), clip.name.c_str(), n, grid.deliveredPerCell, grid.drawnPerCell, 100.0 * grid.shownShare,
                    grid.p50Ms, grid.p99Ms, 100.0 * grid.cpuPerStream, 100.0 * alone.cpuPerStream, 100.0 * bare,
                    grid.cpuPerStream / alone.cpuPerStream, grid.cpuPerStream / bare, grid.mibPerStream,
-                   grid.growthMib, grid.dropped, alone.framesPerSecond, 100.0 * grid.uiWaitShare,
+                   grid.growthMib, grid.dropped, alone.framesPerSecond, 100.0 * grid.uiWaitShare, grid.uiUsPerDrawn,
+                   grid.wakesPerFrame, grid.repaintsPerSecond, grid.copiesPerFrame, grid.otherKiBPerFrame,
                    streamrig::loadAverage().c_str());
             if (trace) {
                 printf("    resident MiB every 5 s:");

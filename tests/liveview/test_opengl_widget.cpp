@@ -192,6 +192,31 @@ TEST(OpenglWidget, BlackBeforeTheFirstFrameAndAfterAResize)
     EXPECT_TRUE(isBlack(shot));
 }
 
+// Each frame is uploaded once into textures that keep their storage while the size stays; a
+// repaint without a new frame (a grab, a resize that makes a new surface) draws what they hold.
+TEST(OpenglWidget, RepaintsWithoutANewFrameDrawTheFrameHeld)
+{
+    LV_NEED_GL();
+    ZQ_OpenglWidget w;
+    ASSERT_TRUE(showExposed(w, 64, 48));
+    const Yuv a = gradient(64, 48), b = solidYuv(64, 48, 145, 54, 34), c = gradient(40, 30);
+    w.OnReadDataYUV(a.bytes.data(), qint64(a.bytes.size()), 64, 48);
+    expectPicture(w, a, 3, "first frame");
+    expectPicture(w, a, 3, "repainted without a new frame");
+    w.resize(96, 60);
+    QCoreApplication::processEvents();
+    expectPicture(w, a, 3, "after a resize");
+    w.OnReadDataYUV(b.bytes.data(), qint64(b.bytes.size()), 64, 48);
+    expectPicture(w, b, 3, "next frame of the same size");
+    w.OnReadDataYUV(c.bytes.data(), qint64(c.bytes.size()), 40, 30);
+    expectPicture(w, c, 3, "smaller frame");
+    w.OnReadDataYUV(a.bytes.data(), qint64(a.bytes.size()), 64, 48);
+    expectPicture(w, a, 3, "larger frame again");
+    w.resize(50, 40);
+    QCoreApplication::processEvents();
+    expectPicture(w, a, 3, "after a second resize");
+}
+
 TEST(OpenglWidget, ShowFalseStopsDrawingAndShowTrueDrawsTheNext)
 {
     LV_NEED_GL();

@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <map>
+
 #include "LiveviewTestEnv.h"
 #include "TestSupport.h"
 #include "YuvTestUtil.h"
@@ -28,6 +30,18 @@ QImage solidImage(int w, int h, QColor c)
     img.fill(c);
     return img;
 }
+
+// Counts the paint events of the widgets it is installed on.
+class PaintCounter : public QObject {
+public:
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -147,6 +161,41 @@ TEST(VideoArea, PageTypesDropFramesForTheOtherPage)
     area.ShowPageType(-1);
     EXPECT_EQ(area.pageType(), 1);
     EXPECT_EQ(area.currentIndex(), 1);
+}
+
+// A wall shows up to 36 image pages 25 times a second: a frame repaints its picture alone. While
+// a picture of the label's size is shown the label is opaque, so the pages under it and the video
+// area are not painted again for each frame; without a picture the label paints its background.
+TEST(VideoArea, AFrameOnTheImagePageRepaintsThePictureAlone)
+{
+    ZQVideoWidget area;
+    area.ShowPageType(0);
+    area.resize(320, 180);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QLabel* label = area.imagePage()->imageLabel();
+    QWidget* under[] = {&area, area.findChild<QStackedWidget*>("stackedWidget"), area.findChild<QWidget*>("page_rgb"),
+                        area.imagePage()};
+    PaintCounter counter;
+    label->installEventFilter(&counter);
+    for (QWidget* w : under) {
+        ASSERT_NE(w, nullptr);
+        w->installEventFilter(&counter);
+    }
+    area.ShowFrame(solidImage(64, 36, Qt::red));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints[label] > 0; }, 5000));
+    EXPECT_TRUE(label->testAttribute(Qt::WA_OpaquePaintEvent));
+    for (const QColor c : {QColor(Qt::blue), QColor(Qt::green), QColor(Qt::yellow)}) {
+        counter.paints.clear();
+        area.ShowFrame(solidImage(64, 36, c));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints[label] > 0; }, 5000));
+        for (QWidget* w : under)
+            EXPECT_EQ(counter.paints[w], 0) << w->objectName().toStdString() << " painted for a frame";
+        EXPECT_EQ(area.grab().toImage().pixelColor(160, 90), c);
+    }
+    area.ShowFrame(QImage());  // no picture: the label's own black background shows
+    EXPECT_FALSE(label->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(area.grab().toImage().pixelColor(160, 90), QColor(Qt::black));
 }
 
 TEST(VideoArea, SnapshotsPerPage)
