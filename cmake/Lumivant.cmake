@@ -166,3 +166,13 @@ function(lv_add_widget_test name)
     target_compile_definitions(${name} PRIVATE LV_LRELEASE="${LV_LRELEASE}"
         LV_ENGLISH_TS="${CMAKE_SOURCE_DIR}/resources/language/language_english.ts")
 endfunction()
+
+# Under ThreadSanitizer the named tests read the suppressions file `supp`, which leaves out reports
+# inside libraries built without the sanitizer (Qt's, xcb's, Mesa's, PulseAudio's own hand-overs).
+function(lv_tsan_suppressions supp)
+    if(LV_TSAN)
+        foreach(t IN LISTS ARGN)
+            set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "TSAN_OPTIONS=suppressions=${supp}")
+        endforeach()
+    endif()
+endfunction()

@@ -704,6 +704,17 @@ TEST(Replies, PendingSetsAndResults)
     EXPECT_EQ(z.out.requests[0], "reboot.cgi?");
 }
 
+// A camera set (message 291) waiting for `requests` answers.
+vxrep::PendingSet cameraSet(int requests)
+{
+    vxrep::PendingSet p{};
+    p.answerCommand = 0x6012;
+    p.msgId = 291;
+    p.remaining = requests;
+    p.deadlineMs = 100000;
+    return p;
+}
+
 // A set is noted before its requests are queued; the ones that could not be are taken out again.
 TEST(Replies, RequestsThatWereNotQueued)
 {
@@ -722,12 +733,7 @@ TEST(Replies, RequestsThatWereNotQueued)
     for (const Case& x : cases) {
         SCOPED_TRACE(x.what);
         Conv k(0x4D01);
-        vxrep::PendingSet p{};
-        p.answerCommand = 0x6012;
-        p.msgId = 291;
-        p.remaining = x.requests;
-        p.deadlineMs = 100000;
-        const uint64_t id = vxrep::AddPending(k.st, p);
+        const uint64_t id = vxrep::AddPending(k.st, cameraSet(x.requests));
         for (int i = 0; i < x.answeredFirst; ++i)
             EXPECT_EQ(k.ids(0x6012, "result=-1;\r\n"), "");
         vxrep::DropUnsent(k.st, id, x.unsent, x.requests - x.unsent);
@@ -743,13 +749,8 @@ TEST(Replies, RequestsThatWereNotQueued)
     }
     // The ids of two sets differ: taking requests out of one leaves the other whole.
     Conv k(0x4D01);
-    vxrep::PendingSet p{};
-    p.answerCommand = 0x6012;
-    p.msgId = 291;
-    p.remaining = 1;
-    p.deadlineMs = 100000;
-    const uint64_t first = vxrep::AddPending(k.st, p);
-    const uint64_t second = vxrep::AddPending(k.st, p);
+    const uint64_t first = vxrep::AddPending(k.st, cameraSet(1));
+    const uint64_t second = vxrep::AddPending(k.st, cameraSet(1));
     EXPECT_NE(first, second);
     vxrep::DropUnsent(k.st, second, 1, 0);
     ASSERT_EQ(k.st.pending.size(), 1u);
