@@ -2,20 +2,42 @@
 
 #include <QMutexLocker>
 #include <QLabel>
+#include <QLayout>
+#include <QPainter>
 #include <QPixmap>
 #include <QtEndian>
 
 #include <cstdint>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <vector>
 
 #include "ui_ZQImage.h"
 
+ZQ_PictureLabel::ZQ_PictureLabel(QWidget* parent) : QLabel(parent) {}
+
+void ZQ_PictureLabel::paintEvent(QPaintEvent* event)
+{
+    const QPixmap picture = pixmap(Qt::ReturnByValue);
+    if (picture.isNull() || !text().isEmpty() || picture.size() != size() * picture.devicePixelRatio()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+}
+
 ZQImage::ZQImage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ZQImage>())
 {
     ui->setupUi(this);
-    // The label follows the page's size; a pixmap must never make it (and the cell) grow.
+    // The label covers the page, placed by hand at each resize with a fixed size: a new pixmap
+    // then asks no layout to run again (a setPixmap with every frame would), and a pixmap never
+    // makes the label (and the cell) grow.
+    layout()->removeWidget(ui->label_image);
     ui->label_image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    ui->label_image->setMinimumSize(0, 0);
+    ui->label_image->setGeometry(rect());
+    ui->label_image->setFixedSize(size());
 }
 
 ZQImage::~ZQImage() = default;
@@ -31,6 +53,47 @@ QLabel* ZQImage::imageLabel() const
     return ui->label_image;
 }
 
+namespace {
+
+constexpr int kPrefetchRows = 3;
+
+// One target row's run of pixels [0, n) whose sources are followed by another pixel in their row,
+// each read as one 32-bit load (r g b and the next pixel's first byte).
+void scaleRowScalar(const uchar* row, const int* columns, int n, QRgb* target)
+{
+    for (int x = 0; x < n; ++x) {
+        const quint32 v = qFromLittleEndian<quint32>(row + columns[x]);  // r g b .
+        target[x] = 0xff000000u | ((v & 0xffu) << 16) | (v & 0xff00u) | ((v >> 16) & 0xffu);
+    }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define LV_SCALE_AVX2 1
+// The same, eight pixels at a time: one gather of eight 32-bit loads, one byte shuffle per lane.
+__attribute__((target("avx2"))) void scaleRowAvx2(const uchar* row, const int* columns, int n, QRgb* target)
+{
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, -1, 6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1, 2, 1, 0, -1, 6,
+                                           5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1);
+    const __m256i alpha = _mm256_set1_epi32(int(0xff000000u));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i offsets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + x));
+        const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row), offsets, 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x),
+                            _mm256_or_si256(_mm256_shuffle_epi8(v, order), alpha));
+    }
+    scaleRowScalar(row, columns + x, n - x, target + x);
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+}  // namespace
+
 bool ZQ_ScaleRgb888ToRgb32(const QImage& source, const QSize& size, QImage* out)
 {
     if (source.isNull() || source.format() != QImage::Format_RGB888 || size.isEmpty())
@@ -43,7 +106,8 @@ bool ZQ_ScaleRgb888ToRgb32(const QImage& source, const QSize& size, QImage* out)
         *out = QImage(size, QImage::Format_RGB32);
     if (out->isNull())
         return false;  // no memory for it
-    // Source column of each target column, the centre of the target pixel mapped back.
+    // Byte offset of the source pixel of each target column, the centre of the target pixel
+    // mapped back.
     std::vector<int> columns(static_cast<size_t>(dw));
     for (int x = 0; x < dw; ++x)
         columns[static_cast<size_t>(x)] = int((int64_t(2 * x + 1) * sw) / (2 * int64_t(dw))) * 3;
@@ -54,18 +118,30 @@ bool ZQ_ScaleRgb888ToRgb32(const QImage& source, const QSize& size, QImage* out)
     int wide = dw;
     while (wide > 0 && columns[static_cast<size_t>(wide - 1)] + 4 > rowBytes)
         --wide;
+    auto scaleRow = scaleRowScalar;
+#ifdef LV_SCALE_AVX2
+    if (hasAvx2())
+        scaleRow = scaleRowAvx2;
+#endif
     const uchar* src = source.constBits();
     const qsizetype srcStride = source.bytesPerLine();
+    uchar* dst = out->bits();
+    const qsizetype dstStride = out->bytesPerLine();
+    auto sourceRow = [&](int y) { return int((int64_t(2 * y + 1) * sh) / (2 * int64_t(dh))); };
     for (int y = 0; y < dh; ++y) {
-        const int sy = int((int64_t(2 * y + 1) * sh) / (2 * int64_t(dh)));
-        const uchar* row = src + sy * srcStride;
-        auto* target = reinterpret_cast<QRgb*>(out->scanLine(y));
-        int x = 0;
-        for (; x < wide; ++x) {
-            const quint32 v = qFromLittleEndian<quint32>(row + columns[static_cast<size_t>(x)]);  // r g b .
-            target[x] = 0xff000000u | ((v & 0xffu) << 16) | (v & 0xff00u) | ((v >> 16) & 0xffu);
+        const uchar* row = src + sourceRow(y) * srcStride;
+#if defined(__GNUC__) || defined(__clang__)
+        // A frame comes from the camera's worker, cold for this thread: the rows a few target rows
+        // ahead are asked for now, so reading a row does not wait for memory.
+        if (y + kPrefetchRows < dh) {
+            const uchar* ahead = src + sourceRow(y + kPrefetchRows) * srcStride;
+            for (int b = 0; b < rowBytes; b += 64)
+                __builtin_prefetch(ahead + b);
         }
-        for (; x < dw; ++x) {
+#endif
+        auto* target = reinterpret_cast<QRgb*>(dst + y * dstStride);
+        scaleRow(row, columns.data(), wide, target);
+        for (int x = wide; x < dw; ++x) {
             const uchar* p = row + columns[static_cast<size_t>(x)];
             target[x] = qRgb(p[0], p[1], p[2]);
         }
@@ -124,6 +200,8 @@ bool ZQImage::saveImage(QString path)
 
 void ZQImage::resizeEvent(QResizeEvent* event)
 {
+    ui->label_image->setFixedSize(size());
+    ui->label_image->move(0, 0);
     {
         QMutexLocker lock(&m_mutex);
         showKept();

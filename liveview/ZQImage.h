@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QMutex>
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,17 @@
 namespace Ui {
 class ZQImage;
 }
+
+// The label an image page shows its pictures on. While it shows a picture of exactly its size and
+// no text, a repaint copies the picture and nothing else (no frame, no style sheet).
+class ZQ_PictureLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ZQ_PictureLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // The image page of a video area (and of the SD-card player): shows RGB24 and JPEG pictures as a
 // pixmap stretched to its label, fast (nearest-pixel) scaling, and keeps the last picture so it can

@@ -9,6 +9,7 @@
 #include "camera/ZQ_Camera.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core/database/ZQ_DBManager.h"
+#include "liveview/ZQ_DrawTick.h"
 #include "liveview/ZQ_GridLayout.h"
 #include "liveview/ZQ_LivePageRules.h"
 #include "liveview/ZQ_RGBVideoPlayer.h"
@@ -30,10 +31,12 @@ ZQ_MutiVideoWnd::ZQ_MutiVideoWnd(QWidget* parent) : CCustomizedWidget(parent)
     m_planTimer->setInterval(kPlanCheckMs);
     connect(m_planTimer, &QTimer::timeout, this, &ZQ_MutiVideoWnd::slot_checkPlanRecord);
     m_planTimer->start();
+    m_drawTick = new ZQ_DrawTick(ZQ_DrawTick::kWallIntervalMs, this);
 
     for (int i = 0; i < kCellCount; ++i) {
         auto* cell = new ZQ_RGBVideoPlayer(i, this);
         m_cells[i] = cell;
+        cell->setDrawTick(m_drawTick);
         connect(cell, &ZQ_RGBVideoPlayer::sig_doubleClicked, this, &ZQ_MutiVideoWnd::slot_doubleClickedItem);
         connect(cell, &ZQ_RGBVideoPlayer::sig_mousePressed, this, &ZQ_MutiVideoWnd::slot_mousePressedItem);
         connect(cell, &ZQ_RGBVideoPlayer::sig_mouseReleased, this, &ZQ_MutiVideoWnd::slot_mouseReleasedItem);

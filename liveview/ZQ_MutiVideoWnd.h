@@ -133,4 +133,5 @@ private:
     // The camera each cell started last and when; forgotten once the camera reports it running.
     mutable std::array<ZQ_Camera*, kCellCount> m_startedCamera{};
     std::array<QElapsedTimer, kCellCount> m_startedAt;
+    class ZQ_DrawTick* m_drawTick = nullptr;  // the cells draw their frames together at its ticks
 };

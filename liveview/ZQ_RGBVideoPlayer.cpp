@@ -22,10 +22,12 @@
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_TimerSource.h"
 #include "core/utils/ZQ_Utils.h"
+#include "liveview/ZQ_DrawTick.h"
 #include "liveview/ZQVideoWidget.h"
 #include "liveview/ZQ_LivePageLink.h"
 #include "liveview/ZQ_MenuButton.h"
 #include "liveview/ZQ_MonitorTopWgt.h"
+#include "liveview/ZQ_OverlayWidgets.h"
 #include "liveview/ZQ_YUVFrameHolder.h"
 #include "widgets/WCustomTipWgt.h"
 #include "widgets/ZQ_BuiltInResources.h"
@@ -277,7 +279,7 @@ void ZQ_RGBVideoPlayer::buildControlBar()
             m_pBtnResolution = new ZQ_MenuButton(QStringLiteral("480P"), m_pControlBar);
             button = m_pBtnResolution;
         } else {
-            button = new QPushButton(m_pControlBar);
+            button = new ZQ_OverlayButton(m_pControlBar);
         }
         button->setObjectName(QLatin1String(def.objectName));
         m_pControlLayout->addWidget(button);
@@ -600,7 +602,7 @@ void ZQ_RGBVideoPlayer::slot_receiveOneVideoFrame(const QString&, int dataType, 
     const bool keep = shared.constData() == data && shared.size() >= nDataLength;
     if (keep ? m_latest.putShared(dataType, shared, nDataLength, nWidth, nHeight, nNumConnect, nNumLive, nFPS)
              : m_latest.put(dataType, data, nDataLength, nWidth, nHeight, nNumConnect, nNumLive, nFPS))
-        QMetaObject::invokeMethod(this, [this] { drawPendingFrame(); }, Qt::QueuedConnection);
+        scheduleDraw();
 }
 
 void ZQ_RGBVideoPlayer::slot_getOneImage(const QString&, const QImage& image, int, const char*, int, int, int, int,
@@ -615,6 +617,19 @@ void ZQ_RGBVideoPlayer::slot_getOneImage(const QString&, const QImage& image, in
     if (image.isNull())
         return;
     if (m_latest.putImage(image, nNumConnect, nNumLive, nFPS))
+        scheduleDraw();
+}
+
+void ZQ_RGBVideoPlayer::setDrawTick(ZQ_DrawTick* tick)
+{
+    m_pDrawTick = tick;
+}
+
+void ZQ_RGBVideoPlayer::scheduleDraw()
+{
+    if (m_pDrawTick)
+        m_pDrawTick->request(this, [this] { drawPendingFrame(); });
+    else
         QMetaObject::invokeMethod(this, [this] { drawPendingFrame(); }, Qt::QueuedConnection);
 }
 

@@ -147,6 +147,9 @@ public:
     ZQ_Camera* ptzCamera() const { return m_pController->ptzCamera(); }
     ZQ_CellController* controller() const { return m_pController.get(); }
     int framesDrawn() const { return m_nFramesDrawn; }
+    // Frames are drawn at this tick (a wall's, shared by its cells) instead of one by one as they
+    // come; null: each at the next pass of the event loop.
+    void setDrawTick(class ZQ_DrawTick* tick);
 
     ZQVideoWidget* videoArea() const { return m_pVideoWidget; }
     QWidget* controlBar() const { return m_pControlBar; }
@@ -272,6 +275,7 @@ private:
     // video and a refresh.
     void takeRecord();
     void drawPendingFrame();
+    void scheduleDraw();
     void drawFrame(const ZQ_LatestFrame::Frame& frame);
     // A drag this cell would take: a "Drag-Icon" payload or one of its own children as source.
     bool acceptsDrag(const QMimeData* data, QObject* source) const;
@@ -295,6 +299,7 @@ private:
     int m_nFramesDrawn = 0;
     QMap<QString, QPushButton*> m_mapButtons;
     ZQ_LatestFrame m_latest;
+    class ZQ_DrawTick* m_pDrawTick = nullptr;
 
     ZQVideoWidget* m_pVideoWidget = nullptr;
     QWidget* m_pControlBar = nullptr;
