@@ -4,6 +4,7 @@
 
 #include "core/app/ZQ_AppManager.h"
 #include "core/utils/ZQ_Utils.h"
+#include "liveview/ZQ_OverlayWidgets.h"
 #include "ui_ZQ_MonitorTopWgt.h"
 
 ZQ_MonitorTopWgt::ZQ_MonitorTopWgt(QWidget* parent) : QWidget(parent), ui(new Ui::ZQ_MonitorTopWgt)
@@ -34,6 +35,13 @@ void ZQ_MonitorTopWgt::initUI()
     ui->label_top_right1->hide();
     ui->label_top_right2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui->label_topIcon->setFixedSize(15, 15);
+    // Laid over the picture: repainted with every frame, drawn from what they kept.
+    for (QWidget* w : {static_cast<QWidget*>(ui->label_topIcon), static_cast<QWidget*>(ui->label_topLeft),
+                       static_cast<QWidget*>(ui->label_top_right1), static_cast<QWidget*>(ui->label_top_right2),
+                       static_cast<QWidget*>(ui->label_bottom_left), static_cast<QWidget*>(ui->label_bottom_right),
+                       static_cast<QWidget*>(ui->btnUP), static_cast<QWidget*>(ui->btnDown),
+                       static_cast<QWidget*>(ui->btnLeft), static_cast<QWidget*>(ui->btnRight)})
+        ZQ_OverlayPaintCache::install(w);
 }
 
 void ZQ_MonitorTopWgt::showIcon(bool bShow) { ui->label_topIcon->setVisible(bShow); }

@@ -1,8 +1,11 @@
 #include "liveview/ZQ_OverlayWidgets.h"
 
+#include <QAbstractButton>
 #include <QEvent>
-#include <QIcon>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -17,16 +20,92 @@ bool changesLook(QEvent::Type type)
     case QEvent::LanguageChange:
     case QEvent::LayoutDirectionChange:
     case QEvent::ActivationChange:
+    case QEvent::DynamicPropertyChange:
         return true;
     default:
         return false;
     }
 }
 
+const char* const kCacheName = "lv_overlay_paint_cache";
+
 }  // namespace
 
-void ZQ_OverlayPaintCache::keep(QWidget* widget, const Key& key)
+ZQ_OverlayPaintCache* ZQ_OverlayPaintCache::install(QWidget* widget)
 {
+    if (!widget)
+        return nullptr;
+    if (ZQ_OverlayPaintCache* existing = of(widget))
+        return existing;
+    return new ZQ_OverlayPaintCache(widget);
+}
+
+ZQ_OverlayPaintCache* ZQ_OverlayPaintCache::of(const QWidget* widget)
+{
+    return widget ? widget->findChild<ZQ_OverlayPaintCache*>(QLatin1String(kCacheName), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+ZQ_OverlayPaintCache::ZQ_OverlayPaintCache(QWidget* widget) : QObject(widget), m_widget(widget)
+{
+    setObjectName(QLatin1String(kCacheName));
+    widget->installEventFilter(this);
+}
+
+ZQ_OverlayPaintCache::Key ZQ_OverlayPaintCache::keyNow() const
+{
+    Key key;
+    key.size = m_widget->size();
+    key.ratio = m_widget->devicePixelRatioF();
+    if (auto* label = qobject_cast<QLabel*>(m_widget)) {
+        key.text = label->text();
+        key.pictureKey = label->pixmap(Qt::ReturnByValue).cacheKey();
+        key.state = int(label->alignment()) | (label->wordWrap() ? 1 << 20 : 0) | (label->underMouse() ? 1 << 21 : 0);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
+        key.text = button->text();
+        key.pictureKey = button->icon().cacheKey();
+        key.state = (button->isDown() ? 1 : 0) | (button->isChecked() ? 2 : 0) | (button->underMouse() ? 4 : 0)
+                    | (button->hasFocus() ? 8 : 0) | (button->isActiveWindow() ? 16 : 0);
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            key.state |= (push->isDefault() ? 32 : 0) | (push->isFlat() ? 64 : 0) | (push->menu() ? 128 : 0);
+    } else {
+        key.state = -1;  // not a kind this knows: never kept
+    }
+    return key;
+}
+
+bool ZQ_OverlayPaintCache::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_widget)
+        return false;
+    if (changesLook(event->type())) {
+        m_valid = false;
+        return false;
+    }
+    if (event->type() != QEvent::Paint || m_paintsItself)
+        return false;
+    const Key key = keyNow();
+    m_lastKept = m_valid && key.state != -1 && key == m_key;
+    if (m_lastKept) {
+        if (!m_pixmap.isNull()) {
+            QPainter painter(m_widget);
+            painter.drawPixmap(0, 0, m_pixmap);
+        }
+        return true;
+    }
+    if (key.state != -1 && !m_keepQueued) {
+        m_keepQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_keepQueued = false;
+            keep();
+        });
+    }
+    return false;  // the widget paints itself this time
+}
+
+void ZQ_OverlayPaintCache::keep()
+{
+    const Key key = keyNow();
     const QSize pixels = key.size * key.ratio;
     if (pixels.isEmpty()) {
         m_pixmap = QPixmap();
@@ -38,69 +117,10 @@ void ZQ_OverlayPaintCache::keep(QWidget* widget, const Key& key)
         // The widget paints itself as on screen, without the background its parent and the style
         // draw under it (those are still drawn on screen).
         m_paintsItself = true;
-        widget->render(&m_pixmap, QPoint(), QRegion(), QWidget::RenderFlags());
+        m_widget->render(&m_pixmap, QPoint(), QRegion(), QWidget::RenderFlags());
         m_paintsItself = false;
     }
     m_key = key;
     m_valid = true;
     ++m_keeps;
-}
-
-void ZQ_OverlayPaintCache::drawKept(QWidget* widget)
-{
-    if (m_pixmap.isNull())
-        return;
-    QPainter painter(widget);
-    painter.drawPixmap(0, 0, m_pixmap);
-}
-
-ZQ_OverlayLabel::ZQ_OverlayLabel(QWidget* parent) : QLabel(parent) {}
-
-ZQ_OverlayPaintCache::Key ZQ_OverlayLabel::overlayKey() const
-{
-    ZQ_OverlayPaintCache::Key key;
-    key.text = text();
-    key.size = size();
-    key.pictureKey = pixmap(Qt::ReturnByValue).cacheKey();
-    key.state = int(alignment()) | (wordWrap() ? 1 << 20 : 0) | (underMouse() ? 1 << 21 : 0);
-    key.ratio = devicePixelRatioF();
-    return key;
-}
-
-void ZQ_OverlayLabel::paintEvent(QPaintEvent* event)
-{
-    m_cache.paintEvent<QLabel>(this, event);
-}
-
-void ZQ_OverlayLabel::changeEvent(QEvent* event)
-{
-    if (changesLook(event->type()))
-        m_cache.invalidate();
-    QLabel::changeEvent(event);
-}
-
-ZQ_OverlayButton::ZQ_OverlayButton(QWidget* parent) : QPushButton(parent) {}
-
-ZQ_OverlayPaintCache::Key ZQ_OverlayButton::overlayKey() const
-{
-    ZQ_OverlayPaintCache::Key key;
-    key.text = text();
-    key.size = size();
-    key.pictureKey = icon().cacheKey();
-    key.state = (isDown() ? 1 : 0) | (isChecked() ? 2 : 0) | (underMouse() ? 4 : 0) | (hasFocus() ? 8 : 0)
-                | (isDefault() ? 16 : 0) | (isFlat() ? 32 : 0) | (isActiveWindow() ? 64 : 0);
-    key.ratio = devicePixelRatioF();
-    return key;
-}
-
-void ZQ_OverlayButton::paintEvent(QPaintEvent* event)
-{
-    m_cache.paintEvent<QPushButton>(this, event);
-}
-
-void ZQ_OverlayButton::changeEvent(QEvent* event)
-{
-    if (changesLook(event->type()))
-        m_cache.invalidate();
-    QPushButton::changeEvent(event);
 }

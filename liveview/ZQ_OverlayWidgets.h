@@ -1,26 +1,40 @@
 #pragma once
 
-#include <QLabel>
+#include <QObject>
 #include <QPixmap>
-#include <QPointer>
-#include <QPushButton>
 #include <QSize>
 #include <QString>
-#include <QTimer>
+
+class QWidget;
 
 // Labels and buttons laid over live video. Whatever lies over a picture is painted again with every
-// frame of it (25 times a second per cell, up to 36 cells), so these keep what they drew last as a
-// pixmap and draw that again while nothing that decides their look has changed: text, pixmap or
-// icon, size, state, and any font, palette, style or language change. Text is laid out and shaped,
-// and a style sheet's pictures stretched, only when it has.
+// frame of it (25 times a second per cell, up to 36 cells), so a widget given one of these keeps
+// what it drew last as a pixmap and draws that again while nothing that decides its look has
+// changed: text, pixmap or icon, size, state, and any font, palette, style or language change. Text
+// is laid out and shaped, and a style sheet's pictures stretched, only when it has.
+//
+// It watches the widget's paint events: a paint that finds the look changed is left to the widget,
+// and the new look is kept just after, outside any paint (a widget cannot paint itself into a
+// pixmap while it paints on screen). Labels and buttons; other widgets paint as before.
 //
 // User-interface thread only.
-
-// What one overlay widget drew last, and what it drew it for. A widget cannot paint itself into a
-// pixmap while it paints on screen, so a paint that finds its look changed paints as before, and
-// the new look is kept just after, outside any paint.
-class ZQ_OverlayPaintCache {
+class ZQ_OverlayPaintCache : public QObject {
+    Q_OBJECT
 public:
+    // Gives `widget` a cache of its own (a child of it); a second call changes nothing.
+    static ZQ_OverlayPaintCache* install(QWidget* widget);
+    // The widget's cache, or null.
+    static ZQ_OverlayPaintCache* of(const QWidget* widget);
+
+    // How many times a look was kept (for tests).
+    int keeps() const { return m_keeps; }
+    // True when the widget's last paint drew the kept look (for tests).
+    bool lastPaintWasKept() const { return m_lastKept; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     struct Key {
         QString text;
         QSize size;
@@ -34,40 +48,11 @@ public:
         }
     };
 
-    void invalidate() { m_valid = false; }
-    // How many times a look was kept (for tests).
-    int keeps() const { return m_keeps; }
-    // True when the last paint drew the kept look (for tests).
-    bool lastPaintWasKept() const { return m_lastKept; }
+    explicit ZQ_OverlayPaintCache(QWidget* widget);
+    Key keyNow() const;
+    void keep();
 
-    // The widget's paintEvent: Widget has `Key overlayKey() const` and paints as Base does.
-    template <class Base, class Widget>
-    void paintEvent(Widget* widget, QPaintEvent* event)
-    {
-        if (m_paintsItself) {
-            widget->Base::paintEvent(event);
-            return;
-        }
-        const Key key = widget->overlayKey();
-        m_lastKept = m_valid && key == m_key;
-        if (m_lastKept) {
-            drawKept(widget);
-            return;
-        }
-        widget->Base::paintEvent(event);
-        if (m_keepQueued)
-            return;
-        m_keepQueued = true;
-        QTimer::singleShot(0, widget, [this, widget] {
-            m_keepQueued = false;
-            keep(widget, widget->overlayKey());
-        });
-    }
-
-private:
-    void keep(QWidget* widget, const Key& key);
-    void drawKept(QWidget* widget);
-
+    QWidget* m_widget;
     QPixmap m_pixmap;
     Key m_key;
     bool m_valid = false;
@@ -75,36 +60,4 @@ private:
     bool m_keepQueued = false;
     bool m_lastKept = false;
     int m_keeps = 0;
-};
-
-class ZQ_OverlayLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit ZQ_OverlayLabel(QWidget* parent = nullptr);
-    const ZQ_OverlayPaintCache& paintCache() const { return m_cache; }
-    ZQ_OverlayPaintCache::Key overlayKey() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    friend class ZQ_OverlayPaintCache;
-    ZQ_OverlayPaintCache m_cache;
-};
-
-class ZQ_OverlayButton : public QPushButton {
-    Q_OBJECT
-public:
-    explicit ZQ_OverlayButton(QWidget* parent = nullptr);
-    const ZQ_OverlayPaintCache& paintCache() const { return m_cache; }
-    ZQ_OverlayPaintCache::Key overlayKey() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    friend class ZQ_OverlayPaintCache;
-    ZQ_OverlayPaintCache m_cache;
 };

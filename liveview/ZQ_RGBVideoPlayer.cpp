@@ -279,9 +279,10 @@ void ZQ_RGBVideoPlayer::buildControlBar()
             m_pBtnResolution = new ZQ_MenuButton(QStringLiteral("480P"), m_pControlBar);
             button = m_pBtnResolution;
         } else {
-            button = new ZQ_OverlayButton(m_pControlBar);
+            button = new QPushButton(m_pControlBar);
         }
         button->setObjectName(QLatin1String(def.objectName));
+        ZQ_OverlayPaintCache::install(button);  // over the picture: drawn from what it kept
         m_pControlLayout->addWidget(button);
         m_mapButtons.insert(QStringLiteral("button_%1").arg(def.number), button);
     }

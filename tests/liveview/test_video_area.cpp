@@ -35,10 +35,13 @@ QImage solidImage(int w, int h, QColor c)
 class PaintCounter : public QObject {
 public:
     std::map<QObject*, int> paints;
+    std::map<QObject*, int> layoutRequests;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
             ++paints[watched];
+        if (event->type() == QEvent::LayoutRequest)
+            ++layoutRequests[watched];
         return false;
     }
 };
@@ -196,6 +199,45 @@ TEST(VideoArea, AFrameOnTheImagePageRepaintsThePictureAlone)
     area.ShowFrame(QImage());  // no picture: the label's own black background shows
     EXPECT_FALSE(label->testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_EQ(area.grab().toImage().pixelColor(160, 90), QColor(Qt::black));
+}
+
+// A new picture changes nothing of any widget's size, so it asks no layout pass of the page or
+// anything above it; the label still follows the page's size.
+TEST(VideoArea, AFrameAsksNoLayoutPass)
+{
+    ZQVideoWidget area;
+    area.ShowPageType(0);
+    area.resize(320, 180);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QLabel* label = area.imagePage()->imageLabel();
+    QWidget* chain[] = {area.imagePage(), area.findChild<QWidget*>("page_rgb"),
+                        area.findChild<QStackedWidget*>("stackedWidget"), &area};
+    PaintCounter counter;
+    for (QWidget* w : chain) {
+        ASSERT_NE(w, nullptr);
+        w->installEventFilter(&counter);
+    }
+    label->installEventFilter(&counter);
+    area.ShowFrame(solidImage(64, 36, Qt::red));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints[label] > 0; }, 5000));
+    // Layout passes of the first picture and the show are over before counting.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    counter.layoutRequests.clear();
+    for (const QColor c : {QColor(Qt::blue), QColor(Qt::green), QColor(Qt::yellow)}) {
+        counter.paints.clear();
+        area.ShowFrame(solidImage(64, 36, c));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints[label] > 0; }, 5000));
+    }
+    for (QWidget* w : chain)
+        EXPECT_EQ(counter.layoutRequests[w], 0) << w->objectName().toStdString() << " laid out for a frame";
+    EXPECT_EQ(label->geometry(), area.imagePage()->rect());
+    const QSize before = area.imagePage()->size();
+    area.resize(200, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.imagePage()->size() != before; }, 5000));
+    EXPECT_EQ(label->geometry(), area.imagePage()->rect());
+    EXPECT_EQ(label->pixmap(Qt::ReturnByValue).size(), area.imagePage()->size());
 }
 
 TEST(VideoArea, SnapshotsPerPage)
