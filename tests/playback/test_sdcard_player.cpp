@@ -243,6 +243,46 @@ protected:
     }
 };
 
+// The list answers (425) of a camera, seen on the device library's thread as they are delivered.
+// The count lives as long as a delivery that is still inside the observer needs it.
+class ListAnswers {
+public:
+    explicit ListAnswers(ZQ_Camera* cam) : m_cam(cam)
+    {
+        QObject::connect(cam, &ZQ_Camera::sig_recevieMsgCallBack, &m_context,
+                         [seen = m_seen](const QString&, int id, const char*, int, void*) {
+                             if (id != VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP)
+                                 return;
+                             std::lock_guard<std::mutex> g(seen->lock);
+                             ++seen->count;
+                             seen->delivered.notify_all();
+                         },
+                         Qt::DirectConnection);
+    }
+    ~ListAnswers()
+    {
+        QObject::disconnect(m_cam, nullptr, &m_context, nullptr);
+        // Every delivery that counted did so under the lock: taking it orders them before the end.
+        std::lock_guard<std::mutex> g(m_seen->lock);
+    }
+    // Waits (at most ms) until n answers were delivered.
+    bool waitFor(int n, int ms)
+    {
+        std::unique_lock<std::mutex> g(m_seen->lock);
+        return m_seen->delivered.wait_for(g, std::chrono::milliseconds(ms), [&] { return m_seen->count >= n; });
+    }
+
+private:
+    struct Seen {
+        std::mutex lock;
+        std::condition_variable delivered;
+        int count = 0;  // guarded by lock
+    };
+    ZQ_Camera* m_cam;
+    const std::shared_ptr<Seen> m_seen = std::make_shared<Seen>();
+    QObject m_context;
+};
+
 size_t countIn(const std::string& text, const std::string& what)
 {
     size_t n = 0;
@@ -466,25 +506,9 @@ TEST_F(SDCardPlayer, KeepsAnAnswerDeliveredWhileADayIsClickedAgain)
     showWithList(page);
     Log log(s_b);
     log.skip();
-    // The list answers of camera B, seen on the device library's thread as they are delivered.
-    std::mutex lock;
-    std::condition_variable delivered;
-    int lists = 0;
-    QObject observer;
-    QObject::connect(s_camB.get(), &ZQ_Camera::sig_recevieMsgCallBack, &observer,
-                     [&](const QString&, int id, const char*, int, void*) {
-                         if (id != VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP)
-                             return;
-                         std::lock_guard<std::mutex> g(lock);
-                         ++lists;
-                         delivered.notify_all();
-                     },
-                     Qt::DirectConnection);
+    ListAnswers answers(s_camB.get());
     page.slot_getSDFiles(1, "2026-12-15", s_camB.get());
-    s_holdB->onDisconnect = [&] {
-        std::unique_lock<std::mutex> g(lock);
-        delivered.wait_for(g, std::chrono::seconds(8), [&] { return lists > 0; });
-    };
+    s_holdB->onDisconnect = [&] { answers.waitFor(1, 8000); };
     page.slot_getSDFiles(1, "2026-12-16", s_camB.get());
     s_holdB->onDisconnect = nullptr;
     EXPECT_EQ(log.wait(kList, 3), (std::vector<std::string>{listReq(20261215, 1, 0, 0), listReq(20261216, 1, 0, 0),
@@ -492,7 +516,6 @@ TEST_F(SDCardPlayer, KeepsAnAnswerDeliveredWhileADayIsClickedAgain)
     EXPECT_TRUE(rowsAre(page, names(day16Plan(), 0, 20)));
     EXPECT_EQ(page.findChild<QLabel*>("label_currentPage")->text(), "1/3");
     EXPECT_EQ(page.awaitedListAnswers(), 0);
-    QObject::disconnect(s_camB.get(), nullptr, &observer, nullptr);
 }
 
 // A list request whose answer never comes (camsim drops it, or refuses it with a text that the
