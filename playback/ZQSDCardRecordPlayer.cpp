@@ -137,12 +137,19 @@ void ZQSDCardRecordPlayer::setWidgetStyle()
 
 void ZQSDCardRecordPlayer::setCamera(ZQ_Camera* camera)
 {
+    if (camera && camera == m_pCamera) {
+        // Bound already (every new query binds its camera): the connections stay. Cutting and
+        // making them again would drop an answer the camera's thread delivers in between, and
+        // with it the count of the awaited answers.
+        slot_updateUI();
+        return;
+    }
     if (m_pCamera && m_pCamera != camera) {
         // Another camera: the one bound so far must not go on streaming a file nobody sees.
         if (m_nPlaying == 1 || m_pCamera->getStatus(CAMERA_STATUS_SD_VIDEO) == 1)
             m_pCamera->stopSDRecord();
         m_nPlaying = 0;
-        m_nPendingListRequests = 0;
+        forgetListRequests();
         m_bVideoPageChosen = false;
         setButtonSelected(0, true);
     }
@@ -196,7 +203,39 @@ void ZQSDCardRecordPlayer::slot_sendGetSDFileReq()
     if (!ok)
         ymd = 0;
     if (m_pCamera->getSDRecords(ymd, m_nRecordType, m_nFirstIndex, m_nLastIndex) == 1)
-        ++m_nPendingListRequests;
+        awaitListAnswer();
+}
+
+void ZQSDCardRecordPlayer::setTimerSource(ZQ_TimerSource* source)
+{
+    // The waits armed on the old source go with it: the requests they guard count no longer.
+    forgetListRequests();
+    m_pTimers = source ? source : &m_qtTimers;
+}
+
+void ZQSDCardRecordPlayer::awaitListAnswer()
+{
+    const uint64_t serial = ++m_nListSerial;
+    const uint64_t timer = m_pTimers->start(kListAnswerWaitMs, this, [this, serial] { listAnswerOverdue(serial); });
+    m_listRequests.push_back(ListRequest{serial, timer});
+}
+
+// No answer in time: the camera dropped the request or its answer, or the session went with it.
+// The request counts no longer, so the next query's answer is again the last one awaited.
+void ZQSDCardRecordPlayer::listAnswerOverdue(uint64_t serial)
+{
+    for (auto it = m_listRequests.begin(); it != m_listRequests.end(); ++it)
+        if (it->serial == serial) {
+            m_listRequests.erase(it);
+            return;
+        }
+}
+
+void ZQSDCardRecordPlayer::forgetListRequests()
+{
+    for (const ListRequest& r : m_listRequests)
+        m_pTimers->cancel(r.timer);
+    m_listRequests.clear();
 }
 
 void ZQSDCardRecordPlayer::slot_recevieMsgCallBack(const QString&, int nMsgType, const char* pMsg, int nMsgSize,
@@ -214,8 +253,13 @@ void ZQSDCardRecordPlayer::slot_recevieMsgCallBack(const QString&, int nMsgType,
 // arrived are copied, and no field is read past its end.
 void ZQSDCardRecordPlayer::dealSDRecordFilesByDayResp(const char* data, int size)
 {
-    const bool lastRequest = m_nPendingListRequests <= 1;
-    m_nPendingListRequests = std::max(0, m_nPendingListRequests - 1);
+    // The answer settles the oldest request awaited; one that comes when none is awaited (a
+    // late answer) is taken as the last, as before.
+    if (!m_listRequests.empty()) {
+        m_pTimers->cancel(m_listRequests.front().timer);
+        m_listRequests.pop_front();
+    }
+    const bool lastRequest = m_listRequests.empty();
     if (!data || size < kAnswerHead)
         return;
     const uint8_t* head = reinterpret_cast<const uint8_t*>(data);

@@ -7,14 +7,19 @@
 // It reaches the device only through ZQ_Camera: the day list is message 424 (answer 425), a
 // playback starts with 426 (answer 427) and stops with 428. The list answers come back in request
 // order on the command channel: each answer replaces the list, and the answer to the last request
-// sent decides the query's follow-up. Everything runs on the user-interface thread; the answers
+// sent decides the query's follow-up. A request whose answer never comes (the camera drops or
+// refuses it, the session is lost) stops counting after kListAnswerWaitMs, so it cannot hold back
+// the follow-up of every later query. Everything runs on the user-interface thread; the answers
 // arrive through the camera's blocking-queued message signal and are copied before it returns.
 #include <QList>
 #include <QMutex>
 #include <QString>
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 
+#include "core/utils/ZQ_TimerSource.h"
 #include "devicesdk/records/MsgRecords.h"
 #include "widgets/CCustomizedWidget.h"
 
@@ -29,6 +34,9 @@ public:
     static constexpr int kPageSize = 20;
     // Pictures whose header announces more pixels than this are dropped before decoding.
     static constexpr qint64 kMaxFramePixels = 4096LL * 4096LL;
+    // How long a list request waits for its answer; after that it no longer counts as sent. The
+    // device library waits as long for the answer to a setting.
+    static constexpr int kListAnswerWaitMs = 15000;
 
     explicit ZQSDCardRecordPlayer(QWidget* parent = nullptr);
     ~ZQSDCardRecordPlayer() override;
@@ -47,6 +55,11 @@ public:
     int currentRow() const { return m_nCurRow; }
     QString currentFile() const { return m_sCurFile; }
     const QList<REC_FILE_INFO>& dayList() const { return m_listDayFiles; }
+    // List requests sent to the bound camera whose answers are still awaited.
+    int awaitedListAnswers() const { return int(m_listRequests.size()); }
+    // The wait for list answers runs on this source (null: Qt's timers); it must outlive the page
+    // or be replaced before it goes.
+    void setTimerSource(ZQ_TimerSource* source);
 
     // The page count of a total: total / 20 rounded up, at least 1.
     static int pageCountFor(int total);
@@ -130,6 +143,9 @@ private:
     void playEntry(int row);
     void playNeighbour(int step);
     void setRange(qint64 first, qint64 last);
+    void awaitListAnswer();
+    void listAnswerOverdue(uint64_t serial);
+    void forgetListRequests();
 
     std::unique_ptr<Ui::ZQSDCardRecordPlayer> ui;
     // --- User-interface thread only.
@@ -151,8 +167,16 @@ private:
     QMutex m_frameMutex;  // held while a frame is handed to its view
     bool m_bVideoPageChosen = false;
     int m_nSDAudio = 0;
-    // List requests sent to the bound camera whose answers have not come yet.
-    int m_nPendingListRequests = 0;
+    // List requests sent to the bound camera whose answers have not come yet, oldest first: the
+    // answers come in request order, so an answer settles the front one.
+    struct ListRequest {
+        uint64_t serial;
+        uint64_t timer;  // its wait on m_pTimers
+    };
+    std::deque<ListRequest> m_listRequests;
+    uint64_t m_nListSerial = 0;
+    ZQ_QtTimerSource m_qtTimers;
+    ZQ_TimerSource* m_pTimers = &m_qtTimers;
     // Counts the queries, so a follow-up asked for by one query is dropped once another began.
     int m_nQuery = 0;
 };

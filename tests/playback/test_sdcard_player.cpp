@@ -23,14 +23,22 @@
 #include <QTextDocument>
 #include <QtTest/QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <regex>
+
+#include <signal.h>
 
 #include "CamsimFleet.h"
 #include "SDCardFixture.h"
 #include "TreePress.h"
 #include "PlayerFixture.h"
+#include "SteppedTimers.h"
 #include "WidgetTestEnv.h"
 #include "camera/CameraTestUtil.h"
 #include "core/records/ZQ_GroupInfo.h"
@@ -216,6 +224,73 @@ struct FrameProbe {
     }
 };
 
+// A camera whose next disconnection from a page can be held, on the thread that disconnects,
+// while the device library's thread delivers an answer: what a busy machine may do by chance.
+class HoldingCamera : public camtest::TestCamera {
+public:
+    using camtest::TestCamera::TestCamera;
+    std::function<void()> onDisconnect;  // run at the next disconnection, then dropped
+
+protected:
+    void disconnectNotify(const QMetaMethod& signal) override
+    {
+        if (onDisconnect) {
+            const std::function<void()> hold = std::move(onDisconnect);
+            onDisconnect = nullptr;
+            hold();
+        }
+        camtest::TestCamera::disconnectNotify(signal);
+    }
+};
+
+// The list answers (425) of a camera, seen on the device library's thread as they are delivered.
+// The count lives as long as a delivery that is still inside the observer needs it.
+class ListAnswers {
+public:
+    explicit ListAnswers(ZQ_Camera* cam) : m_cam(cam)
+    {
+        QObject::connect(cam, &ZQ_Camera::sig_recevieMsgCallBack, &m_context,
+                         [seen = m_seen](const QString&, int id, const char*, int, void*) {
+                             if (id != VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP)
+                                 return;
+                             std::lock_guard<std::mutex> g(seen->lock);
+                             ++seen->count;
+                             seen->delivered.notify_all();
+                         },
+                         Qt::DirectConnection);
+    }
+    ~ListAnswers()
+    {
+        QObject::disconnect(m_cam, nullptr, &m_context, nullptr);
+        // Every delivery that counted did so under the lock: taking it orders them before the end.
+        std::lock_guard<std::mutex> g(m_seen->lock);
+    }
+    // Waits (at most ms) until n answers were delivered.
+    bool waitFor(int n, int ms)
+    {
+        std::unique_lock<std::mutex> g(m_seen->lock);
+        return m_seen->delivered.wait_for(g, std::chrono::milliseconds(ms), [&] { return m_seen->count >= n; });
+    }
+
+private:
+    struct Seen {
+        std::mutex lock;
+        std::condition_variable delivered;
+        int count = 0;  // guarded by lock
+    };
+    ZQ_Camera* m_cam;
+    const std::shared_ptr<Seen> m_seen = std::make_shared<Seen>();
+    QObject m_context;
+};
+
+size_t countIn(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
 class SDCardPlayer : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -259,7 +334,14 @@ protected:
             return;
         for (auto* slot : {&s_camA, &s_camB, &s_camR}) {
             const char* did = slot == &s_camA ? kDidA : slot == &s_camB ? kDidB : kDidR;
-            *slot = std::make_unique<camtest::TestCamera>(camtest::p2pDevice(did, "admin", fleet::kPassword));
+            const ZQ_DeviceInfo device = camtest::p2pDevice(did, "admin", fleet::kPassword);
+            if (slot == &s_camB) {
+                auto holding = std::make_unique<HoldingCamera>(device);
+                s_holdB = holding.get();
+                *slot = std::move(holding);
+            } else {
+                *slot = std::make_unique<camtest::TestCamera>(device);
+            }
             (*slot)->connectToDevice();
         }
         s_ready = fleet::waitServing([] { return s_camA->isConnectOK() && s_camB->isConnectOK() && s_camR->isConnectOK(); },
@@ -289,11 +371,20 @@ protected:
         auto* t = page.findChild<QTableWidget*>("tableWidget_sdcard");
         return fleet::waitServing([&] { return sdtest::rowNames(t) == rows; }, ms);
     }
+    // camsim R's settings file as it was, plus `more` lines, read again by camsim at once.
+    static bool setListScript(const std::string& base, const std::string& more)
+    {
+        const size_t before = countIn(s_r->output(), "settings reloaded");
+        std::ofstream(s_r->settingsFile, std::ios::trunc) << base << more;
+        return s_r->child != nullptr && kill(s_r->child->pid(), SIGHUP) == 0
+            && fleet::waitServing([&] { return countIn(s_r->output(), "settings reloaded") > before; }, 10000);
+    }
 
     static inline std::unique_ptr<mp4test::TempDir> s_dir;
     static inline std::unique_ptr<fleet::Fleet> s_fleet;
     static inline fleet::Camsim *s_a = nullptr, *s_b = nullptr, *s_r = nullptr;
     static inline std::unique_ptr<camtest::TestCamera> s_camA, s_camB, s_camR;
+    static inline HoldingCamera* s_holdB = nullptr;  // s_camB
     static inline std::string s_sd, s_clip;
     static inline bool s_ready = false;
 };
@@ -404,6 +495,64 @@ TEST_F(SDCardPlayer, ListsADayByTypeAndPages)
     EXPECT_TRUE(rowsAre(page, names(d16, 0, 20))) << sdtest::rowNames(table).join(",").toStdString();
     EXPECT_EQ(label->text(), "1/3");
     widgettest::saveShot(&page, "sdcard_list");
+}
+
+// Every query binds its camera again. The answer to the first day that the device library
+// delivers meanwhile (here exactly while the page rebinds) is still the page's: else the page
+// waits for it for good, and neither this day nor any later one gets its first page.
+TEST_F(SDCardPlayer, KeepsAnAnswerDeliveredWhileADayIsClickedAgain)
+{
+    ZQSDCardRecordPlayer page;
+    showWithList(page);
+    Log log(s_b);
+    log.skip();
+    ListAnswers answers(s_camB.get());
+    page.slot_getSDFiles(1, "2026-12-15", s_camB.get());
+    s_holdB->onDisconnect = [&] { answers.waitFor(1, 8000); };
+    page.slot_getSDFiles(1, "2026-12-16", s_camB.get());
+    s_holdB->onDisconnect = nullptr;
+    EXPECT_EQ(log.wait(kList, 3), (std::vector<std::string>{listReq(20261215, 1, 0, 0), listReq(20261216, 1, 0, 0),
+                                                           listReq(20261216, 1, 0, 19)}));
+    EXPECT_TRUE(rowsAre(page, names(day16Plan(), 0, 20)));
+    EXPECT_EQ(page.findChild<QLabel*>("label_currentPage")->text(), "1/3");
+    EXPECT_EQ(page.awaitedListAnswers(), 0);
+}
+
+// A list request whose answer never comes (camsim drops it, or refuses it with a text that the
+// device library hands on as no list) stops counting after the page's wait; then the next day
+// clicked gets its first page again. Until then it counts: its answer may still be on its way.
+TEST_F(SDCardPlayer, ARequestLeftUnansweredCountsOnlyForItsWait)
+{
+    const std::string base = chtest::readText(s_r->settingsFile);
+    for (const char* mode : {"silent", "refuse"}) {
+        SCOPED_TRACE(mode);
+        lvtest::SteppedTimers timers;
+        ZQSDCardRecordPlayer page;
+        page.setTimerSource(&timers);
+        showWithList(page);
+        auto* label = page.findChild<QLabel*>("label_currentPage");
+        Log log(s_r);
+        ASSERT_TRUE(setListScript(base, std::string("answer.get_recfile_list.cgi=") + mode +
+                                             "\nanswer.get_recfile_list.cgi.times=1\n"));
+        log.skip();
+        page.slot_getSDFiles(1, "2026-12-16", s_camR.get());
+        EXPECT_EQ(log.wait(kList, 1), std::vector<std::string>{listReq(20261216, 1, 0, 0)});
+        EXPECT_EQ(page.awaitedListAnswers(), 1);
+        timers.advance(ZQSDCardRecordPlayer::kListAnswerWaitMs - 1);
+        EXPECT_EQ(page.awaitedListAnswers(), 1) << "counted for its whole wait";
+        timers.advance(1);
+        EXPECT_EQ(page.awaitedListAnswers(), 0);
+
+        page.slot_getSDFiles(1, "2026-12-15", s_camR.get());
+        EXPECT_EQ(log.wait(kList, 2), (std::vector<std::string>{listReq(20261215, 1, 0, 0), listReq(20261215, 1, 0, 19)}));
+        EXPECT_TRUE(rowsAre(page, names(day15Plan(), 0, 20))) << sdtest::rowNames(page.findChild<QTableWidget*>(
+                                                                      "tableWidget_sdcard")).join(",").toStdString();
+        EXPECT_EQ(label->text(), "1/2");
+        EXPECT_EQ(page.awaitedListAnswers(), 0);
+        // The answer that settled the request stopped its wait: nothing is left to fire.
+        EXPECT_EQ(timers.pending(ZQSDCardRecordPlayer::kListAnswerWaitMs), 0);
+    }
+    EXPECT_TRUE(setListScript(base, ""));
 }
 
 TEST_F(SDCardPlayer, PlaysAFileRemotelyWithThePicturesOfItsSeconds)

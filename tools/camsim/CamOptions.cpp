@@ -39,6 +39,8 @@ const char kUsage[] =
     "                       from the environment variable CAMSIM_PASSWORD (empty when unset).\n"
     "                       The file also scripts answers and lists (see tools/camsim/CgiRequests.h):\n"
     "                       answer.NAME=refuse|noresult|silent for the request NAME (set_alarm.cgi),\n"
+    "                       with answer.NAME.times=N for the next N of them only (counted down\n"
+    "                       in the file),\n"
     "                       scan_count/scanI, penc=1, capability=, and mail_test_result=N,N,...:\n"
     "                       each mail test result answer gives the next number, the last repeating\n"
     "                       (default 0). The clock (both modes) runs from this machine's and\n"

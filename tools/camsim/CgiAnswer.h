@@ -3,6 +3,7 @@
 // sockets: the P2P front end (and later ones) move the bytes.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ struct CgiReply {
 // What the answers remember from one request to the next, for the life of the process.
 struct DeviceRequestState {
     std::atomic<unsigned> mailTestAnswers{0};  // mail test results answered: the next one's place in the list
+    std::mutex scriptedLock;  // one session at a time counts down answer.NAME.times
 };
 
 class CgiAnswer {

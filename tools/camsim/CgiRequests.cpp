@@ -440,6 +440,23 @@ std::string ListEntry(const std::string& list, unsigned n)
     return isNumber(v) ? v : "0";
 }
 
+// The scripted answer of a request NAME: answer.NAME, for as many requests as answer.NAME.times
+// still allows when that is set (each one counts it down), else none.
+std::string scriptedMode(CamSettings& s, DeviceRequestState& state, const std::string& name)
+{
+    const std::string key = "answer." + name;
+    std::lock_guard<std::mutex> g(state.scriptedLock);
+    const std::string mode = s.get(key);
+    const std::string times = s.get(key + ".times");
+    if (mode.empty() || times.empty())
+        return mode;
+    const long left = isNumber(times) ? atol(times.c_str()) : 0;
+    if (left <= 0)
+        return std::string();
+    s.set({{key + ".times", std::to_string(left - 1)}});
+    return mode;
+}
+
 bool AnswerDeviceRequest(CamSettings& s, const CamOptions& o, DeviceRequestState& state, const CgiRequest& req,
                          CgiAnswer::Outcome* out)
 {
@@ -454,7 +471,7 @@ bool AnswerDeviceRequest(CamSettings& s, const CamOptions& o, DeviceRequestState
     const bool stop = req.name == "playback.cgi" && req.value("cmd") == "stop";
     if (stop)
         command = 429;
-    const std::string mode = s.get("answer." + req.name);
+    const std::string mode = scriptedMode(s, state, req.name);
     if (mode == "silent")
         return true;
     std::string text;

@@ -7,6 +7,8 @@
 //   answer.NAME=refuse     a set answers result=-1 (a get answers result=-1 only)
 //   answer.NAME=noresult   the answer carries no result (a get answers an empty text)
 //   answer.NAME=silent     no answer at all
+//   answer.NAME.times=N    only the next N requests NAME get the scripted answer (each one counts
+//                          the value down in the file; 0: answered as usual); without it, all do
 // The mail test result: mail_test_result=LIST, numbers separated by commas (default 0); each
 // answer gives the next one, the last repeating (4,4,0: testing twice, then sent).
 // Lists: scan_count=N and scanI=ssid|mac|security|dbm0|dbm1|mode|channel (Wi-Fi scan). The
