@@ -176,11 +176,13 @@ void ZQImage::showKept()
         return;
     }
     const QSize size = label->size();
-    QImage& scaled = m_scaled[m_nextScaled];
-    if (ZQ_ScaleRgb888ToRgb32(m_image, size, &scaled)) {
-        m_nextScaled = 1 - m_nextScaled;
+    // The label lets go of the last picture first, so the next is scaled into the same pixels
+    // (one picture of the label's size per page stays in the cache, not two).
+    if (m_scaled.size() == size)
+        label->setPixmap(QPixmap());
+    if (ZQ_ScaleRgb888ToRgb32(m_image, size, &m_scaled)) {
         // The pixmap shares the scaled picture's pixels (same format): no copy.
-        show(QPixmap::fromImage(scaled));
+        show(QPixmap::fromImage(m_scaled));
         return;
     }
     if (size.isEmpty()) {

@@ -29,8 +29,8 @@ protected:
 //
 // A live wall shows up to 36 of these 25 times a second, so a frame is scaled to the label before
 // anything else touches it: an RGB24 frame is read once, straight into a picture of the label's size
-// in the screen's format (no full-size conversion, no full-size intermediate), and the two pictures
-// of the label's size are reused in turn.
+// in the screen's format (no full-size conversion, no full-size intermediate), and that picture is
+// reused for the next frame.
 class ZQImage : public QWidget {
     Q_OBJECT
 public:
@@ -70,10 +70,9 @@ private:
     std::unique_ptr<Ui::ZQImage> ui;
     mutable QMutex m_mutex;  // held while a picture is taken over and drawn
     QImage m_image;          // guarded by m_mutex
-    // The label-sized pictures, used in turn: the label's pixmap shares one while the next frame is
-    // scaled into the other.
-    QImage m_scaled[2];
-    int m_nextScaled = 0;
+    // The label-sized picture the label's pixmap shares; the next frame is scaled into it again
+    // when nobody else holds it.
+    QImage m_scaled;
 };
 
 // Scales an RGB24 picture to `size` by nearest pixel (what fast scaling does) into `out`, in
