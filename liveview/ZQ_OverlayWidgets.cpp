@@ -105,6 +105,10 @@ bool ZQ_OverlayPaintCache::eventFilter(QObject* watched, QEvent* event)
 
 void ZQ_OverlayPaintCache::keep()
 {
+    // Hidden since it painted (a cell the wall's layout hid): nothing to keep. Rendering a hidden
+    // widget would lay its window out as if it were shown; its next paint asks again.
+    if (!m_widget->isVisible())
+        return;
     const Key key = keyNow();
     const QSize pixels = key.size * key.ratio;
     if (pixels.isEmpty()) {

@@ -185,4 +185,14 @@ TEST(OverlayWidgets, KeepTheirLookUntilItChanges)
     name->setStyleSheet("color: rgb(255, 0, 0);");
     name->repaint();
     EXPECT_FALSE(nameCache->lastPaintWasKept());
+
+    // Hidden before its look was kept: nothing is kept (nor laid out) until it paints again.
+    const int keepsBefore = nameCache->keeps();
+    top->setCameraName("Garage");
+    name->repaint();
+    name->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nameCache->keeps(), keepsBefore);
+    name->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nameCache->keeps() == keepsBefore + 1; }, 5000));
 }
