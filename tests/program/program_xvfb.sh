@@ -115,15 +115,29 @@ shot() {  # shot NAME: the whole screen into the artifacts
 }
 
 title="Lumivant   V1.0.2"
-main_window() { xdotool search --onlyvisible --name "^$title\$" 2> /dev/null | head -1; }
-visible() { xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1; }
+# xdotool walks the window tree and gives up (exit 1) when a window it meets is destroyed meanwhile,
+# which a starting program does with its hidden helper windows: a search that finds nothing is
+# tried again twice within 0.2 s before it counts.
+find_windows() {  # find_windows NAME_REGEX: the ids of the visible windows of that name
+    local try out
+    for try in 1 2 3; do
+        out="$(xdotool search --onlyvisible --name "$1" 2> /dev/null)" && [[ -n "$out" ]] && {
+            echo "$out"
+            return 0
+        }
+        ((try < 3)) && sleep 0.1
+    done
+    return 1
+}
+main_window() { find_windows "^$title\$" | head -1; }
+visible() { find_windows "^$1\$" > /dev/null; }
 alive() { kill -0 "$1" 2> /dev/null; }
 exited() { ! alive "$1"; }
 
 # Clicks a point of a visible window given as fractions of its size: click_in NAME FX FY
 click_in() {
     local w geo x y width height
-    w="$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1)"
+    w="$(find_windows "^$1\$" | head -1)"
     [[ -n "$w" ]] || return 1
     geo="$(xdotool getwindowgeometry --shell "$w")"
     eval "$geo"
