@@ -99,8 +99,11 @@ inline Action cancel()
 
 class ModalCloser : public QObject {
 public:
-    // Acts on the next `count` modal windows (0: on every one) that come within timeoutMs.
-    explicit ModalCloser(Action act, int timeoutMs = 5000, int count = 1)
+    static constexpr int kDefaultTimeoutMs = 60000;
+    // Acts on the next `count` modal windows (0: on every one) that come within timeoutMs. A dialog
+    // the closer stopped looking for would wait for good, so the default is generous: a file
+    // dialog opened from a menu took over 5 s on a loaded machine.
+    explicit ModalCloser(Action act, int timeoutMs = kDefaultTimeoutMs, int count = 1)
         : m_act(std::move(act)), m_timeoutMs(timeoutMs), m_count(count)
     {
         m_clock.start();

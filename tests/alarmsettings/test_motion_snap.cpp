@@ -189,7 +189,7 @@ TEST_F(MotionSnapSave, CancelWritesNothing)
 TEST_F(MotionSnapSave, UnwritablePathIsReported)
 {
     const QString bad = path("no-such-folder/x.png");
-    modaltest::ModalCloser closer(modaltest::chooseFile(bad), 5000, 2);
+    modaltest::ModalCloser closer(modaltest::chooseFile(bad), modaltest::ModalCloser::kDefaultTimeoutMs, 2);
     QTest::keyClick(m_w.get(), Qt::Key_Space);
     ASSERT_EQ(closer.seen().size(), 2u) << closer.classes().join(",").toStdString();
     EXPECT_EQ(closer.seen()[1].className, "QMessageBox");
