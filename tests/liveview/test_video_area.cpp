@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <map>
+#include <vector>
 
 #include "LiveviewTestEnv.h"
 #include "TestSupport.h"
@@ -43,6 +44,24 @@ public:
         if (event->type() == QEvent::LayoutRequest)
             ++layoutRequests[watched];
         return false;
+    }
+};
+
+// A video area on screen with its image page current, and the widgets under the page's label.
+struct ShownImageArea {
+    ZQVideoWidget area;
+    QLabel* label = nullptr;
+    std::vector<QWidget*> under;  // the area, its stack, the stack's page and the image page
+
+    bool show()
+    {
+        area.ShowPageType(0);
+        area.resize(320, 180);
+        area.show();
+        label = area.imagePage()->imageLabel();
+        under = {&area, area.findChild<QStackedWidget*>("stackedWidget"), area.findChild<QWidget*>("page_rgb"),
+                 area.imagePage()};
+        return QTest::qWaitForWindowExposed(&area);
     }
 };
 
@@ -171,14 +190,11 @@ TEST(VideoArea, PageTypesDropFramesForTheOtherPage)
 // area are not painted again for each frame; without a picture the label paints its background.
 TEST(VideoArea, AFrameOnTheImagePageRepaintsThePictureAlone)
 {
-    ZQVideoWidget area;
-    area.ShowPageType(0);
-    area.resize(320, 180);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-    QLabel* label = area.imagePage()->imageLabel();
-    QWidget* under[] = {&area, area.findChild<QStackedWidget*>("stackedWidget"), area.findChild<QWidget*>("page_rgb"),
-                        area.imagePage()};
+    ShownImageArea shown;
+    ASSERT_TRUE(shown.show());
+    ZQVideoWidget& area = shown.area;
+    QLabel* label = shown.label;
+    const std::vector<QWidget*>& under = shown.under;
     PaintCounter counter;
     label->installEventFilter(&counter);
     for (QWidget* w : under) {
@@ -205,14 +221,11 @@ TEST(VideoArea, AFrameOnTheImagePageRepaintsThePictureAlone)
 // anything above it; the label still follows the page's size.
 TEST(VideoArea, AFrameAsksNoLayoutPass)
 {
-    ZQVideoWidget area;
-    area.ShowPageType(0);
-    area.resize(320, 180);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-    QLabel* label = area.imagePage()->imageLabel();
-    QWidget* chain[] = {area.imagePage(), area.findChild<QWidget*>("page_rgb"),
-                        area.findChild<QStackedWidget*>("stackedWidget"), &area};
+    ShownImageArea shown;
+    ASSERT_TRUE(shown.show());
+    ZQVideoWidget& area = shown.area;
+    QLabel* label = shown.label;
+    const std::vector<QWidget*>& chain = shown.under;
     PaintCounter counter;
     for (QWidget* w : chain) {
         ASSERT_NE(w, nullptr);
