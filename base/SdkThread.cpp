@@ -19,12 +19,16 @@ SdkThread::~SdkThread()
 {
     if (!m_thread.joinable())
         return;
-    if (isCurrentThread() || running()) {
-        // A thread left inside a callback or a blocking call must not take the process down.
-        m_thread.detach();
+    if (isCurrentThread()) {
+        m_thread.detach();  // it cannot wait for itself
         return;
     }
-    m_thread.join();
+    // A body still running is told to stop and waited for, so it never runs on past the owner
+    // whose state it may use; one stuck inside a callback or a blocking call beyond the bound is
+    // left to end on its own rather than take the process down.
+    requestStop();
+    if (!joinFor(kDestructorJoinMs))
+        m_thread.detach();
 }
 
 bool SdkThread::start(std::function<void()> body)

@@ -4,7 +4,8 @@
 // The owner starts a body, asks it to stop (the body looks at stopRequested() on every pass, or
 // sleeps in waitStop()), and joins it with a bound. A thread still running when the bound runs out
 // (one stuck inside a callback or a blocking library call) is left to end on its own: abandon()
-// detaches it, and so does the destructor. The thread keeps the small shared state it signals its
+// detaches it. The destructor asks a running thread to stop and joins it within kDestructorJoinMs,
+// detaching it only past that bound. The thread keeps the small shared state it signals its
 // end through, so a detached thread never touches a destroyed SdkThread.
 //
 // Threads: start, abandon and the destructor belong to the owner (one thread at a time); every
@@ -17,6 +18,8 @@
 class SdkThread {
 public:
     using Clock = std::chrono::steady_clock;
+    // How long the destructor waits for a thread still running.
+    static constexpr int kDestructorJoinMs = 2000;
 
     SdkThread() = default;
     ~SdkThread();

@@ -97,6 +97,51 @@ TEST(SdkThread, AThreadThatEndedOnItsOwnIsJoinedByTheNextStartAndByTheDestructor
     // The destructor joins it (under ThreadSanitizer a thread left unjoined is reported).
 }
 
+// The destructor waits for a body that is still running (and tells it to stop), so the body never
+// runs on past its owner's state; one stuck beyond the bound is left to end on its own.
+TEST(SdkThread, TheDestructorWaitsForARunningBodyWithinItsBound)
+{
+    std::atomic<bool> wrote{false};
+    {
+        SdkThread t;
+        ASSERT_TRUE(t.start([&] {
+            std::this_thread::sleep_for(milliseconds(100));
+            wrote = true;
+        }));
+    }
+    EXPECT_TRUE(wrote.load());
+
+    std::atomic<bool> stopSeen{false};
+    {
+        SdkThread t;
+        ASSERT_TRUE(t.start([&] {
+            while (t.waitStop(50))
+                ;
+            stopSeen = true;
+        }));
+    }
+    EXPECT_TRUE(stopSeen.load());
+
+    auto gate = std::make_shared<Gate>();
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    const auto before = Clock::now();
+    {
+        SdkThread t;
+        ASSERT_TRUE(t.start([gate, ended] {
+            gate->waitOpen(20000);
+            *ended = true;
+        }));
+    }
+    const auto waited = Clock::now() - before;
+    EXPECT_GE(waited, milliseconds(SdkThread::kDestructorJoinMs));
+    EXPECT_LT(waited, milliseconds(SdkThread::kDestructorJoinMs + 5000));
+    EXPECT_FALSE(ended->load());
+    gate->release();
+    for (int i = 0; i < 1000 && !ended->load(); ++i)
+        std::this_thread::sleep_for(milliseconds(5));
+    EXPECT_TRUE(ended->load());
+}
+
 TEST(SdkThread, JoinFromTheThreadItselfDoesNotWait)
 {
     SdkThread t;
