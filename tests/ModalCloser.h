@@ -76,8 +76,25 @@ inline Action chooseFile(const QString& path)
 {
     return [path](QWidget* w) {
         if (auto* files = qobject_cast<QFileDialog*>(w)) {
-            files->selectFile(path);
-            static_cast<QDialog*>(files)->accept();  // the dialog's own check of the name runs
+            auto choose = [files, path] {
+                files->selectFile(path);
+                static_cast<QDialog*>(files)->accept();  // the dialog's own check of the name runs
+            };
+            choose();
+            if (!files->isVisible())
+                return;
+            // Refused while the dialog still loads its folder (a loaded machine): tried again
+            // every 20 ms for 10 s, by a timer that goes with the dialog.
+            auto* again = new QTimer(files);
+            again->setInterval(20);
+            QObject::connect(again, &QTimer::timeout, files, [again, files, choose, tries = 0]() mutable {
+                if (++tries > 500 || !files->isVisible()) {
+                    again->stop();
+                    return;
+                }
+                choose();
+            });
+            again->start();
         } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
             dlg->reject();
         } else {
