@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
@@ -76,25 +77,15 @@ inline Action chooseFile(const QString& path)
 {
     return [path](QWidget* w) {
         if (auto* files = qobject_cast<QFileDialog*>(w)) {
-            auto choose = [files, path] {
-                files->selectFile(path);
-                static_cast<QDialog*>(files)->accept();  // the dialog's own check of the name runs
-            };
-            choose();
-            if (!files->isVisible())
-                return;
-            // Refused while the dialog still loads its folder (a loaded machine): tried again
-            // every 20 ms for 10 s, by a timer that goes with the dialog.
-            auto* again = new QTimer(files);
-            again->setInterval(20);
-            QObject::connect(again, &QTimer::timeout, files, [again, files, choose, tries = 0]() mutable {
-                if (++tries > 500 || !files->isVisible()) {
-                    again->stop();
-                    return;
-                }
-                choose();
-            });
-            again->start();
+            files->selectFile(path);
+            // selectFile leaves the name box alone while it has the focus (the dialog became the
+            // active window before the closer came): the name is typed in, as a user does.
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            static_cast<QDialog*>(files)->accept();  // the dialog's own check of the name runs
+            // A name the dialog refuses (it opened that folder instead) cancels it: the test gets no name rather than a dialog that waits for good.
+            if (files->isVisible())
+                files->reject();
         } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
             dlg->reject();
         } else {

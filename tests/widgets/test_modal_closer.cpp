@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTest>
 
 #include <functional>
 
@@ -15,6 +16,16 @@
 namespace {
 
 using modaltest::ModalCloser;
+
+// An action taken only once the window is the active one, its focus in its first field (as on a
+// loaded machine, where the closer comes late).
+modaltest::Action activeFirst(modaltest::Action act)
+{
+    return [act](QWidget* w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, 5000));
+        act(w);
+    };
+}
 
 TEST(ModalCloser, AnswersAMessageBoxAndRecordsWhatItShowed)
 {
@@ -67,6 +78,13 @@ TEST(ModalCloser, FillsAFileDialogWithAFolderOrAFileOrCancelsIt)
         {"new file by name", modaltest::chooseFile("devices.xls"),
          [&] { return QFileDialog::getSaveFileName(nullptr, "Export", root + "/records", QString(), nullptr, own); },
          root + "/records/devices.xls"},
+        // The dialog is the active window, its name box has the focus, before the closer acts.
+        {"new file by name, dialog active", activeFirst(modaltest::chooseFile("devices.xls")),
+         [&] { return QFileDialog::getSaveFileName(nullptr, "Export", root + "/records", QString(), nullptr, own); },
+         root + "/records/devices.xls"},
+        {"folder, dialog active", activeFirst(modaltest::chooseFile(root + "/records/day one")),
+         [&] { return QFileDialog::getExistingDirectory(nullptr, "Record folder", root, QFileDialog::ShowDirsOnly | own); },
+         root + "/records/day one"},
         {"cancelled", modaltest::cancel(),
          [&] { return QFileDialog::getExistingDirectory(nullptr, "Record folder", root, QFileDialog::ShowDirsOnly | own); },
          QString()},
