@@ -169,10 +169,15 @@ endfunction()
 
 # Under ThreadSanitizer the named tests read the suppressions file `supp`, which leaves out reports
 # inside libraries built without the sanitizer (Qt's, xcb's, Mesa's, PulseAudio's own hand-overs).
+# A suppression matches only a stack the sanitizer still holds: with its default history a busy
+# user-interface thread's read of a device message, a few milliseconds before the library thread
+# frees the message, is already forgotten ("failed to restore the stack") and the report, left
+# with our frames alone, escapes the file. The longest history keeps it (about 40 MB more for a
+# settings-page test).
 function(lv_tsan_suppressions supp)
     if(LV_TSAN)
         foreach(t IN LISTS ARGN)
-            set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "TSAN_OPTIONS=suppressions=${supp}")
+            set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "TSAN_OPTIONS=suppressions=${supp} history_size=7")
         endforeach()
     endif()
 endfunction()
