@@ -531,16 +531,31 @@ TEST_F(MediaE2E, StreamStaysWholeAndInOrderAtFivePercentLoss)
     if (system(("iptables -A " + rule).c_str()) != 0)
         LV_SKIP_OR_FAIL("iptables not usable here");
     ASSERT_EQ(send(VXP2P_MSG_START_VIDEO), 0);
-    const bool enough = waitFrames(liveVideo, 150, 60000);
-    // The rule really dropped packets.
+    // Packets the rule dropped so far.
+    auto droppedSoFar = [] {
+        long dropped = 0;
+        if (FILE* f = popen("iptables -L OUTPUT -v -x -n | grep statistic", "r")) {
+            if (fscanf(f, "%ld", &dropped) != 1)
+                dropped = 0;
+            pclose(f);
+        }
+        return dropped;
+    };
+    // At least 150 frames, and the stream kept running until the rule dropped at least 20 packets:
+    // how many 150 frames lose is left to chance (10 of them in one run).
     long dropped = 0;
-    if (FILE* f = popen("iptables -L OUTPUT -v -x -n | grep statistic", "r")) {
-        if (fscanf(f, "%ld", &dropped) != 1)
-            dropped = 0;
-        pclose(f);
-    }
+    auto lastLook = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    const bool enough = waitFor([&] {
+        if (m_frames.where(liveVideo).size() < 150)
+            return false;
+        if (std::chrono::steady_clock::now() - lastLook < std::chrono::milliseconds(200))
+            return false;  // the counters read at most five times a second
+        lastLook = std::chrono::steady_clock::now();
+        dropped = droppedSoFar();
+        return dropped >= 20;
+    }, 60000);
     EXPECT_EQ(system(("iptables -D " + rule).c_str()), 0);
-    EXPECT_GT(dropped, 10) << "packets dropped by the loss rule";
+    EXPECT_GE(dropped, 20) << "packets dropped by the loss rule";
     ASSERT_TRUE(enough) << m_frames.where(liveVideo).size() << " frames\n" << m_cam->err();
     expectLiveInOrder(m_frames.where(liveVideo), 150);
     for (int s : m_rec.statuses())
