@@ -67,11 +67,16 @@ protected:
         return ui.tipTexts();
     }
     // A fresh camera of the path whose camera parameters have come in (it asks when it connects).
+    // The camera keeps the answer before it hands it to its receivers, so the wait is for the
+    // fixture's receiver too: an answer counted later would pass for a read the page asked.
     bool useCameraWithParams(Path p, const std::string& settings)
     {
         if (!useCamera(p, settings))
             return false;
-        if (!waitServing([&] { return camera()->isReplyFilled(VXP2P_MSG_GET_CAMERA_PARAM_RESP); }, 15000)) {
+        if (!waitServing([&] {
+                return camera()->isReplyFilled(VXP2P_MSG_GET_CAMERA_PARAM_RESP)
+                       && !m_rx->msgs(VXP2P_MSG_GET_CAMERA_PARAM_RESP).empty();
+            }, 15000)) {
             ADD_FAILURE() << "no camera parameters\n" << requestText();
             return false;
         }
