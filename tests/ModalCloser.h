@@ -83,7 +83,8 @@ inline Action chooseFile(const QString& path)
             if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 name->setText(path);
             static_cast<QDialog*>(files)->accept();  // the dialog's own check of the name runs
-            // A name the dialog refuses (it opened that folder instead) cancels it: the test gets no name rather than a dialog that waits for good.
+            // A name the dialog refuses (it opened that folder instead) cancels it: the test gets
+            // no name rather than a dialog that waits for good.
             if (files->isVisible())
                 files->reject();
         } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
@@ -109,8 +110,8 @@ class ModalCloser : public QObject {
 public:
     static constexpr int kDefaultTimeoutMs = 60000;
     // Acts on the next `count` modal windows (0: on every one) that come within timeoutMs. A dialog
-    // the closer stopped looking for would wait for good, so the default is generous: a file
-    // dialog opened from a menu took over 5 s on a loaded machine.
+    // that comes after the closer stopped looking would wait for good, and a loaded machine is
+    // slow to open one, so the default is generous; a closer that found its windows stops at once.
     explicit ModalCloser(Action act, int timeoutMs = kDefaultTimeoutMs, int count = 1)
         : m_act(std::move(act)), m_timeoutMs(timeoutMs), m_count(count)
     {

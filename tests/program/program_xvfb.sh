@@ -131,6 +131,7 @@ find_windows() {  # find_windows NAME_REGEX: the ids of the visible windows of t
 }
 main_window() { find_windows "^$title\$" | head -1; }
 visible() { find_windows "^$1\$" > /dev/null; }
+gone() { ! find_windows "^$1\$" > /dev/null; }  # gone NAME: no visible window of that name
 alive() { kill -0 "$1" 2> /dev/null; }
 exited() { ! alive "$1"; }
 
@@ -240,7 +241,7 @@ scenario_instance() {
     check "its window too" visible "$title"
     kill -KILL "$first"
     wait "$first" 2> /dev/null
-    wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$title\$' > /dev/null 2>&1"
+    wait_until 10 gone "$title"
     start_app third
     wait_until 90 visible "$title"
     shot after_kill
@@ -264,18 +265,18 @@ scenario_login() {
     wait_until 90 visible Login
     shot login_at_start
     check "the unlock dialog is shown" visible Login
-    check "no main window before the password" bash -c "! xdotool search --onlyvisible --name '^$title\$' > /dev/null 2>&1"
+    check "no main window before the password" gone "$title"
     type_into_login 'right pw1' ok
     wait_until 3 tip_shown
     check "a wrong one shows the tip" tip_shown
     shot wrong_password
-    check "and keeps the window hidden" bash -c "! xdotool search --onlyvisible --name '^$title\$' > /dev/null 2>&1"
+    check "and keeps the window hidden" gone "$title"
     wait_until 5 bash -c "((\$(xdotool search --onlyvisible --classname lumivant | wc -l) < 2))"
     type_into_login 'Right Pw1' ok
     wait_until 10 visible "$title"
     shot right_password
     check "the right one shows the main window" visible "$title"
-    check "and the dialog goes" bash -c "! xdotool search --onlyvisible --name '^Login$' > /dev/null 2>&1"
+    check "and the dialog goes" gone Login
     kill -KILL "$app_pid"
     wait "$app_pid" 2> /dev/null
     # Cancel at start ends the program with 0
@@ -440,7 +441,7 @@ scenario_lock() {
     shot lock_box
     check "locking confirms with a box" visible Tips
     click_in Tips 0.90 0.82  # its one button, Ok
-    wait_until 5 bash -c "! xdotool search --onlyvisible --name '^Tips\$' > /dev/null 2>&1"
+    wait_until 5 gone Tips
     # The lock button acts on its press, which goes on to the title bar once the box is closed:
     # that rest of the locking click already meets the lock and brings the unlock dialog. It is
     # closed, so that each action below has to bring it again.
@@ -520,7 +521,7 @@ scenario_close() {
     shot quit_question
     check "a close request asks first" visible Tips
     box_cancel
-    wait_until 5 bash -c "! xdotool search --onlyvisible --name '^Tips\$' > /dev/null 2>&1"
+    wait_until 5 gone Tips
     check "Cancel keeps the window" visible "$title"
     check "and the program" alive "$app_pid"
     check "and the video" wait_cards 10
