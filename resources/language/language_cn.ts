@@ -1698,7 +1698,7 @@ End: %3</source>
     </message>
     <message>
         <source>RTSP check:</source>
-        <translation>RTSP检测：</translation>
+        <translation>RTSP验证：</translation>
     </message>
     <message>
         <source>RTSP port:</source>
@@ -1714,7 +1714,7 @@ End: %3</source>
     </message>
     <message>
         <source>Omvif check:</source>
-        <translation>ONVIF检测：</translation>
+        <translation>ONVIF验证：</translation>
     </message>
 </context>
 <context>

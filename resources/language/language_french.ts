@@ -476,7 +476,7 @@ Vérifiez que les plugins multimédia sont installés.</translation>
     </message>
     <message>
         <source>Plan record</source>
-        <translation>Enreg. planifié</translation>
+        <translation>Enregistrement planifié</translation>
     </message>
     <message>
         <source>Plan record settings</source>
@@ -1856,7 +1856,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Plan record:</source>
-        <translation>Enreg. planifié :</translation>
+        <translation>Planification :</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3441,7 +3441,7 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Local record</source>
-        <translation>Enreg. locaux</translation>
+        <translation>Vidéos locales</translation>
     </message>
     <message>
         <source>Media Type</source>
@@ -3457,11 +3457,11 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>SD/TF card record</source>
-        <translation>Enregistrements SD/TF</translation>
+        <translation>Vidéos SD/TF</translation>
     </message>
     <message>
         <source>Record Type</source>
-        <translation>Type d'enreg.</translation>
+        <translation>Type d'enregistrement</translation>
     </message>
     <message>
         <source>Plan</source>

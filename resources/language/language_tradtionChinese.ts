@@ -1698,7 +1698,7 @@ End: %3</source>
     </message>
     <message>
         <source>RTSP check:</source>
-        <translation>RTSP檢查：</translation>
+        <translation>RTSP驗證：</translation>
     </message>
     <message>
         <source>RTSP port:</source>
@@ -1714,7 +1714,7 @@ End: %3</source>
     </message>
     <message>
         <source>Omvif check:</source>
-        <translation>ONVIF檢查：</translation>
+        <translation>ONVIF驗證：</translation>
     </message>
 </context>
 <context>
