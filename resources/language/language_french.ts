@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&amp;Show Big...</source>
-        <translation>&amp;Agrandir...</translation>
+        <translation>Afficher en 70	&amp;Agrandir...grand...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
