@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&amp;Show Big...</source>
-        <translation>Afficher en 70	&amp;Agrandir...grand...</translation>
+        <translation>Afficher en &amp;grand...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
