@@ -1266,7 +1266,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Tradition Chinese</source>
-        <translation>Trad. Chinesisch</translation>
+        <translation>Chinesisch (traditionell)</translation>
     </message>
     <message>
         <source>Status unknown</source>
