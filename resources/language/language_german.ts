@@ -2474,7 +2474,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>login user</source>
-        <translation>Angemeldeter Benutzer</translation>
+        <translation>angemeldet</translation>
     </message>
     <message>
         <source>user name cannot be empty!</source>

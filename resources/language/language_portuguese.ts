@@ -2474,7 +2474,7 @@ Fim: %3</translation>
     </message>
     <message>
         <source>login user</source>
-        <translation>Usuário conectado</translation>
+        <translation>conectado</translation>
     </message>
     <message>
         <source>user name cannot be empty!</source>

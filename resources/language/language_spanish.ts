@@ -2474,7 +2474,7 @@ Fin: %3</translation>
     </message>
     <message>
         <source>login user</source>
-        <translation>Usuario conectado</translation>
+        <translation>conectado</translation>
     </message>
     <message>
         <source>user name cannot be empty!</source>
