@@ -370,7 +370,7 @@ Size: %4x%5</source>
     </message>
     <message>
         <source> MB</source>
-        <translation> МБ</translation>
+        <translation> MB</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@ Please check the media service plugins are installed.</source>
     <name>PMBWaitDialog</name>
     <message>
         <source>Remain</source>
-        <translation>Осталось </translation>
+        <translation>Осталось: </translation>
     </message>
     <message>
         <source>seconds</source>
@@ -575,11 +575,11 @@ Please check the media service plugins are installed.</source>
     </message>
     <message>
         <source>(%1 s)</source>
-        <translation>(%1 с)</translation>
+        <translation>(%1 s)</translation>
     </message>
     <message>
         <source>Remain %1 seconds</source>
-        <translation>Осталось %1 с</translation>
+        <translation>Осталось секунд: %1</translation>
     </message>
 </context>
 <context>
@@ -3198,7 +3198,7 @@ End: %3</source>
     </message>
     <message>
         <source>GB </source>
-        <translation>ГБ </translation>
+        <translation>GB </translation>
     </message>
     <message>
         <source>Stop record when disk less than</source>
