@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>Mindig</translation>
+        <translation>Teljes idő</translation>
     </message>
     <message>
         <source>Clear time</source>
@@ -3067,7 +3067,7 @@ Vége: %3</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Alkalmaz</translation>
+        <translation>Aktiválás</translation>
     </message>
     <message>
         <source>status</source>
@@ -3111,7 +3111,7 @@ Vége: %3</translation>
     </message>
     <message>
         <source>Time Set</source>
-        <translation>Idő</translation>
+        <translation>Ütemterv</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -3154,7 +3154,7 @@ Vége: %3</translation>
     <name>ZQ_LocalSetWnd</name>
     <message>
         <source>Base Setting</source>
-        <translation>Alapbeállítások</translation>
+        <translation>Általános</translation>
     </message>
     <message>
         <source>Auto play all camera when app start</source>

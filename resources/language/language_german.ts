@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>Immer</translation>
+        <translation>Alle Zeiten</translation>
     </message>
     <message>
         <source>Clear time</source>
@@ -1274,11 +1274,11 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation>Verbinde</translation>
+        <translation>Verbindungsaufbau</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation>Initialisiere</translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <source>Connect Failed</source>
@@ -1555,7 +1555,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Current Visitor number:</source>
-        <translation>Aktuelle Besucher:</translation>
+        <translation>Verbundene Nutzer:</translation>
     </message>
     <message>
         <source>Network Status:</source>
@@ -1595,7 +1595,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Current visitor number:</source>
-        <translation>Aktuelle Besucher:</translation>
+        <translation>Verbundene Nutzer:</translation>
     </message>
     <message>
         <source>Network status:</source>
@@ -3067,7 +3067,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Anwenden</translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>status</source>
@@ -3075,7 +3075,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Record name</source>
-        <translation>Aufnahmename</translation>
+        <translation>Planname</translation>
     </message>
     <message>
         <source>Create time</source>
@@ -3107,11 +3107,11 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Record name:</source>
-        <translation>Aufnahmename:</translation>
+        <translation>Planname:</translation>
     </message>
     <message>
         <source>Time Set</source>
-        <translation>Zeit</translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -3131,7 +3131,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Failed to save for the same record exists!</source>
-        <translation>Nicht gespeichert: Aufnahme existiert bereits!</translation>
+        <translation>Nicht gespeichert: Plan existiert bereits!</translation>
     </message>
     <message>
         <source>Saved Successfully!</source>
@@ -3680,7 +3680,7 @@ Größe: %4x%5</translation>
     </message>
     <message>
         <source>Swicth more screen</source>
-        <translation>Mehr Ansichten</translation>
+        <translation>Weitere Ansichten</translation>
     </message>
     <message>
         <source>Full screen</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>Dia todo</translation>
+        <translation>Tempo todo</translation>
     </message>
     <message>
         <source>Clear time</source>
@@ -1555,7 +1555,7 @@ Fim: %3</translation>
     </message>
     <message>
         <source>Current Visitor number:</source>
-        <translation>Visitantes atuais:</translation>
+        <translation>Usuários conectados:</translation>
     </message>
     <message>
         <source>Network Status:</source>
@@ -1595,7 +1595,7 @@ Fim: %3</translation>
     </message>
     <message>
         <source>Current visitor number:</source>
-        <translation>Visitantes atuais:</translation>
+        <translation>Usuários conectados:</translation>
     </message>
     <message>
         <source>Network status:</source>
@@ -3067,7 +3067,7 @@ Fim: %3</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Aplicar</translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>status</source>
@@ -3111,7 +3111,7 @@ Fim: %3</translation>
     </message>
     <message>
         <source>Time Set</source>
-        <translation>Hora</translation>
+        <translation>Horário</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -3383,11 +3383,11 @@ Tamanho: %4x%5</translation>
     </message>
     <message>
         <source>Tab 1</source>
-        <translation>Tab 1</translation>
+        <translation>Aba 1</translation>
     </message>
     <message>
         <source>Tab 2</source>
-        <translation>Tab 2</translation>
+        <translation>Aba 2</translation>
     </message>
     <message>
         <source>Please Login Orvixnet Cloud!</source>
@@ -3492,11 +3492,11 @@ Tamanho: %4x%5</translation>
     </message>
     <message>
         <source>Start or stop listen</source>
-        <translation>Iniciar/parar áudio</translation>
+        <translation>Iniciar/parar escuta</translation>
     </message>
     <message>
         <source>Start or stop talk</source>
-        <translation>Iniciar/parar fala</translation>
+        <translation>Iniciar/parar conversa</translation>
     </message>
     <message>
         <source>Start or stop infrate</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Linkage I/O output when receive alarm.</source>
-        <translation>При тревоге включать выход I/O.</translation>
+        <translation>При тревоге включать тревожный выход.</translation>
     </message>
     <message>
         <source>Output time:</source>
@@ -399,7 +399,7 @@ Size: %4x%5</source>
     </message>
     <message>
         <source>Color Options...</source>
-        <translation>Цвет...</translation>
+        <translation>Настройка цвета...</translation>
     </message>
     <message>
         <source>Service not available</source>
@@ -449,7 +449,7 @@ Please check the media service plugins are installed.</source>
     </message>
     <message>
         <source>Color Options</source>
-        <translation>Цвет</translation>
+        <translation>Настройка цвета</translation>
     </message>
 </context>
 <context>
@@ -1441,7 +1441,7 @@ End: %3</source>
     </message>
     <message>
         <source>Switch Model:</source>
-        <translation>Переключение:</translation>
+        <translation>Режим переключения:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -1781,7 +1781,7 @@ End: %3</source>
     </message>
     <message>
         <source>Reboot camera</source>
-        <translation>Перезагрузить</translation>
+        <translation>Перезагрузить камеру</translation>
     </message>
     <message>
         <source>Restore to default</source>
@@ -2696,7 +2696,7 @@ End: %3</source>
     </message>
     <message>
         <source>Device Info</source>
-        <translation>Устройство</translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Time Set</source>
@@ -3111,7 +3111,7 @@ End: %3</source>
     </message>
     <message>
         <source>Time Set</source>
-        <translation>Время</translation>
+        <translation>Расписание</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -3162,7 +3162,7 @@ End: %3</source>
     </message>
     <message>
         <source>Need login when app start</source>
-        <translation>Вход при запуске программы</translation>
+        <translation>Требовать вход при запуске</translation>
     </message>
     <message>
         <source>Lock screen and login password:</source>
@@ -3419,7 +3419,7 @@ Size: %4x%5</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Обычная</translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>PushButton</source>
@@ -3684,7 +3684,7 @@ Size: %4x%5</source>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>Во весь экран</translation>
+        <translation>Полный экран</translation>
     </message>
     <message>
         <source>The Camera is Playing!</source>

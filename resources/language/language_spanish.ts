@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>All time</source>
-        <translation>Todo el día</translation>
+        <translation>Todo el tiempo</translation>
     </message>
     <message>
         <source>Clear time</source>
@@ -421,7 +421,7 @@ Compruebe que los plugins multimedia están instalados.</translation>
     </message>
     <message>
         <source>Media Stalled</source>
-        <translation>Reproducción detenida</translation>
+        <translation>Reproducción interrumpida</translation>
     </message>
     <message>
         <source>Buffering %4%</source>
@@ -1278,7 +1278,7 @@ Fin: %3</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation>Iniciando</translation>
+        <translation>Inicializando</translation>
     </message>
     <message>
         <source>Connect Failed</source>
@@ -1555,7 +1555,7 @@ Fin: %3</translation>
     </message>
     <message>
         <source>Current Visitor number:</source>
-        <translation>Visitantes actuales:</translation>
+        <translation>Usuarios conectados:</translation>
     </message>
     <message>
         <source>Network Status:</source>
@@ -1595,7 +1595,7 @@ Fin: %3</translation>
     </message>
     <message>
         <source>Current visitor number:</source>
-        <translation>Visitantes actuales:</translation>
+        <translation>Usuarios conectados:</translation>
     </message>
     <message>
         <source>Network status:</source>
@@ -3067,7 +3067,7 @@ Fin: %3</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Aplicar</translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>status</source>
@@ -3111,7 +3111,7 @@ Fin: %3</translation>
     </message>
     <message>
         <source>Time Set</source>
-        <translation>Hora</translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -3154,7 +3154,7 @@ Fin: %3</translation>
     <name>ZQ_LocalSetWnd</name>
     <message>
         <source>Base Setting</source>
-        <translation>Ajustes básicos</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Auto play all camera when app start</source>
@@ -3383,11 +3383,11 @@ Tamaño: %4x%5</translation>
     </message>
     <message>
         <source>Tab 1</source>
-        <translation>Tab 1</translation>
+        <translation>Pestaña 1</translation>
     </message>
     <message>
         <source>Tab 2</source>
-        <translation>Tab 2</translation>
+        <translation>Pestaña 2</translation>
     </message>
     <message>
         <source>Please Login Orvixnet Cloud!</source>
@@ -3496,7 +3496,7 @@ Tamaño: %4x%5</translation>
     </message>
     <message>
         <source>Start or stop talk</source>
-        <translation>Iniciar/detener habla</translation>
+        <translation>Iniciar/detener conversación</translation>
     </message>
     <message>
         <source>Start or stop infrate</source>
