@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation>Űrlap</translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation>Riasztási idő beállítása</translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation>Riasztási idő:</translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation>Teljes idő</translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation>Idő törlése</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation>Kapcsolt riasztás</translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation>Riasztáskor kép küldése e-mailben.</translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation>E-mail beállítás</translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation>Riasztáskor kép küldése FTP-szerverre.</translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation>FTP-beállítás</translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation>Riasztáskor videó küldése FTP-szerverre.</translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation>Riasztáskor kép mentése a memóriába.</translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation>Riasztáskor videó mentése a memóriába.</translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation>Riasztáskor I/O-kimenet kapcsolása.</translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation>Kimeneti idő:</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>másodperc</translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation>Riasztáskor ugrás a presetre.</translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation>Preset:</translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation>Riasztáskor hangszóró bekapcsolása.</translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation>Időtartam:</translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation>Kapcsolt riasztás indítási módja</translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation>Egyedi indítás</translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation>Kombinált indítás</translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation>Hőmérséklet-érzékelés</translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation>Hőmérséklet-riasztás:</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>Be</translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation>Ki</translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation>Kisebb, mint:</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation>Nagyobb, mint:</translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation>Páratartalom-riasztás:</translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation>Be</translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation>Ki</translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation> Kisebb, mint:</translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation>%RH</translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation>Hangérzékelés</translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation>Hangérzékelés:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Be</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Ki</translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation>Érzékenység:</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Párbeszédablak</translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation>Mozgásérzékelés</translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation>I/O-érzékelés</translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation>Hőmérséklet-érzékelés</translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation>Hangérzékelés</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation>Kapcsolt riasztás</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>Riasztási idő</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Frissítés</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Mentés</translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -812,6 +613,29 @@ Vége: %3</translation>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation>Riasztási idő beállítása</translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation>Riasztási idő:</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Teljes idő</translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation>Idő törlése</translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AS_IODetectWnd</name>
     <message>
         <source>Form</source>
@@ -864,6 +688,82 @@ Vége: %3</translation>
         <source>None</source>
         <translation>Nincs</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation>Kapcsolt riasztás</translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation>Riasztáskor kép küldése e-mailben.</translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation>E-mail beállítás</translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation>Riasztáskor kép küldése FTP-szerverre.</translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation>FTP-beállítás</translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation>Riasztáskor videó küldése FTP-szerverre.</translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation>Riasztáskor kép mentése a memóriába.</translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation>Riasztáskor videó mentése a memóriába.</translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation>Riasztáskor I/O-kimenet kapcsolása.</translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation>Kimeneti idő:</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>másodperc</translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation>Riasztáskor ugrás a presetre.</translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation>Riasztáskor hangszóró bekapcsolása.</translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation>Időtartam:</translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation>Kapcsolt riasztás indítási módja</translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation>Egyedi indítás</translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation>Kombinált indítás</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -906,6 +806,88 @@ Vége: %3</translation>
     <message>
         <source>Low</source>
         <translation>Alacsony</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation>Hőmérséklet-érzékelés</translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation>Hőmérséklet-riasztás:</translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation>Kisebb, mint:</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation>Nagyobb, mint:</translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation>Páratartalom-riasztás:</translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation> Kisebb, mint:</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation>Hangérzékelés</translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation>Hangérzékelés:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation>Érzékenység:</translation>
     </message>
 </context>
 <context>
@@ -2752,6 +2734,42 @@ Vége: %3</translation>
     <message>
         <source>The alarm setting is successful!</source>
         <translation>A riasztás beállítva!</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Párbeszédablak</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>Mozgásérzékelés</translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation>I/O-érzékelés</translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation>Hőmérséklet-érzékelés</translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation>Hangérzékelés</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation>Kapcsolt riasztás</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Riasztási idő</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
     </message>
 </context>
 <context>

@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation>报警时间设置</translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation>报警时间：</translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation>全天</translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation>清除时间</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation>联动报警设置</translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation>报警时发送图片到邮箱</translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation>邮箱设置</translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation>报警时上传图片到FTP服务器</translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation>FTP设置</translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation>报警时上传录像到FTP服务器</translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation>报警时保存图片到存储卡</translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation>报警时保存录像到存储卡</translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation>报警时联动I/O输出</translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation>输出时长：</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation>报警时联动预置位</translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation>预置位：</translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation>报警时联动喇叭</translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation>时长：</translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation>联动报警触发方式</translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation>单独触发</translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation>组合触发</translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation>温度侦测设置</translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation>温度报警检测：</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>开启</translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation>低于：</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation>高于：</translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation>湿度报警检测：</translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation>开启</translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation> 低于：</translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation>%RH</translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation>声音侦测设置</translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation>声音侦测：</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>开启</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation>声音侦测灵敏度：</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation>移动侦测</translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation>I/O侦测</translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation>温度侦测</translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation>声音侦测</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation>联动报警</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>报警时间</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -812,6 +613,29 @@ End: %3</source>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation>报警时间设置</translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation>报警时间：</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation>清除时间</translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AS_IODetectWnd</name>
     <message>
         <source>Form</source>
@@ -864,6 +688,82 @@ End: %3</source>
         <source>None</source>
         <translation>无</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation>联动报警设置</translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation>报警时发送图片到邮箱</translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation>邮箱设置</translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation>报警时上传图片到FTP服务器</translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation>FTP设置</translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation>报警时上传录像到FTP服务器</translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation>报警时保存图片到存储卡</translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation>报警时保存录像到存储卡</translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation>报警时联动I/O输出</translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation>输出时长：</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation>报警时联动预置位</translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation>预置位：</translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation>报警时联动喇叭</translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation>联动报警触发方式</translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation>单独触发</translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation>组合触发</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -906,6 +806,88 @@ End: %3</source>
     <message>
         <source>Low</source>
         <translation>低</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation>温度侦测设置</translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation>温度报警检测：</translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation>低于：</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation>高于：</translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation>湿度报警检测：</translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation> 低于：</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation>声音侦测设置</translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation>声音侦测：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation>声音侦测灵敏度：</translation>
     </message>
 </context>
 <context>
@@ -2501,7 +2483,7 @@ End: %3</source>
         <translation>确定要删除该用户吗？</translation>
     </message>
     <message>
-        <source>Current user can't be deleted!</source>
+        <source>Current user can&apos;t be deleted!</source>
         <translation>当前用户不能删除！</translation>
     </message>
     <message>
@@ -2752,6 +2734,42 @@ End: %3</source>
     <message>
         <source>The alarm setting is successful!</source>
         <translation>报警设置成功！</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation>I/O侦测</translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation>温度侦测</translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation>声音侦测</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation>联动报警</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -3269,7 +3287,7 @@ End: %3</source>
         <translation>密码不能为空！</translation>
     </message>
     <message>
-        <source>Record path can't be empty!</source>
+        <source>Record path can&apos;t be empty!</source>
         <translation>录像路径不能为空！</translation>
     </message>
     <message>
@@ -3593,7 +3611,7 @@ Size: %4x%5</source>
         <translation>无法加载 %1: %2</translation>
     </message>
     <message>
-        <source>Opened "%1", %2x%3, Depth: %4</source>
+        <source>Opened &quot;%1&quot;, %2x%3, Depth: %4</source>
         <translation>已打开“%1”，%2x%3，色深: %4</translation>
     </message>
     <message>

@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation>Plage horaire d'alarme</translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation>Horaires :</translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation>Toujours</translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation>Effacer horaires</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation>Réglage des alarmes liées</translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation>Envoyer une image par e-mail en cas d'alarme.</translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation>Réglages e-mail</translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation>Envoyer une image au serveur FTP en cas d'alarme.</translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation>Réglages FTP</translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation>Envoyer la vidéo au serveur FTP en cas d'alarme.</translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation>Enregistrer une image sur la carte en cas d'alarme.</translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation>Enregistrer la vidéo sur la carte en cas d'alarme.</translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation>Activer la sortie E/S en cas d'alarme.</translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation>Durée de sortie :</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation>Aller au préréglage en cas d'alarme.</translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation>Préréglage :</translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation>Activer le haut-parleur en cas d'alarme.</translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation>Durée :</translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation>Déclenchement des alarmes liées</translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation>Déclenchement seul</translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation>Déclenchement combiné</translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation>Détection de température</translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation>Alarme de température :</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>Activée</translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation>Désactivée</translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation>Inférieure à :</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation>Supérieure à :</translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation>Alarme d'humidité :</translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation>Activée</translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation>Désactivée</translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation> Inférieure à :</translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation>%RH</translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation>Détection sonore</translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation>Détection sonore :</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation>Sensibilité sonore :</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation>Mouvement</translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation>Détection E/S</translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation>Détection son</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation>Alarmes liées</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>Horaires</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -246,15 +47,15 @@
     </message>
     <message>
         <source>Please input valid group name!</source>
-        <translation>Veuillez saisir un nom de groupe valide !</translation>
+        <translation>Veuillez saisir un nom de groupe valide&#xa0;!</translation>
     </message>
     <message>
         <source>Editing group infomation failed!</source>
-        <translation>Échec de la modification du groupe !</translation>
+        <translation>Échec de la modification du groupe&#xa0;!</translation>
     </message>
     <message>
         <source>Successfully edit group infomation!</source>
-        <translation>Groupe modifié avec succès !</translation>
+        <translation>Groupe modifié avec succès&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -285,7 +86,7 @@
     </message>
     <message>
         <source>Add &amp;Sample Images...</source>
-        <translation>Ajouter des images d'e&amp;xemple...</translation>
+        <translation>Ajouter des images d&apos;e&amp;xemple...</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
@@ -325,11 +126,11 @@
     </message>
     <message>
         <source>Please choose one item?</source>
-        <translation>Veuillez choisir un élément !</translation>
+        <translation>Veuillez choisir un élément&#xa0;!</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected items?</source>
-        <translation>Supprimer les éléments sélectionnés ?</translation>
+        <translation>Supprimer les éléments sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -344,10 +145,10 @@
 File: %2
 File@2x: %3
 Size: %4x%5</source>
-        <translation>Dossier : %1
-Fichier : %2
-Fichier@2x : %3
-Taille : %4x%5</translation>
+        <translation>Dossier&#xa0;: %1
+Fichier&#xa0;: %2
+Fichier@2x&#xa0;: %3
+Taille&#xa0;: %4x%5</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -408,7 +209,7 @@ Taille : %4x%5</translation>
     <message>
         <source>The QMediaPlayer object does not have a valid service.
 Please check the media service plugins are installed.</source>
-        <translation>L'objet QMediaPlayer n'a pas de service valide.
+        <translation>L&apos;objet QMediaPlayer n&apos;a pas de service valide.
 Vérifiez que les plugins multimédia sont installés.</translation>
     </message>
     <message>
@@ -480,11 +281,11 @@ Vérifiez que les plugins multimédia sont installés.</translation>
     </message>
     <message>
         <source>Plan record settings</source>
-        <translation>Planification d'enregistrement</translation>
+        <translation>Planification d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation>Verrouiller l'écran</translation>
+        <translation>Verrouiller l&apos;écran</translation>
     </message>
     <message>
         <source>All connnected devices will be played automatically.</source>
@@ -492,7 +293,7 @@ Vérifiez que les plugins multimédia sont installés.</translation>
     </message>
     <message>
         <source>Are you sure to quit app?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -645,11 +446,11 @@ Vérifiez que les plugins multimédia sont installés.</translation>
     </message>
     <message>
         <source>Please choose one item?</source>
-        <translation>Veuillez choisir un élément !</translation>
+        <translation>Veuillez choisir un élément&#xa0;!</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected items?</source>
-        <translation>Supprimer les éléments sélectionnés ?</translation>
+        <translation>Supprimer les éléments sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -679,7 +480,7 @@ Vérifiez que les plugins multimédia sont installés.</translation>
     <name>ZQMDSnapWgt</name>
     <message>
         <source>choose file path</source>
-        <translation>Choisir l'emplacement</translation>
+        <translation>Choisir l&apos;emplacement</translation>
     </message>
     <message>
         <source>Image (*.jpg *.png *.bmp)</source>
@@ -687,7 +488,7 @@ Vérifiez que les plugins multimédia sont installés.</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1</source>
-        <translation>Impossible d'enregistrer l'image dans %1</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image dans %1</translation>
     </message>
     <message>
         <source>Save  &amp;S</source>
@@ -719,17 +520,17 @@ Vérifiez que les plugins multimédia sont installés.</translation>
         <source>File: %1
 Begin: %2
 End: %3</source>
-        <translation>Fichier : %1
-Début : %2
-Fin : %3</translation>
+        <translation>Fichier&#xa0;: %1
+Début&#xa0;: %2
+Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Current is the last page!</source>
-        <translation>Vous êtes à la dernière page !</translation>
+        <translation>Vous êtes à la dernière page&#xa0;!</translation>
     </message>
     <message>
         <source>Current is the first page!</source>
-        <translation>Vous êtes à la première page !</translation>
+        <translation>Vous êtes à la première page&#xa0;!</translation>
     </message>
     <message>
         <source>Playing</source>
@@ -741,15 +542,15 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Play video failed!</source>
-        <translation>Échec de la lecture vidéo !</translation>
+        <translation>Échec de la lecture vidéo&#xa0;!</translation>
     </message>
     <message>
         <source>Current file is the first video!</source>
-        <translation>C'est la première vidéo !</translation>
+        <translation>C&apos;est la première vidéo&#xa0;!</translation>
     </message>
     <message>
         <source>Current file is the last video!</source>
-        <translation>C'est la dernière vidéo !</translation>
+        <translation>C&apos;est la dernière vidéo&#xa0;!</translation>
     </message>
     <message>
         <source>Play</source>
@@ -769,11 +570,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Save snap photos successfully!</source>
-        <translation>Capture enregistrée !</translation>
+        <translation>Capture enregistrée&#xa0;!</translation>
     </message>
     <message>
         <source>Save snap photos failed!</source>
-        <translation>Échec de la capture !</translation>
+        <translation>Échec de la capture&#xa0;!</translation>
     </message>
     <message>
         <source>First page</source>
@@ -801,7 +602,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Snap one picture</source>
-        <translation>Capture d'image</translation>
+        <translation>Capture d&apos;image</translation>
     </message>
 </context>
 <context>
@@ -809,6 +610,29 @@ Fin : %3</translation>
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation>Plage horaire d'alarme</translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation>Horaires :</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation>Effacer horaires</translation>
     </message>
 </context>
 <context>
@@ -823,7 +647,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>I/O setting:</source>
-        <translation>Réglage E/S :</translation>
+        <translation>Réglage E/S&#xa0;:</translation>
     </message>
     <message>
         <source>IO Check</source>
@@ -831,7 +655,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Sensor type:</source>
-        <translation>Type de capteur :</translation>
+        <translation>Type de capteur&#xa0;:</translation>
     </message>
     <message>
         <source>Always open</source>
@@ -864,6 +688,82 @@ Fin : %3</translation>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation>Réglage des alarmes liées</translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation>Envoyer une image par e-mail en cas d'alarme.</translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation>Réglages e-mail</translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation>Envoyer une image au serveur FTP en cas d'alarme.</translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation>Réglages FTP</translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation>Envoyer la vidéo au serveur FTP en cas d'alarme.</translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation>Enregistrer une image sur la carte en cas d'alarme.</translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation>Enregistrer la vidéo sur la carte en cas d'alarme.</translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation>Activer la sortie E/S en cas d'alarme.</translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation>Durée de sortie :</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation>Aller au préréglage en cas d'alarme.</translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation>Activer le haut-parleur en cas d'alarme.</translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation>Déclenchement des alarmes liées</translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation>Déclenchement seul</translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation>Déclenchement combiné</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -881,7 +781,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation>Sensibilité :</translation>
+        <translation>Sensibilité&#xa0;:</translation>
     </message>
     <message>
         <source>Window2</source>
@@ -909,6 +809,88 @@ Fin : %3</translation>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation>Détection de température</translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation>Alarme de température :</translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation>Inférieure à :</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation>Supérieure à :</translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation>Alarme d'humidité :</translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation> Inférieure à :</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation>Détection sonore</translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation>Détection sonore :</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation>Sensibilité sonore :</translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AddDeviceDlg</name>
     <message>
         <source>Dialog</source>
@@ -916,31 +898,31 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Camera name:</source>
-        <translation>Nom caméra :</translation>
+        <translation>Nom caméra&#xa0;:</translation>
     </message>
     <message>
         <source>DID:</source>
-        <translation>DID :</translation>
+        <translation>DID&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Camera type:</source>
-        <translation>Type de caméra :</translation>
+        <translation>Type de caméra&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Camera group:</source>
-        <translation>Groupe :</translation>
+        <translation>Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -980,31 +962,31 @@ Fin : %3</translation>
     </message>
     <message>
         <source>user name cannot be empty!</source>
-        <translation>Le nom d'utilisateur est vide !</translation>
+        <translation>Le nom d&apos;utilisateur est vide&#xa0;!</translation>
     </message>
     <message>
         <source>input did invalid!</source>
-        <translation>DID saisi non valide !</translation>
+        <translation>DID saisi non valide&#xa0;!</translation>
     </message>
     <message>
         <source>IP input invalid!</source>
-        <translation>Adresse IP non valide !</translation>
+        <translation>Adresse IP non valide&#xa0;!</translation>
     </message>
     <message>
         <source>input camera name invalid!</source>
-        <translation>Nom de caméra non valide !</translation>
+        <translation>Nom de caméra non valide&#xa0;!</translation>
     </message>
     <message>
         <source>Save failed for the device already exists!</source>
-        <translation>Échec : l'appareil existe déjà !</translation>
+        <translation>Échec&#xa0;: l&apos;appareil existe déjà&#xa0;!</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation>Échec de l'enregistrement !</translation>
+        <translation>Échec de l&apos;enregistrement&#xa0;!</translation>
     </message>
     <message>
         <source>Save Success, Do you want close the dialog?</source>
-        <translation>Enregistré. Fermer la fenêtre ?</translation>
+        <translation>Enregistré. Fermer la fenêtre&#xa0;?</translation>
     </message>
     <message>
         <source>()</source>
@@ -1020,39 +1002,39 @@ Fin : %3</translation>
     </message>
     <message>
         <source>System firmware version:</source>
-        <translation>Version firmware système :</translation>
+        <translation>Version firmware système&#xa0;:</translation>
     </message>
     <message>
         <source>App firmware version:</source>
-        <translation>Version firmware appli :</translation>
+        <translation>Version firmware appli&#xa0;:</translation>
     </message>
     <message>
         <source>IP address:</source>
-        <translation>Adresse IP :</translation>
+        <translation>Adresse IP&#xa0;:</translation>
     </message>
     <message>
         <source>HTTP port:</source>
-        <translation>Port HTTP :</translation>
+        <translation>Port HTTP&#xa0;:</translation>
     </message>
     <message>
         <source>Mac address:</source>
-        <translation>Adresse MAC :</translation>
+        <translation>Adresse MAC&#xa0;:</translation>
     </message>
     <message>
         <source>Gateway:</source>
-        <translation>Passerelle :</translation>
+        <translation>Passerelle&#xa0;:</translation>
     </message>
     <message>
         <source>DNS1:</source>
-        <translation>DNS1 :</translation>
+        <translation>DNS1&#xa0;:</translation>
     </message>
     <message>
         <source>DNS2:</source>
-        <translation>DNS2 :</translation>
+        <translation>DNS2&#xa0;:</translation>
     </message>
     <message>
         <source>Subnet mask:</source>
-        <translation>Masque sous-réseau :</translation>
+        <translation>Masque sous-réseau&#xa0;:</translation>
     </message>
     <message>
         <source>DID Create QR</source>
@@ -1060,7 +1042,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Modify IP</source>
-        <translation>Modifier l'IP</translation>
+        <translation>Modifier l&apos;IP</translation>
     </message>
     <message>
         <source>Auto get IP address</source>
@@ -1068,11 +1050,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation>IP :</translation>
+        <translation>IP&#xa0;:</translation>
     </message>
     <message>
         <source>Http port:</source>
-        <translation>Port HTTP :</translation>
+        <translation>Port HTTP&#xa0;:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1080,11 +1062,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Port input invalid!</source>
-        <translation>Port saisi non valide !</translation>
+        <translation>Port saisi non valide&#xa0;!</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation>Nom de l'appareil</translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <source>IP address</source>
@@ -1104,7 +1086,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>Nom de l'appareil</translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -1120,67 +1102,67 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Do you sure to setting the device information?</source>
-        <translation>Appliquer ces réglages à l'appareil ?</translation>
+        <translation>Appliquer ces réglages à l&apos;appareil&#xa0;?</translation>
     </message>
     <message>
         <source>Subnet mask input invalid!</source>
-        <translation>Masque de sous-réseau non valide !</translation>
+        <translation>Masque de sous-réseau non valide&#xa0;!</translation>
     </message>
     <message>
         <source>Gateway input invalid!</source>
-        <translation>Passerelle non valide !</translation>
+        <translation>Passerelle non valide&#xa0;!</translation>
     </message>
     <message>
         <source>DNS input invalid!</source>
-        <translation>DNS non valide !</translation>
+        <translation>DNS non valide&#xa0;!</translation>
     </message>
     <message>
         <source>Succeed!</source>
-        <translation>Réussi !</translation>
+        <translation>Réussi&#xa0;!</translation>
     </message>
     <message>
         <source>No initialized!</source>
-        <translation>Non initialisé !</translation>
+        <translation>Non initialisé&#xa0;!</translation>
     </message>
     <message>
         <source>param invalid!</source>
-        <translation>Paramètre non valide !</translation>
+        <translation>Paramètre non valide&#xa0;!</translation>
     </message>
     <message>
         <source>Username or password wrong!</source>
-        <translation>Nom d'utilisateur ou mot de passe incorrect !</translation>
+        <translation>Nom d&apos;utilisateur ou mot de passe incorrect&#xa0;!</translation>
     </message>
     <message>
         <source>Need authentication!</source>
-        <translation>Authentification requise !</translation>
+        <translation>Authentification requise&#xa0;!</translation>
     </message>
     <message>
         <source>No net adapter!</source>
-        <translation>Aucune carte réseau !</translation>
+        <translation>Aucune carte réseau&#xa0;!</translation>
     </message>
     <message>
         <source>Get adapter failed!</source>
-        <translation>Échec d'accès à la carte réseau !</translation>
+        <translation>Échec d&apos;accès à la carte réseau&#xa0;!</translation>
     </message>
     <message>
         <source>Create sockect failed!</source>
-        <translation>Échec de création du socket !</translation>
+        <translation>Échec de création du socket&#xa0;!</translation>
     </message>
     <message>
         <source>Set up the device information failed!</source>
-        <translation>Échec du réglage de l'appareil !</translation>
+        <translation>Échec du réglage de l&apos;appareil&#xa0;!</translation>
     </message>
     <message>
         <source>Successfully set up the device information!</source>
-        <translation>Appareil réglé avec succès !</translation>
+        <translation>Appareil réglé avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Set up information successfully!</source>
-        <translation>Réglages appliqués avec succès !</translation>
+        <translation>Réglages appliqués avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Device is restarting...,Please try again later.</source>
-        <translation>Redémarrage de l'appareil..., réessayez plus tard.</translation>
+        <translation>Redémarrage de l&apos;appareil..., réessayez plus tard.</translation>
     </message>
 </context>
 <context>
@@ -1191,15 +1173,15 @@ Fin : %3</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Role:</source>
-        <translation>Rôle :</translation>
+        <translation>Rôle&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1310,7 +1292,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Exceed max user</source>
-        <translation>Trop d'utilisateurs</translation>
+        <translation>Trop d&apos;utilisateurs</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -1345,7 +1327,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Picture  rate:</source>
-        <translation>Cadence d'image :</translation>
+        <translation>Cadence d&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>First Stream Settings</source>
@@ -1353,23 +1335,23 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Résolution :</translation>
+        <translation>Résolution&#xa0;:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation>Images/s :</translation>
+        <translation>Images/s&#xa0;:</translation>
     </message>
     <message>
         <source>Bit Rate:</source>
-        <translation>Débit :</translation>
+        <translation>Débit&#xa0;:</translation>
     </message>
     <message>
         <source>Rate Control:</source>
-        <translation>Contrôle du débit :</translation>
+        <translation>Contrôle du débit&#xa0;:</translation>
     </message>
     <message>
         <source>Sound Open:</source>
-        <translation>Son :</translation>
+        <translation>Son&#xa0;:</translation>
     </message>
     <message>
         <source>Second Stream Settings</source>
@@ -1397,15 +1379,15 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Audio codec:</source>
-        <translation>Codec audio :</translation>
+        <translation>Codec audio&#xa0;:</translation>
     </message>
     <message>
         <source>Microphone volume:</source>
-        <translation>Volume micro :</translation>
+        <translation>Volume micro&#xa0;:</translation>
     </message>
     <message>
         <source>Speaker volume:</source>
-        <translation>Volume haut-parleur :</translation>
+        <translation>Volume haut-parleur&#xa0;:</translation>
     </message>
     <message>
         <source>OSD</source>
@@ -1413,11 +1395,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>Nom de l'appareil :</translation>
+        <translation>Nom de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>Overlay device name:</source>
-        <translation>Afficher le nom :</translation>
+        <translation>Afficher le nom&#xa0;:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1429,11 +1411,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Overlay device time:</source>
-        <translation>Afficher l'heure :</translation>
+        <translation>Afficher l&apos;heure&#xa0;:</translation>
     </message>
     <message>
         <source>Overlay temperature:</source>
-        <translation>Afficher la température :</translation>
+        <translation>Afficher la température&#xa0;:</translation>
     </message>
     <message>
         <source>Night Vision</source>
@@ -1441,7 +1423,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Switch Model:</source>
-        <translation>Mode de bascule :</translation>
+        <translation>Mode de bascule&#xa0;:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -1449,7 +1431,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Switch the brightness:</source>
-        <translation>Seuil de luminosité :</translation>
+        <translation>Seuil de luminosité&#xa0;:</translation>
     </message>
     <message>
         <source>Manually</source>
@@ -1457,7 +1439,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Manually:</source>
-        <translation>Manuel :</translation>
+        <translation>Manuel&#xa0;:</translation>
     </message>
     <message>
         <source>Night model</source>
@@ -1473,7 +1455,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Night time:</source>
-        <translation>Période de nuit :</translation>
+        <translation>Période de nuit&#xa0;:</translation>
     </message>
     <message>
         <source>-</source>
@@ -1496,7 +1478,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>DDNS sevice:</source>
-        <translation>Service DDNS :</translation>
+        <translation>Service DDNS&#xa0;:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1508,7 +1490,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>DDNS :</source>
-        <translation>DDNS :</translation>
+        <translation>DDNS&#xa0;:</translation>
     </message>
     <message>
         <source>Third party dynamic DNS</source>
@@ -1520,19 +1502,19 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Dynamic DNS server:</source>
-        <translation>Serveur DNS dynamique :</translation>
+        <translation>Serveur DNS dynamique&#xa0;:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation>DDNS :</translation>
+        <translation>DDNS&#xa0;:</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1551,87 +1533,87 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Device Status</source>
-        <translation>État de l'appareil</translation>
+        <translation>État de l&apos;appareil</translation>
     </message>
     <message>
         <source>Current Visitor number:</source>
-        <translation>Visiteurs actuels :</translation>
+        <translation>Visiteurs actuels&#xa0;:</translation>
     </message>
     <message>
         <source>Network Status:</source>
-        <translation>État du réseau :</translation>
+        <translation>État du réseau&#xa0;:</translation>
     </message>
     <message>
         <source>SD/TF Record Status:</source>
-        <translation>Enregistrement SD/TF :</translation>
+        <translation>Enregistrement SD/TF&#xa0;:</translation>
     </message>
     <message>
         <source>SD/TF Status:</source>
-        <translation>État SD/TF :</translation>
+        <translation>État SD/TF&#xa0;:</translation>
     </message>
     <message>
         <source>MAC Address:</source>
-        <translation>Adresse MAC :</translation>
+        <translation>Adresse MAC&#xa0;:</translation>
     </message>
     <message>
         <source>DID:</source>
-        <translation>DID :</translation>
+        <translation>DID&#xa0;:</translation>
     </message>
     <message>
         <source>Device Information</source>
-        <translation>Informations sur l'appareil</translation>
+        <translation>Informations sur l&apos;appareil</translation>
     </message>
     <message>
         <source>System Firm Version:</source>
-        <translation>Version firmware système :</translation>
+        <translation>Version firmware système&#xa0;:</translation>
     </message>
     <message>
         <source>P2P Version:</source>
-        <translation>Version P2P :</translation>
+        <translation>Version P2P&#xa0;:</translation>
     </message>
     <message>
         <source>P2P Build Time:</source>
-        <translation>Compilation P2P :</translation>
+        <translation>Compilation P2P&#xa0;:</translation>
     </message>
     <message>
         <source>Current visitor number:</source>
-        <translation>Visiteurs actuels :</translation>
+        <translation>Visiteurs actuels&#xa0;:</translation>
     </message>
     <message>
         <source>Network status:</source>
-        <translation>État du réseau :</translation>
+        <translation>État du réseau&#xa0;:</translation>
     </message>
     <message>
         <source>Memory card recording status:</source>
-        <translation>Enregistrement sur carte :</translation>
+        <translation>Enregistrement sur carte&#xa0;:</translation>
     </message>
     <message>
         <source>Memory card status:</source>
-        <translation>État de la carte :</translation>
+        <translation>État de la carte&#xa0;:</translation>
     </message>
     <message>
         <source>MAC address:</source>
-        <translation>Adresse MAC :</translation>
+        <translation>Adresse MAC&#xa0;:</translation>
     </message>
     <message>
         <source>LAN IP address:</source>
-        <translation>Adresse IP LAN :</translation>
+        <translation>Adresse IP LAN&#xa0;:</translation>
     </message>
     <message>
         <source>WAN IP address:</source>
-        <translation>Adresse IP WAN :</translation>
+        <translation>Adresse IP WAN&#xa0;:</translation>
     </message>
     <message>
         <source>System firmware version:</source>
-        <translation>Version firmware système :</translation>
+        <translation>Version firmware système&#xa0;:</translation>
     </message>
     <message>
         <source>P2P version:</source>
-        <translation>Version P2P :</translation>
+        <translation>Version P2P&#xa0;:</translation>
     </message>
     <message>
         <source>P2P bulid time:</source>
-        <translation>Compilation P2P :</translation>
+        <translation>Compilation P2P&#xa0;:</translation>
     </message>
     <message>
         <source>Online</source>
@@ -1658,31 +1640,31 @@ Fin : %3</translation>
     </message>
     <message>
         <source>IP address:</source>
-        <translation>Adresse IP :</translation>
+        <translation>Adresse IP&#xa0;:</translation>
     </message>
     <message>
         <source>Subnet mask:</source>
-        <translation>Masque sous-réseau :</translation>
+        <translation>Masque sous-réseau&#xa0;:</translation>
     </message>
     <message>
         <source>Default gateway:</source>
-        <translation>Passerelle par défaut :</translation>
+        <translation>Passerelle par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>DDNS1:</source>
-        <translation>DDNS1 :</translation>
+        <translation>DDNS1&#xa0;:</translation>
     </message>
     <message>
         <source>DDNS2:</source>
-        <translation>DDNS2 :</translation>
+        <translation>DDNS2&#xa0;:</translation>
     </message>
     <message>
         <source>HTTP port:</source>
-        <translation>Port HTTP :</translation>
+        <translation>Port HTTP&#xa0;:</translation>
     </message>
     <message>
         <source>Port mapping:</source>
-        <translation>Redirection port :</translation>
+        <translation>Redirection port&#xa0;:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1698,11 +1680,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>RTSP check:</source>
-        <translation>Contrôle RTSP :</translation>
+        <translation>Contrôle RTSP&#xa0;:</translation>
     </message>
     <message>
         <source>RTSP port:</source>
-        <translation>Port RTSP :</translation>
+        <translation>Port RTSP&#xa0;:</translation>
     </message>
     <message>
         <source>Omvif</source>
@@ -1710,11 +1692,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Omvif setting:</source>
-        <translation>Réglage ONVIF :</translation>
+        <translation>Réglage ONVIF&#xa0;:</translation>
     </message>
     <message>
         <source>Omvif check:</source>
-        <translation>Contrôle ONVIF :</translation>
+        <translation>Contrôle ONVIF&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1733,7 +1715,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>Nom de l'appareil :</translation>
+        <translation>Nom de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>Overlay name</source>
@@ -1741,7 +1723,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Overlay time</source>
-        <translation>Afficher l'heure</translation>
+        <translation>Afficher l&apos;heure</translation>
     </message>
     <message>
         <source>Display temperature and humidity</source>
@@ -1761,11 +1743,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Mic volume:</source>
-        <translation>Volume micro :</translation>
+        <translation>Volume micro&#xa0;:</translation>
     </message>
     <message>
         <source>Speaker volume:</source>
-        <translation>Volume haut-parleur :</translation>
+        <translation>Volume haut-parleur&#xa0;:</translation>
     </message>
     <message>
         <source>AC Frequency</source>
@@ -1773,7 +1755,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>AC frequency:</source>
-        <translation>Fréquence secteur :</translation>
+        <translation>Fréquence secteur&#xa0;:</translation>
     </message>
     <message>
         <source>Maintenance</source>
@@ -1785,23 +1767,23 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation>Réglages d'usine</translation>
+        <translation>Réglages d&apos;usine</translation>
     </message>
     <message>
         <source>Setting camera information failed!</source>
-        <translation>Échec du réglage de la caméra !</translation>
+        <translation>Échec du réglage de la caméra&#xa0;!</translation>
     </message>
     <message>
         <source>Are you sure to reboot camera?</source>
-        <translation>Redémarrer la caméra ?</translation>
+        <translation>Redémarrer la caméra&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure to reset camera to default param?</source>
-        <translation>Rétablir les réglages d'usine de la caméra ?</translation>
+        <translation>Rétablir les réglages d&apos;usine de la caméra&#xa0;?</translation>
     </message>
     <message>
         <source>Set up successfully!</source>
-        <translation>Réglages appliqués !</translation>
+        <translation>Réglages appliqués&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1816,15 +1798,15 @@ Fin : %3</translation>
     </message>
     <message>
         <source>SD/TF card status:</source>
-        <translation>État de la carte SD/TF :</translation>
+        <translation>État de la carte SD/TF&#xa0;:</translation>
     </message>
     <message>
         <source>Total capacity:</source>
-        <translation>Capacité totale :</translation>
+        <translation>Capacité totale&#xa0;:</translation>
     </message>
     <message>
         <source>Surplus capacity:</source>
-        <translation>Espace libre :</translation>
+        <translation>Espace libre&#xa0;:</translation>
     </message>
     <message>
         <source>Find SD/TF record</source>
@@ -1836,7 +1818,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>If you insert a 64GB above capacity card, please use the formatting features, the SD/ TF card format, and then view the SD/ TF Card status.</source>
-        <translation>Pour une carte de plus de 64 Go, formatez d'abord la carte SD/TF, puis consultez son état.</translation>
+        <translation>Pour une carte de plus de 64 Go, formatez d&apos;abord la carte SD/TF, puis consultez son état.</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1856,7 +1838,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Plan record:</source>
-        <translation>Planification :</translation>
+        <translation>Planification&#xa0;:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1868,7 +1850,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Record file time:</source>
-        <translation>Durée des fichiers :</translation>
+        <translation>Durée des fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -1876,11 +1858,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>The record length can be set from 2 to 15 minutes</source>
-        <translation>La durée d'un fichier va de 2 à 15 minutes</translation>
+        <translation>La durée d&apos;un fichier va de 2 à 15 minutes</translation>
     </message>
     <message>
         <source>Video stream:</source>
-        <translation>Flux vidéo :</translation>
+        <translation>Flux vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -1904,19 +1886,19 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Do you sure to format memory card?</source>
-        <translation>Formater la carte mémoire ?</translation>
+        <translation>Formater la carte mémoire&#xa0;?</translation>
     </message>
     <message>
         <source>The record length can be set from 2 to 15 minutes!</source>
-        <translation>La durée d'un fichier va de 2 à 15 minutes !</translation>
+        <translation>La durée d&apos;un fichier va de 2 à 15 minutes&#xa0;!</translation>
     </message>
     <message>
         <source>Set memory card information failed!</source>
-        <translation>Échec du réglage de la carte mémoire !</translation>
+        <translation>Échec du réglage de la carte mémoire&#xa0;!</translation>
     </message>
     <message>
         <source>Set memory card information succced!</source>
-        <translation>Carte mémoire réglée avec succès !</translation>
+        <translation>Carte mémoire réglée avec succès&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1927,19 +1909,19 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Time Setting</source>
-        <translation>Réglage de l'heure</translation>
+        <translation>Réglage de l&apos;heure</translation>
     </message>
     <message>
         <source>Current time:</source>
-        <translation>Heure actuelle :</translation>
+        <translation>Heure actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>TimeZone setting:</source>
-        <translation>Fuseau horaire :</translation>
+        <translation>Fuseau horaire&#xa0;:</translation>
     </message>
     <message>
         <source>Automatic synchronize with PC:</source>
-        <translation>Synchroniser avec le PC :</translation>
+        <translation>Synchroniser avec le PC&#xa0;:</translation>
     </message>
     <message>
         <source>Synchronize</source>
@@ -1951,7 +1933,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>NTP server:</source>
-        <translation>Serveur NTP :</translation>
+        <translation>Serveur NTP&#xa0;:</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1963,11 +1945,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Set datetime information failed!</source>
-        <translation>Échec du réglage de la date et l'heure !</translation>
+        <translation>Échec du réglage de la date et l&apos;heure&#xa0;!</translation>
     </message>
     <message>
         <source>Set datetime information succeed!</source>
-        <translation>Date et heure réglées avec succès !</translation>
+        <translation>Date et heure réglées avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>datetimeZone1</source>
@@ -2426,15 +2408,15 @@ Fin : %3</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Role:</source>
-        <translation>Rôle :</translation>
+        <translation>Rôle&#xa0;:</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2466,7 +2448,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>User Type</source>
-        <translation>Type d'utilisateur</translation>
+        <translation>Type d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2478,67 +2460,67 @@ Fin : %3</translation>
     </message>
     <message>
         <source>user name cannot be empty!</source>
-        <translation>Le nom d'utilisateur est vide !</translation>
+        <translation>Le nom d&apos;utilisateur est vide&#xa0;!</translation>
     </message>
     <message>
         <source>The username exceeds the maximum number of characters!</source>
-        <translation>Le nom d'utilisateur est trop long !</translation>
+        <translation>Le nom d&apos;utilisateur est trop long&#xa0;!</translation>
     </message>
     <message>
         <source>The username cannot contain charracter:</source>
-        <translation>Le nom d'utilisateur ne peut contenir :</translation>
+        <translation>Le nom d&apos;utilisateur ne peut contenir&#xa0;:</translation>
     </message>
     <message>
         <source>The password cannot be empty!</source>
-        <translation>Le mot de passe est vide !</translation>
+        <translation>Le mot de passe est vide&#xa0;!</translation>
     </message>
     <message>
         <source>More than the maximum number of users.</source>
-        <translation>Nombre maximal d'utilisateurs atteint.</translation>
+        <translation>Nombre maximal d&apos;utilisateurs atteint.</translation>
     </message>
     <message>
         <source>Are you sure to delete the user?</source>
-        <translation>Supprimer cet utilisateur ?</translation>
+        <translation>Supprimer cet utilisateur&#xa0;?</translation>
     </message>
     <message>
-        <source>Current user can't be deleted!</source>
-        <translation>Impossible de supprimer l'utilisateur actuel !</translation>
+        <source>Current user can&apos;t be deleted!</source>
+        <translation>Impossible de supprimer l&apos;utilisateur actuel&#xa0;!</translation>
     </message>
     <message>
         <source>Set user information failed!</source>
-        <translation>Échec du réglage de l'utilisateur !</translation>
+        <translation>Échec du réglage de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>Edit user information succeed!</source>
-        <translation>Utilisateur modifié avec succès !</translation>
+        <translation>Utilisateur modifié avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Edit user information failed!</source>
-        <translation>Échec de la modification de l'utilisateur !</translation>
+        <translation>Échec de la modification de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>Delete user information succeed!</source>
-        <translation>Utilisateur supprimé avec succès !</translation>
+        <translation>Utilisateur supprimé avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Delete user information failed!</source>
-        <translation>Échec de la suppression de l'utilisateur !</translation>
+        <translation>Échec de la suppression de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>Add user information succeed!</source>
-        <translation>Utilisateur ajouté avec succès !</translation>
+        <translation>Utilisateur ajouté avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Add user information failed!</source>
-        <translation>Échec de l'ajout de l'utilisateur !</translation>
+        <translation>Échec de l&apos;ajout de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>Set user information succeed!</source>
-        <translation>Utilisateur réglé avec succès !</translation>
+        <translation>Utilisateur réglé avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Device is rebooting, please wait a moment!</source>
-        <translation>Redémarrage de l'appareil, veuillez patienter !</translation>
+        <translation>Redémarrage de l&apos;appareil, veuillez patienter&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2553,7 +2535,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>WiFi search list:</source>
-        <translation>Réseaux Wi-Fi trouvés :</translation>
+        <translation>Réseaux Wi-Fi trouvés&#xa0;:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2561,7 +2543,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Open WiFi:</source>
-        <translation>Activer Wi-Fi :</translation>
+        <translation>Activer Wi-Fi&#xa0;:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2573,19 +2555,19 @@ Fin : %3</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation>SSID :</translation>
+        <translation>SSID&#xa0;:</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation>Sécurité :</translation>
+        <translation>Sécurité&#xa0;:</translation>
     </message>
     <message>
         <source>Encrypt:</source>
-        <translation>Mode réseau :</translation>
+        <translation>Mode réseau&#xa0;:</translation>
     </message>
     <message>
         <source>WiFi password:</source>
-        <translation>Mot de passe Wi-Fi :</translation>
+        <translation>Mot de passe Wi-Fi&#xa0;:</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2645,23 +2627,23 @@ Fin : %3</translation>
     </message>
     <message>
         <source>SSID can not be empty!</source>
-        <translation>Le SSID ne peut pas être vide !</translation>
+        <translation>Le SSID ne peut pas être vide&#xa0;!</translation>
     </message>
     <message>
         <source>The WiFi SSID exceeds the maximum number of characters!</source>
-        <translation>Le SSID Wi-Fi est trop long !</translation>
+        <translation>Le SSID Wi-Fi est trop long&#xa0;!</translation>
     </message>
     <message>
         <source>The WiFi SSID cannot contain charracter:</source>
-        <translation>Le SSID Wi-Fi ne peut contenir :</translation>
+        <translation>Le SSID Wi-Fi ne peut contenir&#xa0;:</translation>
     </message>
     <message>
         <source>Test WiFi failed!</source>
-        <translation>Échec du test Wi-Fi !</translation>
+        <translation>Échec du test Wi-Fi&#xa0;!</translation>
     </message>
     <message>
         <source>Set WiFi information failed!</source>
-        <translation>Échec du réglage Wi-Fi !</translation>
+        <translation>Échec du réglage Wi-Fi&#xa0;!</translation>
     </message>
     <message>
         <source>Encryption type</source>
@@ -2677,15 +2659,15 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Test WiFi success!</source>
-        <translation>Test Wi-Fi réussi !</translation>
+        <translation>Test Wi-Fi réussi&#xa0;!</translation>
     </message>
     <message>
         <source>Set WiFi information to success!</source>
-        <translation>Wi-Fi réglé avec succès !</translation>
+        <translation>Wi-Fi réglé avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Device rebooting,please wait a moment!</source>
-        <translation>Redémarrage de l'appareil, veuillez patienter !</translation>
+        <translation>Redémarrage de l&apos;appareil, veuillez patienter&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2723,7 +2705,7 @@ Fin : %3</translation>
     <name>ZQ_DeviceAlarmSetDlg</name>
     <message>
         <source>Alarm Settings</source>
-        <translation>Réglages d'alarme</translation>
+        <translation>Réglages d&apos;alarme</translation>
     </message>
     <message>
         <source>Temperature lower limit</source>
@@ -2735,11 +2717,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Humidity lower limit</source>
-        <translation>Limite basse d'humidité</translation>
+        <translation>Limite basse d&apos;humidité</translation>
     </message>
     <message>
         <source>Humidity upper limit</source>
-        <translation>Limite haute d'humidité</translation>
+        <translation>Limite haute d&apos;humidité</translation>
     </message>
     <message>
         <source>%1 must be between %2 and %3.</source>
@@ -2747,11 +2729,47 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Alarm setting failed!</source>
-        <translation>Échec du réglage d'alarme !</translation>
+        <translation>Échec du réglage d&apos;alarme&#xa0;!</translation>
     </message>
     <message>
         <source>The alarm setting is successful!</source>
-        <translation>Alarme réglée avec succès !</translation>
+        <translation>Alarme réglée avec succès&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation>Détection E/S</translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation>Détection son</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation>Alarmes liées</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Horaires</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -2762,31 +2780,31 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>Nom de l'appareil :</translation>
+        <translation>Nom de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>DDNS/IP:</source>
-        <translation>DDNS/IP :</translation>
+        <translation>DDNS/IP&#xa0;:</translation>
     </message>
     <message>
         <source>Http port:</source>
-        <translation>Port HTTP :</translation>
+        <translation>Port HTTP&#xa0;:</translation>
     </message>
     <message>
         <source>Device type:</source>
-        <translation>Type d'appareil :</translation>
+        <translation>Type d&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation>Groupe :</translation>
+        <translation>Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2798,7 +2816,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Edit Device</source>
-        <translation>Modifier l'appareil</translation>
+        <translation>Modifier l&apos;appareil</translation>
     </message>
     <message>
         <source>P2P</source>
@@ -2818,51 +2836,51 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Username is invalid!</source>
-        <translation>Nom d'utilisateur non valide !</translation>
+        <translation>Nom d&apos;utilisateur non valide&#xa0;!</translation>
     </message>
     <message>
         <source>Device name is invalid!</source>
-        <translation>Nom d'appareil non valide !</translation>
+        <translation>Nom d&apos;appareil non valide&#xa0;!</translation>
     </message>
     <message>
         <source>DID is invalid!</source>
-        <translation>DID non valide !</translation>
+        <translation>DID non valide&#xa0;!</translation>
     </message>
     <message>
         <source>IP is invalid!</source>
-        <translation>IP non valide !</translation>
+        <translation>IP non valide&#xa0;!</translation>
     </message>
     <message>
         <source>The username exceeds the maximum number of characters!</source>
-        <translation>Le nom d'utilisateur est trop long !</translation>
+        <translation>Le nom d&apos;utilisateur est trop long&#xa0;!</translation>
     </message>
     <message>
         <source>The password exceeds the maximum number of characters!</source>
-        <translation>Le mot de passe est trop long !</translation>
+        <translation>Le mot de passe est trop long&#xa0;!</translation>
     </message>
     <message>
         <source>The username cannot contain charracter:</source>
-        <translation>Le nom d'utilisateur ne peut contenir :</translation>
+        <translation>Le nom d&apos;utilisateur ne peut contenir&#xa0;:</translation>
     </message>
     <message>
         <source>The password cannot contain charracter:</source>
-        <translation>Le mot de passe ne peut contenir :</translation>
+        <translation>Le mot de passe ne peut contenir&#xa0;:</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation>Échec de l'enregistrement !</translation>
+        <translation>Échec de l&apos;enregistrement&#xa0;!</translation>
     </message>
     <message>
         <source>Save device succeed!</source>
-        <translation>Appareil enregistré !</translation>
+        <translation>Appareil enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>Do you sure to delete the device?</source>
-        <translation>Supprimer cet appareil ?</translation>
+        <translation>Supprimer cet appareil&#xa0;?</translation>
     </message>
     <message>
         <source>Delete failed!</source>
-        <translation>Échec de la suppression !</translation>
+        <translation>Échec de la suppression&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2877,27 +2895,27 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation>Compte :</translation>
+        <translation>Compte&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation>Serveur :</translation>
+        <translation>Serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Server port:</source>
-        <translation>Port du serveur :</translation>
+        <translation>Port du serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Security type:</source>
-        <translation>Sécurité :</translation>
+        <translation>Sécurité&#xa0;:</translation>
     </message>
     <message>
         <source>Sender E-mail:</source>
-        <translation>E-mail expéditeur :</translation>
+        <translation>E-mail expéditeur&#xa0;:</translation>
     </message>
     <message>
         <source>Receiver Information</source>
@@ -2905,23 +2923,23 @@ Fin : %3</translation>
     </message>
     <message>
         <source>E-mail topic:</source>
-        <translation>Objet :</translation>
+        <translation>Objet&#xa0;:</translation>
     </message>
     <message>
         <source>E-mail content:</source>
-        <translation>Contenu :</translation>
+        <translation>Contenu&#xa0;:</translation>
     </message>
     <message>
         <source>Receiver1:</source>
-        <translation>Destinataire 1 :</translation>
+        <translation>Destinataire 1&#xa0;:</translation>
     </message>
     <message>
         <source>Receiver2:</source>
-        <translation>Destinataire 2 :</translation>
+        <translation>Destinataire 2&#xa0;:</translation>
     </message>
     <message>
         <source>Test E-mail</source>
-        <translation>Tester l'e-mail</translation>
+        <translation>Tester l&apos;e-mail</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2949,23 +2967,23 @@ Fin : %3</translation>
     </message>
     <message>
         <source>The username exceeds the maximum number of characters!</source>
-        <translation>Le nom d'utilisateur est trop long !</translation>
+        <translation>Le nom d&apos;utilisateur est trop long&#xa0;!</translation>
     </message>
     <message>
         <source>The username cannot contain charracter:</source>
-        <translation>Le nom d'utilisateur ne peut contenir :</translation>
+        <translation>Le nom d&apos;utilisateur ne peut contenir&#xa0;:</translation>
     </message>
     <message>
         <source>Set E-mail information failed!</source>
-        <translation>Échec du réglage e-mail !</translation>
+        <translation>Échec du réglage e-mail&#xa0;!</translation>
     </message>
     <message>
         <source>Please input valid E-mail Server port!</source>
-        <translation>Saisissez un port de serveur e-mail valide !</translation>
+        <translation>Saisissez un port de serveur e-mail valide&#xa0;!</translation>
     </message>
     <message>
         <source>Testing!</source>
-        <translation>Test en cours !</translation>
+        <translation>Test en cours&#xa0;!</translation>
     </message>
     <message>
         <source>Testing... Please wait a moment.</source>
@@ -2973,31 +2991,31 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Set E-mail information succeed!</source>
-        <translation>E-mail réglé avec succès !</translation>
+        <translation>E-mail réglé avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Test E-mail succeed!</source>
-        <translation>E-mail de test envoyé !</translation>
+        <translation>E-mail de test envoyé&#xa0;!</translation>
     </message>
     <message>
         <source>Test E-mail failed for error!</source>
-        <translation>Échec de l'e-mail de test !</translation>
+        <translation>Échec de l&apos;e-mail de test&#xa0;!</translation>
     </message>
     <message>
         <source>Test E-mail failed for connect error!</source>
-        <translation>E-mail de test : erreur de connexion !</translation>
+        <translation>E-mail de test&#xa0;: erreur de connexion&#xa0;!</translation>
     </message>
     <message>
         <source>Test E-mail failed for authroize error!</source>
-        <translation>E-mail de test : erreur d'authentification !</translation>
+        <translation>E-mail de test&#xa0;: erreur d&apos;authentification&#xa0;!</translation>
     </message>
     <message>
         <source>Test E-mail failed for testing!</source>
-        <translation>E-mail de test : un test est déjà en cours !</translation>
+        <translation>E-mail de test&#xa0;: un test est déjà en cours&#xa0;!</translation>
     </message>
     <message>
         <source>Test E-mail failed!</source>
-        <translation>Échec de l'e-mail de test !</translation>
+        <translation>Échec de l&apos;e-mail de test&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3012,23 +3030,23 @@ Fin : %3</translation>
     </message>
     <message>
         <source>FTP server address:</source>
-        <translation>Adresse du serveur FTP :</translation>
+        <translation>Adresse du serveur FTP&#xa0;:</translation>
     </message>
     <message>
         <source>FTP server port:</source>
-        <translation>Port du serveur FTP :</translation>
+        <translation>Port du serveur FTP&#xa0;:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3044,15 +3062,15 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Please input valid FTP port!</source>
-        <translation>Saisissez un port FTP valide !</translation>
+        <translation>Saisissez un port FTP valide&#xa0;!</translation>
     </message>
     <message>
         <source>FTP information setting failed!</source>
-        <translation>Échec du réglage FTP !</translation>
+        <translation>Échec du réglage FTP&#xa0;!</translation>
     </message>
     <message>
         <source>FTP information is set successfully!</source>
-        <translation>FTP réglé avec succès !</translation>
+        <translation>FTP réglé avec succès&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3083,23 +3101,23 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Please choose one item!</source>
-        <translation>Veuillez choisir un élément !</translation>
+        <translation>Veuillez choisir un élément&#xa0;!</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation>Échec de l'enregistrement !</translation>
+        <translation>Échec de l&apos;enregistrement&#xa0;!</translation>
     </message>
     <message>
         <source>Please choose one item!!</source>
-        <translation>Veuillez choisir un élément !</translation>
+        <translation>Veuillez choisir un élément&#xa0;!</translation>
     </message>
     <message>
         <source>Are you sure to delete the information?</source>
-        <translation>Supprimer ces informations ?</translation>
+        <translation>Supprimer ces informations&#xa0;?</translation>
     </message>
     <message>
         <source>Delete failed!</source>
-        <translation>Échec de la suppression !</translation>
+        <translation>Échec de la suppression&#xa0;!</translation>
     </message>
     <message>
         <source>New</source>
@@ -3107,7 +3125,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Record name:</source>
-        <translation>Nom du plan :</translation>
+        <translation>Nom du plan&#xa0;:</translation>
     </message>
     <message>
         <source>Time Set</source>
@@ -3127,27 +3145,27 @@ Fin : %3</translation>
     </message>
     <message>
         <source>File name invalid!</source>
-        <translation>Nom de fichier non valide !</translation>
+        <translation>Nom de fichier non valide&#xa0;!</translation>
     </message>
     <message>
         <source>Failed to save for the same record exists!</source>
-        <translation>Échec : ce plan existe déjà !</translation>
+        <translation>Échec&#xa0;: ce plan existe déjà&#xa0;!</translation>
     </message>
     <message>
         <source>Saved Successfully!</source>
-        <translation>Enregistré avec succès !</translation>
+        <translation>Enregistré avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Save Failed!!</source>
-        <translation>Échec de l'enregistrement !</translation>
+        <translation>Échec de l&apos;enregistrement&#xa0;!</translation>
     </message>
     <message>
         <source>Save Succeed!!</source>
-        <translation>Enregistré avec succès !</translation>
+        <translation>Enregistré avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Successfully deleted!</source>
-        <translation>Supprimé avec succès !</translation>
+        <translation>Supprimé avec succès&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3166,7 +3184,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Lock screen and login password:</source>
-        <translation>Mot de passe verrouillage/connexion :</translation>
+        <translation>Mot de passe verrouillage/connexion&#xa0;:</translation>
     </message>
     <message>
         <source>Please input password</source>
@@ -3182,11 +3200,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Record path:</source>
-        <translation>Dossier d'enreg. :</translation>
+        <translation>Dossier d&apos;enreg.&#xa0;:</translation>
     </message>
     <message>
         <source>Record time length:</source>
-        <translation>Durée d'enregistrement :</translation>
+        <translation>Durée d&apos;enregistrement&#xa0;:</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -3194,7 +3212,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Rewrite record when disk less than</source>
-        <translation>Écraser si l'espace disque est sous</translation>
+        <translation>Écraser si l&apos;espace disque est sous</translation>
     </message>
     <message>
         <source>GB </source>
@@ -3202,7 +3220,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Stop record when disk less than</source>
-        <translation>Arrêter si l'espace disque est sous</translation>
+        <translation>Arrêter si l&apos;espace disque est sous</translation>
     </message>
     <message>
         <source>Language Setting</source>
@@ -3210,7 +3228,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Other Setting</source>
@@ -3218,7 +3236,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Video display mode:</source>
-        <translation>Mode d'affichage vidéo :</translation>
+        <translation>Mode d&apos;affichage vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>About Soft</source>
@@ -3226,11 +3244,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>P2P SDK Version:</source>
-        <translation>Version SDK P2P :</translation>
+        <translation>Version SDK P2P&#xa0;:</translation>
     </message>
     <message>
         <source>No P2P SDK Version:</source>
-        <translation>Version SDK sans P2P :</translation>
+        <translation>Version SDK sans P2P&#xa0;:</translation>
     </message>
     <message>
         <source>English</source>
@@ -3258,23 +3276,23 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Save the information successfully!</source>
-        <translation>Informations enregistrées !</translation>
+        <translation>Informations enregistrées&#xa0;!</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation>Échec de l'enregistrement !</translation>
+        <translation>Échec de l&apos;enregistrement&#xa0;!</translation>
     </message>
     <message>
         <source>Input password cannot be empty!</source>
-        <translation>Le mot de passe est vide !</translation>
+        <translation>Le mot de passe est vide&#xa0;!</translation>
     </message>
     <message>
-        <source>Record path can't be empty!</source>
-        <translation>Le dossier d'enregistrement est vide !</translation>
+        <source>Record path can&apos;t be empty!</source>
+        <translation>Le dossier d&apos;enregistrement est vide&#xa0;!</translation>
     </message>
     <message>
         <source>Turn off the recording before changing the path!</source>
-        <translation>Arrêtez l'enregistrement avant de changer de dossier !</translation>
+        <translation>Arrêtez l&apos;enregistrement avant de changer de dossier&#xa0;!</translation>
     </message>
     <message>
         <source>Open Directory</source>
@@ -3296,11 +3314,11 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3320,7 +3338,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Login failed, the username or password is error!</source>
-        <translation>Échec : identifiant ou mot de passe incorrect !</translation>
+        <translation>Échec&#xa0;: identifiant ou mot de passe incorrect&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3331,7 +3349,7 @@ Fin : %3</translation>
     </message>
     <message>
         <source>Local Record Player</source>
-        <translation>Lecteur d'enregistrements</translation>
+        <translation>Lecteur d&apos;enregistrements</translation>
     </message>
     <message>
         <source>Video</source>
@@ -3342,10 +3360,10 @@ Fin : %3</translation>
 File: %2
 File@2x: %3
 Size: %4x%5</source>
-        <translation>Dossier : %1
-Fichier : %2
-Fichier@2x : %3
-Taille : %4x%5</translation>
+        <translation>Dossier&#xa0;: %1
+Fichier&#xa0;: %2
+Fichier@2x&#xa0;: %3
+Taille&#xa0;: %4x%5</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -3353,11 +3371,11 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Current is the first file!</source>
-        <translation>C'est le premier fichier !</translation>
+        <translation>C&apos;est le premier fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Current is the last file!</source>
-        <translation>C'est le dernier fichier !</translation>
+        <translation>C&apos;est le dernier fichier&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3372,7 +3390,7 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Play video failed!</source>
-        <translation>Échec de la lecture vidéo !</translation>
+        <translation>Échec de la lecture vidéo&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3409,7 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Please Login Orvixnet Cloud!</source>
-        <translation>Connectez-vous au cloud Orvixnet !</translation>
+        <translation>Connectez-vous au cloud Orvixnet&#xa0;!</translation>
     </message>
     <message>
         <source>Login</source>
@@ -3403,15 +3421,15 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Choose Map:</source>
-        <translation>Carte :</translation>
+        <translation>Carte&#xa0;:</translation>
     </message>
     <message>
         <source>Auto Connect and play video when alarm trigger</source>
-        <translation>Connecter et lire la vidéo lors d'une alarme</translation>
+        <translation>Connecter et lire la vidéo lors d&apos;une alarme</translation>
     </message>
     <message>
         <source>Pop Tips when alarm trigger</source>
-        <translation>Afficher une alerte lors d'une alarme</translation>
+        <translation>Afficher une alerte lors d&apos;une alarme</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -3461,7 +3479,7 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Record Type</source>
-        <translation>Type d'enregistrement</translation>
+        <translation>Type d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Plan</source>
@@ -3473,7 +3491,7 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Please choose one device!</source>
-        <translation>Veuillez choisir un appareil !</translation>
+        <translation>Veuillez choisir un appareil&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3484,23 +3502,23 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Snap one picture</source>
-        <translation>Capture d'image</translation>
+        <translation>Capture d&apos;image</translation>
     </message>
     <message>
         <source>Start or stop record</source>
-        <translation>Démarrer/arrêter l'enregistrement</translation>
+        <translation>Démarrer/arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Start or stop listen</source>
-        <translation>Démarrer/arrêter l'écoute</translation>
+        <translation>Démarrer/arrêter l&apos;écoute</translation>
     </message>
     <message>
         <source>Start or stop talk</source>
-        <translation>Démarrer/arrêter l'interphone</translation>
+        <translation>Démarrer/arrêter l&apos;interphone</translation>
     </message>
     <message>
         <source>Start or stop infrate</source>
-        <translation>Activer/désactiver l'infrarouge</translation>
+        <translation>Activer/désactiver l&apos;infrarouge</translation>
     </message>
     <message>
         <source>Horizontal mirror flip</source>
@@ -3516,15 +3534,15 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Turn on intercom successfully!</source>
-        <translation>Interphone activé !</translation>
+        <translation>Interphone activé&#xa0;!</translation>
     </message>
     <message>
         <source>Open the intercom failed because someone is using it!</source>
-        <translation>Interphone déjà utilisé par quelqu'un !</translation>
+        <translation>Interphone déjà utilisé par quelqu&apos;un&#xa0;!</translation>
     </message>
     <message>
         <source>Open the intercom failed because of an unknown error!</source>
-        <translation>Échec de l'interphone : erreur inconnue !</translation>
+        <translation>Échec de l&apos;interphone&#xa0;: erreur inconnue&#xa0;!</translation>
     </message>
     <message>
         <source>Manually record</source>
@@ -3540,11 +3558,11 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Save snap photos successfully!</source>
-        <translation>Capture enregistrée !</translation>
+        <translation>Capture enregistrée&#xa0;!</translation>
     </message>
     <message>
         <source>Save snap photos failed!</source>
-        <translation>Échec de la capture !</translation>
+        <translation>Échec de la capture&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3555,11 +3573,11 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>The password exceeds the maximum number of characters!</source>
-        <translation>Le mot de passe est trop long !</translation>
+        <translation>Le mot de passe est trop long&#xa0;!</translation>
     </message>
     <message>
         <source>The password cannot contain charracter:</source>
-        <translation>Le mot de passe ne peut contenir :</translation>
+        <translation>Le mot de passe ne peut contenir&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3590,19 +3608,19 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Cannot load %1: %2</source>
-        <translation>Impossible de charger %1 : %2</translation>
+        <translation>Impossible de charger %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Opened "%1", %2x%3, Depth: %4</source>
-        <translation>« %1 » ouvert, %2x%3, profondeur : %4</translation>
+        <source>Opened &quot;%1&quot;, %2x%3, Depth: %4</source>
+        <translation>« %1 » ouvert, %2x%3, profondeur&#xa0;: %4</translation>
     </message>
     <message>
         <source>Current file is the first picture!</source>
-        <translation>C'est la première image !</translation>
+        <translation>C&apos;est la première image&#xa0;!</translation>
     </message>
     <message>
         <source>Current file is the last picture!</source>
-        <translation>C'est la dernière image !</translation>
+        <translation>C&apos;est la dernière image&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3632,7 +3650,7 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>You lock screen succeed!</source>
-        <translation>Écran verrouillé !</translation>
+        <translation>Écran verrouillé&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;h4&gt; %1 &lt;/h4&gt;</source>
@@ -3680,7 +3698,7 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Swicth more screen</source>
-        <translation>Plus d'écrans</translation>
+        <translation>Plus d&apos;écrans</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -3688,7 +3706,7 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>The Camera is Playing!</source>
-        <translation>Cette caméra est déjà en lecture !</translation>
+        <translation>Cette caméra est déjà en lecture&#xa0;!</translation>
     </message>
     <message>
         <source>Add group</source>
@@ -3712,15 +3730,15 @@ Taille : %4x%5</translation>
     </message>
     <message>
         <source>Add group failed!</source>
-        <translation>Échec de l'ajout du groupe !</translation>
+        <translation>Échec de l&apos;ajout du groupe&#xa0;!</translation>
     </message>
     <message>
         <source>Can not delete the default group!</source>
-        <translation>Impossible de supprimer le groupe par défaut !</translation>
+        <translation>Impossible de supprimer le groupe par défaut&#xa0;!</translation>
     </message>
     <message>
         <source>Are you sure to delete the group?</source>
-        <translation>Supprimer ce groupe ?</translation>
+        <translation>Supprimer ce groupe&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation>Alarmzeiten</translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation>Alarmzeit:</translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation>Alle Zeiten</translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation>Zeit löschen</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation>Alarmverknüpfung</translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation>Bei Alarm Bild per E-Mail senden.</translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation>E-Mail-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation>Bei Alarm Bild an FTP-Server senden.</translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation>FTP-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation>Bei Alarm Video an FTP-Server senden.</translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation>Bei Alarm Bild im Speicher sichern.</translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation>Bei Alarm Video im Speicher sichern.</translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation>Bei Alarm I/O-Ausgang schalten.</translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation>Ausgabedauer:</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation>Bei Alarm Preset anfahren.</translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation>Preset:</translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation>Bei Alarm Lautsprecher auslösen.</translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation>Dauer:</translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation>Auslösung des verknüpften Alarms</translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation>Einzeln auslösen</translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation>Kombiniert auslösen</translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation>Temperaturerkennung</translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation>Temperaturalarm:</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation>Unter:</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation>Über:</translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation>Feuchtealarm:</translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation> Unter:</translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation>%RH</translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation>Geräuscherkennung</translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation>Geräuscherkennung:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation>Empfindlichkeit:</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation>Bewegungserkennung</translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation>I/O-Erkennung</translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation>Temperaturerkennung</translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation>Geräuscherkennung</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation>Alarmverknüpfung</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>Alarmzeit</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -812,6 +613,29 @@ Ende: %3</translation>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation>Alarmzeiten</translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation>Alarmzeit:</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Alle Zeiten</translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation>Zeit löschen</translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AS_IODetectWnd</name>
     <message>
         <source>Form</source>
@@ -864,6 +688,82 @@ Ende: %3</translation>
         <source>None</source>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation>Alarmverknüpfung</translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation>Bei Alarm Bild per E-Mail senden.</translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation>E-Mail-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation>Bei Alarm Bild an FTP-Server senden.</translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation>FTP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation>Bei Alarm Video an FTP-Server senden.</translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation>Bei Alarm Bild im Speicher sichern.</translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation>Bei Alarm Video im Speicher sichern.</translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation>Bei Alarm I/O-Ausgang schalten.</translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation>Ausgabedauer:</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation>Bei Alarm Preset anfahren.</translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation>Bei Alarm Lautsprecher auslösen.</translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation>Auslösung des verknüpften Alarms</translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation>Einzeln auslösen</translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation>Kombiniert auslösen</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -906,6 +806,88 @@ Ende: %3</translation>
     <message>
         <source>Low</source>
         <translation>Niedrig</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation>Temperaturerkennung</translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation>Temperaturalarm:</translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation>Unter:</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation>Über:</translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation>Feuchtealarm:</translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation> Unter:</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation>Geräuscherkennung</translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation>Geräuscherkennung:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation>Empfindlichkeit:</translation>
     </message>
 </context>
 <context>
@@ -2752,6 +2734,42 @@ Ende: %3</translation>
     <message>
         <source>The alarm setting is successful!</source>
         <translation>Alarmeinstellung gespeichert!</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>Bewegungserkennung</translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation>I/O-Erkennung</translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation>Temperaturerkennung</translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation>Geräuscherkennung</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation>Alarmverknüpfung</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Alarmzeit</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>

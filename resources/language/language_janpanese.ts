@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation>アラーム時間設定</translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation>アラーム時間：</translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation>常時</translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation>時間をクリア</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation>アラーム連動設定</translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation>アラーム発生時に画像をメール送信する</translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation>メール設定</translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation>アラーム発生時に画像をFTPサーバーへ送信する</translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation>FTP設定</translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation>アラーム発生時に動画をFTPサーバーへ送信する</translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation>アラーム発生時に画像をメモリーカードに保存する</translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation>アラーム発生時に動画をメモリーカードに保存する</translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation>アラーム発生時にI/O出力を連動する</translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation>出力時間：</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation>アラーム発生時にプリセット位置へ移動する</translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation>プリセット：</translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation>アラーム発生時にスピーカーを連動する</translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation>時間：</translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation>連動アラームのトリガー方式</translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation>単独トリガー</translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation>組み合わせトリガー</translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation>温度検知設定</translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation>温度アラーム検知：</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation>下限：</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation>上限：</translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation>湿度アラーム検知：</translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation> 下限：</translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation>%RH</translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation>音声検知設定</translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation>音声検知：</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation>音声検知感度：</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation>動体検知</translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation>I/O検知</translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation>温度検知</translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation>音声検知</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation>アラーム連動</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>アラーム時間</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -812,6 +613,29 @@ End: %3</source>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation>アラーム時間設定</translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation>アラーム時間：</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>常時</translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation>時間をクリア</translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AS_IODetectWnd</name>
     <message>
         <source>Form</source>
@@ -864,6 +688,82 @@ End: %3</source>
         <source>None</source>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation>アラーム連動設定</translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation>アラーム発生時に画像をメール送信する</translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation>メール設定</translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation>アラーム発生時に画像をFTPサーバーへ送信する</translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation>FTP設定</translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation>アラーム発生時に動画をFTPサーバーへ送信する</translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation>アラーム発生時に画像をメモリーカードに保存する</translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation>アラーム発生時に動画をメモリーカードに保存する</translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation>アラーム発生時にI/O出力を連動する</translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation>出力時間：</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation>アラーム発生時にプリセット位置へ移動する</translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation>プリセット：</translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation>アラーム発生時にスピーカーを連動する</translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation>時間：</translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation>連動アラームのトリガー方式</translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation>単独トリガー</translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation>組み合わせトリガー</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -906,6 +806,88 @@ End: %3</source>
     <message>
         <source>Low</source>
         <translation>低</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation>温度検知設定</translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation>温度アラーム検知：</translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation>下限：</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation>上限：</translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation>湿度アラーム検知：</translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation> 下限：</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation>音声検知設定</translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation>音声検知：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation>音声検知感度：</translation>
     </message>
 </context>
 <context>
@@ -2501,7 +2483,7 @@ End: %3</source>
         <translation>このユーザーを削除しますか？</translation>
     </message>
     <message>
-        <source>Current user can't be deleted!</source>
+        <source>Current user can&apos;t be deleted!</source>
         <translation>現在のユーザーは削除できません。</translation>
     </message>
     <message>
@@ -2752,6 +2734,42 @@ End: %3</source>
     <message>
         <source>The alarm setting is successful!</source>
         <translation>アラームを設定しました。</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>動体検知</translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation>I/O検知</translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation>温度検知</translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation>音声検知</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation>アラーム連動</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>アラーム時間</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -3269,7 +3287,7 @@ End: %3</source>
         <translation>パスワードを入力してください。</translation>
     </message>
     <message>
-        <source>Record path can't be empty!</source>
+        <source>Record path can&apos;t be empty!</source>
         <translation>録画保存先を指定してください。</translation>
     </message>
     <message>
@@ -3593,7 +3611,7 @@ Size: %4x%5</source>
         <translation>%1 を読み込めません: %2</translation>
     </message>
     <message>
-        <source>Opened "%1", %2x%3, Depth: %4</source>
+        <source>Opened &quot;%1&quot;, %2x%3, Depth: %4</source>
         <translation>「%1」を開きました、%2x%3、色深度: %4</translation>
     </message>
     <message>

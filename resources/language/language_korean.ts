@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation>알람 시간 설정</translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation>알람 시간:</translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation>항상</translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation>시간 지우기</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation>알람 연동 설정</translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation>알람 발생 시 이메일로 사진 전송</translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation>이메일 설정</translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation>알람 발생 시 FTP 서버로 사진 전송</translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation>FTP 설정</translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation>알람 발생 시 FTP 서버로 영상 전송</translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation>알람 발생 시 메모리 카드에 사진 저장</translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation>알람 발생 시 메모리 카드에 영상 저장</translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation>알람 발생 시 I/O 출력 연동</translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation>출력 시간:</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>초</translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation>알람 발생 시 프리셋 위치로 이동</translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation>프리셋:</translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation>알람 발생 시 스피커 연동</translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation>지속 시간:</translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation>알람 연동 트리거 방식</translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation>단독 트리거</translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation>조합 트리거</translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation>온도 감지 설정</translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation>온도 알람 감지:</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>켜기</translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation>끄기</translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation>미만:</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation>초과:</translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation>습도 알람 감지:</translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation>켜기</translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation>끄기</translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation> 미만:</translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation>%RH</translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation>소리 감지 설정</translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation>소리 감지:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>켜기</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>끄기</translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation>소리 감지 감도:</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation>동작 감지</translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation>I/O 감지</translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation>온도 감지</translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation>소리 감지</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation>알람 연동</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>알람 시간</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>새로 고침</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -812,6 +613,29 @@ End: %3</source>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation>알람 시간 설정</translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation>알람 시간:</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>항상</translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation>시간 지우기</translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AS_IODetectWnd</name>
     <message>
         <source>Form</source>
@@ -864,6 +688,82 @@ End: %3</source>
         <source>None</source>
         <translation>없음</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation>알람 연동 설정</translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation>알람 발생 시 이메일로 사진 전송</translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation>이메일 설정</translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation>알람 발생 시 FTP 서버로 사진 전송</translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation>FTP 설정</translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation>알람 발생 시 FTP 서버로 영상 전송</translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation>알람 발생 시 메모리 카드에 사진 저장</translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation>알람 발생 시 메모리 카드에 영상 저장</translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation>알람 발생 시 I/O 출력 연동</translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation>출력 시간:</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation>알람 발생 시 프리셋 위치로 이동</translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation>프리셋:</translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation>알람 발생 시 스피커 연동</translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation>지속 시간:</translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation>알람 연동 트리거 방식</translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation>단독 트리거</translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation>조합 트리거</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -906,6 +806,88 @@ End: %3</source>
     <message>
         <source>Low</source>
         <translation>낮음</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation>온도 감지 설정</translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation>온도 알람 감지:</translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation>미만:</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation>초과:</translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation>습도 알람 감지:</translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation> 미만:</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation>소리 감지 설정</translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation>소리 감지:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation>소리 감지 감도:</translation>
     </message>
 </context>
 <context>
@@ -2501,7 +2483,7 @@ End: %3</source>
         <translation>이 사용자를 삭제하시겠습니까?</translation>
     </message>
     <message>
-        <source>Current user can't be deleted!</source>
+        <source>Current user can&apos;t be deleted!</source>
         <translation>현재 사용자는 삭제할 수 없습니다!</translation>
     </message>
     <message>
@@ -2752,6 +2734,42 @@ End: %3</source>
     <message>
         <source>The alarm setting is successful!</source>
         <translation>알람을 설정했습니다!</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>동작 감지</translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation>I/O 감지</translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation>온도 감지</translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation>소리 감지</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation>알람 연동</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>알람 시간</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -3269,7 +3287,7 @@ End: %3</source>
         <translation>비밀번호를 입력하세요!</translation>
     </message>
     <message>
-        <source>Record path can't be empty!</source>
+        <source>Record path can&apos;t be empty!</source>
         <translation>녹화 경로를 입력하세요!</translation>
     </message>
     <message>
@@ -3593,8 +3611,8 @@ Size: %4x%5</source>
         <translation>%1을(를) 불러올 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>Opened "%1", %2x%3, Depth: %4</source>
-        <translation>"%1" 열림, %2x%3, 색 깊이: %4</translation>
+        <source>Opened &quot;%1&quot;, %2x%3, Depth: %4</source>
+        <translation>&quot;%1&quot; 열림, %2x%3, 색 깊이: %4</translation>
     </message>
     <message>
         <source>Current file is the first picture!</source>

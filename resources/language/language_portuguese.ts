@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation>Horário de alarme</translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation>Horário de alarme:</translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation>Tempo todo</translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation>Limpar horário</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation>Alarme vinculado</translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation>Enviar imagem por e-mail ao receber alarme.</translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation>Configurar e-mail</translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation>Enviar imagem ao servidor FTP ao receber alarme.</translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation>Configurar FTP</translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation>Enviar vídeo ao servidor FTP ao receber alarme.</translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation>Salvar imagem na memória ao receber alarme.</translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation>Salvar vídeo na memória ao receber alarme.</translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation>Acionar saída de E/S ao receber alarme.</translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation>Tempo de saída:</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation>Ir para preset ao receber alarme.</translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation>Preset:</translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation>Acionar alto-falante ao receber alarme.</translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation>Duração:</translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation>Modo de disparo do alarme vinculado</translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation>Disparo individual</translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation>Disparo combinado</translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation>Detecção de temperatura</translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation>Alarme de temperatura:</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>Ativado</translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation>Desativado</translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation>Abaixo de:</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation>Acima de:</translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation>Alarme de umidade:</translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation>Ativado</translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation>Desativado</translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation> Abaixo de:</translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation>%RH</translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation>Detecção de som</translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation>Detecção de som:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ativado</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Desativado</translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation>Sensibilidade:</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation>Detecção de movimento</translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation>Detecção de E/S</translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation>Detecção de temperatura</translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation>Detecção de som</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation>Alarme vinculado</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>Horário de alarme</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -812,6 +613,29 @@ Fim: %3</translation>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation>Horário de alarme</translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation>Horário de alarme:</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Tempo todo</translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation>Limpar horário</translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AS_IODetectWnd</name>
     <message>
         <source>Form</source>
@@ -864,6 +688,82 @@ Fim: %3</translation>
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation>Alarme vinculado</translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation>Enviar imagem por e-mail ao receber alarme.</translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation>Configurar e-mail</translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation>Enviar imagem ao servidor FTP ao receber alarme.</translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation>Configurar FTP</translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation>Enviar vídeo ao servidor FTP ao receber alarme.</translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation>Salvar imagem na memória ao receber alarme.</translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation>Salvar vídeo na memória ao receber alarme.</translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation>Acionar saída de E/S ao receber alarme.</translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation>Tempo de saída:</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation>Ir para preset ao receber alarme.</translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation>Acionar alto-falante ao receber alarme.</translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation>Duração:</translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation>Modo de disparo do alarme vinculado</translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation>Disparo individual</translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation>Disparo combinado</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -906,6 +806,88 @@ Fim: %3</translation>
     <message>
         <source>Low</source>
         <translation>Baixa</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation>Detecção de temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation>Alarme de temperatura:</translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation>Abaixo de:</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation>Acima de:</translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation>Alarme de umidade:</translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation> Abaixo de:</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation>Detecção de som</translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation>Detecção de som:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation>Sensibilidade:</translation>
     </message>
 </context>
 <context>
@@ -2752,6 +2734,42 @@ Fim: %3</translation>
     <message>
         <source>The alarm setting is successful!</source>
         <translation>Alarme configurado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>Detecção de movimento</translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation>Detecção de E/S</translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation>Detecção de temperatura</translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation>Detecção de som</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation>Alarme vinculado</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Horário de alarme</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>

@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation>Расписание тревоги</translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation>Время тревоги:</translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation>Всё время</translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation>Очистить время</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation>Связанная тревога</translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation>При тревоге отправлять снимок на e-mail.</translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation>Настройка e-mail</translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation>При тревоге отправлять снимок на FTP-сервер.</translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation>Настройка FTP</translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation>При тревоге отправлять видео на FTP-сервер.</translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation>При тревоге сохранять снимок в память.</translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation>При тревоге сохранять видео в память.</translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation>При тревоге включать тревожный выход.</translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation>Время выхода:</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>секунд</translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation>При тревоге переходить на предустановку.</translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation>Предустановка:</translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation>При тревоге включать динамик.</translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation>Длительность:</translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation>Способ запуска связанной тревоги</translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation>Одиночный запуск</translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation>Комбинированный запуск</translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation>Детектор температуры</translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation>Тревога по температуре:</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>Включено</translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation>Выключено</translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation>Ниже:</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation>Выше:</translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation>Тревога по влажности:</translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation>Включено</translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation>Выключено</translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation> Ниже:</translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation>%RH</translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation>Детектор звука</translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation>Детектор звука:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Включено</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Выключено</translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation>Чувствительность:</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation>Детектор движения</translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation>Детектор I/O</translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation>Детектор температуры</translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation>Детектор звука</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation>Связанная тревога</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>Время тревоги</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -812,6 +613,29 @@ End: %3</source>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation>Расписание тревоги</translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation>Время тревоги:</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Всё время</translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation>Очистить время</translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AS_IODetectWnd</name>
     <message>
         <source>Form</source>
@@ -864,6 +688,82 @@ End: %3</source>
         <source>None</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation>Связанная тревога</translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation>При тревоге отправлять снимок на e-mail.</translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation>Настройка e-mail</translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation>При тревоге отправлять снимок на FTP-сервер.</translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation>Настройка FTP</translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation>При тревоге отправлять видео на FTP-сервер.</translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation>При тревоге сохранять снимок в память.</translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation>При тревоге сохранять видео в память.</translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation>При тревоге включать тревожный выход.</translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation>Время выхода:</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>секунд</translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation>При тревоге переходить на предустановку.</translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation>Предустановка:</translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation>При тревоге включать динамик.</translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation>Способ запуска связанной тревоги</translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation>Одиночный запуск</translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation>Комбинированный запуск</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -906,6 +806,88 @@ End: %3</source>
     <message>
         <source>Low</source>
         <translation>Низкая</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation>Детектор температуры</translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation>Тревога по температуре:</translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation>Ниже:</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation>Выше:</translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation>Тревога по влажности:</translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation> Ниже:</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation>Детектор звука</translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation>Детектор звука:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation>Чувствительность:</translation>
     </message>
 </context>
 <context>
@@ -2752,6 +2734,42 @@ End: %3</source>
     <message>
         <source>The alarm setting is successful!</source>
         <translation>Тревога настроена!</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>Детектор движения</translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation>Детектор I/O</translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation>Детектор температуры</translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation>Детектор звука</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation>Связанная тревога</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Время тревоги</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>

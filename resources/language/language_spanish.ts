@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation>Horario de alarma</translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation>Horario de alarma:</translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation>Todo el tiempo</translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation>Borrar horario</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation>Alarma vinculada</translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation>Enviar imagen por e-mail al recibir una alarma.</translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation>Ajustes de e-mail</translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation>Enviar imagen al servidor FTP al recibir una alarma.</translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation>Ajustes de FTP</translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation>Enviar vídeo al servidor FTP al recibir una alarma.</translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation>Guardar imagen en la memoria al recibir una alarma.</translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation>Guardar vídeo en la memoria al recibir una alarma.</translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation>Activar salida de E/S al recibir una alarma.</translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation>Duración de salida:</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation>Ir a preset al recibir una alarma.</translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation>Preset:</translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation>Activar altavoz al recibir una alarma.</translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation>Duración:</translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation>Modo de disparo de alarma vinculada</translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation>Disparo individual</translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation>Disparo combinado</translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation>Detección de temperatura</translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation>Alarma de temperatura:</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>Activada</translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation>Desactivada</translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation>Menor que:</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation>Mayor que:</translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation>Alarma de humedad:</translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation>Activada</translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation>Desactivada</translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation> Menor que:</translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation>%RH</translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation>Detección de sonido</translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation>Detección de sonido:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Activado</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Desactivado</translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation>Sensibilidad:</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation>Detección de movimiento</translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation>Detección de E/S</translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation>Detección de temperatura</translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation>Detección de sonido</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation>Alarma vinculada</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>Horario de alarma</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -812,6 +613,29 @@ Fin: %3</translation>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation>Horario de alarma</translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation>Horario de alarma:</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Todo el tiempo</translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation>Borrar horario</translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AS_IODetectWnd</name>
     <message>
         <source>Form</source>
@@ -864,6 +688,82 @@ Fin: %3</translation>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation>Alarma vinculada</translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation>Enviar imagen por e-mail al recibir una alarma.</translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation>Ajustes de e-mail</translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation>Enviar imagen al servidor FTP al recibir una alarma.</translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation>Ajustes de FTP</translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation>Enviar vídeo al servidor FTP al recibir una alarma.</translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation>Guardar imagen en la memoria al recibir una alarma.</translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation>Guardar vídeo en la memoria al recibir una alarma.</translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation>Activar salida de E/S al recibir una alarma.</translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation>Duración de salida:</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation>Ir a preset al recibir una alarma.</translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation>Activar altavoz al recibir una alarma.</translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation>Modo de disparo de alarma vinculada</translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation>Disparo individual</translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation>Disparo combinado</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -906,6 +806,88 @@ Fin: %3</translation>
     <message>
         <source>Low</source>
         <translation>Baja</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation>Detección de temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation>Alarma de temperatura:</translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation>Activada</translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation>Menor que:</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation>Mayor que:</translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation>Alarma de humedad:</translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation>Activada</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation> Menor que:</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation>Detección de sonido</translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation>Detección de sonido:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation>Sensibilidad:</translation>
     </message>
 </context>
 <context>
@@ -2752,6 +2734,42 @@ Fin: %3</translation>
     <message>
         <source>The alarm setting is successful!</source>
         <translation>¡Alarma configurada correctamente!</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>Detección de movimiento</translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation>Detección de E/S</translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation>Detección de temperatura</translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation>Detección de sonido</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation>Alarma vinculada</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Horario de alarma</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>

@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation>警報時間設定</translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation>警報時間：</translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation>全天</translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation>清除時間</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation>連動警報設定</translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation>警報時傳送圖片到電子郵件</translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation>電子郵件設定</translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation>警報時上傳圖片到FTP伺服器</translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation>FTP設定</translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation>警報時上傳錄影到FTP伺服器</translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation>警報時儲存圖片到記憶卡</translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation>警報時儲存錄影到記憶卡</translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation>警報時連動I/O輸出</translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation>輸出時長：</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation>警報時連動預置點</translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation>預置點：</translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation>警報時連動喇叭</translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation>時長：</translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation>連動警報觸發方式</translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation>單獨觸發</translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation>組合觸發</translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation>溫度偵測設定</translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation>溫度警報偵測：</translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation>開啟</translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation>低於：</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation>高於：</translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation>濕度警報偵測：</translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation>開啟</translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation> 低於：</translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation>%RH</translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation>聲音偵測設定</translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation>聲音偵測：</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開啟</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation>聲音偵測靈敏度：</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>對話方塊</translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation>移動偵測</translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation>I/O偵測</translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation>溫度偵測</translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation>聲音偵測</translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation>連動警報</translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation>警報時間</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>重新整理</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>儲存</translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -812,6 +613,29 @@ End: %3</source>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation>警報時間設定</translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation>警報時間：</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation>清除時間</translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AS_IODetectWnd</name>
     <message>
         <source>Form</source>
@@ -864,6 +688,82 @@ End: %3</source>
         <source>None</source>
         <translation>無</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation>連動警報設定</translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation>警報時傳送圖片到電子郵件</translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation>電子郵件設定</translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation>警報時上傳圖片到FTP伺服器</translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation>FTP設定</translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation>警報時上傳錄影到FTP伺服器</translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation>警報時儲存圖片到記憶卡</translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation>警報時儲存錄影到記憶卡</translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation>警報時連動I/O輸出</translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation>輸出時長：</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation>警報時連動預置點</translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation>預置點：</translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation>警報時連動喇叭</translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation>時長：</translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation>連動警報觸發方式</translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation>單獨觸發</translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation>組合觸發</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -906,6 +806,88 @@ End: %3</source>
     <message>
         <source>Low</source>
         <translation>低</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation>溫度偵測設定</translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation>溫度警報偵測：</translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation>低於：</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation>高於：</translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation>濕度警報偵測：</translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation> 低於：</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation>聲音偵測設定</translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation>聲音偵測：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
+        <translation>聲音偵測靈敏度：</translation>
     </message>
 </context>
 <context>
@@ -2501,7 +2483,7 @@ End: %3</source>
         <translation>確定要刪除此使用者嗎？</translation>
     </message>
     <message>
-        <source>Current user can't be deleted!</source>
+        <source>Current user can&apos;t be deleted!</source>
         <translation>無法刪除目前使用者！</translation>
     </message>
     <message>
@@ -2752,6 +2734,42 @@ End: %3</source>
     <message>
         <source>The alarm setting is successful!</source>
         <translation>警報設定成功！</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>移動偵測</translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation>I/O偵測</translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation>溫度偵測</translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation>聲音偵測</translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation>連動警報</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>警報時間</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
     </message>
 </context>
 <context>
@@ -3269,7 +3287,7 @@ End: %3</source>
         <translation>密碼不可為空！</translation>
     </message>
     <message>
-        <source>Record path can't be empty!</source>
+        <source>Record path can&apos;t be empty!</source>
         <translation>錄影路徑不可為空！</translation>
     </message>
     <message>
@@ -3593,7 +3611,7 @@ Size: %4x%5</source>
         <translation>無法載入 %1: %2</translation>
     </message>
     <message>
-        <source>Opened "%1", %2x%3, Depth: %4</source>
+        <source>Opened &quot;%1&quot;, %2x%3, Depth: %4</source>
         <translation>已開啟「%1」，%2x%3，色彩深度: %4</translation>
     </message>
     <message>

@@ -51,6 +51,12 @@ TEST(LanguageFiles, TheElevenFilesAreBuiltUnderTheNamesTheProgramLoads)
     }
     ASSERT_TRUE(english().error.isEmpty()) << english().error.toStdString();
     EXPECT_GT(english().messages.size(), 800u);
+    // A text lupdate found without its class (tr() called through an alias of the class name) is
+    // gathered without a context, while the program asks for it under the class: it would stay
+    // English in every language.
+    for (const tsfile::Message& m : english().messages)
+        if (m.context.isEmpty())
+            ADD_FAILURE() << "\"" << m.source.toStdString() << "\" is gathered without its class";
 }
 
 class EachLanguage : public ::testing::TestWithParam<Language> {

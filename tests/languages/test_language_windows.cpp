@@ -90,7 +90,8 @@ using Translations = std::map<QString, QSet<QString>>;
 Translations translationsOf(const Language& l)
 {
     Translations out;
-    const auto mine = tsfile::read(langtest::tsPath(l)).byKey();
+    const tsfile::File file = tsfile::read(langtest::tsPath(l));
+    const auto mine = file.byKey();
     for (const tsfile::Message& m : englishFile().messages) {
         const tsfile::Message* t = mine.value(m.key());
         if (t != nullptr && !t->unfinished && !t->vanished && !t->translation.isEmpty())
@@ -117,14 +118,15 @@ struct Text {
     QString english;
 };
 
-// The texts of a widget tree that are texts of the program (sources of language_english.ts):
-// labels, buttons, group titles, tabs, combo items, tool tips and window titles.
-std::vector<Text> textsOf(QWidget* root, const std::function<bool(QWidget*)>& skip = nullptr)
+// The texts of a widget tree that are texts of the program (as English shows them), or with
+// `every` all that are not empty: labels, buttons, group titles, tabs, combo items, tool tips and
+// window titles.
+std::vector<Text> textsOf(QWidget* root, const std::function<bool(QWidget*)>& skip = nullptr, bool every = false)
 {
     std::vector<Text> out;
     auto add = [&](QWidget* w, const QString& what, std::function<QString()> read) {
         const QString now = read();
-        if (!englishSources().contains(now))
+        if (!englishSources().contains(now) && !(every && !now.isEmpty()))
             return;
         out.push_back({QStringLiteral("%1 %2 %3").arg(QLatin1String(w->metaObject()->className()), w->objectName(), what),
                        std::move(read), now});
@@ -248,6 +250,15 @@ QStringList notEnglish(const std::vector<Text>& texts)
 
 class Switch : public ::testing::TestWithParam<Language> {};
 
+// The texts of a dialog built now: where -> text, in the order of its widgets.
+std::vector<std::pair<QString, QString>> builtTexts(QWidget* dialog, const std::function<bool(QWidget*)>& skip = nullptr)
+{
+    std::vector<std::pair<QString, QString>> out;
+    for (const Text& t : textsOf(dialog, skip, true))
+        out.emplace_back(t.where, t.read());
+    return out;
+}
+
 TEST_P(Switch, WindowsShowTheLanguageAndEnglishAgain)
 {
     const Language& l = GetParam();
@@ -256,16 +267,9 @@ TEST_P(Switch, WindowsShowTheLanguageAndEnglishAgain)
     ZQ_AppManager::Instance()->setLanguage(langtest::kEnglish);
     MainWidget* main = Program::window();
     settle();
-    ZQ_AddDeviceDlg add(nullptr);
-    ZQ_DeviceAdvanceSetDlg advanced(Program::camera(), nullptr);
-    ZQ_DeviceAlarmSetDlg alarm(Program::camera(), nullptr);
-    for (QWidget* d : std::initializer_list<QWidget*>{&add, &advanced, &alarm})
-        d->show();
-    settle();
 
-    // What must follow: the title bar's tool tips, the settings page's section titles and its two
-    // Save buttons, and the four windows of the subsystems (the alarm dialog's own texts: its pages
-    // are translated when they are built).
+    // The main window lives on: its title bar's tool tips, the settings page's section titles and
+    // its two Save buttons and the playback page follow the switch.
     std::vector<Text> titleBar;
     for (CTopBigButton* b : main->pageButtons()) {
         QPointer<CTopBigButton> g(b);
@@ -285,43 +289,89 @@ TEST_P(Switch, WindowsShowTheLanguageAndEnglishAgain)
         ASSERT_FALSE(g.isNull()) << name;
         settingsPage.push_back({name, [g] { return g ? g->text() : QString(); }, g->text()});
     }
-    const std::vector<std::pair<const char*, std::vector<Text>>> windows = {
+    const std::vector<std::pair<const char*, std::vector<Text>>> pages = {
         {"title bar", titleBar},
         {"local settings page", settingsPage},
-        {"add-device dialog", textsOf(&add)},
         {"playback page", textsOf(main->getPlaybackWnd())},
-        {"advanced settings dialog", textsOf(&advanced)},
-        {"alarm settings dialog", textsOf(&alarm, [](QWidget* w) {
-             return QLatin1String(w->metaObject()->className()).startsWith(QLatin1String("ZQ_AS_"));
-         })},
     };
-    for (const auto& [name, texts] : windows)
+    for (const auto& [name, texts] : pages)
         EXPECT_GE(texts.size(), 2u) << name << ": too few texts of the program found";
+
+    // The dialogs are modal: the language cannot change while one is open, so each opening builds
+    // it in the language of the moment.
+    struct Dialog {
+        const char* name;
+        std::function<QWidget*()> make;
+    };
+    const std::vector<Dialog> dialogs = {
+        {"add-device dialog", [] { return new ZQ_AddDeviceDlg(nullptr); }},
+        {"advanced settings dialog", [] { return new ZQ_DeviceAdvanceSetDlg(Program::camera(), nullptr); }},
+        {"alarm settings dialog", [] { return new ZQ_DeviceAlarmSetDlg(Program::camera(), nullptr); }},
+    };
+    auto open = [](const Dialog& d) {
+        std::unique_ptr<QWidget> w(d.make());
+        w->show();
+        settle();
+        return builtTexts(w.get());
+    };
+    std::vector<std::vector<std::pair<QString, QString>>> englishDialogs;
+    for (const Dialog& d : dialogs) {
+        englishDialogs.push_back(open(d));
+        EXPECT_GE(englishDialogs.back().size(), 5u) << d.name << ": too few texts of the program found";
+    }
 
     ZQ_AppManager::Instance()->setLanguage(l.code);
     settle();
-    for (const auto& [name, texts] : windows) {
+    for (const auto& [name, texts] : pages) {
         int differing = 0;
         const QStringList left = notIn(texts, tr, &differing);
         EXPECT_TRUE(left.isEmpty()) << l.name << ", " << name << ":\n" << left.join('\n').toStdString();
         EXPECT_GT(differing, 0) << l.name << ", " << name << ": no text changed";
+    }
+    for (size_t i = 0; i < dialogs.size(); ++i) {
+        const auto& english = englishDialogs[i];
+        const auto now = open(dialogs[i]);
+        ASSERT_EQ(now.size(), english.size()) << dialogs[i].name;
+        QStringList left;
+        int differing = 0;
+        for (size_t k = 0; k < now.size(); ++k) {
+            ASSERT_EQ(now[k].first, english[k].first) << dialogs[i].name;
+            if (!englishSources().contains(english[k].second))
+                continue;  // a name, a number, a text made of parts
+            if (now[k].first.contains(QLatin1String("comboBox_edit_CameraGroup")))
+                continue;  // the groups' names as the database holds them
+            auto it = tr.find(english[k].second);
+            if (it == tr.end() || !it->second.contains(now[k].second))
+                left << QStringLiteral("%1: \"%2\" (English \"%3\")").arg(now[k].first, now[k].second, english[k].second);
+            else if (now[k].second != english[k].second)
+                ++differing;
+        }
+        EXPECT_TRUE(left.isEmpty()) << l.name << ", " << dialogs[i].name << ":\n" << left.join('\n').toStdString();
+        EXPECT_GT(differing, 0) << l.name << ", " << dialogs[i].name << ": no text changed";
     }
     const std::set<std::string> shots = {"Chinese", "French", "German", "Japanese"};
     if (shots.count(l.name) != 0) {
         main->ShowLocalSetPage();
         settle();
         EXPECT_TRUE(widgettest::saveShot(main, QStringLiteral("local_settings_%1").arg(l.name)));
-        EXPECT_TRUE(widgettest::saveShot(&add, QStringLiteral("add_device_%1").arg(l.name)));
-        EXPECT_TRUE(widgettest::saveShot(&advanced, QStringLiteral("advanced_settings_%1").arg(l.name)));
+        for (const auto& [name, make] : {std::make_pair("add_device", dialogs[0].make),
+                                         std::make_pair("advanced_settings", dialogs[1].make)}) {
+            std::unique_ptr<QWidget> w(make());
+            w->show();
+            settle();
+            EXPECT_TRUE(widgettest::saveShot(w.get(), QStringLiteral("%1_%2").arg(QLatin1String(name), l.name)));
+        }
         main->pageStack()->setCurrentIndex(MainWidget::LivePage);
     }
 
     ZQ_AppManager::Instance()->setLanguage(langtest::kEnglish);
     settle();
-    for (const auto& [name, texts] : windows) {
+    for (const auto& [name, texts] : pages) {
         const QStringList left = notEnglish(texts);
         EXPECT_TRUE(left.isEmpty()) << "back in English, " << name << ":\n" << left.join('\n').toStdString();
     }
+    for (size_t i = 0; i < dialogs.size(); ++i)
+        EXPECT_EQ(open(dialogs[i]), englishDialogs[i]) << "back in English, " << dialogs[i].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Switch, ::testing::ValuesIn(langtest::translated()),
