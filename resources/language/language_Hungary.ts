@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>Default P2P Group</source>
-        <translation>Alapértelmezett P2P-csoport</translation>
+        <translation>Alap P2P-csoport</translation>
     </message>
     <message>
         <source>Default IP Group</source>
-        <translation>Alapértelmezett IP-csoport</translation>
+        <translation>Alap IP-csoport</translation>
     </message>
     <message>
         <source>Please input valid group name!</source>
@@ -398,7 +398,7 @@ Ellenőrizze, hogy a médiabővítmények telepítve vannak-e.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Összes kijelölése</translation>
+        <translation>Mindet kijelöl</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -3133,7 +3133,7 @@ Vége: %3</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Összes kijelölése</translation>
+        <translation>Mindet kijelöl</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -398,7 +398,7 @@ Vérifiez que les plugins multimédia sont installés.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Tout sélectionner</translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -3133,7 +3133,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Tout sélectionner</translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -3184,7 +3184,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Lock screen and login password:</source>
-        <translation>Mot de passe verrouillage/connexion&#xa0;:</translation>
+        <translation>Mot de passe écran/connexion :</translation>
     </message>
     <message>
         <source>Please input password</source>

@@ -781,7 +781,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation>Empfindlichkeit:</translation>
+        <translation>Empfindl.:</translation>
     </message>
     <message>
         <source>Window2</source>
@@ -1185,7 +1185,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1363,7 +1363,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1518,7 +1518,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1731,7 +1731,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1822,7 +1822,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Format SD/TF card</source>
@@ -1937,7 +1937,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2420,7 +2420,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2571,7 +2571,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Test</source>
@@ -2741,23 +2741,23 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation>Bewegungserkennung</translation>
+        <translation>Bewegung</translation>
     </message>
     <message>
         <source>I/O Detect</source>
-        <translation>I/O-Erkennung</translation>
+        <translation>I/O-Eingang</translation>
     </message>
     <message>
         <source>Temperature Detect</source>
-        <translation>Temperaturerkennung</translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Voice Detect</source>
-        <translation>Geräuscherkennung</translation>
+        <translation>Geräusch</translation>
     </message>
     <message>
         <source>Linkage Alarm</source>
-        <translation>Alarmverknüpfung</translation>
+        <translation>Verknüpfung</translation>
     </message>
     <message>
         <source>Alarm Time</source>
@@ -2765,7 +2765,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2943,7 +2943,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3050,7 +3050,7 @@ Ende: %3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Save</source>

@@ -398,7 +398,7 @@ Verifique se os plugins de mídia estão instalados.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Selecionar tudo</translation>
+        <translation>Marcar tudo</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2741,27 +2741,27 @@ Fim: %3</translation>
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation>Detecção de movimento</translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>I/O Detect</source>
-        <translation>Detecção de E/S</translation>
+        <translation>E/S</translation>
     </message>
     <message>
         <source>Temperature Detect</source>
-        <translation>Detecção de temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Voice Detect</source>
-        <translation>Detecção de som</translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Linkage Alarm</source>
-        <translation>Alarme vinculado</translation>
+        <translation>Vinculação</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation>Horário de alarme</translation>
+        <translation>Horário</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3133,7 +3133,7 @@ Fim: %3</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Selecionar tudo</translation>
+        <translation>Marcar tudo</translation>
     </message>
     <message>
         <source>Clear</source>

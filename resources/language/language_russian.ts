@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>Default P2P Group</source>
-        <translation>Группа P2P по умолчанию</translation>
+        <translation>Группа P2P по умолч.</translation>
     </message>
     <message>
         <source>Default IP Group</source>
-        <translation>Группа IP по умолчанию</translation>
+        <translation>Группа IP по умолч.</translation>
     </message>
     <message>
         <source>Please input valid group name!</source>
@@ -781,7 +781,7 @@ End: %3</source>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation>Чувствительность:</translation>
+        <translation>Чувствит.:</translation>
     </message>
     <message>
         <source>Window2</source>
@@ -2741,27 +2741,27 @@ End: %3</source>
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation>Детектор движения</translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>I/O Detect</source>
-        <translation>Детектор I/O</translation>
+        <translation>Вход I/O</translation>
     </message>
     <message>
         <source>Temperature Detect</source>
-        <translation>Детектор температуры</translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Voice Detect</source>
-        <translation>Детектор звука</translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Linkage Alarm</source>
-        <translation>Связанная тревога</translation>
+        <translation>Связь</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation>Время тревоги</translation>
+        <translation>Расписание</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3085,7 +3085,7 @@ End: %3</source>
     </message>
     <message>
         <source>Use</source>
-        <translation>Применить</translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>status</source>
@@ -3125,7 +3125,7 @@ End: %3</source>
     </message>
     <message>
         <source>Record name:</source>
-        <translation>Имя расписания:</translation>
+        <translation>Имя плана:</translation>
     </message>
     <message>
         <source>Time Set</source>

@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>Default P2P Group</source>
-        <translation>Grupo P2P predeterminado</translation>
+        <translation>Grupo P2P por defecto</translation>
     </message>
     <message>
         <source>Default IP Group</source>
-        <translation>Grupo IP predeterminado</translation>
+        <translation>Grupo IP por defecto</translation>
     </message>
     <message>
         <source>Please input valid group name!</source>
@@ -398,7 +398,7 @@ Compruebe que los plugins multimedia están instalados.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Seleccionar todo</translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2741,27 +2741,27 @@ Fin: %3</translation>
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation>Detección de movimiento</translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>I/O Detect</source>
-        <translation>Detección de E/S</translation>
+        <translation>E/S</translation>
     </message>
     <message>
         <source>Temperature Detect</source>
-        <translation>Detección de temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Voice Detect</source>
-        <translation>Detección de sonido</translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Linkage Alarm</source>
-        <translation>Alarma vinculada</translation>
+        <translation>Vinculación</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation>Horario de alarma</translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2780,7 +2780,7 @@ Fin: %3</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>Nombre del dispositivo:</translation>
+        <translation>Nombre del equipo:</translation>
     </message>
     <message>
         <source>DDNS/IP:</source>
@@ -3133,7 +3133,7 @@ Fin: %3</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Seleccionar todo</translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <source>Clear</source>

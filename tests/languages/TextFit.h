@@ -35,6 +35,15 @@ inline QString shown(QString text)
     return text;
 }
 
+// A text that is a picture: glyphs of the icon font (private-use code points) only.
+inline bool isIcon(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_PrivateUse && !c.isSpace())
+            return false;
+    return !text.trimmed().isEmpty();
+}
+
 // The widest line of a text in a font.
 inline int widthOf(const QFontMetrics& fm, const QString& text)
 {
@@ -46,10 +55,11 @@ inline int widthOf(const QFontMetrics& fm, const QString& text)
 
 inline QString describe(QWidget* w, const QString& text, int need, int room)
 {
-    return QStringLiteral("%1 %2 \"%3\": needs %4 px, has %5")
+    return QStringLiteral("%1 %2 \"%3\": needs %4 px, has %5 (of %6)")
         .arg(QLatin1String(w->metaObject()->className()), w->objectName(), text)
         .arg(need)
-        .arg(room);
+        .arg(room)
+        .arg(w->width());
 }
 
 // The texts of one widget that do not fit it (not looking at its children).
@@ -60,7 +70,7 @@ inline QStringList misfits(QWidget* w)
     QStyle* style = w->style();
     if (auto* label = qobject_cast<QLabel*>(w)) {
         const QString text = label->text();
-        if (text.isEmpty() || label->wordWrap() || label->pixmap() != nullptr)
+        if (text.isEmpty() || isIcon(text) || label->wordWrap() || label->pixmap() != nullptr)
             return out;
         int need = 0;
         if (label->textFormat() == Qt::RichText
@@ -99,7 +109,7 @@ inline QStringList misfits(QWidget* w)
     }
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         const QString text = button->text();
-        if (text.isEmpty())
+        if (text.isEmpty() || isIcon(text))
             return out;
         if (auto* tool = qobject_cast<QToolButton*>(w))
             if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
@@ -112,10 +122,22 @@ inline QStringList misfits(QWidget* w)
         } else if (qobject_cast<QRadioButton*>(w) != nullptr) {
             need += style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w)
                     + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+        } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+            // the room inside the button's frame and padding, as its style (sheet) lays it out
+            QStyleOptionButton opt;
+            opt.initFrom(push);
+            opt.text = text;
+            opt.icon = push->icon();
+            opt.iconSize = push->iconSize();
+            if (push->isFlat())
+                opt.features |= QStyleOptionButton::Flat;
+            room = style->subElementRect(QStyle::SE_PushButtonContents, &opt, w).width();
+            if (!push->icon().isNull())
+                need += push->iconSize().width() + 4;
         } else {
             if (!button->icon().isNull())
                 need += button->iconSize().width() + 4;
-            room -= 4;  // the button's frame, two pixels a side
+            room -= 4;  // a tool button's frame, two pixels a side
         }
         if (need > room)
             out << describe(w, text, need, room);

@@ -415,10 +415,12 @@ const std::vector<Window>& everyWindow()
     return windows;
 }
 
-// Left to another change: the playback page's tab bar and device-tree pane.
+// Left out: the playback page's tab bar and device-tree pane (another change lays them out), and
+// the tip's progress page, which the program never shows.
 bool handledElsewhere(QWidget* w)
 {
-    return w->objectName() == QLatin1String("tabWidget_deviceList");
+    return w->objectName() == QLatin1String("tabWidget_deviceList")
+           || (w->objectName() == QLatin1String("page_progress") && w->window()->inherits("WTipsDialog"));
 }
 
 class Fit : public ::testing::TestWithParam<Language> {};
