@@ -59,7 +59,7 @@ std::string readText(const std::string& path)
 }
 
 // German as its translation source has it: context and source -> translation.
-QString german(const char* context, const char* source)
+QString germanText(const char* context, const char* source)
 {
     static const tsfile::File f = tsfile::read(QStringLiteral(LV_LANGUAGE_SOURCES "/language_german.ts"));
     for (const tsfile::Message& m : f.messages)
@@ -68,6 +68,8 @@ QString german(const char* context, const char* source)
     ADD_FAILURE() << "no German for " << context << " " << source;
     return QString();
 }
+
+std::string german(const char* context, const char* source) { return germanText(context, source).toStdString(); }
 
 // The program as main() builds it: the main window, shown.
 class Program {
@@ -108,7 +110,7 @@ public:
             }
         return false;
     }
-    // Opens the language combo and clicks the item of this text.
+    // Opens the language combo with the mouse and chooses the item of this text.
     bool chooseLanguage(const QString& text) const
     {
         QComboBox* combo = find<QComboBox>("comboBox_language");
@@ -121,8 +123,14 @@ public:
         const int row = combo->findText(text);
         if (row < 0)
             return false;
-        const QRect r = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        // In the open list, with the keyboard (the list takes no click in its first moments, so that
+        // the click that opened it cannot choose): to the top, down to the item, Enter.
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        if (view->currentIndex().data().toString() != text)
+            return false;
+        QTest::keyClick(view, Qt::Key_Return);
         return widgettest::waitFor([&] { return !view->isVisible() && combo->currentIndex() == row; });
     }
     QString groupTitle(const char* name) const
@@ -150,13 +158,16 @@ TEST(LanguageInTheProgram, GermanAtOnceAndAfterARestartThenEnglishAgain)
         }));
         EXPECT_EQ(p.groupTitle("groupBox_languageSetting").toStdString(), "Language Setting");
         ASSERT_TRUE(p.chooseLanguage("German"));
+        // the windows re-translate on the language-change events the switch posts
+        EXPECT_TRUE(widgettest::waitFor(
+            [&] { return p.groupTitle("groupBox_languageSetting") == germanText("ZQ_LocalSetWnd", "Language Setting"); }));
         // at once: this page, the title bar and the live page
-        EXPECT_EQ(p.groupTitle("groupBox_languageSetting"), german("ZQ_LocalSetWnd", "Language Setting"));
-        EXPECT_EQ(p.groupTitle("groupBox_recordSetting"), german("ZQ_LocalSetWnd", "Record Setting"));
-        EXPECT_EQ(p.find<QPushButton>("pushButton_saveBaseSetting")->text(), german("ZQ_LocalSetWnd", "Save"));
-        EXPECT_EQ(p.find<QComboBox>("comboBox_language")->currentText(), german("ZQ_LocalSetWnd", "German"));
-        EXPECT_TRUE(p.clickPageButton(german("MainWidget", "Live video")));
-        EXPECT_EQ(p.find<CTopBigButton>("recordButton")->toolTip(), german("MainWidget", "Playback"));
+        EXPECT_EQ(p.groupTitle("groupBox_languageSetting").toStdString(), german("ZQ_LocalSetWnd", "Language Setting"));
+        EXPECT_EQ(p.groupTitle("groupBox_recordSetting").toStdString(), german("ZQ_LocalSetWnd", "Record Setting"));
+        EXPECT_EQ(p.find<QPushButton>("pushButton_saveBaseSetting")->text().toStdString(), german("ZQ_LocalSetWnd", "Save"));
+        EXPECT_EQ(p.find<QComboBox>("comboBox_language")->currentText().toStdString(), german("ZQ_LocalSetWnd", "German"));
+        EXPECT_TRUE(p.clickPageButton(germanText("MainWidget", "Live video")));
+        EXPECT_EQ(p.find<CTopBigButton>("recordButton")->toolTip().toStdString(), german("MainWidget", "Playback"));
         widgettest::saveShot(p.window(), "german_at_once");
         EXPECT_EQ(storedLanguage(), "3");
     }
@@ -174,15 +185,16 @@ TEST(SecondStart, DISABLED_StartsInGermanAndGoesBackToEnglish)
     LV_REQUIRE_DISPLAY();
     ASSERT_EQ(storedLanguage(), "3");
     Program p;
-    EXPECT_EQ(p.find<CTopBigButton>("recordButton")->toolTip(), german("MainWidget", "Playback"));
-    ASSERT_TRUE(p.clickPageButton(german("MainWidget", "Local settings")));
+    EXPECT_EQ(p.find<CTopBigButton>("recordButton")->toolTip().toStdString(), german("MainWidget", "Playback"));
+    ASSERT_TRUE(p.clickPageButton(germanText("MainWidget", "Local settings")));
     ASSERT_TRUE(widgettest::waitFor(
         [&] { return p.window()->pageStack()->currentIndex() == MainWidget::LocalSettingsPage; }));
-    EXPECT_EQ(p.groupTitle("groupBox_languageSetting"), german("ZQ_LocalSetWnd", "Language Setting"));
-    EXPECT_EQ(p.find<QComboBox>("comboBox_language")->currentText(), german("ZQ_LocalSetWnd", "German"));
+    EXPECT_EQ(p.groupTitle("groupBox_languageSetting").toStdString(), german("ZQ_LocalSetWnd", "Language Setting"));
+    EXPECT_EQ(p.find<QComboBox>("comboBox_language")->currentText().toStdString(), german("ZQ_LocalSetWnd", "German"));
     widgettest::saveShot(p.window(), "german_after_restart");
 
-    ASSERT_TRUE(p.chooseLanguage(german("ZQ_LocalSetWnd", "English")));
+    ASSERT_TRUE(p.chooseLanguage(germanText("ZQ_LocalSetWnd", "English")));
+    EXPECT_TRUE(widgettest::waitFor([&] { return p.groupTitle("groupBox_languageSetting") == "Language Setting"; }));
     EXPECT_EQ(p.groupTitle("groupBox_languageSetting").toStdString(), "Language Setting");
     EXPECT_EQ(p.find<QPushButton>("pushButton_saveBaseSetting")->text().toStdString(), "Save");
     EXPECT_EQ(p.find<CTopBigButton>("recordButton")->toolTip().toStdString(), "Playback");
