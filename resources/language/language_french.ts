@@ -620,11 +620,11 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Alarm Time Setting</source>
-        <translation>Plage horaire d'alarme</translation>
+        <translation>Plage horaire d&apos;alarme</translation>
     </message>
     <message>
         <source>Alarm time:</source>
-        <translation>Horaires :</translation>
+        <translation>Horaires&#xa0;:</translation>
     </message>
     <message>
         <source>All time</source>
@@ -698,7 +698,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Send picture to E-mail when receive alarm.</source>
-        <translation>Envoyer une image par e-mail en cas d'alarme.</translation>
+        <translation>Envoyer une image par e-mail en cas d&apos;alarme.</translation>
     </message>
     <message>
         <source>E-mail setting</source>
@@ -706,7 +706,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Send picture to FTP server when receive alarm.</source>
-        <translation>Envoyer une image au serveur FTP en cas d'alarme.</translation>
+        <translation>Envoyer une image au serveur FTP en cas d&apos;alarme.</translation>
     </message>
     <message>
         <source>FTP setting</source>
@@ -714,23 +714,23 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Send video to FTP server when receive alarm.</source>
-        <translation>Envoyer la vidéo au serveur FTP en cas d'alarme.</translation>
+        <translation>Envoyer la vidéo au serveur FTP en cas d&apos;alarme.</translation>
     </message>
     <message>
         <source>Send picture to memory when receive alarm.</source>
-        <translation>Enregistrer une image sur la carte en cas d'alarme.</translation>
+        <translation>Enregistrer une image sur la carte en cas d&apos;alarme.</translation>
     </message>
     <message>
         <source>Send video to memory when receive alarm.</source>
-        <translation>Enregistrer la vidéo sur la carte en cas d'alarme.</translation>
+        <translation>Enregistrer la vidéo sur la carte en cas d&apos;alarme.</translation>
     </message>
     <message>
         <source>Linkage I/O output when receive alarm.</source>
-        <translation>Activer la sortie E/S en cas d'alarme.</translation>
+        <translation>Activer la sortie E/S en cas d&apos;alarme.</translation>
     </message>
     <message>
         <source>Output time:</source>
-        <translation>Durée de sortie :</translation>
+        <translation>Durée de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>second</source>
@@ -738,19 +738,19 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Linkage preset bit when receive alarm.</source>
-        <translation>Aller au préréglage en cas d'alarme.</translation>
+        <translation>Aller au préréglage en cas d&apos;alarme.</translation>
     </message>
     <message>
         <source>Preset bit:</source>
-        <translation>Préréglage :</translation>
+        <translation>Préréglage&#xa0;:</translation>
     </message>
     <message>
         <source>Linkage speaker when receive alarm.</source>
-        <translation>Activer le haut-parleur en cas d'alarme.</translation>
+        <translation>Activer le haut-parleur en cas d&apos;alarme.</translation>
     </message>
     <message>
         <source>Time length:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Trigger linkage alarm method</source>
@@ -820,7 +820,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Temperature alarm check:</source>
-        <translation>Alarme de température :</translation>
+        <translation>Alarme de température&#xa0;:</translation>
     </message>
     <message>
         <source>Always open</source>
@@ -832,7 +832,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Lower than:</source>
-        <translation>Inférieure à :</translation>
+        <translation>Inférieure à&#xa0;:</translation>
     </message>
     <message>
         <source>C</source>
@@ -840,11 +840,11 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Higher than:</source>
-        <translation>Supérieure à :</translation>
+        <translation>Supérieure à&#xa0;:</translation>
     </message>
     <message>
         <source>Humidity Alarm Check:</source>
-        <translation>Alarme d'humidité :</translation>
+        <translation>Alarme d&apos;humidité&#xa0;:</translation>
     </message>
     <message>
         <source>Always Open</source>
@@ -856,7 +856,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source> Lower than:</source>
-        <translation> Inférieure à :</translation>
+        <translation> Inférieure à&#xa0;:</translation>
     </message>
     <message>
         <source>%RH</source>
@@ -875,7 +875,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Voice detect:</source>
-        <translation>Détection sonore :</translation>
+        <translation>Détection sonore&#xa0;:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -887,7 +887,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Voice detect sensitivity:</source>
-        <translation>Sensibilité sonore :</translation>
+        <translation>Sensibilité sonore&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3184,7 +3184,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Lock screen and login password:</source>
-        <translation>Mot de passe écran/connexion :</translation>
+        <translation>Mot de passe écran/connexion&#xa0;:</translation>
     </message>
     <message>
         <source>Please input password</source>

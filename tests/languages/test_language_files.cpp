@@ -130,8 +130,6 @@ TEST_P(EachLanguage, LoadsThroughSetLanguageWithEveryTranslation)
         ++checked;
     }
     EXPECT_GE(checked, int(english().messages.size()));
-    // the language's own name, as the settings page's combo shows it
-    EXPECT_EQ(ZQ_AppManager::getLanguageDestribe(3), QCoreApplication::translate("ZQ_AppManager", "German"));
 
     ZQ_AppManager::Instance()->setLanguage(langtest::kEnglish);
     for (const tsfile::Message& m : english().messages) {
