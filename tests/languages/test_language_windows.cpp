@@ -1,8 +1,9 @@
 // The program's windows in each language, on the offscreen platform:
 //  - after a switch through ZQ_AppManager::setLanguage, the main window's title-bar tool tips, the
-//    local settings page's section titles and Save buttons, and the add-device dialog, the playback
-//    page, the advanced settings dialog and the alarm settings dialog show the texts of that
-//    language (as its translation source has them), and English again after switching back;
+//    local settings page's section titles and Save buttons and the playback page show the texts of
+//    that language (as its translation source has them), and so do the add-device, advanced
+//    settings and alarm settings dialogs opened after it (they are modal: the language cannot
+//    change while one is open); English again after switching back;
 //  - every window and dialog of the program, built in each of the eleven languages and brought to
 //    its smallest size, has no label, button, check box, radio button, group title, combo box item
 //    or tab whose text is wider than its widget (tests/languages/TextFit.h);
@@ -121,7 +122,7 @@ struct Text {
 // The texts of a widget tree that are texts of the program (as English shows them), or with
 // `every` all that are not empty: labels, buttons, group titles, tabs, combo items, tool tips and
 // window titles.
-std::vector<Text> textsOf(QWidget* root, const std::function<bool(QWidget*)>& skip = nullptr, bool every = false)
+std::vector<Text> textsOf(QWidget* root, bool every = false)
 {
     std::vector<Text> out;
     auto add = [&](QWidget* w, const QString& what, std::function<QString()> read) {
@@ -134,14 +135,6 @@ std::vector<Text> textsOf(QWidget* root, const std::function<bool(QWidget*)>& sk
     QList<QWidget*> all = root->findChildren<QWidget*>();
     all.prepend(root);
     for (QWidget* w : all) {
-        bool skipped = false;
-        for (QWidget* p = w; p != nullptr && skip; p = p->parentWidget())
-            if (skip(p)) {
-                skipped = true;
-                break;
-            }
-        if (skipped)
-            continue;
         QPointer<QWidget> g(w);
         if (w->isWindow())
             add(w, QStringLiteral("title"), [g] { return g ? g->windowTitle() : QString(); });
@@ -251,10 +244,10 @@ QStringList notEnglish(const std::vector<Text>& texts)
 class Switch : public ::testing::TestWithParam<Language> {};
 
 // The texts of a dialog built now: where -> text, in the order of its widgets.
-std::vector<std::pair<QString, QString>> builtTexts(QWidget* dialog, const std::function<bool(QWidget*)>& skip = nullptr)
+std::vector<std::pair<QString, QString>> builtTexts(QWidget* dialog)
 {
     std::vector<std::pair<QString, QString>> out;
-    for (const Text& t : textsOf(dialog, skip, true))
+    for (const Text& t : textsOf(dialog, true))
         out.emplace_back(t.where, t.read());
     return out;
 }
