@@ -70,7 +70,7 @@ inline QStringList misfits(QWidget* w)
     QStyle* style = w->style();
     if (auto* label = qobject_cast<QLabel*>(w)) {
         const QString text = label->text();
-        if (text.isEmpty() || isIcon(text) || label->wordWrap() || label->pixmap() != nullptr)
+        if (text.isEmpty() || isIcon(text) || label->wordWrap())
             return out;
         int need = 0;
         if (label->textFormat() == Qt::RichText
