@@ -25,7 +25,7 @@
 namespace pagetest {
 
 // A camera whose connection state the test sets (no device behind it: every request it sends is
-// refused by the device library, which knows no such device).
+// refused by the device library, which knows no such device, unless the test sets `accepting`).
 class PageCamera : public camtest::TestCamera {
 public:
     using camtest::TestCamera::TestCamera;
