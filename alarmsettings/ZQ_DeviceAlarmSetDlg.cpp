@@ -178,13 +178,14 @@ void ZQ_DeviceAlarmSetDlg::setStyleSheet() { m_pFrame->applyStyle(); }
 
 void ZQ_DeviceAlarmSetDlg::requestAlarm()
 {
-    // Handed to the camera whether or not it is connected (a camera that is not gives no reply),
-    // and counted even when the device layer refuses it: a reply that comes anyway is the
-    // camera's present record, which the user asked for.
+    // Handed to the camera whether or not it is connected (a camera that is not gives no reply).
+    // Only a request that went out is counted: a refused one has no reply coming, and counting it
+    // would take the next alarm reply another window asked for (the all-in-one reply that opening
+    // the e-mail or FTP dialog brings) over the user's unsaved edits.
     if (m_pCamera == nullptr)
         return;
-    m_pFrame->request(ACTION_GET_ALARM, QString());
-    ++m_nOutstanding;
+    if (m_pFrame->request(ACTION_GET_ALARM, QString()))
+        ++m_nOutstanding;
 }
 
 void ZQ_DeviceAlarmSetDlg::updateTheUI()

@@ -186,6 +186,41 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
     }
 }
 
+// A Refresh while the camera is away is refused by the device library and not counted: once the
+// camera is back, an alarm reply that another window asked for is not the dialog's, so it does not
+// replace what the user typed meanwhile. The next Refresh reads camsim's state again.
+TEST_F(AlarmDialogE2E, ARefusedRefreshTakesNoOtherWindowsReply)
+{
+    ASSERT_TRUE(useCamera(Path::Address, settingstest::fixtureSettings(Path::Address)));
+    ZQ_DeviceAlarmSetDlg dlg(camera(), nullptr);
+    dlg.show();
+    QWidget* w = &dlg;
+    ASSERT_TRUE(waitRead(w)) << requestText();
+    EXPECT_EQ(dlg.outstandingRequests(), 0);
+
+    camera()->startAction(ACTION_DISCONNECT, nullptr);
+    ASSERT_TRUE(waitServing([&] { return !camera()->isConnectOK(); }));
+    pagetest::press(w, "pushButton_refresh");
+    EXPECT_EQ(dlg.outstandingRequests(), 0) << "a refused get has no reply coming";
+    camera()->startAction(ACTION_CONNECT, nullptr);
+    ASSERT_TRUE(waitServing([&] { return camera()->isConnectOK(); }, 30000));
+
+    pagetest::retype(child<QLineEdit>(w, "lineEdit_p2p_temperature_lessthan"), "-10");
+    // Another window's alarm request, answered.
+    const size_t alarmReplies = m_rx->msgs(VXP2P_MSG_GET_ALARM_INFO_RESP).size();
+    ASSERT_EQ(camera()->startAction(ACTION_GET_ALARM, nullptr), 1);
+    ASSERT_TRUE(waitServing([&] { return m_rx->msgs(VXP2P_MSG_GET_ALARM_INFO_RESP).size() > alarmReplies; }))
+        << requestText();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(w, "lineEdit_p2p_temperature_lessthan"), "-10");
+    EXPECT_EQ(dlg.record().temp_min, -5);
+
+    pagetest::press(w, "pushButton_refresh");
+    EXPECT_EQ(dlg.outstandingRequests(), 1);
+    ASSERT_TRUE(waitServing([&] { return text(w, "lineEdit_p2p_temperature_lessthan") == "-5"; })) << requestText();
+    EXPECT_EQ(dlg.outstandingRequests(), 0);
+}
+
 // Address mode: the record goes out as the address library's five alarm requests and camsim keeps
 // the edited limit; offline, Save sends nothing, and the same Save after reconnecting sends it.
 TEST_F(AlarmDialogE2E, AddressSave)

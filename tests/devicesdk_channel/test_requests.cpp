@@ -921,7 +921,28 @@ TEST(Replies, FileListCountsAgainstBytes)
             EXPECT_EQ(str(r, 224 + 80), "b.h264");
         }
     }
-    EXPECT_EQ(c.ids(425, std::string(10, '\0')), "");
+    // No list (a refusal, nothing, or a cut head): handed on as it came, so that the page learns
+    // at once that its request has no list.
+    const struct {
+        const char* what;
+        std::string answer;
+    } noList[] = {
+        {"refused", "result=-1;\r\n"},
+        {"empty", ""},
+        {"ten zeros", std::string(10, '\0')},
+        {"head less a byte", fileHead(2, 0, 1).substr(0, 23)},
+    };
+    for (const auto& k : noList) {
+        const auto d = c.run(425, k.answer);
+        ASSERT_EQ(d.size(), 1u) << k.what;
+        EXPECT_EQ(d[0].id, 425) << k.what;
+        EXPECT_EQ(d[0].bytes, k.answer) << k.what;
+    }
+    // The same inside a user message.
+    std::string um = "vexlomar" + std::string(8, '\0') + "result=-1;\r\n";
+    um[12] = char(425 & 0xFF);
+    um[13] = char(425 >> 8);
+    EXPECT_EQ(c.ids(0x7000, um), "425:12 ");
 }
 
 TEST(Replies, UserMessages)
