@@ -227,10 +227,6 @@ TEST_F(UntouchedSave, StateUnchanged)
                         Win::SDCard, Win::Mail, Win::FTP, Win::Users};
     for (Path p : paths) {
         for (Win win : wins) {
-            // Family 58xx with its extension level 2 keeps its accounts behind user messages, which
-            // camsim answers with an echo, not with a user list: its user page never fills.
-            if (p == Path::P2PSeries5 && win == Win::Users)
-                continue;
             SCOPED_TRACE(std::string(settingstest::info(p).name) + " " + name(win));
             ASSERT_TRUE(useCamera(p, settingstest::fixtureSettings(p)));
             const State before = state();
