@@ -2,8 +2,8 @@
 // whole record or its own fields back (alarm, Wi-Fi, the three Saves of the other-settings page, SD
 // card, e-mail, FTP, users) is opened on a camsim camera holding the fixture's state, waited for
 // until it shows what it read, and saved untouched. camsim's settings state (its settings file,
-// every key) afterwards equals the state before, for each P2P family camsim serves (58xx, 4Dxx,
-// 0100) and for the address path. A value the device layer sends back changed on purpose is named
+// every key) afterwards equals the state before, for each P2P family camsim serves (58xx with
+// its extension levels 2 and 1, 4Dxx, 0100) and for the address path. A value the device layer sends back changed on purpose is named
 // in the table of expected changes, with its reason.
 #include <gtest/gtest.h>
 
@@ -222,13 +222,28 @@ protected:
 // changes on purpose.
 TEST_F(UntouchedSave, StateUnchanged)
 {
-    const Path paths[] = {Path::P2PSeries5, Path::P2PSeries4, Path::P2PSeries1, Path::Address};
+    struct Camera {
+        Path path;
+        const char* extra;  // lines after the fixture's
+        const char* label;
+        const char* userSet;  // the request the user page's Save sends
+    };
+    // Family 58xx twice: with its extension level 2 (accounts behind user messages) and 1 (accounts
+    // through the parameter requests, as the other families).
+    const Camera cameras[] = {
+        {Path::P2PSeries5, "", "58xx ex 2", "USERMSG 326"},
+        {Path::P2PSeries5, "capability=reso=2,4,6;ex=1;\n", "58xx ex 1", "set_users.cgi"},
+        {Path::P2PSeries4, "", "4Dxx", "set_users.cgi"},
+        {Path::P2PSeries1, "", "0100", "set_users.cgi"},
+        {Path::Address, "", "address", "cmd=edituser"},
+    };
     const Win wins[] = {Win::Alarm, Win::WiFi, Win::OSD, Win::Audio, Win::Mains,
                         Win::SDCard, Win::Mail, Win::FTP, Win::Users};
-    for (Path p : paths) {
+    for (const Camera& cam : cameras) {
+        const Path p = cam.path;
         for (Win win : wins) {
-            SCOPED_TRACE(std::string(settingstest::info(p).name) + " " + name(win));
-            ASSERT_TRUE(useCamera(p, settingstest::fixtureSettings(p)));
+            SCOPED_TRACE(std::string(cam.label) + " " + name(win));
+            ASSERT_TRUE(useCamera(p, settingstest::fixtureSettings(p) + cam.extra));
             const State before = state();
             std::string sentNothing = "-";
             bool hidden = false;
@@ -238,6 +253,8 @@ TEST_F(UntouchedSave, StateUnchanged)
                 continue;
             }
             const State after = state();
+            if (win == Win::Users)
+                EXPECT_EQ(countLines(cam.userSet), 1u) << requestText();
             std::map<std::string, std::string> expected;
             for (const Changed& c : kOnPurpose)
                 if (c.path == p && c.win == win)
