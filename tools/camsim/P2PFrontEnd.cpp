@@ -233,11 +233,12 @@ void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std:
     for (const CgiReply& r : o.replies)
         sendAnswer(handle, r.command, r.text);
     if (o.loginAccepted) {
-        std::lock_guard<std::mutex> g(m_loginMutex);
-        m_logins[handle] = req.value("loginuse");
-    }
-    if (o.loginAccepted)
+        {
+            std::lock_guard<std::mutex> g(m_loginMutex);
+            m_logins[handle] = req.value("loginuse");
+        }
         inject(handle);
+    }
     // A playback start plays only when it was answered with success (a scripted refusal or
     // silence starts no stream).
     bool playbackStarted = false;
@@ -284,13 +285,15 @@ void P2PFrontEnd::serve(int handle, const std::atomic<bool>& stop)
             if (close)
                 break;
         }
-        if (close) {
-            VIRU_ForceClose(handle);
-            fprintf(stderr, "camsim: client session closed\n");
-            return;
-        }
+        if (close)
+            break;
         if (rc < 0 && rc != VIRU_ERROR_TIME_OUT)
             break;
+    }
+    {
+        // A later session may get the same handle: it logs in anew.
+        std::lock_guard<std::mutex> g(m_loginMutex);
+        m_logins.erase(handle);
     }
     VIRU_ForceClose(handle);
     fprintf(stderr, "camsim: client session closed\n");
