@@ -230,7 +230,9 @@ bool ZQ_DAS_WiFiSetWnd::saveWifiInfo()
     // Another network or security kind: the record's key belongs to the old one.
     const KeyFields keys = keyFields(m_stWifiInfo, ssid, m_nAuthorIndex, m_bKeyEdited, password);
     if (keys.refused) {
-        emit sig_showTip(tr("Please input the password of the chosen WiFi network!"));
+        // An offline camera says so first: no password makes it reachable.
+        if (m_pFrame->guardOnline())
+            emit sig_showTip(tr("Please input the password of the chosen WiFi network!"));
         return false;
     }
 
