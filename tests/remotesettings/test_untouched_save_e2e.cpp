@@ -255,10 +255,10 @@ TEST_F(UntouchedSave, StateUnchanged)
             const State after = state();
             if (win == Win::Users)
                 EXPECT_EQ(countLines(cam.userSet), 1u) << requestText();
-            std::map<std::string, std::string> expected;
+            std::map<std::string, const Changed*> expected;
             for (const Changed& c : kOnPurpose)
                 if (c.path == p && c.win == win)
-                    expected[c.key] = c.after;
+                    expected[c.key] = &c;
             std::set<std::string> keys;
             for (const auto& kv : before)
                 keys.insert(kv.first);
@@ -270,10 +270,10 @@ TEST_F(UntouchedSave, StateUnchanged)
                 const std::string was = b == before.end() ? "<absent>" : b->second;
                 const std::string now = a == after.end() ? "<absent>" : a->second;
                 const auto e = expected.find(k);
-                const std::string want = e != expected.end() ? e->second : was;
+                const std::string want = e != expected.end() ? e->second->after : was;
                 if (now != want)
-                    diff += "  " + k + ": " + was + " -> " + now + (e != expected.end() ? " (expected " + want + ")" : "")
-                            + "\n";
+                    diff += "  " + k + ": " + was + " -> " + now
+                            + (e != expected.end() ? " (expected " + want + ": " + e->second->why + ")" : "") + "\n";
             }
             EXPECT_TRUE(diff.empty()) << "camsim's state changed:\n" << diff << "requests:\n" << requestText();
             if (sentNothing != "-")
