@@ -194,8 +194,10 @@ void parameterAnswer(const char* text, bool usersAsked, State& st, Outcome* out)
         if (P::UppacketAlarmParams(text, &r) == 1) {
             if (vxcmd::IsFamily0100(st.product))
                 r.alarm_ftpsnapshot = r.alarm_upload_interval != 0 ? 1 : 0;
-            if (family58(st.product))
-                r.aalarm = uint8_t(r.aalarm * 10);
+            vxreq::Context c;
+            c.product = st.product;
+            c.exFlag = st.exFlag;
+            r.aalarm = uint8_t(vxreq::SoundLevelFromDevice(c, r.aalarm));
             out->deliveries.push_back(rec(VXP2P_MSG_GET_ALARM_INFO_RESP, r));
         }
     }
