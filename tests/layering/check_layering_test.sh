@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The layering check against made-up trees: a README with a "Layers:" line and a few sources in a
+# The layering check against made-up trees: a docs/layers.md with a "Layers:" line and a few sources in a
 # temporary folder, one tree per case. Each case gives the includes as "file:header" pairs, whether
 # the check must pass, and a text its report must hold.
 #
@@ -18,8 +18,8 @@ run_case() {
     local name="$1" expect="$2" text="$3"
     shift 3
     local tree="$work/$name"
-    mkdir -p "$tree"/{low,a,b,c,top}
-    printf '# made-up tree\n\n%s\n' "$layers" >"$tree/README.md"
+    mkdir -p "$tree"/{low,a,b,c,top,docs}
+    printf '# made-up tree\n\n%s\n' "$layers" >"$tree/docs/layers.md"
     # every folder has a header of its own, so any include between them resolves
     for dir in low a b c top; do
         printf '#pragma once\n' >"$tree/$dir/$dir.h"
