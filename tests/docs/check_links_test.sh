@@ -9,8 +9,7 @@ check="${1:?usage: check_links_test.sh PATH/TO/check-links.sh}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-passed=0
-failed=0
+source "$(dirname "${BASH_SOURCE[0]}")/../script_cases.sh"
 # run_case NAME EXPECT(pass|fail) TEXT PAGE=CONTENT...
 run_case() {
     local name="$1" expect="$2" text="$3"
@@ -22,24 +21,7 @@ run_case() {
         mkdir -p "$(dirname "$tree/${pair%%=*}")"
         printf '%b\n' "${pair#*=}" >"$tree/${pair%%=*}"
     done
-    local out status
-    out="$(bash "$check" "$tree" 2>&1)"
-    status=$?
-    local ok=1
-    if [[ $expect == pass && $status -ne 0 ]] || [[ $expect == fail && $status -eq 0 ]]; then
-        ok=0
-    fi
-    if [[ -n "$text" && "$out" != *"$text"* ]]; then
-        ok=0
-    fi
-    if ((ok)); then
-        echo "ok - $name"
-        passed=$((passed + 1))
-    else
-        echo "not ok - $name (exit $status, expected to $expect, looked for: $text)"
-        printf '%s\n' "$out" | sed 's/^/    /'
-        failed=$((failed + 1))
-    fi
+    judge_case "$name" "$expect" "$text" "$check" "$tree"
 }
 
 # Pages, a picture, a folder, headings of this page and of another, and URLs all resolve.
@@ -60,5 +42,4 @@ run_case missing_heading fail 'README.md:1: docs/a.md#nothing: no heading "#noth
 run_case code_is_no_link pass "0 relative links" \
     "README.md=\`[x](nowhere)\`\n\n    [y](nowhere)\n\n\`\`\`\n[z](nowhere)\n\`\`\`"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+finish_cases
