@@ -330,10 +330,8 @@ private:
         if (it != s_sims.end()) {
             if (s_stopped[p]) {
                 s_stopped[p] = false;
-                // The fleet waits for camsim's start line in its output file: emptied first, so the
-                // line of the camsim stopped before cannot pass for the new one's (a SIGHUP sent
-                // before the new one set its handler would end it).
-                std::ofstream(it->second->errFile, std::ios::trunc).flush();
+                // The fleet reads only the new camsim's start line (a SIGHUP sent before the new
+                // one set its handler would end it).
                 if (!s_fleet->restart(it->second)) {
                     ADD_FAILURE() << s_fleet->error();
                     return nullptr;
