@@ -1,5 +1,6 @@
 #include "alarmsettings/ZQ_DeviceAlarmSetDlg.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -63,16 +64,24 @@ void Ui_ZQ_DeviceAlarmSetDlg::setupUi(QWidget* dlg)
 
 void Ui_ZQ_DeviceAlarmSetDlg::retranslateUi(QWidget* dlg)
 {
-    using D = ZQ_DeviceAlarmSetDlg;
-    dlg->setWindowTitle(D::tr("Dialog"));
-    tabWidget->setTabText(0, D::tr("Motion Detect"));
-    tabWidget->setTabText(1, D::tr("I/O Detect"));
-    tabWidget->setTabText(2, D::tr("Temperature Detect"));
-    tabWidget->setTabText(3, D::tr("Voice Detect"));
-    tabWidget->setTabText(4, D::tr("Linkage Alarm"));
-    tabWidget->setTabText(5, D::tr("Alarm Time"));
-    pushButton_refresh->setText(D::tr("Refresh"));
-    pushButton_save->setText(D::tr("Save"));
+  dlg->setWindowTitle(
+      QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Dialog"));
+  tabWidget->setTabText(
+      0, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Motion Detect"));
+  tabWidget->setTabText(
+      1, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "I/O Detect"));
+  tabWidget->setTabText(2, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg",
+                                                       "Temperature Detect"));
+  tabWidget->setTabText(
+      3, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Voice Detect"));
+  tabWidget->setTabText(
+      4, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Linkage Alarm"));
+  tabWidget->setTabText(
+      5, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Alarm Time"));
+  pushButton_refresh->setText(
+      QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Refresh"));
+  pushButton_save->setText(
+      QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Save"));
 }
 
 namespace {
