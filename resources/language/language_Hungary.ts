@@ -1164,6 +1164,14 @@ Vége: %3</translation>
         <source>Device is restarting...,Please try again later.</source>
         <translation>Az eszköz újraindul, próbálja újra később.</translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation>Válasszon ki egy eszközt!</translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation>Az eszköz nem válaszolt a módosításra!</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2668,6 +2676,10 @@ Vége: %3</translation>
     <message>
         <source>Device rebooting,please wait a moment!</source>
         <translation>Az eszköz újraindul, kérjük, várjon!</translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
+        <translation>Adja meg a kiválasztott WiFi-hálózat jelszavát!</translation>
     </message>
 </context>
 <context>

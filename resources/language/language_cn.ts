@@ -1164,6 +1164,14 @@ End: %3</source>
         <source>Device is restarting...,Please try again later.</source>
         <translation>设备正在重启，请稍后再试。</translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation>请选择一个设备！</translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation>设备未响应此次修改！</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2668,6 +2676,10 @@ End: %3</source>
     <message>
         <source>Device rebooting,please wait a moment!</source>
         <translation>设备正在重启，请稍候！</translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
+        <translation>请输入所选WiFi网络的密码！</translation>
     </message>
 </context>
 <context>

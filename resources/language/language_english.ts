@@ -1158,6 +1158,14 @@ End: %3</source>
         <source>Device is restarting...,Please try again later.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2661,6 +2669,10 @@ End: %3</source>
     </message>
     <message>
         <source>Device rebooting,please wait a moment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1164,6 +1164,14 @@ Fin&#xa0;: %3</translation>
         <source>Device is restarting...,Please try again later.</source>
         <translation>Redémarrage de l&apos;appareil..., réessayez plus tard.</translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation>Veuillez choisir un appareil !</translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation>L'appareil n'a pas répondu à la modification !</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2668,6 +2676,10 @@ Fin&#xa0;: %3</translation>
     <message>
         <source>Device rebooting,please wait a moment!</source>
         <translation>Redémarrage de l&apos;appareil, veuillez patienter&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
+        <translation>Saisissez le mot de passe du réseau WiFi choisi !</translation>
     </message>
 </context>
 <context>

@@ -1164,6 +1164,14 @@ Ende: %3</translation>
         <source>Device is restarting...,Please try again later.</source>
         <translation>Gerät startet neu, bitte später erneut versuchen.</translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation>Bitte ein Gerät auswählen!</translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation>Das Gerät hat auf die Änderung nicht geantwortet!</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2668,6 +2676,10 @@ Ende: %3</translation>
     <message>
         <source>Device rebooting,please wait a moment!</source>
         <translation>Gerät startet neu, bitte einen Moment warten!</translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
+        <translation>Bitte das Passwort des gewählten WLAN-Netzes eingeben!</translation>
     </message>
 </context>
 <context>

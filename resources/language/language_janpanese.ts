@@ -1164,6 +1164,14 @@ End: %3</source>
         <source>Device is restarting...,Please try again later.</source>
         <translation>デバイスを再起動しています。しばらくしてから再試行してください。</translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation>デバイスを選択してください。</translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation>デバイスが変更に応答しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2668,6 +2676,10 @@ End: %3</source>
     <message>
         <source>Device rebooting,please wait a moment!</source>
         <translation>デバイスを再起動しています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
+        <translation>選択したWiFiネットワークのパスワードを入力してください。</translation>
     </message>
 </context>
 <context>

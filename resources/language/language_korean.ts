@@ -1164,6 +1164,14 @@ End: %3</source>
         <source>Device is restarting...,Please try again later.</source>
         <translation>장치를 다시 시작하는 중입니다. 잠시 후 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation>장치를 선택하세요!</translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation>장치가 변경에 응답하지 않았습니다!</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2668,6 +2676,10 @@ End: %3</source>
     <message>
         <source>Device rebooting,please wait a moment!</source>
         <translation>장치를 재시작하는 중입니다. 잠시 기다려 주세요!</translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
+        <translation>선택한 WiFi 네트워크의 비밀번호를 입력하세요!</translation>
     </message>
 </context>
 <context>

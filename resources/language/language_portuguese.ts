@@ -1164,6 +1164,14 @@ Fim: %3</translation>
         <source>Device is restarting...,Please try again later.</source>
         <translation>O dispositivo está reiniciando. Tente novamente mais tarde.</translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation>Selecione um dispositivo!</translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation>O dispositivo não respondeu à alteração!</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2668,6 +2676,10 @@ Fim: %3</translation>
     <message>
         <source>Device rebooting,please wait a moment!</source>
         <translation>O dispositivo está reiniciando, aguarde um momento!</translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
+        <translation>Digite a senha da rede WiFi escolhida!</translation>
     </message>
 </context>
 <context>

@@ -1164,6 +1164,14 @@ End: %3</source>
         <source>Device is restarting...,Please try again later.</source>
         <translation>Устройство перезагружается, повторите позже.</translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation>Выберите устройство!</translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation>Устройство не ответило на изменение!</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2668,6 +2676,10 @@ End: %3</source>
     <message>
         <source>Device rebooting,please wait a moment!</source>
         <translation>Устройство перезагружается, подождите!</translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
+        <translation>Введите пароль выбранной сети WiFi!</translation>
     </message>
 </context>
 <context>

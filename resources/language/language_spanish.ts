@@ -1164,6 +1164,14 @@ Fin: %3</translation>
         <source>Device is restarting...,Please try again later.</source>
         <translation>El dispositivo se está reiniciando. Inténtelo más tarde.</translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation>¡Seleccione un dispositivo!</translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation>¡El dispositivo no respondió al cambio!</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2668,6 +2676,10 @@ Fin: %3</translation>
     <message>
         <source>Device rebooting,please wait a moment!</source>
         <translation>El dispositivo se está reiniciando, ¡espere un momento!</translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
+        <translation>¡Introduzca la contraseña de la red WiFi elegida!</translation>
     </message>
 </context>
 <context>

@@ -1164,6 +1164,14 @@ End: %3</source>
         <source>Device is restarting...,Please try again later.</source>
         <translation>裝置正在重新啟動，請稍後再試。</translation>
     </message>
+    <message>
+        <source>Please choose one device!</source>
+        <translation>請選擇一個裝置！</translation>
+    </message>
+    <message>
+        <source>The device did not answer the change!</source>
+        <translation>裝置未回應此次修改！</translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AddUserInfoDlg</name>
@@ -2668,6 +2676,10 @@ End: %3</source>
     <message>
         <source>Device rebooting,please wait a moment!</source>
         <translation>裝置正在重新啟動，請稍候！</translation>
+    </message>
+    <message>
+        <source>Please input the password of the chosen WiFi network!</source>
+        <translation>請輸入所選WiFi網路的密碼！</translation>
     </message>
 </context>
 <context>
