@@ -16,6 +16,7 @@
 // User-interface thread only. The message slot runs while the device library's thread waits in
 // its blocking delivery: it copies the camera's stored record and leaves redraws, tips, the waiting
 // dialog's text and the result requests to queued calls.
+#include <QPointer>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -23,13 +24,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "camera/ZQ_Camera.h"
 #include "devicesdk/records/MsgRecords.h"
 
 namespace Ui {
 class ZQ_EmailSetDlg;
 }
 class PMBWaitDialog;
-class ZQ_Camera;
 class ZQ_SettingsFrame;
 
 class ZQ_EmailSetDlg : public QDialog {
@@ -65,7 +66,7 @@ public:
     bool testSupported() const { return m_bTestSupported; }
     bool testFlag() const { return m_bTest; }
     PMBWaitDialog* waitingDialog() const { return m_pWaitDlg; }
-    ZQ_Camera* camera() const { return m_pCamera; }
+    ZQ_Camera* camera() const { return m_pCamera.data(); }
 
 signals:
     void sig_update();
@@ -114,7 +115,7 @@ private:
     QString setFailedText() const;
 
     std::unique_ptr<Ui::ZQ_EmailSetDlg> ui;
-    ZQ_Camera* m_pCamera = nullptr;        // not owned
+    QPointer<ZQ_Camera> m_pCamera;        // not owned; null once destroyed
     ZQ_SettingsFrame* m_pFrame = nullptr;  // child of the dialog
     tag_MSG_GET_EMAIL_INFO_RESP m_stEmail{};
     QString m_sAccount;

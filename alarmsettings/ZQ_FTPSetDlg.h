@@ -12,17 +12,18 @@
 // User-interface thread only. The message slot runs while the device library's thread waits in
 // its blocking delivery: it copies the camera's stored record and leaves the redraw and tips to
 // queued calls.
+#include <QPointer>
 #include <QDialog>
 #include <QString>
 
 #include <memory>
 
+#include "camera/ZQ_Camera.h"
 #include "devicesdk/records/MsgRecords.h"
 
 namespace Ui {
 class ZQ_FTPSetDlg;
 }
-class ZQ_Camera;
 class ZQ_SettingsFrame;
 
 class ZQ_FTPSetDlg : public QDialog {
@@ -40,7 +41,7 @@ public:
 
     // What the dialog holds (for its tests).
     tag_MSG_GET_FTP_INFO_RESP workingRecord() const { return m_stFtp; }
-    ZQ_Camera* camera() const { return m_pCamera; }
+    ZQ_Camera* camera() const { return m_pCamera.data(); }
 
 signals:
     void sig_update();
@@ -70,7 +71,7 @@ private:
     void makeFrame();
 
     std::unique_ptr<Ui::ZQ_FTPSetDlg> ui;
-    ZQ_Camera* m_pCamera = nullptr;        // not owned
+    QPointer<ZQ_Camera> m_pCamera;        // not owned; null once destroyed
     ZQ_SettingsFrame* m_pFrame = nullptr;  // child of the dialog
     tag_MSG_GET_FTP_INFO_RESP m_stFtp{};
     QString m_sServer;
