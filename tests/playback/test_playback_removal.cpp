@@ -39,6 +39,7 @@
 #include "camera/ZQ_DeviceManger.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core/database/ZQ_DBManager.h"
+#include "core/records/ZQ_GroupInfo.h"
 #include "devicetree/CDeviceTree.h"
 #include "devicetree/CDeviceTreeRow.h"
 #include "devicetree/TreeItemMimeData.h"
@@ -491,4 +492,26 @@ TEST_F(PlaybackRemoval, SmallestWindowShowsTabsAndLongDeviceIdsWhole)
         widgettest::saveShot(s_window, tab == 0 ? "smallest_local_tab" : "smallest_sd_tab");
     }
     s_window->resize(MainWidget::kWidth, MainWidget::kHeight);
+}
+
+// A group deleted on the live page leaves the playback page's trees at once (the main window
+// connects the live page's sig_deviceGroupsChanged to the playback page), not only when the page
+// is shown next.
+TEST_F(PlaybackRemoval, GroupDeletedOnTheLivePageLeavesThePlaybackTreesAtOnce)
+{
+    dlgtest::RecordedUi recorded;
+    recorded.ui.boxAnswer = ZQ_UiServices::kOk;
+    pressPageButton(MainWidget::LiveButton);
+    ZQ_DeviceManger* manager = ZQ_DeviceManger::instance();
+    ZQ_GroupInfo* porch = manager->addGroup("Removal porch", ZQ_DeviceManger::kP2PGroup);
+    ASSERT_NE(porch, nullptr);
+    const int id = porch->group_id;
+    ZQ_PlayBackWnd* pb = page();
+    pb->slot_updateDeviceList();
+    ASSERT_NE(pb->localTree()->getGroupItem(id), nullptr);
+    ASSERT_NE(pb->sdCardTree()->getGroupItem(id), nullptr);
+    s_window->getWatchVideoWnd()->slot_DeleteOneGroup(porch);
+    EXPECT_EQ(dlgtest::sql("select count(*) from tab_group where group_id=" + std::to_string(id) + ";"), "0");
+    EXPECT_EQ(pb->localTree()->getGroupItem(id), nullptr);
+    EXPECT_EQ(pb->sdCardTree()->getGroupItem(id), nullptr);
 }
