@@ -1,10 +1,10 @@
 #include "playback/ZQ_PlayBackWnd.h"
 
 #include <QColor>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QDir>
 #include <QEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QVBoxLayout>
