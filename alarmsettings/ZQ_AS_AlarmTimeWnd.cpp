@@ -1,5 +1,6 @@
 #include "alarmsettings/ZQ_AS_AlarmTimeWnd.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,12 +60,16 @@ public:
 
     void retranslateUi(QWidget* form)
     {
-        using P = ::ZQ_AS_AlarmTimeWnd;
-        form->setWindowTitle(P::tr("Form"));
-        groupBox_p2p_alarmTimeSet->setTitle(P::tr("Alarm Time Setting"));
-        label_p2p_alarmTime->setText(P::tr("Alarm time:"));
-        pushButton_p2p_allTime->setText(P::tr("All time"));
-        pushButton_p2p_clearTime->setText(P::tr("Clear time"));
+      form->setWindowTitle(
+          QCoreApplication::translate("ZQ_AS_AlarmTimeWnd", "Form"));
+      groupBox_p2p_alarmTimeSet->setTitle(QCoreApplication::translate(
+          "ZQ_AS_AlarmTimeWnd", "Alarm Time Setting"));
+      label_p2p_alarmTime->setText(
+          QCoreApplication::translate("ZQ_AS_AlarmTimeWnd", "Alarm time:"));
+      pushButton_p2p_allTime->setText(
+          QCoreApplication::translate("ZQ_AS_AlarmTimeWnd", "All time"));
+      pushButton_p2p_clearTime->setText(
+          QCoreApplication::translate("ZQ_AS_AlarmTimeWnd", "Clear time"));
     }
 };
 

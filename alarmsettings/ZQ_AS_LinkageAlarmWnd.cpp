@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -124,27 +125,50 @@ public:
 
     void retranslateUi(QWidget* form)
     {
-        using P = ::ZQ_AS_LinkageAlarmWnd;
-        form->setWindowTitle(P::tr("Form"));
-        groupBox_p2p_linkageAlarm->setTitle(P::tr("Linkage Alarm Setting"));
-        checkBox_p2p_PictureToEmail->setText(P::tr("Send picture to E-mail when receive alarm."));
-        pushButton_p2p_EmailSet->setText(P::tr("E-mail setting"));
-        checkBox_p2p_pictureToFTP->setText(P::tr("Send picture to FTP server when receive alarm."));
-        pushButton_p2p_FTPSet->setText(P::tr("FTP setting"));
-        checkBox_p2p_videoToFTP->setText(P::tr("Send video to FTP server when receive alarm."));
-        checkBox_p2p_pictureToSDCard->setText(P::tr("Send picture to memory when receive alarm."));
-        checkBox_p2p_videoToSDCard->setText(P::tr("Send video to memory when receive alarm."));
-        checkBox_p2p_linkageIO->setText(P::tr("Linkage I/O output when receive alarm."));
-        label_p2p_outputTime->setText(P::tr("Output time:"));
-        label_outputTimeRight->setText(P::tr("second"));
-        checkBox_p2p_linkagePresetBit->setText(P::tr("Linkage preset bit when receive alarm."));
-        label_p2p_presetBit->setText(P::tr("Preset bit:"));
-        checkBox_p2p_linkageSpearker->setText(P::tr("Linkage speaker when receive alarm."));
-        label_p2p_linkSpeakerTime->setText(P::tr("Time length:"));
-        label_TimeLenRight->setText(P::tr("second"));
-        groupBox_p2p_triggerLinkageMethod->setTitle(P::tr("Trigger linkage alarm method"));
-        radioButton_p2p_aloneTrigger->setText(P::tr("Alone Trigger"));
-        radioButton_p2p_combinationTrigger->setText(P::tr("Combination Trigger"));
+      form->setWindowTitle(
+          QCoreApplication::translate("ZQ_AS_LinkageAlarmWnd", "Form"));
+      groupBox_p2p_linkageAlarm->setTitle(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd", "Linkage Alarm Setting"));
+      checkBox_p2p_PictureToEmail->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd",
+          "Send picture to E-mail when receive alarm."));
+      pushButton_p2p_EmailSet->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd", "E-mail setting"));
+      checkBox_p2p_pictureToFTP->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd",
+          "Send picture to FTP server when receive alarm."));
+      pushButton_p2p_FTPSet->setText(
+          QCoreApplication::translate("ZQ_AS_LinkageAlarmWnd", "FTP setting"));
+      checkBox_p2p_videoToFTP->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd",
+          "Send video to FTP server when receive alarm."));
+      checkBox_p2p_pictureToSDCard->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd",
+          "Send picture to memory when receive alarm."));
+      checkBox_p2p_videoToSDCard->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd", "Send video to memory when receive alarm."));
+      checkBox_p2p_linkageIO->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd", "Linkage I/O output when receive alarm."));
+      label_p2p_outputTime->setText(
+          QCoreApplication::translate("ZQ_AS_LinkageAlarmWnd", "Output time:"));
+      label_outputTimeRight->setText(
+          QCoreApplication::translate("ZQ_AS_LinkageAlarmWnd", "second"));
+      checkBox_p2p_linkagePresetBit->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd", "Linkage preset bit when receive alarm."));
+      label_p2p_presetBit->setText(
+          QCoreApplication::translate("ZQ_AS_LinkageAlarmWnd", "Preset bit:"));
+      checkBox_p2p_linkageSpearker->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd", "Linkage speaker when receive alarm."));
+      label_p2p_linkSpeakerTime->setText(
+          QCoreApplication::translate("ZQ_AS_LinkageAlarmWnd", "Time length:"));
+      label_TimeLenRight->setText(
+          QCoreApplication::translate("ZQ_AS_LinkageAlarmWnd", "second"));
+      groupBox_p2p_triggerLinkageMethod->setTitle(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd", "Trigger linkage alarm method"));
+      radioButton_p2p_aloneTrigger->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd", "Alone Trigger"));
+      radioButton_p2p_combinationTrigger->setText(QCoreApplication::translate(
+          "ZQ_AS_LinkageAlarmWnd", "Combination Trigger"));
     }
 };
 

@@ -26,15 +26,6 @@ QString rectText(int x, int y, int w, int h)
 
 int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
-// Whether the bytes hold a whole JPEG picture: an end-of-image marker after the start of the
-// scan. The decoder fills a picture cut short with grey and calls it a success; a camera's
-// picture that lost its end is shown as no picture instead.
-bool endsLikeJpeg(const QByteArray& bytes)
-{
-    const int scan = bytes.indexOf(QByteArrayLiteral("\xFF\xDA"));
-    return scan >= 0 && bytes.lastIndexOf(QByteArrayLiteral("\xFF\xD9")) > scan;
-}
-
 }  // namespace
 
 ZQ_AS_MontionDetectWnd::ZQ_AS_MontionDetectWnd(ZQ_Camera* camera, QWidget* parent)
@@ -230,10 +221,8 @@ void ZQ_AS_MontionDetectWnd::slot_recevieMsgCallBack(const QString& /*sDID*/, in
 
 void ZQ_AS_MontionDetectWnd::slot_updatePic()
 {
-    QString error = QStringLiteral("no whole JPEG picture");
-    m_snapshot = !endsLikeJpeg(m_snapshotBytes)
-                     ? QImage()
-                     : ZQ_PictureLoader::loadData(m_snapshotBytes, ZQ_PictureLoader::kDefaultMaxPixels, &error, "JPG");
+    QString error;
+    m_snapshot = ZQ_PictureLoader::loadWholeJpeg(m_snapshotBytes, ZQ_PictureLoader::kDefaultMaxPixels, &error);
     if (m_snapshot.isNull() && !m_snapshotBytes.isEmpty())
         qDebug() << "motion page: snapshot of" << m_snapshotBytes.size() << "bytes not shown:" << error;
     ui->widget_md_video->slot_updateImage(m_snapshot);

@@ -1,5 +1,6 @@
 #include "alarmsettings/ZQ_AS_TemperDectectWnd.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -123,23 +124,38 @@ public:
 
     void retranslateUi(QWidget* form)
     {
-        using P = ::ZQ_AS_TemperDectectWnd;
-        form->setWindowTitle(P::tr("Form"));
-        groupBox->setTitle(P::tr("Temperature Dectect Setting"));
-        label_p2p_temperatureCheck->setText(P::tr("Temperature alarm check:"));
-        radioButton_p2p_temperature_open->setText(P::tr("Always open"));
-        radioButton_p2p_temperature_close->setText(P::tr("Always close"));
-        label_p2p_temperature_lessthan->setText(P::tr("Lower than:"));
-        label_p2p_temperature_unit->setText(P::tr("C"));
-        label_p2p_temperature_above->setText(P::tr("Higher than:"));
-        label_p2p_temperature_unit_2->setText(P::tr("C"));
-        label_p2p_humidityCheck->setText(P::tr("Humidity Alarm Check:"));
-        radioButton_p2p_humidity_open->setText(P::tr("Always Open"));
-        radioButton_p2p_humidity_close->setText(P::tr("Always Close"));
-        label_p2p_humidity_lessthan->setText(P::tr(" Lower than:"));
-        label_p2p_humidity_unit->setText(P::tr("%RH"));
-        label_p2p_humidity_above->setText(P::tr("Higher than:"));
-        label_p2p_humidity_unit_2->setText(P::tr("%RH"));
+      form->setWindowTitle(
+          QCoreApplication::translate("ZQ_AS_TemperDectectWnd", "Form"));
+      groupBox->setTitle(QCoreApplication::translate(
+          "ZQ_AS_TemperDectectWnd", "Temperature Dectect Setting"));
+      label_p2p_temperatureCheck->setText(QCoreApplication::translate(
+          "ZQ_AS_TemperDectectWnd", "Temperature alarm check:"));
+      radioButton_p2p_temperature_open->setText(
+          QCoreApplication::translate("ZQ_AS_TemperDectectWnd", "Always open"));
+      radioButton_p2p_temperature_close->setText(QCoreApplication::translate(
+          "ZQ_AS_TemperDectectWnd", "Always close"));
+      label_p2p_temperature_lessthan->setText(
+          QCoreApplication::translate("ZQ_AS_TemperDectectWnd", "Lower than:"));
+      label_p2p_temperature_unit->setText(
+          QCoreApplication::translate("ZQ_AS_TemperDectectWnd", "C"));
+      label_p2p_temperature_above->setText(QCoreApplication::translate(
+          "ZQ_AS_TemperDectectWnd", "Higher than:"));
+      label_p2p_temperature_unit_2->setText(
+          QCoreApplication::translate("ZQ_AS_TemperDectectWnd", "C"));
+      label_p2p_humidityCheck->setText(QCoreApplication::translate(
+          "ZQ_AS_TemperDectectWnd", "Humidity Alarm Check:"));
+      radioButton_p2p_humidity_open->setText(
+          QCoreApplication::translate("ZQ_AS_TemperDectectWnd", "Always Open"));
+      radioButton_p2p_humidity_close->setText(QCoreApplication::translate(
+          "ZQ_AS_TemperDectectWnd", "Always Close"));
+      label_p2p_humidity_lessthan->setText(QCoreApplication::translate(
+          "ZQ_AS_TemperDectectWnd", " Lower than:"));
+      label_p2p_humidity_unit->setText(
+          QCoreApplication::translate("ZQ_AS_TemperDectectWnd", "%RH"));
+      label_p2p_humidity_above->setText(QCoreApplication::translate(
+          "ZQ_AS_TemperDectectWnd", "Higher than:"));
+      label_p2p_humidity_unit_2->setText(
+          QCoreApplication::translate("ZQ_AS_TemperDectectWnd", "%RH"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "alarmsettings/ZQ_AS_VoiceDectectWnd.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,13 +72,18 @@ public:
 
     void retranslateUi(QWidget* form)
     {
-        using P = ::ZQ_AS_VoiceDectectWnd;
-        form->setWindowTitle(P::tr("Form"));
-        groupBox->setTitle(P::tr("Voice Dectect Setting"));
-        label_p2p_voiceDetect->setText(P::tr("Voice detect:"));
-        radioButton_p2p_voice_open->setText(P::tr("Open"));
-        radioButton_p2p_voice_close->setText(P::tr("Close"));
-        label_p2p_voice_sensitivity->setText(P::tr("Voice detect sensitivity:"));
+      form->setWindowTitle(
+          QCoreApplication::translate("ZQ_AS_VoiceDectectWnd", "Form"));
+      groupBox->setTitle(QCoreApplication::translate("ZQ_AS_VoiceDectectWnd",
+                                                     "Voice Dectect Setting"));
+      label_p2p_voiceDetect->setText(QCoreApplication::translate(
+          "ZQ_AS_VoiceDectectWnd", "Voice detect:"));
+      radioButton_p2p_voice_open->setText(
+          QCoreApplication::translate("ZQ_AS_VoiceDectectWnd", "Open"));
+      radioButton_p2p_voice_close->setText(
+          QCoreApplication::translate("ZQ_AS_VoiceDectectWnd", "Close"));
+      label_p2p_voice_sensitivity->setText(QCoreApplication::translate(
+          "ZQ_AS_VoiceDectectWnd", "Voice detect sensitivity:"));
     }
 };
 

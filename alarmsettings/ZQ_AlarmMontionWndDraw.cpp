@@ -77,8 +77,16 @@ QRect ZQ_AlarmMontionWndDraw::editorToFrame(const QRect& editorRect, const QSize
 QRect ZQ_AlarmMontionWndDraw::correctIntoEditor(const QRect& area, const QSize& editor)
 {
     const QRect inside(0, 0, editor.width(), editor.height());
-    if (inside.contains(area))
+    if (inside.isEmpty() || inside.contains(area))
         return area;
+    const int we = inside.width(), he = inside.height();
+    if (area.right() < 0 || area.left() >= we || area.bottom() < 0 || area.top() >= he) {
+        // Wholly outside: no corner rule can bring it back with a size. It comes back as it was,
+        // to the nearest place inside (no larger than the editor).
+        const int w = std::clamp(area.width(), 0, we);
+        const int h = std::clamp(area.height(), 0, he);
+        return QRect(std::clamp(area.left(), 0, we - w), std::clamp(area.top(), 0, he - h), w, h);
+    }
     QRect r = area;
     if (!inside.contains(r.topLeft()))
         r.setTopLeft(inside.topLeft());
@@ -88,6 +96,11 @@ QRect ZQ_AlarmMontionWndDraw::correctIntoEditor(const QRect& area, const QSize& 
         r.setTopRight(inside.topRight());
     else if (!inside.contains(r.bottomRight()))
         r.setBottomRight(inside.bottomRight());
+    // An edge the corner left outside is cut at the editor's edge: the area stays on the picture.
+    r.setLeft(std::max(r.left(), 0));
+    r.setTop(std::max(r.top(), 0));
+    r.setRight(std::min(r.right(), we - 1));
+    r.setBottom(std::min(r.bottom(), he - 1));
     return r;
 }
 

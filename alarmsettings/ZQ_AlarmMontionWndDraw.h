@@ -48,7 +48,9 @@ public:
     static QRect editorToFrame(const QRect& editorRect, const QSize& frame, const QSize& editor);
     // A released area's rectangle corrected into the editor: when the editor does not hold it
     // wholly, the first of its corners (top-left, bottom-left, top-right, bottom-right) that lies
-    // outside goes onto the editor's corner of the same name; nothing else changes.
+    // outside goes onto the editor's corner of the same name, and an edge still outside is cut at
+    // the editor's edge. An area wholly outside keeps its size (at most the editor's) and moves to
+    // the nearest place inside. The result always lies inside the editor.
     static QRect correctIntoEditor(const QRect& area, const QSize& editor);
 
 signals:

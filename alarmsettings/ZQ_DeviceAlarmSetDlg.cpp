@@ -1,5 +1,6 @@
 #include "alarmsettings/ZQ_DeviceAlarmSetDlg.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -63,16 +64,24 @@ void Ui_ZQ_DeviceAlarmSetDlg::setupUi(QWidget* dlg)
 
 void Ui_ZQ_DeviceAlarmSetDlg::retranslateUi(QWidget* dlg)
 {
-    using D = ZQ_DeviceAlarmSetDlg;
-    dlg->setWindowTitle(D::tr("Dialog"));
-    tabWidget->setTabText(0, D::tr("Motion Detect"));
-    tabWidget->setTabText(1, D::tr("I/O Detect"));
-    tabWidget->setTabText(2, D::tr("Temperature Detect"));
-    tabWidget->setTabText(3, D::tr("Voice Detect"));
-    tabWidget->setTabText(4, D::tr("Linkage Alarm"));
-    tabWidget->setTabText(5, D::tr("Alarm Time"));
-    pushButton_refresh->setText(D::tr("Refresh"));
-    pushButton_save->setText(D::tr("Save"));
+  dlg->setWindowTitle(
+      QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Dialog"));
+  tabWidget->setTabText(
+      0, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Motion Detect"));
+  tabWidget->setTabText(
+      1, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "I/O Detect"));
+  tabWidget->setTabText(2, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg",
+                                                       "Temperature Detect"));
+  tabWidget->setTabText(
+      3, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Voice Detect"));
+  tabWidget->setTabText(
+      4, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Linkage Alarm"));
+  tabWidget->setTabText(
+      5, QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Alarm Time"));
+  pushButton_refresh->setText(
+      QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Refresh"));
+  pushButton_save->setText(
+      QCoreApplication::translate("ZQ_DeviceAlarmSetDlg", "Save"));
 }
 
 namespace {
@@ -169,13 +178,14 @@ void ZQ_DeviceAlarmSetDlg::setStyleSheet() { m_pFrame->applyStyle(); }
 
 void ZQ_DeviceAlarmSetDlg::requestAlarm()
 {
-    // Handed to the camera whether or not it is connected (a camera that is not gives no reply),
-    // and counted even when the device layer refuses it: a reply that comes anyway is the
-    // camera's present record, which the user asked for.
+    // Handed to the camera whether or not it is connected (a camera that is not gives no reply).
+    // Only a request that went out is counted: a refused one has no reply coming, and counting it
+    // would take the next alarm reply another window asked for (the all-in-one reply that opening
+    // the e-mail or FTP dialog brings) over the user's unsaved edits.
     if (m_pCamera == nullptr)
         return;
-    m_pFrame->request(ACTION_GET_ALARM, QString());
-    ++m_nOutstanding;
+    if (m_pFrame->request(ACTION_GET_ALARM, QString()))
+        ++m_nOutstanding;
 }
 
 void ZQ_DeviceAlarmSetDlg::updateTheUI()

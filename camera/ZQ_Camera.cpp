@@ -362,11 +362,19 @@ np_stAVParameter ZQ_Camera::getAVParam() const
 
 QList<int> ZQ_Camera::getSupportReso() const
 {
-    const np_stAVParameter av = getAVParam();
+    return supportedResolutions(getAVParam());
+}
+
+QList<int> ZQ_Camera::supportedResolutions(const np_stAVParameter& av)
+{
+    // Both libraries give every answered record a video kind; a record without one was never read,
+    // and its zero bytes are no codes.
     QList<int> list;
+    if (av.video_kind == 0)
+        return list;
     for (uint8_t code : av.reso) {
         const int value = int(int8_t(code));
-        if (value > 0)
+        if (value >= 0)
             list.append(value);
     }
     return list;

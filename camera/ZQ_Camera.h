@@ -188,7 +188,11 @@ public:
     int getLoggedInUserId() const { return m_nLoggedInUserId.load(); }
     int getStatus(int type) const;
     int getStatusBeforeDisconnect(int type) const;
+    // The resolution codes of the stored AV parameters, in record order: every code from 0
+    // ("120P") up, without the bytes that mark a missing stream (0xFF) or other negative ones;
+    // empty before the parameters were read.
     QList<int> getSupportReso() const;
+    static QList<int> supportedResolutions(const np_stAVParameter& av);
     int getTheAVCodeParams();
     void saveActionStatusWhenDisconnect();
 
@@ -257,7 +261,9 @@ public:
     uint64_t stateReads() const { return m_nStateReads.load(); }
 
     // ---- Commands and reply copies
-    int sendCmd(int msgId, const char* data, int len);
+    // Hands a message to the device library: 0 (or more) when it went out, a negative result when
+    // the library refused it. Virtual so that a test's camera without a device can accept it.
+    virtual int sendCmd(int msgId, const char* data, int len);
     int startAction(int id, void* arg);
     int getCameraParamRequest(int type);
     int getCameraOneJpegPicture();

@@ -727,8 +727,9 @@ int ZQ_Camera::dealGetOneJPEGImageMsg(const char* data, unsigned len)
         const QString id = did();
         emit sig_getOneImage(id, jpeg.constData(), jpeg.size(), this);
         // The device's bytes are untrusted: a header that announces more pixels than any camera
-        // gives is not decoded (a few bytes could otherwise make us allocate gigabytes).
-        QImage image = ZQ_PictureLoader::loadData(jpeg, ZQ_PictureLoader::kDefaultMaxPixels, nullptr, "JPEG");
+        // gives is not decoded (a few bytes could otherwise make us allocate gigabytes), and a
+        // picture cut short (which the decoder would fill with grey) is not kept as the device's.
+        QImage image = ZQ_PictureLoader::loadWholeJpeg(jpeg, ZQ_PictureLoader::kDefaultMaxPixels);
         if (image.isNull())
             return;
         {

@@ -19,6 +19,7 @@
 #include "core/app/ZQ_UiServices.h"
 #include "core/records/ZQ_DeviceInfo.h"
 #include "core/records/ZQ_GroupInfo.h"
+#include "core/utils/ZQ_TimerSource.h"
 #include "core/utils/ZQ_Utils.h"
 #include "enrolment/ZQ_DeviceEditDlg.h"
 #include "devicesdk/search/SCH_Api.h"
@@ -719,17 +720,70 @@ void ZQ_AddDeviceDlg::slot_checkBoxAutoSetIPChecked(bool checked)
         edit->setEnabled(!checked);
 }
 
+bool ZQ_AddDeviceDlg::hasSelectedIPRow() const
+{
+    return m_nSelectIPRow >= 0 && m_nSelectIPRow < m_listIPResults.size();
+}
+
 void ZQ_AddDeviceDlg::slot_btnSetIPSaveClicked()
 {
+    // Nothing to change without a device: said before the question, not after it.
+    if (!hasSelectedIPRow()) {
+        ZQ_AppManager::Instance()->showTipDlg(tr("Please choose one device!"));
+        return;
+    }
     if (ZQ_AppManager::ShowMessageBoxQuesion(tr("Do you sure to setting the device information?"))
         != ZQ_UiServices::kOk)
         return;
-    SetSelectDeviceIP();
+    const int rc = SetSelectDeviceIP();
+    if (rc == 0) {
+        awaitChangeAnswer();
+        return;
+    }
+    // The library refused the change (a record it cannot send, a search no longer running): the
+    // user reads its reason, as for a device's refusal. The dialog's own refusals showed theirs.
+    if (rc <= SCH_ERR_NOT_INITIALIZED)
+        ZQ_AppManager::ShowMessageBoxInfo(tr("Set up the device information failed!") + QStringLiteral("\n")
+                                          + GetErrorTypeMsg(rc));
+}
+
+ZQ_TimerSource* ZQ_AddDeviceDlg::timers()
+{
+    if (m_pWaitTimers != nullptr)
+        return m_pWaitTimers;
+    if (!m_pQtTimers)
+        m_pQtTimers = std::make_unique<ZQ_QtTimerSource>();
+    return m_pQtTimers.get();
+}
+
+void ZQ_AddDeviceDlg::setWaitTimerSource(ZQ_TimerSource* source)
+{
+    stopChangeAnswerWait();
+    m_pWaitTimers = source;
+}
+
+void ZQ_AddDeviceDlg::awaitChangeAnswer()
+{
+    stopChangeAnswerWait();
+    m_pAnswerTimerSource = timers();
+    m_nAnswerTimer = m_pAnswerTimerSource->start(kChangeAnswerWaitMs, this, [this] {
+        m_nAnswerTimer = 0;
+        m_pAnswerTimerSource = nullptr;
+        ZQ_AppManager::Instance()->showTipDlg(tr("The device did not answer the change!"));
+    });
+}
+
+void ZQ_AddDeviceDlg::stopChangeAnswerWait()
+{
+    if (m_nAnswerTimer != 0 && m_pAnswerTimerSource != nullptr)
+        m_pAnswerTimerSource->cancel(m_nAnswerTimer);
+    m_nAnswerTimer = 0;
+    m_pAnswerTimerSource = nullptr;
 }
 
 int ZQ_AddDeviceDlg::SetSelectDeviceIP()
 {
-    if (m_nSelectIPRow < 0 || m_nSelectIPRow >= m_listIPResults.size())
+    if (!hasSelectedIPRow())
         return NoSelectedRow;
     ZQ_DiscoveryRules::NetFields f;
     f.ip = ui->lineEdit_ipset_IP->text();
@@ -754,11 +808,12 @@ int ZQ_AddDeviceDlg::SetSelectDeviceIP()
     case ZQ_DiscoveryRules::NetBadPort:
         hub->showTipDlg(tr("Port input invalid!"));
         return BadHttpPort;
+    case ZQ_DiscoveryRules::NetBadGateway:
+        hub->showTipDlg(tr("Gateway input invalid!"));
+        return BadGateway;
     case ZQ_DiscoveryRules::NetOk:
         break;
     }
-    if (check.gatewayWarning)
-        hub->showTipDlg(tr("Gateway input invalid!"));
     if (check.dnsWarning)
         hub->showTipDlg(tr("DNS input invalid!"));
 
@@ -788,6 +843,7 @@ QString ZQ_AddDeviceDlg::GetErrorTypeMsg(int code)
 
 void ZQ_AddDeviceDlg::slot_SetDeviceInfoFinished(int nResult)
 {
+    stopChangeAnswerWait();
     if (nResult != 0) {
         ZQ_AppManager::ShowMessageBoxInfo(tr("Set up the device information failed!") + QStringLiteral("\n")
                                           + GetErrorTypeMsg(nResult));

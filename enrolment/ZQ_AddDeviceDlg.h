@@ -19,6 +19,7 @@ class QStandardItemModel;
 class QTableView;
 class ZQ_Camera;
 class ZQ_GroupInfo;
+class ZQ_QtTimerSource;
 class ZQ_TimerSource;
 
 namespace Ui {
@@ -83,16 +84,24 @@ public:
         BadIp = -2,
         BadSubnetMask = -3,
         BadHttpPort = -4,
+        BadGateway = -5,  // the library sends no change without a dotted gateway
     };
+    // How long a sent change waits for the device's answer before the user is told none came.
+    static constexpr int kChangeAnswerWaitMs = 10000;
 
     // The discovery library's callback (user: the dialog). Never blocks.
     static void SearchSdkCallback(tag_stSCHSearchResp* record, int size, void* user);
     // The text of a discovery result code; empty for a code it does not know.
     static QString GetErrorTypeMsg(int code);
-    // Builds the change of the selected IP row and hands it to SCH_Update; its result, or a refusal.
+    // Builds the change of the selected IP row and hands it to SCH_Update; its result (0 sent, or
+    // the library's refusal code), or one of the refusals above. Shows the tips of the refusals
+    // above; the caller (Save) shows the library's.
     int SetSelectDeviceIP();
-    // The clock of the restart countdown (null: Qt's timers); for tests that step it by hand.
-    void setWaitTimerSource(ZQ_TimerSource* source) { m_pWaitTimers = source; }
+    // The clock of the restart countdown and of the wait for a change's answer (null: Qt's
+    // timers); for tests that step it by hand. A running wait for an answer ends.
+    void setWaitTimerSource(ZQ_TimerSource* source);
+    // Whether a sent change still waits for its answer.
+    bool awaitingChangeAnswer() const { return m_nAnswerTimer != 0; }
 
     const QList<tag_stSCHSearchResp>& didResults() const { return m_listDIDResults; }
     const QList<tag_stSCHSearchResp>& ipResults() const { return m_listIPResults; }
@@ -173,6 +182,12 @@ private:
     void GotoTheExplore(const QString& ip, int port);
     void ShowMakeQRImageDlg(const QString& text);
     void ShowProgressDlg();
+    bool hasSelectedIPRow() const;
+    ZQ_TimerSource* timers();
+    // After a change went out: the tip that no answer came, kChangeAnswerWaitMs from now, unless
+    // an answer comes first.
+    void awaitChangeAnswer();
+    void stopChangeAnswerWait();
 
     std::unique_ptr<Ui::ZQ_AddDeviceDlg> ui;
     QStringList m_listCameraTypes;
@@ -219,4 +234,7 @@ private:
     tag_stSCHSearchResp m_selectedIPResult{};  // the result the last change went to
     PMBWaitDialog* m_pWaitDialog = nullptr;    // the running countdown (child)
     ZQ_TimerSource* m_pWaitTimers = nullptr;   // not owned
+    std::unique_ptr<ZQ_QtTimerSource> m_pQtTimers;  // Qt's timers, when no source is set
+    uint64_t m_nAnswerTimer = 0;                     // the wait for a change's answer; 0: none
+    ZQ_TimerSource* m_pAnswerTimerSource = nullptr;  // the source it runs on
 };

@@ -99,7 +99,12 @@ NetCheckResult checkNetFields(const NetFields& f)
         r.refusal = NetBadPort;
         return r;
     }
-    r.gatewayWarning = !matchesAddressPattern(f.gateway);
+    // The library sends a change only with a dotted gateway address: anything else is refused
+    // here, with its reason, instead of by the library without one.
+    if (!ZQ_Utils::IsIP(f.gateway)) {
+        r.refusal = NetBadGateway;
+        return r;
+    }
     r.dnsWarning = !matchesAddressPattern(f.dns1) && !matchesAddressPattern(f.dns2);
     return r;
 }

@@ -45,10 +45,10 @@ enum NetCheck {
     NetBadIp = -2,
     NetBadMask = -3,
     NetBadPort = -4,
+    NetBadGateway = -5,  // not a dotted address: the library cannot send the change
 };
 struct NetCheckResult {
     NetCheck refusal = NetOk;      // not NetOk: nothing may be sent
-    bool gatewayWarning = false;   // sent anyway
     bool dnsWarning = false;       // sent anyway (only when both DNS fields are invalid)
     int port = 0;                  // 1..65535 when accepted
 };

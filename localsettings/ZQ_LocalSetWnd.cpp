@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 #include "camera/ZQ_Camera.h"
@@ -144,10 +145,18 @@ QStringList ZQ_LocalSetWnd::displayModeNames() const
 
 QString ZQ_LocalSetWnd::storedRecordDir(const QString& typed)
 {
-    if (typed.isEmpty())
+    const QString path = typed.trimmed();
+    if (path.isEmpty())
         return QString();
-    const QString absolute = QDir::isRelativePath(typed) ? QDir::home().absoluteFilePath(typed) : typed;
+    const QString absolute = QDir::isRelativePath(path) ? QDir::home().absoluteFilePath(path) : path;
     return QDir::cleanPath(absolute);
+}
+
+QString ZQ_LocalSetWnd::chooserStartDir(const QString& recordDir)
+{
+    if (!recordDir.isEmpty() && QFileInfo(recordDir).isDir())
+        return recordDir;
+    return QDir::homePath();
 }
 
 bool ZQ_LocalSetWnd::saveDataToDB()
@@ -223,14 +232,25 @@ void ZQ_LocalSetWnd::setPasswordButtonSelected(bool bSelected)
 
 void ZQ_LocalSetWnd::slot_updateUI()
 {
+    refresh(false);
+}
+
+void ZQ_LocalSetWnd::refresh(bool keepTyped)
+{
     // The controls follow the working copy; no handler runs for what the refresh sets.
     const QSignalBlocker b1(ui->checkBox_autoPlay), b2(ui->checkBox_needLogin), b3(ui->comboBox_recordFileTimeLength),
         b4(ui->comboBox_rewriteRecord), b5(ui->comboBox_stopRecord), b6(ui->radioButton_rewriteRecord),
         b7(ui->radioButton_stopRecord), b8(ui->comboBox_language), b9(ui->comboBox_videoShowMode);
     ui->checkBox_autoPlay->setChecked(bAutoPlay);
     ui->checkBox_needLogin->setChecked(bNeedLogin);
-    ui->lineEdit_password->clear();
-    ui->lineEdit_recordPath->setText(PlanRecord_RecordDir);
+    if (!keepTyped || !ui->lineEdit_password->isModified()) {
+        ui->lineEdit_password->clear();
+        ui->lineEdit_password->setModified(false);
+    }
+    if (!keepTyped || !ui->lineEdit_recordPath->isModified()) {
+        ui->lineEdit_recordPath->setText(PlanRecord_RecordDir);
+        ui->lineEdit_recordPath->setModified(false);
+    }
     selectText(ui->comboBox_recordFileTimeLength, QString::number(nPlanRecord_RecordFileTimeLength));
     selectText(ui->comboBox_rewriteRecord, QString::number(nPlanRecord_RecordRewriteWhenLessDiskValue));
     selectText(ui->comboBox_stopRecord, QString::number(nPlanRecord_RecordStopWhenLessDiskValue));
@@ -322,7 +342,7 @@ void ZQ_LocalSetWnd::slot_btnRecordPathChooseClicked()
         ZQ_AppManager::ShowMessageBoxInfo(tr("Turn off the recording before changing the path!"));
         return;
     }
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Open Directory"), QStringLiteral("/Data"),
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Open Directory"), chooserStartDir(PlanRecord_RecordDir),
                                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!chosen.isEmpty())
         PlanRecord_RecordDir = storedRecordDir(chosen);
@@ -401,7 +421,7 @@ void ZQ_LocalSetWnd::hideEvent(QHideEvent* event) { CCustomizedWidget::hideEvent
 
 void ZQ_LocalSetWnd::enterEvent(QEvent* event)
 {
-    slot_updateUI();
+    refresh(true);
     CCustomizedWidget::enterEvent(event);
 }
 

@@ -52,8 +52,11 @@ public:
 
     // A record folder as it is stored: absolute (a relative text is taken inside the user's home
     // folder, never the process's working folder, which the recorder would otherwise follow) and
-    // clean (no ".", "..", doubled or trailing separators). Empty stays empty.
+    // clean (no ".", "..", doubled or trailing separators). Blanks around the text are not part of
+    // it. Empty (or blank) stays empty.
     static QString storedRecordDir(const QString& typed);
+    // Where the folder chooser opens: the stored record folder when it exists, else the home folder.
+    static QString chooserStartDir(const QString& recordDir);
 
     // Writes the thirteen keys in their order. True when every write was taken; a write that
     // fails (a database error) leaves its key as it was, the others are still written.
@@ -93,6 +96,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The refresh; keepTyped leaves text the user typed into the password and record path fields
+    // and has not saved (the pointer coming back to the page must not wipe it).
+    void refresh(bool keepTyped);
+
     void initData();
     void initUI();
     void connectSlots();

@@ -299,8 +299,18 @@ void ZQSDCardRecordPlayer::dealSDRecordFilesByDayResp(const char* data, int size
         m_listRequests.pop_front();
     }
     const bool lastRequest = m_listRequests.empty();
-    if (!data || size < kAnswerHead)
+    if (!data || size < kAnswerHead) {
+        // A refusal, or an answer too short to be a list: the camera has nothing to list for this
+        // request. The page shows that at once; a query's first answer leaves no pages to ask for.
+        m_listDayFiles.clear();
+        if (m_bFirstAnswer && lastRequest) {
+            m_bFirstAnswer = false;
+            m_nTotal = 0;
+        }
+        emit sig_updateRecordNum();
+        QTimer::singleShot(kTableRebuildMs, this, &ZQSDCardRecordPlayer::slot_updateTableView);
         return;
+    }
     const uint8_t* head = reinterpret_cast<const uint8_t*>(data);
     const int32_t total = int32_t(lv::readLE32(head + 4));
     const int32_t first = int32_t(lv::readLE32(head + 8));
@@ -386,6 +396,12 @@ int ZQSDCardRecordPlayer::pageCountFor(int total)
     return int((qint64(total) + kPageSize - 1) / kPageSize);
 }
 
+std::pair<qint64, qint64> ZQSDCardRecordPlayer::lastPageRange(int total)
+{
+    const qint64 first = qint64(pageCountFor(total) - 1) * kPageSize;
+    return {first, std::max<qint64>(first, qint64(total) - 1)};
+}
+
 int ZQSDCardRecordPlayer::pageCount() const
 {
     return pageCountFor(m_nTotal);
@@ -435,7 +451,8 @@ void ZQSDCardRecordPlayer::slot_btnPreClicked()
 void ZQSDCardRecordPlayer::slot_btnLastPageClicked()
 {
     m_nPage = pageCount() - 1;
-    setRange(qint64(m_nPageSize) * m_nPage, m_nTotal);
+    const std::pair<qint64, qint64> range = lastPageRange(m_nTotal);
+    setRange(range.first, range.second);
     emit sig_updateRecordNum();
     slot_sendGetSDFileReq();
 }

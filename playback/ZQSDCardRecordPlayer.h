@@ -7,9 +7,10 @@
 // It reaches the device only through ZQ_Camera: the day list is message 424 (answer 425), a
 // playback starts with 426 (answer 427) and stops with 428. The list answers come back in request
 // order on the command channel: each answer replaces the list, and the answer to the last request
-// sent decides the query's follow-up. A request whose answer never comes (the camera drops or
-// refuses it, the session is lost) stops counting after kListAnswerWaitMs, so it cannot hold back
-// the follow-up of every later query. Everything runs on the user-interface thread; the answers
+// sent decides the query's follow-up. A refusal (an answer shorter than a list's head) settles its
+// request at once and shows an empty list. A request whose answer never comes (the camera drops
+// it, the session is lost) stops counting after kListAnswerWaitMs, so it cannot hold back the
+// follow-up of every later query. Everything runs on the user-interface thread; the answers
 // arrive through the camera's blocking-queued message signal and are copied before it returns.
 #include <QList>
 #include <QMutex>
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
 
 #include "camera/ZQ_Camera.h"
 #include "core/utils/ZQ_TimerSource.h"
@@ -67,6 +69,9 @@ public:
 
     // The page count of a total: total / 20 rounded up, at least 1.
     static int pageCountFor(int total);
+    // The index range "Last page" asks for: the last page's first entry up to the last entry,
+    // total - 1; with no entries, the first entry alone, as a new query asks.
+    static std::pair<qint64, qint64> lastPageRange(int total);
 
 signals:
     void sig_updateTime(int pos);

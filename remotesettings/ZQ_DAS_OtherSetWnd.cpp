@@ -95,7 +95,8 @@ void ZQ_DAS_OtherSetWnd::reloadData()
     const tag_MSG_GET_CAMERA_PARAM_RESP rec = m_pCamera->getCameraParamResp(&filled);
     m_nMicVolume = rec.micvol;
     m_nSpeakerVolume = rec.spkvol;
-    m_nMainsIndex = rec.mode;
+    // The list's index: 0 is 50 Hz, any other value 60 Hz, shown and sent back as 1.
+    m_nMainsIndex = rec.mode != 0 ? 1 : 0;
     m_nOSDFlags = rec.osd_flags;
     m_bOSDName = (m_nOSDFlags & 0xFF00) != 0;
     m_bOSDTime = (m_nOSDFlags & 0xFF) != 0;

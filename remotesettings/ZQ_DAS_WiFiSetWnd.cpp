@@ -227,6 +227,14 @@ bool ZQ_DAS_WiFiSetWnd::saveWifiInfo()
     m_nEnable = ui->radioButton_WiFi_Open->isChecked() ? 1 : 0;
     if (m_pCamera == nullptr || !m_pFrame->answered())
         return false;
+    // Another network or security kind: the record's key belongs to the old one.
+    const KeyFields keys = keyFields(m_stWifiInfo, ssid, m_nAuthorIndex, m_bKeyEdited, password);
+    if (keys.refused) {
+        // An offline camera says so first: no password makes it reachable.
+        if (m_pFrame->guardOnline())
+            emit sig_showTip(tr("Please input the password of the chosen WiFi network!"));
+        return false;
+    }
 
     tag_MSG_GET_CURRENT_WIFI_RESP& r = m_stWifiInfo;
     ZQ_SettingsFrame::writeField(r.ssid, sizeof r.ssid, ssid);
@@ -236,10 +244,9 @@ bool ZQ_DAS_WiFiSetWnd::saveWifiInfo()
     r.mode = m_nEncryptIndex;
     r.channel = 0;
     r.req_test = m_bTest ? 1 : 0;
-    if (m_bKeyEdited) {
-        ZQ_SettingsFrame::writeField(r.key1, sizeof r.key1, m_nAuthorIndex == 1 ? password : QString());
-        ZQ_SettingsFrame::writeField(r.wpa_psk, sizeof r.wpa_psk,
-                                     m_nAuthorIndex >= 2 && m_nAuthorIndex <= 5 ? password : QString());
+    if (!keys.keep) {
+        ZQ_SettingsFrame::writeField(r.key1, sizeof r.key1, keys.key1);
+        ZQ_SettingsFrame::writeField(r.wpa_psk, sizeof r.wpa_psk, keys.wpaPsk);
     }
     tag_MSG_GET_CURRENT_WIFI_RESP copy = r;
     std::memset(copy.key2, 0, sizeof copy.key2);
@@ -252,6 +259,30 @@ bool ZQ_DAS_WiFiSetWnd::saveWifiInfo()
         return false;
     const QString failure = m_bTest ? tr("Test WiFi failed!") : tr("Set WiFi information failed!");
     return m_pFrame->send(VXP2P_MSG_SET_CURRENT_WIFI, &copy, int(sizeof copy), failure);
+}
+
+ZQ_DAS_WiFiSetWnd::KeyFields ZQ_DAS_WiFiSetWnd::keyFields(const tag_MSG_GET_CURRENT_WIFI_RESP& read,
+                                                         const QString& ssid, int security, bool passwordEdited,
+                                                         const QString& password)
+{
+    KeyFields k;
+    const bool changed =
+        ssid != ZQ_SettingsFrame::fieldText(read.ssid, sizeof read.ssid) || security != read.authtype;
+    if (!changed && !passwordEdited) {
+        k.keep = true;
+        return k;
+    }
+    const QString typed = passwordEdited ? password : QString();
+    const bool needsKey = security >= 1 && security <= 5;
+    if (changed && needsKey && typed.isEmpty()) {
+        k.refused = true;
+        return k;
+    }
+    if (security == 1)
+        k.key1 = typed;
+    else if (needsKey)
+        k.wpaPsk = typed;
+    return k;
 }
 
 void ZQ_DAS_WiFiSetWnd::slot_tableViewRowClicked(const QModelIndex& index)

@@ -7,7 +7,9 @@
 // disabled until the answer to the page's own request has come. The password is masked and
 // filled from the camera's record; the eye shows it. A password the user did not edit goes back
 // as the camera sent it (key1 and wpa_psk untouched); a typed one goes where the security kind
-// puts it. A security or mode index outside its list changes no combo.
+// puts it. Another network (SSID) or security kind than the record's takes a typed password, or
+// no security at all: the old key would be wrong there (keyFields). A security or mode index
+// outside its list changes no combo.
 //
 // User-interface thread only. The message slot runs while the device library's thread waits in
 // its blocking delivery: it copies, takes the values out and leaves drawing and tips to queued
@@ -41,6 +43,20 @@ public:
     QString getAuthorTypeDescribe(int index) const;
     // The eye button's picture: hidden password for true.
     void setPasswordButtonSelected(bool bSelected);
+
+    // The key fields a Save writes, given the record as read, the SSID and security index chosen,
+    // whether the password was edited and its text. Unchanged network and security with the
+    // password untouched: the record's own key1 and wpa_psk (keep). Otherwise the password goes to
+    // key1 for WEP (1), to wpa_psk for 2..5, and nowhere for 0 or another value; a changed network
+    // or security that needs a key (1..5) is refused without a typed, non-empty password.
+    struct KeyFields {
+        bool refused = false;
+        bool keep = false;
+        QString key1;
+        QString wpaPsk;
+    };
+    static KeyFields keyFields(const tag_MSG_GET_CURRENT_WIFI_RESP& read, const QString& ssid, int security,
+                               bool passwordEdited, const QString& password);
 
     // What the page holds (for its tests).
     tag_MSG_GET_CURRENT_WIFI_RESP workingRecord() const { return m_stWifiInfo; }

@@ -78,6 +78,21 @@ QImage loadData(const QByteArray& data, qint64 maxPixels, QString* error, const 
     return readGuarded(reader, maxPixels, error);
 }
 
+bool isWholeJpeg(const QByteArray& data)
+{
+    const int scan = data.indexOf(QByteArrayLiteral("\xFF\xDA"));
+    return scan >= 0 && data.lastIndexOf(QByteArrayLiteral("\xFF\xD9")) > scan;
+}
+
+QImage loadWholeJpeg(const QByteArray& data, qint64 maxPixels, QString* error)
+{
+    if (!isWholeJpeg(data)) {
+        setError(error, QStringLiteral("No whole JPEG picture"));
+        return QImage();
+    }
+    return loadData(data, maxPixels, error, "JPG");
+}
+
 QImage loadUpright(const QString& path, qint64 maxPixels, QString* error)
 {
     QImageReader reader(path);

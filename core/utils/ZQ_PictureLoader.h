@@ -22,6 +22,15 @@ QImage load(const QString& path, qint64 maxPixels = kDefaultMaxPixels, QString* 
 QImage loadData(const QByteArray& data, qint64 maxPixels = kDefaultMaxPixels, QString* error = nullptr,
                 const char* format = nullptr);
 
+// Whether the bytes hold a whole JPEG picture as far as its markers tell: a start of scan and, after
+// it, the end-of-picture marker. Qt decodes a picture cut short and greys what is missing; such a
+// picture is not to be taken for the camera's.
+bool isWholeJpeg(const QByteArray& data);
+
+// A JPEG picture from a camera: as loadData with the format "JPG", and a null image (with the
+// reason) for bytes that are not a whole JPEG picture (isWholeJpeg).
+QImage loadWholeJpeg(const QByteArray& data, qint64 maxPixels = kDefaultMaxPixels, QString* error = nullptr);
+
 // As load, with the orientation stored in the file applied (the picture shown upright).
 QImage loadUpright(const QString& path, qint64 maxPixels = kDefaultMaxPixels, QString* error = nullptr);
 

@@ -194,8 +194,10 @@ void parameterAnswer(const char* text, bool usersAsked, State& st, Outcome* out)
         if (P::UppacketAlarmParams(text, &r) == 1) {
             if (vxcmd::IsFamily0100(st.product))
                 r.alarm_ftpsnapshot = r.alarm_upload_interval != 0 ? 1 : 0;
-            if (family58(st.product))
-                r.aalarm = uint8_t(r.aalarm * 10);
+            vxreq::Context c;
+            c.product = st.product;
+            c.exFlag = st.exFlag;
+            r.aalarm = uint8_t(vxreq::SoundLevelFromDevice(c, r.aalarm));
             out->deliveries.push_back(rec(VXP2P_MSG_GET_ALARM_INFO_RESP, r));
         }
     }
@@ -300,8 +302,14 @@ void fileList(const char* data, int length, Outcome* out)
 {
     constexpr int kHead = int(sizeof(tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP));
     constexpr int kEntry = int(sizeof(tag_REC_FILE_INFO));
-    if (!data || length < kHead)
+    if (!data || length < kHead) {
+        // A refusal ("result=-1;") or an answer cut before its head holds no list: it goes on as
+        // it came, so the application learns at once that no list comes for its request.
+        const size_t n = data && length > 0 ? size_t(length) : 0;
+        out->deliveries.push_back(
+            Delivery{VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, n ? std::string(data, n) : std::string()});
         return;
+    }
     tag_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP h;
     memset(&h, 0, sizeof(h));
     int32_t words[4];

@@ -176,8 +176,7 @@ int buildAlarm(const Context& c, tag_MSG_GET_ALARM_INFO_RESP r, Request* out)
     // r is the caller's record by value: the adjustments stay here.
     if (vxcmd::IsFamily0100(c.product))
         r.alarm_upload_interval = r.alarm_ftpsnapshot != 0 ? 10 : 0;
-    if (family58(c.product))
-        r.aalarm = r.aalarm == 0 ? 0 : uint8_t(r.aalarm / 10 + 1 > 10 ? 10 : r.aalarm / 10 + 1);
+    r.aalarm = uint8_t(SoundLevelToDevice(c, r.aalarm));
     if (c.exFlag == 0) {
         r.alarm_motion_armed &= 0xFF;
         r.alarm_motion_sensitivity &= 0xFF;
@@ -263,6 +262,23 @@ int MapResolution(int code)
     case 4: return 3;
     default: return code;
     }
+}
+
+bool SoundLevelScaled(const Context& c) { return family58(c.product); }
+
+int SoundLevelFromDevice(const Context& c, int value)
+{
+    if (!SoundLevelScaled(c) || value <= 0)
+        return value;
+    return (value > 10 ? 10 : value) * 10;
+}
+
+int SoundLevelToDevice(const Context& c, int value)
+{
+    if (!SoundLevelScaled(c) || value <= 0)
+        return value;
+    const int step = (value + 9) / 10;
+    return step > 10 ? 10 : step;
 }
 
 bool ContrastScaled(const Context& c) { return vxcmd::IsFamily4D(c.product) && c.exFlag <= 1; }
@@ -496,7 +512,7 @@ int BuildCameraControl(const Context& c, const tag_MSG_GET_CAMERA_PARAM_RESP& re
         plain(14, vxcmd::IsFamily0100(c.product) ? (ir <= 0 ? 1 : 0) : int(rec.irled));
     }
     if (m & CAMERA_SET_MAINS_FREQUENCY)
-        plain(3, rec.mode);
+        plain(3, rec.mode != 0 ? 1 : 0);  // 0 is 50 Hz, any other value 60 Hz, as the page shows them
     if (m & CAMERA_SET_MIC_VOLUME)
         plain(12, int(rec.micvol));
     if (m & CAMERA_SET_SPEAKER_VOLUME)

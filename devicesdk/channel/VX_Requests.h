@@ -49,6 +49,14 @@ bool ContrastScaled(const Context& c);
 int ContrastFromDevice(const Context& c, int value);
 int ContrastToDevice(const Context& c, int value);
 
+// Sound alarm level of family 0x58xx: the device counts 1..10 (0 off), the record 0..255 with the
+// device's value x 10 (10..100). ToDevice rounds up, so a level read goes back exactly as it came
+// (the slider's top, 99, is 10), a level that is not 0 stays on (1..10), and more than 100 is 10.
+// A device value above 10 is read as 10. Other families keep the record's value both ways.
+bool SoundLevelScaled(const Context& c);
+int SoundLevelFromDevice(const Context& c, int value);
+int SoundLevelToDevice(const Context& c, int value);
+
 // A text field of a record, made ready for a request: the field's text (up to its first NUL, at
 // most size bytes), percent-coded when coded is true (the seven credential characters and also
 // ";", "'", and control characters). Without coding a text holding "&", "=", ";", a quote or a

@@ -231,8 +231,8 @@ std::vector<std::string> CameraSettingsPaths(const tag_MSG_GET_CAMERA_PARAM_RESP
                       "&cmd=setosdattr&region=1&show=" + std::to_string(show1) + "&name=" + PercentEncoded(name));
     }
     if (mask & CAMERA_SET_MAINS_FREQUENCY) {
-        const char* p = rec.mode == 1 ? "&vinorm=N" : rec.mode == 0 ? "&vinorm=P" : "";
-        out.push_back(std::string("/zq-cgi/av.cgi?cmd=setvideoattr") + p);
+        // 0 is 50 Hz (PAL), any other value 60 Hz (NTSC): the rule the settings page shows them by.
+        out.push_back(std::string("/zq-cgi/av.cgi?cmd=setvideoattr") + (rec.mode != 0 ? "&vinorm=N" : "&vinorm=P"));
     }
     if (mask & CAMERA_SET_IRLED) {
         static const char* const ir[] = {"&infraredstatus=close", "&infraredstatus=open", "&infraredstatus=auto",

@@ -270,8 +270,12 @@ std::string WifiSetPath(const tag_MSG_GET_CURRENT_WIFI_RESP& r)
 {
     static const int kAuth[6][2] = {{0, 0}, {1, 0}, {2, 1}, {2, 0}, {3, 1}, {3, 0}};
     const int t = r.authtype >= 0 && r.authtype <= 5 ? r.authtype : 0;
+    // The key of the chosen security: WEP keeps it in key1 (the settings page writes it there), the
+    // others in the pass phrase. The camera's answer gives its one key as the pass phrase, so a WEP
+    // record read from the camera and sent back untouched has key1 empty: its pass phrase goes.
+    const std::string key = t == 1 && r.key1[0] != '\0' ? enc(r.key1) : enc(r.wpa_psk);
     return format("/zq-cgi/wifi.cgi?cmd=setwifiattr&wf_enable=%d&wf_ssid=%s&wf_auth=%d&wf_key=%s&wf_enc=%d", r.enable,
-                  enc(r.ssid).c_str(), kAuth[t][0], enc(r.wpa_psk).c_str(), kAuth[t][1]);
+                  enc(r.ssid).c_str(), kAuth[t][0], key.c_str(), kAuth[t][1]);
 }
 
 void FillWifiList(const CgiValues& v, tag_MSG_GET_WIFI_LIST_RESP* rec)

@@ -2,205 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Time Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linkage Alarm Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send picture to E-mail when receive alarm.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-mail setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send picture to FTP server when receive alarm.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send video to FTP server when receive alarm.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send picture to memory when receive alarm.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send video to memory when receive alarm.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linkage I/O output when receive alarm.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linkage preset bit when receive alarm.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset bit:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linkage speaker when receive alarm.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time length:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigger linkage alarm method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alone Trigger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Combination Trigger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperature Dectect Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperature alarm check:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Always open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Always close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower than:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Higher than:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Humidity Alarm Check:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Always Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Always Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Lower than:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%RH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voice Dectect Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voice detect:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voice detect sensitivity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Motion Detect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I/O Detect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperature Detect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voice Detect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linkage Alarm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CDeviceListWgt</name>
     <message>
         <source>Form</source>
@@ -806,6 +607,29 @@ End: %3</source>
     </message>
 </context>
 <context>
+    <name>ZQ_AS_AlarmTimeWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZQ_AS_IODetectWnd</name>
     <message>
         <source>Form</source>
@@ -858,6 +682,82 @@ End: %3</source>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage Alarm Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send picture to E-mail when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send picture to FTP server when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send video to FTP server when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send picture to memory when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send video to memory when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage I/O output when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage preset bit when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset bit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage speaker when receive alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger linkage alarm method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alone Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combination Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZQ_AS_MontionDetectWnd</name>
@@ -899,6 +799,88 @@ End: %3</source>
     </message>
     <message>
         <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_TemperDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Dectect Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature alarm check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower than:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher than:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity Alarm Check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Lower than:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQ_AS_VoiceDectectWnd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Dectect Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice detect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice detect sensitivity:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2745,6 +2727,42 @@ End: %3</source>
     </message>
     <message>
         <source>The alarm setting is successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

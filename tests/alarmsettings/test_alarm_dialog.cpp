@@ -108,6 +108,7 @@ public:
 TEST_F(AlarmDialog, GateShortReplyAndWhatThePagesShow)
 {
     PageCamera cam(camtest::p2pDevice(kDid));
+    cam.accepting = true;  // the dialog's get goes out; its reply is the test's to deliver
     Dlg d(&cam);
     QCoreApplication::processEvents();
     EXPECT_EQ(d.dlg->windowTitle(), "Alarm Settings");
@@ -199,6 +200,7 @@ TEST_F(AlarmDialog, GateShortReplyAndWhatThePagesShow)
 TEST_F(AlarmDialog, UntouchedSaveGathersWhatWasRead)
 {
     PageCamera cam(camtest::p2pDevice(kDid));
+    cam.accepting = true;  // the dialog's get goes out; its reply is the test's to deliver
     Dlg d(&cam);
     const tag_MSG_GET_ALARM_INFO_RESP rec = alarmRecord();
     deliver(&cam, VXP2P_MSG_GET_ALARM_INFO_RESP, bytesOf(rec));
@@ -216,6 +218,7 @@ TEST_F(AlarmDialog, UntouchedSaveGathersWhatWasRead)
     EXPECT_EQ(std::memcmp(&got, &rec, sizeof rec), 0);
 
     // Connected: the device library knows no such device and refuses the set.
+    cam.accepting = false;
     cam.force(CAMERA_CONNECT_OK);
     ui.ui.tips.clear();
     d.pressSave();
@@ -298,6 +301,7 @@ TEST_F(AlarmDialog, FieldPageCases)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         PageCamera cam(camtest::p2pDevice(kDid));
+        cam.accepting = true;
         Dlg d(&cam);
         Rec rec = alarmRecord();
         if (row.in)
@@ -315,6 +319,7 @@ TEST_F(AlarmDialog, FieldPageCases)
 TEST_F(AlarmDialog, LimitBeyondSixteenBitsRefused)
 {
     PageCamera cam(camtest::p2pDevice(kDid));
+    cam.accepting = true;  // the dialog's get goes out; its reply is the test's to deliver
     cam.force(CAMERA_CONNECT_OK);
     Dlg d(&cam);
     const tag_MSG_GET_ALARM_INFO_RESP rec = alarmRecord();
@@ -338,6 +343,7 @@ TEST_F(AlarmDialog, LimitBeyondSixteenBitsRefused)
 TEST_F(AlarmDialog, OwnRepliesOnlyAndAnswers)
 {
     PageCamera cam(camtest::p2pDevice(kDid));
+    cam.accepting = true;  // the dialog's get goes out; its reply is the test's to deliver
     PageCamera other(camtest::p2pDevice(kOtherDid));
     Dlg d(&cam);
     tag_MSG_GET_ALARM_INFO_RESP rec = alarmRecord();
@@ -376,6 +382,45 @@ TEST_F(AlarmDialog, OwnRepliesOnlyAndAnswers)
         QCoreApplication::processEvents();
         EXPECT_EQ(ui.tipTexts(), std::vector<QString>{a.tip}) << int(uint8_t(a.bytes[0]));
     }
+}
+
+// A get the device library refused has no reply coming: it is not counted, so an alarm reply that
+// another window's request brings (the all-in-one answer of the e-mail dialog's request on P2P)
+// neither opens the dialog's Save nor replaces the user's edits.
+TEST_F(AlarmDialog, ARefusedGetIsNotCounted)
+{
+    PageCamera cam(camtest::p2pDevice(kDid));
+    Dlg d(&cam);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.dlg->outstandingRequests(), 0);
+    tag_MSG_GET_ALARM_INFO_RESP rec = alarmRecord();
+    deliver(&cam, VXP2P_MSG_GET_ALARM_INFO_RESP, bytesOf(rec));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.save()->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(d.w(), "lineEdit_p2p_temperature_lessthan")->text(), "0");
+
+    // Refresh that goes out is counted and its reply taken.
+    cam.accepting = true;
+    pagetest::press(d.w(), "pushButton_refresh");
+    EXPECT_EQ(d.dlg->outstandingRequests(), 1);
+    EXPECT_EQ(cam.sent, std::vector<int>{VXP2P_MSG_GET_ALARM_INFO});
+    deliver(&cam, VXP2P_MSG_GET_ALARM_INFO_RESP, bytesOf(rec));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d.save()->isEnabled());
+    QLineEdit* low = child<QLineEdit>(d.w(), "lineEdit_p2p_temperature_lessthan");
+    EXPECT_EQ(low->text(), "-10");
+
+    // The user edits; a Refresh the library refuses; another window's reply comes.
+    pagetest::retype(low, "-7");
+    cam.accepting = false;
+    pagetest::press(d.w(), "pushButton_refresh");
+    EXPECT_EQ(d.dlg->outstandingRequests(), 0);
+    tag_MSG_GET_ALARM_INFO_RESP changed = rec;
+    changed.temp_min = 12;
+    deliver(&cam, VXP2P_MSG_GET_ALARM_INFO_RESP, bytesOf(changed));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(low->text(), "-7");
+    EXPECT_EQ(d.dlg->record().temp_min, -10);
 }
 
 // Without a camera: no request, Refresh and Save do nothing and show nothing.

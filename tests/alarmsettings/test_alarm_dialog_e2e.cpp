@@ -152,7 +152,7 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
     ASSERT_TRUE(waitLog("set_alarm.cgi")) << requestText();
     EXPECT_NE(requestText().find(md0), std::string::npos) << md0 << "\n" << requestText();
     // The whole request: the record's values in the device layer's order (its sound level is the
-    // camera's 1 to 10: 30 goes out as 4), the schedule's 21 words last.
+    // camera's 1 to 10: 30 goes out as 3, which reads back as 30), the schedule's 21 words last.
     std::string words;
     for (const char* day : {"sun", "mon", "tue", "wed", "thu", "fri", "sat"})
         for (int k = 0; k < 3; ++k)
@@ -160,7 +160,7 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
     const std::string expected =
         "GET /set_alarm.cgi?ex=1&motion_armed=1&motion_sensitivity=5&input_armed=0&ioin_level=1&preset=2&"
         "iolinkage=1&ioout_level=1&mail=0&record=1&alarm_snapshot=1&alarm_ftpsnapshot=1&alarm_ftprecord=0&"
-        "upload_interval=30&schedule_enable=1&aalarm=4&md_name=Porch&" + md0 +
+        "upload_interval=30&schedule_enable=1&aalarm=3&md_name=Porch&" + md0 +
         "md1=320-20-300-200&md2=10-240-300-200&md3=320-240-300-200&time_ioout=10&spk_alarm=1&time_spk=15&"
         "trig_type=0&is_atemp=1&is_ahumi=1&temp_min=-10&temp_max=40&humi_min=20&humi_max=80&" + words;
     EXPECT_TRUE(logged(expected)) << expected << "\n" << requestText();
@@ -184,6 +184,41 @@ TEST_F(AlarmDialogE2E, ShowEditKeepAndSave)
         QCoreApplication::processEvents();
         EXPECT_TRUE(widgettest::saveShot(&dlg, QString("alarm_tab_%1_%2").arg(i + 1).arg(names[i])));
     }
+}
+
+// A Refresh while the camera is away is refused by the device library and not counted: once the
+// camera is back, an alarm reply that another window asked for is not the dialog's, so it does not
+// replace what the user typed meanwhile. The next Refresh reads camsim's state again.
+TEST_F(AlarmDialogE2E, ARefusedRefreshTakesNoOtherWindowsReply)
+{
+    ASSERT_TRUE(useCamera(Path::Address, settingstest::fixtureSettings(Path::Address)));
+    ZQ_DeviceAlarmSetDlg dlg(camera(), nullptr);
+    dlg.show();
+    QWidget* w = &dlg;
+    ASSERT_TRUE(waitRead(w)) << requestText();
+    EXPECT_EQ(dlg.outstandingRequests(), 0);
+
+    camera()->startAction(ACTION_DISCONNECT, nullptr);
+    ASSERT_TRUE(waitServing([&] { return !camera()->isConnectOK(); }));
+    pagetest::press(w, "pushButton_refresh");
+    EXPECT_EQ(dlg.outstandingRequests(), 0) << "a refused get has no reply coming";
+    camera()->startAction(ACTION_CONNECT, nullptr);
+    ASSERT_TRUE(waitServing([&] { return camera()->isConnectOK(); }, 30000));
+
+    pagetest::retype(child<QLineEdit>(w, "lineEdit_p2p_temperature_lessthan"), "-10");
+    // Another window's alarm request, answered.
+    const size_t alarmReplies = m_rx->msgs(VXP2P_MSG_GET_ALARM_INFO_RESP).size();
+    ASSERT_EQ(camera()->startAction(ACTION_GET_ALARM, nullptr), 1);
+    ASSERT_TRUE(waitServing([&] { return m_rx->msgs(VXP2P_MSG_GET_ALARM_INFO_RESP).size() > alarmReplies; }))
+        << requestText();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(w, "lineEdit_p2p_temperature_lessthan"), "-10");
+    EXPECT_EQ(dlg.record().temp_min, -5);
+
+    pagetest::press(w, "pushButton_refresh");
+    EXPECT_EQ(dlg.outstandingRequests(), 1);
+    ASSERT_TRUE(waitServing([&] { return text(w, "lineEdit_p2p_temperature_lessthan") == "-5"; })) << requestText();
+    EXPECT_EQ(dlg.outstandingRequests(), 0);
 }
 
 // Address mode: the record goes out as the address library's five alarm requests and camsim keeps

@@ -298,13 +298,23 @@ TEST(MotionEditor, ReleaseCorrectsTheFirstCornerOutside)
         {"left edge out", {QPoint(-5, 20), QPoint(200, 50)}, {QPoint(0, 0), QPoint(200, 50)}},
         {"bottom edge out", {QPoint(100, 300), QPoint(200, 400)}, {QPoint(0, 300), QPoint(200, 359)}},
         {"right edge out", {QPoint(600, 100), QPoint(700, 200)}, {QPoint(600, 0), QPoint(639, 200)}},
-        // Over the bottom-right corner: only the first corner outside (bottom-left) is corrected,
-        // the right edge stays outside.
-        {"over bottom-right", {QPoint(600, 300), QPoint(700, 400)}, {QPoint(0, 300), QPoint(700, 359)}},
-        {"wholly outside", {QPoint(-300, -300), QPoint(-200, -200)}, {QPoint(0, 0), QPoint(-200, -200)}},
+        // Over the bottom-right corner: the first corner outside (bottom-left) is corrected, and the
+        // right edge it left outside is cut at the editor's.
+        {"over bottom-right", {QPoint(600, 300), QPoint(700, 400)}, {QPoint(0, 300), QPoint(639, 359)}},
+        // Wholly outside: back in with its size, at the nearest place.
+        {"wholly above-left", {QPoint(-300, -300), QPoint(-200, -200)}, {QPoint(0, 0), QPoint(100, 100)}},
+        {"wholly left", {QPoint(-300, 100), QPoint(-200, 150)}, {QPoint(0, 100), QPoint(100, 150)}},
+        {"wholly below-right", {QPoint(700, 400), QPoint(799, 449)}, {QPoint(540, 310), QPoint(639, 359)}},
+        {"wholly below", {QPoint(100, 500), QPoint(199, 549)}, {QPoint(100, 310), QPoint(199, 359)}},
+        {"wholly right, taller than the editor", {QPoint(700, -100), QPoint(749, 500)},
+         {QPoint(590, 0), QPoint(639, 359)}},
+        {"larger than the editor", {QPoint(-10, -10), QPoint(700, 400)}, {QPoint(0, 0), QPoint(639, 359)}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(str(Editor::correctIntoEditor(c.area, {640, 360})), str(c.after)) << c.what;
+    for (const Case& c : cases) {
+        const QRect r = Editor::correctIntoEditor(c.area, {640, 360});
+        EXPECT_EQ(str(r), str(c.after)) << c.what;
+        EXPECT_TRUE(QRect(0, 0, 640, 360).contains(r)) << c.what;
+    }
 
     // Driven by the mouse: only the top edge dragged above the editor.
     auto e = shownEditor({640, 360}, {640, 360});
@@ -314,6 +324,16 @@ TEST(MotionEditor, ReleaseCorrectsTheFirstCornerOutside)
     EXPECT_EQ(str(e->area(2)->geometry()), "(0,0)-(199,29)");
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(str(spy[0][1].toRect()), "(0,0)-(199,29)");
+
+    // Dragged wholly out of the editor, past its bottom-right corner: the area comes back inside
+    // with its size, and what is reported lies inside the picture (no negative width or height).
+    e->resizeWnd(1, QRect(500, 250, 100, 50));
+    drag(e->area(1), {50, 25}, {400, 300});
+    EXPECT_EQ(str(e->area(1)->geometry()), "(540,310)-(639,359)");
+    ASSERT_EQ(spy.count(), 2);
+    const QRect reported = spy[1][1].toRect();
+    EXPECT_EQ(str(reported), "(540,310)-(639,359)");
+    EXPECT_TRUE(QRect(0, 0, 640, 360).contains(reported));
 }
 
 QRgb at(const QImage& img, QPoint p) { return img.pixel(p) & 0xFFFFFF; }

@@ -23,6 +23,7 @@ class TestCamera : public ZQ_Camera {
 public:
     using ZQ_Camera::ZQ_Camera;
     void* gate() { return m_pGate->key(); }
+    using ZQ_Camera::thumbnailPath;
     unsigned char* npSession() { return reinterpret_cast<unsigned char*>(m_hNPSession); }
     // Queues a call on the camera's session thread, behind which its destructor waits.
     void postSessionCall(std::function<int()> fn) { m_pSession->post(std::move(fn)); }

@@ -260,13 +260,31 @@ TEST_F(CameraObject, RecorderHandlersPassOnlyChannelZeroFrames)
     EXPECT_EQ(m_cam->dealStreamCallback_NVR(nullptr, 0), 0);
 }
 
-TEST_F(CameraObject, SupportedResolutionsLeaveOutZeroAndNegativeCodes)
+// Code 0 is "120P", a resolution like any other; 0xFF marks a stream the device does not have.
+TEST_F(CameraObject, SupportedResolutionsKeepCodeZeroAndLeaveOutNegativeBytes)
 {
-    np_stAVParameter av{};
-    const uint8_t reso[7] = {3, 0, 0xFF, 5, 0x80, 1, 0xFE};
-    memcpy(av.reso, reso, 7);
-    m_cam->setAV(av);
-    EXPECT_EQ(m_cam->getSupportReso(), (QList<int>{3, 5, 1}));
+    struct Case {
+        const char* what;
+        uint32_t videoKind;
+        uint8_t reso[7];
+        QList<int> codes;
+    };
+    const Case cases[] = {
+        {"mixed", 2, {3, 0, 0xFF, 5, 0x80, 1, 0xFE}, {3, 0, 5, 1}},
+        {"120P alone", 2, {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {0}},
+        {"family 0x0100", 1, {1, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {1, 2}},
+        {"every code", 2, {0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6}},
+        {"no stream", 2, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {}},
+        {"never read", 0, {0, 0, 0, 0, 0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        np_stAVParameter av{};
+        av.video_kind = c.videoKind;
+        memcpy(av.reso, c.reso, 7);
+        EXPECT_EQ(ZQ_Camera::supportedResolutions(av), c.codes) << c.what;
+        m_cam->setAV(av);
+        EXPECT_EQ(m_cam->getSupportReso(), c.codes) << c.what;
+    }
 }
 
 TEST_F(CameraObject, ActionsThatDoNothingAndSetsWithoutARecord)
@@ -370,7 +388,11 @@ TEST_F(CameraObject, SnapshotRepliesAreDecodedOnlyWithinTheLimit)
                      m_cam.get(), [&](const QString&, const QImage*, void*) { ++decoded; });
     QObject::connect(m_cam.get(), QOverload<const QString&, const char*, int, void*>::of(&ZQ_Camera::sig_getOneImage),
                      m_cam.get(), [&](const QString&, const char*, int, void*) { ++raw; });
-    for (const QByteArray& bad : {huge, QByteArray("no picture")}) {
+    // A picture cut short decodes into one greyed at the end: it is no picture of the camera's.
+    const QByteArray noEnd = jpeg.left(jpeg.size() - 2);
+    const QByteArray half = jpeg.left(jpeg.size() / 2);
+    ASSERT_FALSE(QImage::fromData(noEnd, "JPG").isNull()) << "the decoder takes a cut picture";
+    for (const QByteArray& bad : {huge, QByteArray("no picture"), noEnd, half}) {
         const int before = raw;
         QElapsedTimer clock;
         clock.start();

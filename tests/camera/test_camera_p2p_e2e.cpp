@@ -5,9 +5,14 @@
 // interface's) thread while a slow receiver holds a blocking delivery.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -380,6 +385,69 @@ TEST_F(CameraP2PE2E, ReconnectsAfterTheRebootThatAPasswordChangeCauses)
 // The message receiver is slow while the library's reply thread waits for it in a blocking
 // delivery, and this thread disconnects: the disconnect serves the delivery, returns within its
 // bound, and after the camera is destroyed no signal of it arrives.
+// A snapshot answer cut short (camsim serves a JPEG that lost its second half, as a camera whose
+// answer was cut does): the decoder would grey the missing part, so the camera keeps nothing of it
+// as the device's picture or thumbnail. The whole picture asked for next is kept.
+TEST_F(CameraP2PE2E, ASnapshotCutShortIsNotKeptAsTheThumbnail)
+{
+    // Red with a little texture, so that most of the file is its scan and a cut falls inside it.
+    QImage red(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < red.height(); ++y)
+        for (int x = 0; x < red.width(); ++x)
+            red.setPixel(x, y, qRgb(230 + (x * 7 + y * 13) % 25, (x * 5) % 20, (y * 3) % 20));
+    QByteArray whole;
+    {
+        QBuffer buf(&whole);
+        buf.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(red.save(&buf, "JPG"));
+    }
+    const QByteArray cut = whole.left(whole.size() / 2);
+    ASSERT_FALSE(QImage::fromData(cut, "JPG").isNull()) << "the decoder takes the cut picture, greyed";
+    const std::string path = testing::TempDir() + "camera_cut_snapshot.jpg";
+    auto writeSnapshot = [&](const QByteArray& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
+    };
+    writeSnapshot(cut);
+    QFile::remove(m_cam->thumbnailPath());
+    const QImage before = m_cam->getDeviceImage();
+    std::atomic<int> decoded{0}, raw{0};
+    QObject::connect(m_cam.get(), QOverload<const QString&, const QImage*, void*>::of(&ZQ_Camera::sig_getOneImage),
+                     m_cam.get(), [&](const QString&, const QImage*, void*) { ++decoded; }, Qt::DirectConnection);
+    QObject::connect(m_cam.get(), QOverload<const QString&, const char*, int, void*>::of(&ZQ_Camera::sig_getOneImage),
+                     m_cam.get(), [&](const QString&, const char*, int, void*) { ++raw; }, Qt::DirectConnection);
+    startCamsim("4D05", {"--snapshot", path, "--snapshot-any"});
+    connectCamera();
+    // The P2P library asks for a snapshot after its login.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.load() >= 1; }, 10000)) << requestLog();
+    const int cutAnswers = raw.load();
+
+    // The whole picture next: camsim reads its file again; the camera's thread decodes in order,
+    // so when the whole one is kept, every cut one before it has been looked at.
+    writeSnapshot(whole);
+    auto reloads = [&] {
+        const std::string out = m_camsim->output();
+        size_t n = 0;
+        for (size_t at = out.find("settings reloaded"); at != std::string::npos; at = out.find("settings reloaded", at + 1))
+            ++n;
+        return n;
+    };
+    const size_t reloaded = reloads();
+    ASSERT_EQ(kill(m_camsim->child->pid(), SIGHUP), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reloads() > reloaded; }, 10000));
+    ASSERT_EQ(m_cam->startAction(ACTION_GET_SNAPSHOT, nullptr), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.load() > cutAnswers && decoded.load() >= 1; }, 10000))
+        << requestLog();
+    EXPECT_EQ(decoded.load(), 1) << "a cut answer was decoded: " << cutAnswers << " cut, " << raw.load() << " in all";
+    const QImage kept = m_cam->getDeviceImage();
+    ASSERT_EQ(kept.size(), red.size());
+    EXPECT_NE(kept, before);
+    for (const QPoint p : {QPoint(1, 1), QPoint(318, 238)})
+        EXPECT_GT(qRed(kept.pixel(p)), 200) << p.x() << "," << p.y() << " is not the camera's red";
+    const QImage thumb(m_cam->thumbnailPath());
+    ASSERT_FALSE(thumb.isNull());
+    EXPECT_GT(qRed(thumb.pixel(318, 238)), 200);
+}
+
 TEST_F(CameraP2PE2E, DisconnectWhileASlowReceiverHoldsABlockingDelivery)
 {
     connectCamera();

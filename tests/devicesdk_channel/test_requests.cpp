@@ -416,6 +416,25 @@ TEST(Requests, ResolutionAndContrastRoundTrip)
     EXPECT_EQ(ContrastFromDevice(plain, 3), 3);
 }
 
+// Mains frequency on the P2P path: the answer's 60 reads as 1, anything else as 0; 0 goes out as
+// 0 (50 Hz) and every other value as 1 (60 Hz), the rule the settings page shows them by.
+TEST(Requests, MainsFrequencyOneMapping)
+{
+    const struct {
+        int32_t mode;
+        int sent;
+    } writes[] = {{0, 0}, {1, 1}, {2, 1}, {5, 1}, {60, 1}, {-1, 1}};
+    for (const auto& w : writes) {
+        tag_MSG_GET_CAMERA_PARAM_RESP r = zero<tag_MSG_GET_CAMERA_PARAM_RESP>();
+        r.mode = w.mode;
+        r.set_mask = CAMERA_SET_MAINS_FREQUENCY;
+        std::vector<Request> out;
+        ASSERT_EQ(BuildCameraControl(ctx(0x5805, 2), r, &out), kBuilt);
+        ASSERT_EQ(out.size(), 1u) << w.mode;
+        EXPECT_EQ(out[0].text, "camera_control.cgi?param=3&value=" + std::to_string(w.sent) + "&") << w.mode;
+    }
+}
+
 TEST(Requests, PtzTable)
 {
     struct Step {
@@ -921,7 +940,28 @@ TEST(Replies, FileListCountsAgainstBytes)
             EXPECT_EQ(str(r, 224 + 80), "b.h264");
         }
     }
-    EXPECT_EQ(c.ids(425, std::string(10, '\0')), "");
+    // No list (a refusal, nothing, or a cut head): handed on as it came, so that the page learns
+    // at once that its request has no list.
+    const struct {
+        const char* what;
+        std::string answer;
+    } noList[] = {
+        {"refused", "result=-1;\r\n"},
+        {"empty", ""},
+        {"ten zeros", std::string(10, '\0')},
+        {"head less a byte", fileHead(2, 0, 1).substr(0, 23)},
+    };
+    for (const auto& k : noList) {
+        const auto d = c.run(425, k.answer);
+        ASSERT_EQ(d.size(), 1u) << k.what;
+        EXPECT_EQ(d[0].id, 425) << k.what;
+        EXPECT_EQ(d[0].bytes, k.answer) << k.what;
+    }
+    // The same inside a user message.
+    std::string um = "vexlomar" + std::string(8, '\0') + "result=-1;\r\n";
+    um[12] = char(425 & 0xFF);
+    um[13] = char(425 >> 8);
+    EXPECT_EQ(c.ids(0x7000, um), "425:12 ");
 }
 
 TEST(Replies, UserMessages)
@@ -971,6 +1011,64 @@ TEST(Replies, AlarmPerFamily)
     d = f.run(0x6002, text);
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(u8(d[1].bytes, 140), 40);
+}
+
+// The sound alarm level of family 0x58xx through a whole round: the device's answer (1..10) read
+// into the record, sent back by an untouched Save, and every level the page's slider can hold
+// (0..99) sent as 1..10 when it is not 0 and read again without drifting on the next Save.
+TEST(Replies, SoundLevelRoundTrip)
+{
+    auto alarmText = [](int aalarm) {
+        std::string t = "var alarm_motion_armed=0;\r\nvar alarm_motion_sensitivity=5;\r\nvar alarm_input_armed=0;\r\n"
+                        "var alarm_ioin_level=0;\r\nvar alarm_iolinkage=0;\r\nvar alarm_ioout_level=0;\r\n"
+                        "var alarm_presetsit=0;\r\nvar alarm_mail=0;\r\nvar alarm_snapshot=0;\r\n"
+                        "var alarm_record=0;\r\nvar alarm_upload_interval=0;\r\nvar alarm_schedule_enable=0;\r\n"
+                        "var aalarm=" + std::to_string(aalarm) + ";\r\n";
+        const char* days[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
+        for (int d = 0; d < 7; ++d)
+            for (int k = 0; k < 3; ++k)
+                t += std::string("var alarm_schedule_") + days[d] + "_" + std::to_string(k) + "=-1;\r\n";
+        return t;
+    };
+    auto sent = [](const Context& c, int level) {
+        tag_MSG_GET_ALARM_INFO_RESP a = zero<tag_MSG_GET_ALARM_INFO_RESP>();
+        a.aalarm = uint8_t(level);
+        const std::string s = settings(c, 18, a);
+        const size_t at = s.find("&aalarm=");
+        return at == std::string::npos ? -1 : atoi(s.c_str() + at + 8);
+    };
+    for (uint16_t product : {uint16_t(0x5801), uint16_t(0x5805), uint16_t(0x5809)}) {
+        const Context c = ctx(product, 1);
+        Conv conv(product);
+        // Device value -> record -> (slider, at most 99) -> device value: exact.
+        for (int device = 0; device <= 10; ++device) {
+            const auto d = conv.run(0x6002, alarmText(device));
+            ASSERT_EQ(d.size(), 2u) << device;
+            const int read = u8(d[1].bytes, 140);
+            EXPECT_EQ(read, device * 10) << device;
+            EXPECT_EQ(sent(c, read), device) << product << " read " << read;
+            EXPECT_EQ(sent(c, read > 99 ? 99 : read), device) << product << " shown " << read;
+        }
+        // Every level of the slider: 1..10 when not 0, and stable from the second Save on.
+        for (int level = 0; level <= 99; ++level) {
+            const int wire = sent(c, level);
+            EXPECT_EQ(wire == 0, level == 0) << level;
+            EXPECT_GE(wire, 0) << level;
+            EXPECT_LE(wire, 10) << level;
+            const int again = SoundLevelFromDevice(c, wire);
+            EXPECT_EQ(sent(c, again > 99 ? 99 : again), wire) << level;
+        }
+        // Beyond the slider and beyond the device's scale.
+        EXPECT_EQ(sent(c, 100), 10);
+        EXPECT_EQ(sent(c, 255), 10);
+        EXPECT_EQ(SoundLevelFromDevice(c, 25), 100);
+    }
+    // Other families: the level as it is, both ways.
+    for (uint16_t product : {uint16_t(0x0100), uint16_t(0x4D05), uint16_t(0x5800), uint16_t(0x580A)})
+        for (int level : {0, 1, 5, 50, 99, 200}) {
+            EXPECT_EQ(sent(ctx(product, 1), level), level) << product;
+            EXPECT_EQ(SoundLevelFromDevice(ctx(product, 1), level), level) << product;
+        }
 }
 
 // Bad answers: missing keys, over-long values, negative and huge counts, answers to requests never

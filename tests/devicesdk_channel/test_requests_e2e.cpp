@@ -280,6 +280,61 @@ TEST_F(RequestsE2E, UserEditPerFamily)
     }
 }
 
+// A family that keeps its accounts behind user messages (58xx with extension level 2): camsim
+// answers the list (324) from its accounts and applies add, edit and delete (326, answer 327).
+TEST_F(RequestsE2E, UserMessagesOfTheAccounts)
+{
+    start("5805", {{"capability", "reso=2,4,6;ex=2;"}});
+    auto list = [&] {
+        return as<tag_MSG_GET_USER_INFO2_RESP>(ask(VXP2P_MSG_GET_USER_INFO2, nullptr, 0, VXP2P_MSG_GET_USER_INFO2_RESP));
+    };
+    auto change = [&](int op, const char* name, const char* pwd, int role, int id) {
+        tag_MSG_GET_USER_INFO2_RESP q = zero<tag_MSG_GET_USER_INFO2_RESP>();
+        q.count = 1;
+        q.role = uint8_t(op);
+        strcpy(q.entries[0].name, name);
+        strcpy(q.entries[0].pwd, pwd);
+        q.entries[0].role = role;
+        q.entries[0].id = id;
+        return as<tag_MSG_SET_USER_INFO2_RESP>(ask(VXP2P_MSG_SET_USER_INFO2, &q, sizeof q, VXP2P_MSG_SET_USER_INFO2_RESP));
+    };
+    auto l = list();
+    EXPECT_NE(readText(m_dir.file("requests.log")).find("USERMSG 324 0"), std::string::npos);
+    EXPECT_EQ(l.count, 2);
+    EXPECT_EQ(l.role, 1);  // logged in as the administrator
+    EXPECT_EQ(l.free_list, 1);
+    EXPECT_EQ(l.login_id, 1);
+    EXPECT_STREQ(l.entries[0].name, "admin");
+    EXPECT_STREQ(l.entries[0].pwd, kPassword);
+    EXPECT_EQ(l.entries[0].id, 1);
+    EXPECT_STREQ(l.entries[1].name, "guest");
+    EXPECT_EQ(l.entries[1].role, 3);
+    EXPECT_EQ(l.entries[1].id, 3);
+
+    auto r = change(USER_OP_EDIT, "visitor", "v1s1t", 3, 3);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.operation, USER_OP_EDIT);
+    EXPECT_EQ(r.id, 3);
+    EXPECT_EQ(setting("user1_name"), "visitor");
+    EXPECT_EQ(setting("user1_pwd"), "v1s1t");
+    r = change(USER_OP_ADD, "viewer", "v2", 2, 0);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.id, 2);
+    EXPECT_EQ(setting("user2_name"), "viewer");
+    EXPECT_NE(change(USER_OP_ADD, "another", "x", 2, 0).result, 0);  // the user's account is taken
+    l = list();
+    EXPECT_EQ(l.count, 3);
+    EXPECT_STREQ(l.entries[1].name, "viewer");
+    EXPECT_STREQ(l.entries[2].name, "visitor");
+    EXPECT_EQ(change(USER_OP_DELETE, "viewer", "", 2, 2).result, 0);
+    EXPECT_EQ(setting("user2_name"), "");
+    EXPECT_NE(change(USER_OP_DELETE, "admin", "", 1, 1).result, 0);  // the administrator stays
+    EXPECT_NE(change(USER_OP_EDIT, "ghost", "g", 2, 2).result, 0);   // no such account
+    EXPECT_NE(change(USER_OP_EDIT, "x", "y", 3, 9).result, 0);       // no such id
+    EXPECT_EQ(setting("user3_pwd"), kPassword);
+    stop();
+}
+
 TEST_F(RequestsE2E, ListsAndPlayback)
 {
     start("5803", {{"scan_count", "3"}, {"scan0", "alpha|00:11|3|-40|90|0|6"}, {"scan1", "beta|00:12|0|-70|40|0|11"},

@@ -158,10 +158,48 @@ TEST(NpRequests, CameraSettingsPaths)
     rec.set_mask = 0x80;
     rec.flip = 7;
     EXPECT_TRUE(CameraSettingsPaths(rec, 0, 2).empty());
-    // Mains frequency with another value: the request without a parameter.
-    rec.set_mask = 0x40;
-    rec.mode = 5;
-    EXPECT_EQ(CameraSettingsPaths(rec, 0, 2), std::vector<std::string>{"/zq-cgi/av.cgi?cmd=setvideoattr"});
+}
+
+// Mains frequency, one rule both ways: "N..." reads as 1 and "P..." as 0 (anything else leaves the
+// field as it was); 0 goes out as P, every other value as N, so the request always names one.
+TEST(NpRequests, MainsFrequencyOneMapping)
+{
+    AvCapability cap = EmptyCapability();
+    ApplyAvAnswer({{"videomode", "1920*1080:640*360"}}, &cap);
+    const struct {
+        const char* vinorm;  // null: the key is missing
+        int32_t read;
+        const char* sent;
+    } reads[] = {
+        {"N", 1, "&vinorm=N"}, {"NTSC", 1, "&vinorm=N"}, {"P", 0, "&vinorm=P"},
+        {"PAL", 0, "&vinorm=P"}, {"", 0, "&vinorm=P"},   {"x", 0, "&vinorm=P"}, {nullptr, 0, "&vinorm=P"},
+    };
+    for (const auto& r : reads) {
+        CgiValues image;
+        if (r.vinorm != nullptr)
+            image["vinorm"] = r.vinorm;
+        tag_MSG_GET_CAMERA_PARAM_RESP rec;
+        FillCameraParam(cap, 0, &image, nullptr, &rec);
+        EXPECT_EQ(rec.mode, r.read) << (r.vinorm ? r.vinorm : "(none)");
+        rec.set_mask = 0x40;
+        EXPECT_EQ(CameraSettingsPaths(rec, 0, 2),
+                  std::vector<std::string>{std::string("/zq-cgi/av.cgi?cmd=setvideoattr") + r.sent})
+            << (r.vinorm ? r.vinorm : "(none)");
+    }
+    const struct {
+        int32_t mode;
+        const char* sent;
+    } writes[] = {{0, "&vinorm=P"}, {1, "&vinorm=N"}, {2, "&vinorm=N"}, {5, "&vinorm=N"},
+                  {60, "&vinorm=N"}, {-1, "&vinorm=N"}, {INT32_MIN, "&vinorm=N"}};
+    for (const auto& w : writes) {
+        tag_MSG_GET_CAMERA_PARAM_RESP rec;
+        memset(&rec, 0, sizeof rec);
+        rec.mode = w.mode;
+        rec.set_mask = 0x40;
+        EXPECT_EQ(CameraSettingsPaths(rec, 0, 2),
+                  std::vector<std::string>{std::string("/zq-cgi/av.cgi?cmd=setvideoattr") + w.sent})
+            << w.mode;
+    }
 }
 
 TEST(NpRequests, PercentEncoding)

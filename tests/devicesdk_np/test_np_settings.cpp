@@ -486,3 +486,44 @@ TEST(NpSettingsSd, DayAndFileLists)
     ASSERT_EQ(failed.size(), 24u);
     EXPECT_EQ(failed[0], 2);
 }
+
+// wf_key is the key the chosen security uses: WEP's is key1 (where the settings page puts a typed
+// WEP key), the others' the pass phrase; a WEP record as the camera answered it (key in the pass
+// phrase, key1 empty) goes back with that key.
+TEST(NpSettingsWifi, KeyOfTheChosenSecurity)
+{
+    const struct {
+        int authtype;
+        const char* key1;
+        const char* psk;
+        const char* tail;  // wf_auth .. wf_enc
+    } rows[] = {
+        {0, "", "", "wf_auth=0&wf_key=&wf_enc=0"},
+        {0, "", "left", "wf_auth=0&wf_key=left&wf_enc=0"},
+        {1, "wep-key-1", "", "wf_auth=1&wf_key=wep-key-1&wf_enc=0"},
+        {1, "wep-key-1", "stale", "wf_auth=1&wf_key=wep-key-1&wf_enc=0"},
+        {1, "", "as-read", "wf_auth=1&wf_key=as-read&wf_enc=0"},
+        {2, "stale", "phrase", "wf_auth=2&wf_key=phrase&wf_enc=1"},
+        {3, "", "phrase", "wf_auth=2&wf_key=phrase&wf_enc=0"},
+        {4, "stale", "phrase", "wf_auth=3&wf_key=phrase&wf_enc=1"},
+        {5, "", "phrase", "wf_auth=3&wf_key=phrase&wf_enc=0"},
+        {7, "stale", "phrase", "wf_auth=0&wf_key=phrase&wf_enc=0"},
+    };
+    for (const auto& row : rows) {
+        tag_MSG_GET_CURRENT_WIFI_RESP r;
+        memset(&r, 0, sizeof r);
+        r.enable = 1;
+        strcpy(r.ssid, "net");
+        r.authtype = row.authtype;
+        strcpy(r.key1, row.key1);
+        strcpy(r.wpa_psk, row.psk);
+        EXPECT_EQ(WifiSetPath(r), std::string("/zq-cgi/wifi.cgi?cmd=setwifiattr&wf_enable=1&wf_ssid=net&") + row.tail)
+            << row.authtype << " " << row.key1 << "/" << row.psk;
+    }
+    // A WEP key read from the camera and sent back untouched stays the camera's key.
+    tag_MSG_GET_CURRENT_WIFI_RESP r;
+    FillWifi(parse("var wf_enable=1;\nvar wf_ssid='cafe';\nvar wf_key='wepkey42';\nvar wf_auth=1;\nvar wf_enc=0;\n"),
+             &r);
+    EXPECT_EQ(r.authtype, 1);
+    EXPECT_EQ(WifiSetPath(r), "/zq-cgi/wifi.cgi?cmd=setwifiattr&wf_enable=1&wf_ssid=cafe&wf_auth=1&wf_key=wepkey42&wf_enc=0");
+}

@@ -56,7 +56,7 @@ TEST(DiscoveryRules, ChecksBeforeAChangeIsSent)
         const char* what;
         NetFields f;
         NetCheck refusal;
-        bool gateway, dns;
+        bool dns;
         int port;
     };
     auto with = [&](std::function<void(NetFields&)> change) {
@@ -65,32 +65,37 @@ TEST(DiscoveryRules, ChecksBeforeAChangeIsSent)
         return f;
     };
     const Case cases[] = {
-        {"all good", good, NetOk, false, false, 80},
-        {"three dots", with([](NetFields& f) { f.ip = "..."; }), NetBadIp, false, false, 0},
-        {"empty octet", with([](NetFields& f) { f.ip = "192.168..20"; }), NetBadIp, false, false, 0},
-        {"empty ip", with([](NetFields& f) { f.ip = ""; }), NetBadIp, false, false, 0},
-        {"octet 256", with([](NetFields& f) { f.ip = "192.168.1.256"; }), NetBadIp, false, false, 0},
-        {"mask dots", with([](NetFields& f) { f.mask = "..."; }), NetBadMask, false, false, 0},
-        {"mask holes", with([](NetFields& f) { f.mask = "255.0.255.0"; }), NetBadMask, false, false, 0},
-        {"mask zero", with([](NetFields& f) { f.mask = "0.0.0.0"; }), NetBadMask, false, false, 0},
-        {"mask /25", with([](NetFields& f) { f.mask = "255.255.255.128"; }), NetOk, false, false, 80},
-        {"mask /32", with([](NetFields& f) { f.mask = "255.255.255.255"; }), NetOk, false, false, 80},
-        {"port above", with([](NetFields& f) { f.port = "65616"; }), NetBadPort, false, false, 0},
-        {"port text", with([](NetFields& f) { f.port = "8o"; }), NetBadPort, false, false, 0},
-        {"port zero", with([](NetFields& f) { f.port = "0"; }), NetBadPort, false, false, 0},
-        {"port empty", with([](NetFields& f) { f.port = ""; }), NetBadPort, false, false, 0},
-        {"port top", with([](NetFields& f) { f.port = "65535"; }), NetOk, false, false, 65535},
-        {"gateway empty", with([](NetFields& f) { f.gateway = ""; }), NetOk, true, false, 80},
-        {"gateway dots", with([](NetFields& f) { f.gateway = "..."; }), NetOk, false, false, 80},
-        {"no dns", with([](NetFields& f) { f.dns1 = ""; f.dns2 = "x"; }), NetOk, false, true, 80},
-        {"dns2 only", with([](NetFields& f) { f.dns1 = ""; f.dns2 = "1.1.1.1"; }), NetOk, false, false, 80},
-        {"auto ip still checks", with([](NetFields& f) { f.autoIp = true; f.ip = "..."; }), NetBadIp, false, false, 0},
+        {"all good", good, NetOk, false, 80},
+        {"three dots", with([](NetFields& f) { f.ip = "..."; }), NetBadIp, false, 0},
+        {"empty octet", with([](NetFields& f) { f.ip = "192.168..20"; }), NetBadIp, false, 0},
+        {"empty ip", with([](NetFields& f) { f.ip = ""; }), NetBadIp, false, 0},
+        {"octet 256", with([](NetFields& f) { f.ip = "192.168.1.256"; }), NetBadIp, false, 0},
+        {"mask dots", with([](NetFields& f) { f.mask = "..."; }), NetBadMask, false, 0},
+        {"mask holes", with([](NetFields& f) { f.mask = "255.0.255.0"; }), NetBadMask, false, 0},
+        {"mask zero", with([](NetFields& f) { f.mask = "0.0.0.0"; }), NetBadMask, false, 0},
+        {"mask /25", with([](NetFields& f) { f.mask = "255.255.255.128"; }), NetOk, false, 80},
+        {"mask /32", with([](NetFields& f) { f.mask = "255.255.255.255"; }), NetOk, false, 80},
+        {"port above", with([](NetFields& f) { f.port = "65616"; }), NetBadPort, false, 0},
+        {"port text", with([](NetFields& f) { f.port = "8o"; }), NetBadPort, false, 0},
+        {"port zero", with([](NetFields& f) { f.port = "0"; }), NetBadPort, false, 0},
+        {"port empty", with([](NetFields& f) { f.port = ""; }), NetBadPort, false, 0},
+        {"port top", with([](NetFields& f) { f.port = "65535"; }), NetOk, false, 65535},
+        // The library sends no change without a dotted gateway: refused here, with its tip.
+        {"gateway empty", with([](NetFields& f) { f.gateway = ""; }), NetBadGateway, false, 0},
+        {"gateway dots", with([](NetFields& f) { f.gateway = "..."; }), NetBadGateway, false, 0},
+        {"gateway empty octet", with([](NetFields& f) { f.gateway = "192.168..1"; }), NetBadGateway, false, 0},
+        {"gateway octet 256", with([](NetFields& f) { f.gateway = "192.168.1.256"; }), NetBadGateway, false,
+         0},
+        {"auto ip still checks the gateway", with([](NetFields& f) { f.autoIp = true; f.gateway = ""; }),
+         NetBadGateway, false, 0},
+        {"no dns", with([](NetFields& f) { f.dns1 = ""; f.dns2 = "x"; }), NetOk, true, 80},
+        {"dns2 only", with([](NetFields& f) { f.dns1 = ""; f.dns2 = "1.1.1.1"; }), NetOk, false, 80},
+        {"auto ip still checks", with([](NetFields& f) { f.autoIp = true; f.ip = "..."; }), NetBadIp, false, 0},
     };
     for (const Case& c : cases) {
         const NetCheckResult r = checkNetFields(c.f);
         EXPECT_EQ(r.refusal, c.refusal) << c.what;
         if (r.refusal == NetOk) {
-            EXPECT_EQ(r.gatewayWarning, c.gateway) << c.what;
             EXPECT_EQ(r.dnsWarning, c.dns) << c.what;
             EXPECT_EQ(r.port, c.port) << c.what;
         }

@@ -479,8 +479,10 @@ TEST_F(LanSearch, NetworkSettingsChecksAndTheBytesTheDeviceGot)
          nullptr},
         {"port 0", me.c_str(), "255.255.255.0", gw.c_str(), gw.c_str(), "", "0", false, {"Port input invalid!"},
          nullptr},
-        // The library does not send a fixed-layout change without a gateway address.
+        // The library does not send a fixed-layout change without a gateway address: refused here.
         {"gateway empty", me.c_str(), "255.255.255.0", "", gw.c_str(), "", "80", false, {"Gateway input invalid!"},
+         nullptr},
+        {"gateway dots", me.c_str(), "255.255.255.0", "...", gw.c_str(), "", "80", false, {"Gateway input invalid!"},
          nullptr},
         {"no DNS", me.c_str(), "255.255.0.0", gw.c_str(), "", "", "8081", false, {"DNS input invalid!"},
          "[cmd 0x0102 ip \"10.161.0.7\" mask \"255.255.0.0\" gateway \"10.161.0.1\" dns1 \"\" dns2 \"\" dhcp 0 "
@@ -562,9 +564,12 @@ TEST_F(LanSearch, AnswersShowInBoxesAndANewSearchListsTheNewAddress)
         {8, kDevicePassword, moved, "Successfully set up the device information!"},
     };
     Peer* peers[] = {&ok, &auth, &other, &silent};
+    lvtest::SteppedTimers timers;
+    dlg().setWaitTimerSource(&timers);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);
         m_ui->ui.boxes.clear();
+        m_ui->ui.tips.clear();
         const int row = rowOf(dlg(), "tableView_ip", macOf(c.host));
         ASSERT_GE(row, 0);
         clickRow(dlg(), "tableView_ip", row);
@@ -577,24 +582,38 @@ TEST_F(LanSearch, AnswersShowInBoxesAndANewSearchListsTheNewAddress)
         if (c.box) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return m_ui->ui.boxes.size() == 2; }, 4000));
             EXPECT_EQ(m_ui->ui.boxes[1].text, c.box);
+            // The answer ended the wait: no tip follows.
+            EXPECT_FALSE(dlg().awaitingChangeAnswer());
+            timers.advance(ZQ_AddDeviceDlg::kChangeAnswerWaitMs);
+            EXPECT_TRUE(m_ui->tipTexts().empty());
         } else {
             EXPECT_NE(peer->lines("not answered").size(), 0u);
-            // No answer: no box, and the dialog goes on working.
+            // No answer: no box; after the wait the tip that none came, and the dialog goes on.
             QTest::qWait(300);
+            EXPECT_EQ(m_ui->ui.boxes.size(), 1u);
+            EXPECT_TRUE(dlg().awaitingChangeAnswer());
+            timers.advance(ZQ_AddDeviceDlg::kChangeAnswerWaitMs - 1);
+            EXPECT_TRUE(m_ui->tipTexts().empty());
+            timers.advance(1);
+            EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{"The device did not answer the change!"});
             EXPECT_EQ(m_ui->ui.boxes.size(), 1u);
         }
     }
+    dlg().setWaitTimerSource(nullptr);
     press(dlg(), "pushButton_ip_search");
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows(dlg(), "tableView_ip") == 4; }, 5000));
     const int row = rowOf(dlg(), "tableView_ip", macOf(8));
     ASSERT_GE(row, 0);
     EXPECT_EQ(rowTexts(dlg(), "tableView_ip", row).at(1), QString::fromStdString(moved));
-    // The search emptied the selection and the page: Save now sends nothing.
+    // The search emptied the selection and the page: Save says so before asking, and sends nothing.
     EXPECT_EQ(dlg().selectedIPRow(), -1);
     EXPECT_EQ(text(dlg(), "lineEdit_ipset_IP"), "");
     m_ui->ui.boxes.clear();
+    m_ui->ui.tips.clear();
     const size_t sent = ok.lines("change request").size();
     press(dlg(), "pushButton_ipset_Save");
+    EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{"Please choose one device!"});
+    EXPECT_TRUE(m_ui->ui.boxes.empty()) << "no question without a device";
     EXPECT_EQ(dlg().SetSelectDeviceIP(), ZQ_AddDeviceDlg::NoSelectedRow);
     QTest::qWait(300);
     EXPECT_EQ(ok.lines("change request").size(), sent);
@@ -619,13 +638,16 @@ TEST_F(LanSearch, TheRestartCountdownForSearcherKindsTwoToFour)
         m_ui->ui.boxes.clear();
         clickRow(dlg(), "tableView_ip", c.row);
         field<QLineEdit>(dlg(), "lineEdit_ipset_HttpPort")->setText(c.port);
-        // The library refuses the change itself (its searcher of that kind is not running): nothing
-        // is shown for that; the answer is then handed as a device would send it.
+        // The library refuses the change itself (its searcher of that kind is not running): the
+        // user reads its reason; the answer is then handed as a device would send it.
         press(dlg(), "pushButton_ipset_Save");
+        ASSERT_EQ(m_ui->ui.boxes.size(), 2u);
+        EXPECT_EQ(m_ui->ui.boxes[1].text, "Set up the device information failed!\nCreate sockect failed!");
+        EXPECT_FALSE(dlg().awaitingChangeAnswer());
         handResult(&dlg(), 0);
         if (!c.countdown) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return m_ui->ui.boxes.size() == 2; }, 3000));
-            EXPECT_EQ(m_ui->ui.boxes[1].text, "Successfully set up the device information!");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m_ui->ui.boxes.size() == 3; }, 3000));
+            EXPECT_EQ(m_ui->ui.boxes[2].text, "Successfully set up the device information!");
             continue;
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return dlg().waitDialog() && dlg().waitDialog()->isVisible(); }, 3000));
@@ -650,6 +672,64 @@ TEST_F(LanSearch, TheRestartCountdownForSearcherKindsTwoToFour)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_ui->ui.boxes.size() == 2; }, 3000));
     EXPECT_EQ(m_ui->ui.boxes[0].text, "Set up the device information failed!\n");
     EXPECT_EQ(m_ui->ui.boxes[1].text, "Set up the device information failed!\nUsername or password wrong!");
+}
+
+// What the user reads when a change cannot go or gets no answer, against discosim: Save without a
+// chosen device; a device without a gateway (the library sends no change without one); a device
+// that never answers; and the IP search stopped by the DID tab's Search (the library's -1006).
+TEST_F(LanSearch, WhatTheUserReadsWhenAChangeCannotGoOrIsNotAnswered)
+{
+    Peer quiet(13, "yh", {"--name", "Quiet", "--no-change-result"});
+    Peer bare(14, "yh", {"--name", "NoGateway", "--gateway", ""});
+    SCH_REQUIRE_NET(quiet.ok() && bare.ok());
+    lvtest::SteppedTimers timers;
+    dlg().setWaitTimerSource(&timers);
+    auto save = [&] {
+        m_ui->ui.tips.clear();
+        m_ui->ui.boxes.clear();
+        field<QLineEdit>(dlg(), "lineEdit_ipset_Password")->setText(kDevicePassword);
+        press(dlg(), "pushButton_ipset_Save");
+    };
+
+    // No row chosen: said before the question.
+    press(dlg(), "pushButton_ip_search");
+    save();
+    EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{"Please choose one device!"});
+    EXPECT_TRUE(boxes().empty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(dlg(), "tableView_ip") == 2; }, 5000));
+    // No gateway: refused with its tip, nothing sent.
+    clickRow(dlg(), "tableView_ip", rowOf(dlg(), "tableView_ip", macOf(14)));
+    EXPECT_EQ(text(dlg(), "lineEdit_ipset_Gateway"), "");
+    save();
+    EXPECT_EQ(boxes(), std::vector<QString>{"Do you sure to setting the device information?"});
+    EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{"Gateway input invalid!"});
+    EXPECT_FALSE(dlg().awaitingChangeAnswer());
+
+    // No answer: sent, and after the wait the tip that none came.
+    clickRow(dlg(), "tableView_ip", rowOf(dlg(), "tableView_ip", macOf(13)));
+    save();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiet.lines("not answered").size() == 1; }, 4000));
+    EXPECT_TRUE(m_ui->tipTexts().empty());
+    timers.advance(ZQ_AddDeviceDlg::kChangeAnswerWaitMs - 1);
+    EXPECT_TRUE(m_ui->tipTexts().empty());
+    timers.advance(1);
+    EXPECT_EQ(m_ui->tipTexts(), std::vector<QString>{"The device did not answer the change!"});
+    EXPECT_EQ(boxes().size(), 1u);
+
+    // The DID tab's Search stops the IP search; the IP tab still shows the device: the library
+    // refuses the change and the user reads why.
+    press(dlg(), "pushButton_p2p_search");
+    EXPECT_EQ(rows(dlg(), "tableView_ip"), 2);
+    save();
+    EXPECT_EQ(boxes(), (std::vector<QString>{"Do you sure to setting the device information?",
+                                             "Set up the device information failed!\nCreate sockect failed!"}));
+    EXPECT_TRUE(m_ui->tipTexts().empty());
+    EXPECT_FALSE(dlg().awaitingChangeAnswer());
+    QTest::qWait(300);
+    EXPECT_EQ(quiet.lines("change request").size(), 1u);
+    EXPECT_TRUE(bare.lines("change request").empty());
+    dlg().setWaitTimerSource(nullptr);
 }
 
 TEST_F(LanSearch, AFoundDeviceIsSavedAndConnectsToCamsim)

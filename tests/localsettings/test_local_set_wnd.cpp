@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -562,18 +563,19 @@ TEST_F(LocalPage, EyeRefreshAndTheChooserWhileRecording)
     EXPECT_TRUE(eye->styleSheet().contains("icon_showpwd_46.png"));
     EXPECT_TRUE(eye->styleSheet().startsWith("border-image: url(")) << eye->styleSheet().toStdString();
 
-    // Typed and not saved: a refresh (the page shown again, the pointer entering) replaces it,
-    // and leaves the echo mode.
+    // Typed and not saved: the pointer entering keeps it (and the echo mode); the page shown again
+    // replaces it.
     typeInto("lineEdit_password", "typed");
     typeInto("lineEdit_recordPath", "/typed/not/saved");
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(page.get(), &enter);
-    EXPECT_EQ(pw->text(), "");
-    EXPECT_EQ(w<QLineEdit>("lineEdit_recordPath")->text(), "/srv/rec");
+    EXPECT_EQ(pw->text(), "typed");
+    EXPECT_EQ(w<QLineEdit>("lineEdit_recordPath")->text(), "/typed/not/saved");
     EXPECT_EQ(pw->echoMode(), QLineEdit::Normal);
     typeInto("lineEdit_recordPath", "/typed/again");
     page->hide();
     page->show();
+    EXPECT_EQ(pw->text(), "");
     EXPECT_EQ(w<QLineEdit>("lineEdit_recordPath")->text(), "/srv/rec");
     press("pushButton_showPassword");
     EXPECT_EQ(pw->echoMode(), QLineEdit::Password);
@@ -597,6 +599,98 @@ TEST_F(LocalPage, EyeRefreshAndTheChooserWhileRecording)
     ASSERT_EQ(dialog.size(), 1u);
     EXPECT_EQ(dialog[0].className, "QFileDialog");
     EXPECT_EQ(dialog[0].title, "Open Directory");
+}
+
+// The pointer leaving and coming back keeps a half-typed password and record path (the rest of
+// the page follows the working copy); a field the user did not touch follows it too. After a save
+// and on showing, the page refreshes whole.
+TEST_F(LocalPage, EnteringKeepsTextBeingTyped)
+{
+    makePage();
+    QLineEdit* pw = w<QLineEdit>("lineEdit_password");
+    QLineEdit* path = w<QLineEdit>("lineEdit_recordPath");
+    auto enterPage = [&] {
+        QEvent leave(QEvent::Leave), enter(QEvent::Enter);
+        QApplication::sendEvent(page.get(), &leave);
+        QApplication::sendEvent(page.get(), &enter);
+    };
+    QTest::keyClicks(pw, "half-typ");
+    enterPage();
+    EXPECT_EQ(pw->text(), "half-typ");
+    EXPECT_EQ(path->text(), "/srv/rec");  // untouched: follows the working copy
+    QTest::keyClicks(pw, "ed");
+    typeInto("lineEdit_recordPath", "/srv/new");
+    w<QCheckBox>("checkBox_autoPlay")->setChecked(true);  // a refresh still redraws the rest
+    enterPage();
+    EXPECT_EQ(pw->text(), "half-typed");
+    EXPECT_EQ(path->text(), "/srv/new");
+    EXPECT_FALSE(w<QCheckBox>("checkBox_autoPlay")->isChecked());
+    // The base save takes the password, then the page refreshes whole: the field is empty, and the
+    // next entering does not bring anything back.
+    press("pushButton_saveBaseSetting");
+    EXPECT_EQ(pw->text(), "");
+    EXPECT_EQ(path->text(), "/srv/rec");
+    enterPage();
+    EXPECT_EQ(pw->text(), "");
+    EXPECT_EQ(path->text(), "/srv/rec");
+    EXPECT_TRUE(ZQ_PasswordHash::matches(
+        QStringLiteral("half-typed"),
+        QString::fromStdString(sql("select set_value from tab_sys_setting where set_key='sLoginPassword';"))));
+}
+
+// Blanks around a typed record path are not part of it: stored trimmed, never as a relative name
+// inside the home folder.
+TEST_F(LocalPage, RecordPathTrimmedBeforeStoring)
+{
+    const QString home = QDir::homePath();
+    const struct {
+        const char* typed;
+        QString stored;
+    } cases[] = {
+        {" /srv/rec", "/srv/rec"},  {"/srv/rec  ", "/srv/rec"}, {"\t/srv/tab\t", "/srv/tab"},
+        {"  rel/dir ", home + "/rel/dir"}, {"   ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZQ_LocalSetWnd::storedRecordDir(c.typed), c.stored) << c.typed;
+    makePage();
+    typeInto("lineEdit_recordPath", " /srv/blank ");
+    press("pushButton_saveRecordPath");
+    EXPECT_EQ(sql("select set_value from tab_sys_setting where set_key='PlanRecord_RecordDir';"), "/srv/blank");
+    EXPECT_EQ(ZQ_AppManager::getRecordDir(), "/srv/blank");
+    EXPECT_EQ(w<QLineEdit>("lineEdit_recordPath")->text(), "/srv/blank");
+}
+
+// The folder chooser opens in the stored record folder, or in the home folder when that folder is
+// missing.
+TEST_F(LocalPage, ChooserStartsInTheRecordFolderOrHome)
+{
+    lvtest::TempDir dir{"lv-local-chooser"};
+    const QString existing = QString::fromStdString(dir.path());
+    EXPECT_EQ(ZQ_LocalSetWnd::chooserStartDir(existing), existing);
+    EXPECT_EQ(ZQ_LocalSetWnd::chooserStartDir("/no/such/record/folder"), QDir::homePath());
+    EXPECT_EQ(ZQ_LocalSetWnd::chooserStartDir(QString()), QDir::homePath());
+
+    const struct {
+        QString stored;
+        QString start;
+    } rows[] = {{existing, existing}, {"/no/such/record/folder", QDir::homePath()}};
+    for (const auto& r : rows) {
+        seed({{K::RecordDir, r.stored.toStdString()}});
+        page.reset();
+        makePage();
+        QString opened;
+        modaltest::ModalCloser closer([&opened](QWidget* win) {
+            if (auto* files = qobject_cast<QFileDialog*>(win))
+                opened = files->directory().absolutePath();
+            if (auto* d = qobject_cast<QDialog*>(win))
+                d->reject();
+            else
+                win->close();
+        });
+        press("pushButton_choosePath");
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_EQ(QDir(opened).canonicalPath(), QDir(r.start).canonicalPath()) << r.stored.toStdString();
+    }
 }
 
 // Counts language changes reaching the application and what the row said at that moment.

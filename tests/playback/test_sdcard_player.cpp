@@ -465,7 +465,7 @@ TEST_F(SDCardPlayer, ListsADayByTypeAndPages)
     EXPECT_EQ(ui.lastTip(), "Current is the last page!");
     press("pushButton_first");
     press("pushButton_last");
-    EXPECT_EQ(log.wait(kList, 2), (std::vector<std::string>{listReq(20261216, 1, 0, 19), listReq(20261216, 1, 40, 45)}))
+    EXPECT_EQ(log.wait(kList, 2), (std::vector<std::string>{listReq(20261216, 1, 0, 19), listReq(20261216, 1, 40, 44)}))
         << "the last-page tip sent nothing";
     EXPECT_TRUE(rowsAre(page, names(d16, 40, 45)));
     EXPECT_EQ(label->text(), "3/3");
@@ -481,7 +481,7 @@ TEST_F(SDCardPlayer, ListsADayByTypeAndPages)
     log.wait(kList, 2);
     ASSERT_TRUE(fleet::waitServing([&] { return label->text() == "1/2"; }, 3000));
     press("pushButton_last");
-    EXPECT_EQ(log.wait(kList, 1), std::vector<std::string>{listReq(20261215, 1, 20, 40)});
+    EXPECT_EQ(log.wait(kList, 1), std::vector<std::string>{listReq(20261215, 1, 20, 39)});
     EXPECT_TRUE(rowsAre(page, names(day15Plan(), 20, 40)));
     EXPECT_EQ(label->text(), "2/2");
     press("pushButton_next");
@@ -518,35 +518,49 @@ TEST_F(SDCardPlayer, KeepsAnAnswerDeliveredWhileADayIsClickedAgain)
     EXPECT_EQ(page.awaitedListAnswers(), 0);
 }
 
-// A list request whose answer never comes (camsim drops it, or refuses it with a text that the
-// device library hands on as no list) stops counting after the page's wait; then the next day
-// clicked gets its first page again. Until then it counts: its answer may still be on its way.
+// A list request whose answer never comes (camsim drops it) stops counting after the page's wait;
+// then the next day clicked gets its first page again. Until then it counts: its answer may still
+// be on its way. A refused one ("result=-1;") is an answer: the page shows the empty list at once
+// and waits for nothing.
 TEST_F(SDCardPlayer, ARequestLeftUnansweredCountsOnlyForItsWait)
 {
     const std::string base = chtest::readText(s_r->settingsFile);
     for (const char* mode : {"silent", "refuse"}) {
         SCOPED_TRACE(mode);
+        const bool answered = std::string(mode) != "silent";
         lvtest::SteppedTimers timers;
         ZQSDCardRecordPlayer page;
         page.setTimerSource(&timers);
         showWithList(page);
         auto* label = page.findChild<QLabel*>("label_currentPage");
+        auto* table = page.findChild<QTableWidget*>("tableWidget_sdcard");
         Log log(s_r);
         ASSERT_TRUE(setListScript(base, std::string("answer.get_recfile_list.cgi=") + mode +
                                              "\nanswer.get_recfile_list.cgi.times=1\n"));
         log.skip();
         page.slot_getSDFiles(1, "2026-12-16", s_camR.get());
         EXPECT_EQ(log.wait(kList, 1), std::vector<std::string>{listReq(20261216, 1, 0, 0)});
-        EXPECT_EQ(page.awaitedListAnswers(), 1);
-        timers.advance(ZQSDCardRecordPlayer::kListAnswerWaitMs - 1);
-        EXPECT_EQ(page.awaitedListAnswers(), 1) << "counted for its whole wait";
-        timers.advance(1);
-        EXPECT_EQ(page.awaitedListAnswers(), 0);
+        if (answered) {
+            ASSERT_TRUE(fleet::waitServing([&] { return page.awaitedListAnswers() == 0; }, 5000))
+                << "the refusal settled its request";
+            EXPECT_EQ(timers.pending(ZQSDCardRecordPlayer::kListAnswerWaitMs), 0);
+            EXPECT_EQ(page.total(), 0);
+            EXPECT_TRUE(fleet::waitServing([&] { return label->text() == "1/1"; }, 3000)) << label->text().toStdString();
+            EXPECT_EQ(table->rowCount(), 0);
+            EXPECT_TRUE(page.dayList().isEmpty());
+            fleet::waitServing([] { return false; }, 300);
+            EXPECT_EQ(log.take(kList), std::vector<std::string>{}) << "no first page asked for nothing";
+        } else {
+            EXPECT_EQ(page.awaitedListAnswers(), 1);
+            timers.advance(ZQSDCardRecordPlayer::kListAnswerWaitMs - 1);
+            EXPECT_EQ(page.awaitedListAnswers(), 1) << "counted for its whole wait";
+            timers.advance(1);
+            EXPECT_EQ(page.awaitedListAnswers(), 0);
+        }
 
         page.slot_getSDFiles(1, "2026-12-15", s_camR.get());
         EXPECT_EQ(log.wait(kList, 2), (std::vector<std::string>{listReq(20261215, 1, 0, 0), listReq(20261215, 1, 0, 19)}));
-        EXPECT_TRUE(rowsAre(page, names(day15Plan(), 0, 20))) << sdtest::rowNames(page.findChild<QTableWidget*>(
-                                                                      "tableWidget_sdcard")).join(",").toStdString();
+        EXPECT_TRUE(rowsAre(page, names(day15Plan(), 0, 20))) << sdtest::rowNames(table).join(",").toStdString();
         EXPECT_EQ(label->text(), "1/2");
         EXPECT_EQ(page.awaitedListAnswers(), 0);
         // The answer that settled the request stopped its wait: nothing is left to fire.

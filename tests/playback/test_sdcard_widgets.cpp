@@ -270,13 +270,23 @@ TEST(SDCardPage, BadAnswersKeepOnlyWholeEntriesAndTextsInsideTheirFields)
             << c.what << ": " << sdtest::rowNames(table).join(",").toStdString();
         EXPECT_EQ(page.dayList().size(), c.rows.size()) << c.what;
     }
-    // Shorter than its head: dropped, the rows stay.
+    // Shorter than its head (a refusal, a cut head, nothing): no list, shown as an empty one; the
+    // total stays as the last list gave it.
+    for (const QByteArray& none : {all.left(23), QByteArray("result=-1;\r\n"), QByteArray()}) {
+        deliver(page, cam, all);
+        ASSERT_TRUE(widgettest::waitFor([&] { return table->rowCount() == 3; }, 3000));
+        const int total = page.total();
+        deliver(page, cam, none);
+        EXPECT_EQ(page.dayList().size(), 0) << none.size();
+        ASSERT_TRUE(widgettest::waitFor([&] { return table->rowCount() == 0; }, 3000)) << none.size();
+        EXPECT_EQ(page.total(), total);
+    }
     deliver(page, cam, all);
     ASSERT_TRUE(widgettest::waitFor([&] { return table->rowCount() == 3; }, 3000));
-    deliver(page, cam, all.left(23));
-    deliver(page, cam, QByteArray());
     page.slot_recevieMsgCallBack(cam.did(), VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP, nullptr, 500, &cam);
-    EXPECT_EQ(page.dayList().size(), 3);
+    EXPECT_EQ(page.dayList().size(), 0);
+    deliver(page, cam, all);
+    ASSERT_TRUE(widgettest::waitFor([&] { return table->rowCount() == 3; }, 3000));
     // Texts that fill their fields are read to the field's end and no further.
     auto* row = table->cellWidget(2, 0);
     const QString tip = Qt::convertFromPlainText(QString("File: %1\nBegin: %2\nEnd: %3")
@@ -319,6 +329,23 @@ TEST(SDCardPage, CountsPagesByTheTotalRoundedUp)
         page.slot_btnFirstPageClicked();
         page.slot_btnPreClicked();
         EXPECT_EQ(ui.lastTip(), "Current is the first page!") << c.total;
+    }
+}
+
+// "Last page" asks from the last page's first entry up to the last entry, total - 1.
+TEST(SDCardPage, LastPageAsksUpToTheLastEntry)
+{
+    struct Case {
+        int total;
+        qint64 first, last;
+    };
+    const Case cases[] = {{0, 0, 0},   {1, 0, 0},   {19, 0, 18},  {20, 0, 19},
+                          {21, 20, 20}, {40, 20, 39}, {45, 40, 44}, {INT_MAX, qint64(INT_MAX) - 7, qint64(INT_MAX) - 1}};
+    for (const Case& c : cases) {
+        const auto range = ZQSDCardRecordPlayer::lastPageRange(c.total);
+        EXPECT_EQ(range.first, c.first) << c.total;
+        EXPECT_EQ(range.second, c.last) << c.total;
+        EXPECT_EQ(range.first, qint64(ZQSDCardRecordPlayer::pageCountFor(c.total) - 1) * 20) << c.total;
     }
 }
 

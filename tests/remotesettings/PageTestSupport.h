@@ -14,6 +14,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "SteppedTimers.h"
 #include "WidgetTestEnv.h"
@@ -24,11 +25,22 @@
 namespace pagetest {
 
 // A camera whose connection state the test sets (no device behind it: every request it sends is
-// refused by the device library, which knows no such device).
+// refused by the device library, which knows no such device, unless the test sets `accepting`).
 class PageCamera : public camtest::TestCamera {
 public:
     using camtest::TestCamera::TestCamera;
     void force(int status) { setConnectStatus(status); }
+    // While set, every message the camera hands on counts as gone out (as to a device that is
+    // there) and is only noted in `sent`; the answers are then the test's to deliver.
+    bool accepting = false;
+    std::vector<int> sent;
+    int sendCmd(int msgId, const char* data, int len) override
+    {
+        if (!accepting)
+            return camtest::TestCamera::sendCmd(msgId, data, len);
+        sent.push_back(msgId);
+        return 0;
+    }
 };
 
 inline constexpr const char* kDid = "CAMERA-470001-FRAME";

@@ -222,6 +222,28 @@ TEST_F(Pages, OtherVolumesAndMains)
     EXPECT_EQ(std::memcmp(&mains, &expected, sizeof mains), 0);
 }
 
+// Mains frequency, one rule both ways: the value read shows "50HZ" for 0 and "60HZ" for any
+// other, and an untouched Save sends the index shown (0 or 1), never the raw value.
+TEST_F(Pages, OtherMainsShownAsSent)
+{
+    const struct {
+        int32_t mode;
+        const char* shown;
+        int32_t sent;
+    } rows[] = {{0, "50HZ", 0}, {1, "60HZ", 1}, {2, "60HZ", 1}, {60, "60HZ", 1}, {-1, "60HZ", 1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.mode);
+        PageCamera cam(camtest::p2pDevice(kDid));
+        ZQ_DAS_OtherSetWnd page(&cam);
+        page.show();
+        deliver(&cam, VXP2P_MSG_GET_CAMERA_PARAM_RESP, bytesOf(cameraParam(0x0101, "Porch", r.mode, 1)));
+        settle();
+        EXPECT_EQ(field<QComboBox>(page, "comboBox_AC")->currentText(), r.shown);
+        EXPECT_EQ(page.mainsRecord().mode, r.sent);
+        EXPECT_EQ(page.mainsRecord().set_mask, 0x40);
+    }
+}
+
 // Set answers: 0 is success, every other first byte and an empty answer a failure. Without the
 // camera's values in, the Saves stay disabled and send nothing; offline they say so.
 TEST_F(Pages, OtherAnswersGateAndOffline)

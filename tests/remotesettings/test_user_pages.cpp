@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,7 +153,7 @@ TEST_F(Users, AddDialogForm)
     ZQ_AddUserInfoDlg dlg;
     const std::vector<formcheck::Row> rows = {
         {"ZQ_AddUserInfoDlg", "ZQ_AddUserInfoDlg", "", "326x158", "", "Add User"},
-        {"label_username_p2p", "QLabel", "ZQ_AddUserInfoDlg", "min 100x- ", "gridLayout", "User name:"},
+        {"label_username_p2p", "QLabel", "ZQ_AddUserInfoDlg", "max 200x-", "gridLayout", "User name:"},
         {"lineEdit_username_p2p", "QLineEdit", "ZQ_AddUserInfoDlg", "min 100x-", "gridLayout", "(empty)"},
         {"label_password_p2p", "QLabel", "ZQ_AddUserInfoDlg", "max 200x-", "gridLayout", "Password:"},
         {"lineEdit_password_p2p", "QLineEdit", "ZQ_AddUserInfoDlg", "min 100x-", "gridLayout", "(empty)"},
@@ -163,6 +164,10 @@ TEST_F(Users, AddDialogForm)
         {"pushButton_ok", "QPushButton", "ZQ_AddUserInfoDlg", "max 90x-", "horizontalLayout_buttons", "Ok"},
     };
     EXPECT_EQ(formcheck::check(&dlg, rows).join("\n").toStdString(), "");
+    // the labels' column is 100 wide at least, and wider where a language's label needs it
+    auto* grid = dlg.findChild<QGridLayout*>("gridLayout");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columnMinimumWidth(0), 100);
     QComboBox* combo = field<QComboBox>(dlg, "comboBox_p2p_role");
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(0), "Admin");

@@ -243,11 +243,13 @@ TEST_F(WifiPage, InputChecks)
         QString tip;
     };
     const Case cases[] = {
-        {QString(31, 's'), nullptr, sent},
+        {QString(31, 's'), "pw", sent},
         {QString(32, 's'), nullptr, "The WiFi SSID exceeds the maximum number of characters!"},
         {"", "x", "SSID can not be empty!"},
         {"", "pppppppppppppppppppppppppppppp", "SSID can not be empty!"},  // the SSID's check first
-        {"Home", "", sent},
+        // Another network needs its password; the camera's own takes an empty one.
+        {"Home", "", "Please input the password of the chosen WiFi network!"},
+        {"Home-Net", "", sent},
         {"Home", "12345678901234567890", sent},
         {"Home", "123456789012345678901", "The password exceeds the maximum number of characters!"},
         {"Ham&Eggs", nullptr, "The WiFi SSID cannot contain charracter:'  &"},
@@ -282,7 +284,7 @@ TEST_F(WifiPage, PasswordsBySecurity)
     const Case cases[] = {
         {1, "wep-typed", "wep-typed", ""},         {4, "wpa2-typed", "", "wpa2-typed"},
         {2, "wpa-typed", "", "wpa-typed"},         {0, "none-typed", "", ""},
-        {1, nullptr, "wep-from-cam", "psk-from-cam"}, {4, nullptr, "wep-from-cam", "psk-from-cam"},
+        {4, nullptr, "wep-from-cam", "psk-from-cam"},
     };
     for (bool test : {false, true}) {
         for (const Case& c : cases) {
@@ -305,6 +307,88 @@ TEST_F(WifiPage, PasswordsBySecurity)
             EXPECT_STREQ(r.key2, "wep2-from-cam");
         }
     }
+}
+
+// Another network or security kind than the record's: a typed password goes where the new kind
+// keeps it and the other field is emptied; without one, only an open network is sent, any other
+// gets the tip and nothing is written or sent. The same network and kind untouched keeps the
+// camera's own key fields.
+TEST_F(WifiPage, KeyFieldsWhenNetworkOrSecurityChanges)
+{
+    tag_MSG_GET_CURRENT_WIFI_RESP read{};
+    std::strcpy(read.ssid, "Home-Net");
+    read.authtype = 4;
+    std::strcpy(read.key1, "wep-from-cam");
+    std::strcpy(read.wpa_psk, "psk-from-cam");
+    struct Row {
+        const char* ssid;
+        int security;
+        const char* typed;  // null: untouched
+        bool refused, keep;
+        const char* key1;
+        const char* psk;
+    };
+    const Row rows[] = {
+        {"Home-Net", 4, nullptr, false, true, "", ""},
+        {"Home-Net", 4, "", false, false, "", ""},  // cleared on purpose: sent empty
+        {"Home-Net", 4, "new", false, false, "", "new"},
+        {"Home-Net", 1, nullptr, true, false, "", ""},
+        {"Home-Net", 1, "", true, false, "", ""},
+        {"Home-Net", 1, "wep", false, false, "wep", ""},
+        {"Home-Net", 2, "wpa", false, false, "", "wpa"},
+        {"Home-Net", 0, nullptr, false, false, "", ""},
+        {"Other", 4, nullptr, true, false, "", ""},
+        {"Other", 5, nullptr, true, false, "", ""},
+        {"Other", 4, "other-key", false, false, "", "other-key"},
+        {"Other", 1, "wep", false, false, "wep", ""},
+        {"Other", 0, nullptr, false, false, "", ""},
+        {"Other", 0, "ignored", false, false, "", ""},
+        {"Other", 7, nullptr, false, false, "", ""},
+    };
+    for (const Row& r : rows) {
+        const auto k = ZQ_DAS_WiFiSetWnd::keyFields(read, r.ssid, r.security, r.typed != nullptr,
+                                                    r.typed ? QString(r.typed) : QString());
+        const std::string what = std::string(r.ssid) + "/" + std::to_string(r.security) + "/" + (r.typed ? r.typed : "-");
+        EXPECT_EQ(k.refused, r.refused) << what;
+        EXPECT_EQ(k.keep, r.keep) << what;
+        EXPECT_EQ(k.key1, r.key1) << what;
+        EXPECT_EQ(k.wpaPsk, r.psk) << what;
+    }
+
+    // Through the page: a scan row taken and saved without a password gets the tip, and the record
+    // keeps the camera's SSID and keys; typed, the new key goes out alone.
+    open();
+    tag_MSG_GET_WIFI_LIST_RESP scan{};
+    scan.count = 2;
+    scan.entries[0] = entry("Neighbour", 4, "70", 0);
+    scan.entries[1] = entry("Open-Cafe", 0, "40", 0);
+    deliver(cam.get(), VXP2P_MSG_GET_WIFI_LIST_RESP, bytesOf(scan));
+    QCoreApplication::processEvents();
+    page->slot_tableViewRowClicked(model()->index(0, 0));
+    QCoreApplication::processEvents();
+    ui.ui.tips.clear();
+    EXPECT_FALSE(page->saveWifiInfo());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Please input the password of the chosen WiFi network!"});
+    EXPECT_STREQ(page->workingRecord().ssid, "Home-Net");
+    EXPECT_STREQ(page->workingRecord().wpa_psk, "psk-from-cam");
+    pagetest::retype(w<QLineEdit>("lineEdit_secretKey"), "neighbour-key");
+    page->saveWifiInfo();
+    EXPECT_STREQ(page->workingRecord().ssid, "Neighbour");
+    EXPECT_STREQ(page->workingRecord().wpa_psk, "neighbour-key");
+    EXPECT_STREQ(page->workingRecord().key1, "");
+    // An open network needs no password: sent with both key fields empty.
+    open();
+    deliver(cam.get(), VXP2P_MSG_GET_WIFI_LIST_RESP, bytesOf(scan));
+    QCoreApplication::processEvents();
+    page->slot_tableViewRowClicked(model()->index(1, 0));
+    QCoreApplication::processEvents();
+    ui.ui.tips.clear();
+    page->saveWifiInfo();
+    EXPECT_STREQ(page->workingRecord().ssid, "Open-Cafe");
+    EXPECT_EQ(page->workingRecord().authtype, 0);
+    EXPECT_STREQ(page->workingRecord().key1, "");
+    EXPECT_STREQ(page->workingRecord().wpa_psk, "");
 }
 
 // Test is missing for series 1 and 3; the success tips of series 1 have a second line.

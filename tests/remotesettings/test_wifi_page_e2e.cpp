@@ -265,6 +265,91 @@ TEST_F(WifiPageE2E, AddressPathSave)
     }
 }
 
+// Another network taken from the scan list, or another security kind, saved without a password:
+// the tip and no request, camsim's Wi-Fi as it was; typed, the new key goes out in the field of
+// its kind with the other one empty; an open network needs none. On the address path a typed WEP
+// key is the key camsim gets.
+TEST_F(WifiPageE2E, ChangedNetworkNeedsItsPassword)
+{
+    const QString tip = "Please input the password of the chosen WiFi network!";
+    QTableView* table = nullptr;
+    auto clickRow = [&](int row) {
+        press("pushButton_search_p2p");
+        ASSERT_TRUE(waitServing([&] { return model()->rowCount() >= 2; })) << requestText();
+        table = w<QTableView>("tableView_wifiList_p2p");
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model()->index(row, 0)).center());
+        QCoreApplication::processEvents();
+    };
+    // P2P, series 5 (WPA2, "Phrase-of-5G"): the WEP network of the list, Save without a password.
+    ASSERT_TRUE(openPage(Path::P2PSeries5));
+    clickRow(1);
+    EXPECT_EQ(w<QLineEdit>("lineEdit_SSID_p2p")->text(), "Cafe WEP");
+    markLog();
+    ui.ui.tips.clear();
+    press("pushButton_save_p2p");
+    press("pushButton_test_p2p");
+    step(1000);
+    EXPECT_EQ(ui.tipTexts(), (std::vector<QString>{tip, tip}));
+    EXPECT_TRUE(linesWith("set_wifi").empty()) << requestText();
+    EXPECT_EQ(setting("wifi_ssid"), "Lumi-Home-5G");
+    EXPECT_EQ(setting("wifi_wpa_psk"), "Phrase-of-5G");
+    // Typed: key1 holds it, the pass phrase is empty.
+    typePassword("Cafe-Wep-Key");
+    ui.ui.tips.clear();
+    press("pushButton_save_p2p");
+    ASSERT_TRUE(waitLog("set_wifi.cgi")) << requestText();
+    EXPECT_NE(linesWith("set_wifi.cgi")[0].find("ssid=Cafe WEP&"), std::string::npos) << requestText();
+    EXPECT_NE(linesWith("set_wifi.cgi")[0].find("key1=Cafe-Wep-Key&"), std::string::npos) << requestText();
+    EXPECT_NE(linesWith("set_wifi.cgi")[0].find("wpa_psk=&"), std::string::npos) << requestText();
+    EXPECT_TRUE(waitTip("Set WiFi information to success!"));
+    EXPECT_EQ(setting("wifi_ssid"), "Cafe WEP");
+    EXPECT_EQ(setting("wifi_authtype"), "1");
+    EXPECT_EQ(setting("wifi_key1"), "Cafe-Wep-Key");
+    EXPECT_EQ(setting("wifi_wpa_psk"), "");
+
+    // Only the security kind changed (series 4's WEP network to WPA2): the old WEP key would land
+    // in the pass phrase's place; refused without a password.
+    ASSERT_TRUE(openPage(Path::P2PSeries4));
+    w<QComboBox>("comboBox_author_p2p")->setCurrentIndex(4);
+    markLog();
+    ui.ui.tips.clear();
+    press("pushButton_save_p2p");
+    step(1000);
+    EXPECT_EQ(ui.tipTexts(), std::vector<QString>{tip});
+    EXPECT_TRUE(linesWith("set_wifi").empty()) << requestText();
+    EXPECT_EQ(setting("wifi_authtype"), "1");
+    EXPECT_EQ(setting("wifi_key1"), "Wep-Key-4");
+    // Open: no password needed, both key fields empty.
+    w<QComboBox>("comboBox_author_p2p")->setCurrentIndex(0);
+    ui.ui.tips.clear();
+    press("pushButton_save_p2p");
+    ASSERT_TRUE(waitLog("set_wifi.cgi")) << requestText();
+    EXPECT_NE(linesWith("set_wifi.cgi")[0].find("key1=&"), std::string::npos) << requestText();
+    EXPECT_NE(linesWith("set_wifi.cgi")[0].find("authtype=0&"), std::string::npos) << requestText();
+    EXPECT_NE(linesWith("set_wifi.cgi")[0].find("wpa_psk=&"), std::string::npos) << requestText();
+    EXPECT_TRUE(waitTip("Set WiFi information to success!"));
+    EXPECT_EQ(setting("wifi_authtype"), "0");
+    EXPECT_EQ(setting("wifi_key1"), "");
+    EXPECT_EQ(setting("wifi_wpa_psk"), "");
+
+    // Address path: WEP chosen and its key typed; camsim gets that key as wf_key.
+    ASSERT_TRUE(openPage(Path::Address));
+    w<QComboBox>("comboBox_author_p2p")->setCurrentIndex(1);
+    markLog();
+    ui.ui.tips.clear();
+    press("pushButton_save_p2p");
+    step(1000);
+    EXPECT_EQ(ui.tipTexts(), std::vector<QString>{tip});
+    EXPECT_TRUE(linesWith("setwifiattr").empty()) << requestText();
+    typePassword("Ip-Wep-Key");
+    press("pushButton_save_p2p");
+    ASSERT_TRUE(waitLog("setwifiattr")) << requestText();
+    EXPECT_NE(requestText().find("wf_auth=1&wf_key=***&wf_enc=0"), std::string::npos) << requestText();
+    EXPECT_TRUE(waitTip("Set WiFi information to success!"));
+    EXPECT_EQ(setting("wf_auth"), "1");
+    EXPECT_EQ(setting("wf_key"), "Ip-Wep-Key");
+}
+
 // The input checks give their tips and no request.
 TEST_F(WifiPageE2E, InputChecksSendNothing)
 {

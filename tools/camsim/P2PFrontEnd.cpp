@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "devicesdk/channel/VX_CommandCodec.h"
+#include "devicesdk/records/VXP2P_MsgIds.h"
+#include "devicesdk/records/MsgRecordsSettings.h"
 #include "base/SdkUtil.h"
 #include "p2p/ViruApi.h"
 
@@ -85,6 +87,100 @@ void P2PFrontEnd::inject(int handle)
     }
 }
 
+bool P2PFrontEnd::userMessage(int handle, uint16_t command, const std::string& record, std::string* answer)
+{
+    // The accounts are user3, user2 and user1 of the settings: the administrator (role 1), a user (2)
+    // and a guest (3), each account's id its role, as the parameter answer of the other families
+    // gives them.
+    auto roleOf = [](int slot) { return 4 - slot; };
+    auto key = [](int slot, const char* what) { return "user" + std::to_string(slot) + "_" + what; };
+    auto copy = [](char* to, size_t size, const std::string& text) {
+        const size_t n = std::min(size - 1, text.size());
+        memcpy(to, text.data(), n);
+        to[n] = '\0';
+    };
+    if (command == VXP2P_MSG_GET_USER_INFO2) {
+        std::string login;
+        {
+            std::lock_guard<std::mutex> g(m_loginMutex);
+            const auto it = m_logins.find(handle);
+            login = it == m_logins.end() ? std::string() : it->second;
+        }
+        tag_MSG_GET_USER_INFO2_RESP l;
+        memset(&l, 0, sizeof l);
+        l.free_list = 1;
+        int n = 0;
+        for (int slot = 3; slot >= 1; --slot) {
+            const std::string name = m_settings.get(key(slot, "name"));
+            if (name.empty())
+                continue;
+            tag_USER_INFO2_ENTRY& e = l.entries[n++];
+            copy(e.name, sizeof e.name, name);
+            copy(e.pwd, sizeof e.pwd, m_settings.get(key(slot, "pwd")));
+            e.role = roleOf(slot);
+            e.id = e.role;
+            if (!login.empty() && name == login) {
+                l.role = uint8_t(e.role);
+                l.login_id = e.id;
+            }
+        }
+        l.count = uint8_t(n);
+        answer->assign(reinterpret_cast<const char*>(&l), sizeof l);
+        return true;
+    }
+    if (command != VXP2P_MSG_SET_USER_INFO2)
+        return false;
+    tag_MSG_SET_USER_INFO2_RESP r;
+    memset(&r, 0, sizeof r);
+    r.result = 1;
+    tag_MSG_GET_USER_INFO2_RESP q;
+    if (record.size() >= sizeof q) {
+        memcpy(&q, record.data(), sizeof q);
+        const int n = q.count > USER_LIST_MAX ? USER_LIST_MAX : q.count;
+        r.one = uint8_t(n);
+        r.operation = q.role;
+        std::vector<std::pair<std::string, std::string>> changes;
+        bool ok = n > 0;
+        for (int i = 0; i < n && ok; ++i) {
+            const tag_USER_INFO2_ENTRY& e = q.entries[i];
+            const std::string name(e.name, strnlen(e.name, sizeof e.name));
+            const std::string pwd(e.pwd, strnlen(e.pwd, sizeof e.pwd));
+            // Add takes the free account of the entry's role; delete and edit name it by its id.
+            const int which = q.role == USER_OP_ADD ? e.role : e.id;
+            const int slot = which >= 1 && which <= 3 ? 4 - which : 0;
+            if (slot == 0) {
+                ok = false;
+                break;
+            }
+            const bool used = !m_settings.get(key(slot, "name")).empty();
+            switch (q.role) {
+            case USER_OP_ADD:
+                ok = !used && !name.empty();
+                changes.push_back({key(slot, "name"), name});
+                changes.push_back({key(slot, "pwd"), pwd});
+                break;
+            case USER_OP_DELETE:
+                ok = used && slot != 3;  // the administrator stays
+                changes.push_back({key(slot, "name"), ""});
+                changes.push_back({key(slot, "pwd"), ""});
+                break;
+            case USER_OP_EDIT:
+                ok = used && !name.empty();
+                changes.push_back({key(slot, "name"), name});
+                changes.push_back({key(slot, "pwd"), pwd});
+                break;
+            default: ok = false; break;
+            }
+            if (i == 0)
+                r.id = roleOf(slot);
+        }
+        if (ok && m_settings.set(changes))
+            r.result = 0;
+    }
+    answer->assign(reinterpret_cast<const char*>(&r), sizeof r);
+    return true;
+}
+
 void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std::string payload, bool* close,
     MediaStreams* media)
 {
@@ -106,6 +202,9 @@ void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std:
         if (m_opt.login == LoginBehaviour::Silent || payload.size() < 16)
             return;
         std::string answer = payload;
+        std::string own;
+        if (userMessage(handle, command, payload.substr(16), &own))
+            answer = payload.substr(0, 16) + own;
         const uint16_t id = uint16_t(command + 1);
         answer[12] = char(id & 0xFF);
         answer[13] = char(id >> 8);
@@ -133,8 +232,13 @@ void P2PFrontEnd::onCommand(int handle, uint16_t command, uint16_t version, std:
     }
     for (const CgiReply& r : o.replies)
         sendAnswer(handle, r.command, r.text);
-    if (o.loginAccepted)
+    if (o.loginAccepted) {
+        {
+            std::lock_guard<std::mutex> g(m_loginMutex);
+            m_logins[handle] = req.value("loginuse");
+        }
         inject(handle);
+    }
     // A playback start plays only when it was answered with success (a scripted refusal or
     // silence starts no stream).
     bool playbackStarted = false;
@@ -181,13 +285,15 @@ void P2PFrontEnd::serve(int handle, const std::atomic<bool>& stop)
             if (close)
                 break;
         }
-        if (close) {
-            VIRU_ForceClose(handle);
-            fprintf(stderr, "camsim: client session closed\n");
-            return;
-        }
+        if (close)
+            break;
         if (rc < 0 && rc != VIRU_ERROR_TIME_OUT)
             break;
+    }
+    {
+        // A later session may get the same handle: it logs in anew.
+        std::lock_guard<std::mutex> g(m_loginMutex);
+        m_logins.erase(handle);
     }
     VIRU_ForceClose(handle);
     fprintf(stderr, "camsim: client session closed\n");

@@ -3,6 +3,8 @@
 // client session on its own thread (command channel 0: heads, compression, CGI answers, user
 // messages) and listens again, so a client that reconnects finds the camera.
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "CamOptions.h"
@@ -27,8 +29,14 @@ private:
     void onCommand(int handle, uint16_t command, uint16_t version, std::string payload, bool* close,
         MediaStreams* media);
 
+    // The answer to a user message that holds the accounts (the user list and its change), or
+    // false for every other message, which is echoed.
+    bool userMessage(int handle, uint16_t command, const std::string& record, std::string* answer);
+
     const CamOptions& m_opt;
     CamSettings& m_settings;
     RequestLog& m_log;
     CgiAnswer m_answer;
+    std::mutex m_loginMutex;
+    std::map<int, std::string> m_logins;  // the account each session logged in with
 };
