@@ -24,13 +24,16 @@ class ZQ_GroupInfo;
 //  - A pointer handed into a call (a slot, a menu action, a tree press) may be used during that
 //    call. A window that keeps one past it holds a QPointer<ZQ_Camera>, which reads null once the
 //    camera is destroyed, or drops the camera on sig_cameraRemoved; best both, so it also stops
-//    showing what belongs to the camera at once. A plain ZQ_Camera* member is a fault.
+//    showing what belongs to the camera at once. Outside the dialogs below, a plain ZQ_Camera*
+//    member is a fault.
 //  - sig_cameraRemoved comes while the camera is still whole, after its recording (closed whole),
 //    talk, sound, live and SD-card streams stopped and it was disconnected; the camera is
 //    destroyed by the event loop once the caller of removeCamera() returns to it (deleteLater).
 //    A receiver lets go of the camera: no more calls on it, its signals disconnected.
-//  - A modal dialog run with exec() on a camera (the edit, settings and alarm dialogs) is closed
-//    by its opener on sig_cameraRemoved; the pages inside it hold the camera in QPointers too.
+//  - A modal dialog run with exec() on a camera (the edit, settings and alarm dialogs, and the
+//    pages and dialogs inside them) may keep a plain pointer for its run: its opener closes it on
+//    sig_cameraRemoved, before the camera is destroyed. The dialogs themselves and the settings
+//    frame, through which the pages send and filter, hold QPointers besides.
 //
 // Faults of the stored data are mended at load, never dropped silently: a device whose group is
 // missing, or whose group was removed as a second group of the same name, is moved into the default
