@@ -1,7 +1,6 @@
 #include "alarmsettings/ZQ_EmailSetDlg.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
@@ -27,25 +26,20 @@ bool holdsQuoteOrAmpersand(const QString& text)
 
 }  // namespace
 
-ZQ_EmailSetDlg::ZQ_EmailSetDlg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::ZQ_EmailSetDlg>())
+ZQ_EmailSetDlg::ZQ_EmailSetDlg(QWidget* parent)
+    : ZQ_AccountSetDlg(nullptr, parent), ui(std::make_unique<Ui::ZQ_EmailSetDlg>())
 {
-    ui->setupUi(this);
     // Without a camera every handler returns at once.
-    makeFrame();
+    setupForm();
 }
 
 ZQ_EmailSetDlg::ZQ_EmailSetDlg(ZQ_Camera* camera, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::ZQ_EmailSetDlg>()), m_pCamera(camera)
+    : ZQ_AccountSetDlg(camera, parent), ui(std::make_unique<Ui::ZQ_EmailSetDlg>())
 {
-    ui->setupUi(this);
-    makeFrame();
-    m_pFrame->applyWindowFlags();
+    setupForm();
     initData();
     connectSlots();
-    updateTheUI();
-    setStyleSheet();
-    initUI();
-    ZQ_SettingsFrame::hidePassword(ui->lineEdit_p2p_password, ui->pushButton_showpwd, &m_bPasswordHidden);
+    finishSetup();
     // The answer's connection exists before the request goes out.
     m_pFrame->connectMessages(this, &ZQ_EmailSetDlg::slot_recevieMsgCallBack);
     slot_btnRefreshClicked();
@@ -56,22 +50,25 @@ ZQ_EmailSetDlg::~ZQ_EmailSetDlg()
     clearResource();
 }
 
+void ZQ_EmailSetDlg::setupForm()
+{
+    ui->setupUi(this);
+    setPasswordControls(ui->lineEdit_p2p_password, ui->pushButton_showpwd);
+    makeFrame();
+}
+
 void ZQ_EmailSetDlg::makeFrame()
 {
-    delete m_pFrame;
-    m_pFrame = new ZQ_SettingsFrame(this, m_pCamera, *ZQ_SettingsFrame::variant("ZQ_EmailSetDlg"));
-    m_pFrame->setAnswerIds({VXP2P_MSG_GET_EMAIL_INFO_RESP, VXP2P_MSG_SET_EMAIL_INFO_RESP,
-                            VXP2P_MSG_GET_EMAIL_TEST_RESULT_RESP});
-    m_pFrame->setRedraw([this] { updateTheUI(); });
-    // The record goes back whole: nothing is sent before the camera has delivered one.
-    m_pFrame->gateUntilAnswered({ui->pushButton_p2p_save, ui->pushButton_p2p_testEmail});
+    ZQ_AccountSetDlg::makeFrame("ZQ_EmailSetDlg",
+                                {VXP2P_MSG_GET_EMAIL_INFO_RESP, VXP2P_MSG_SET_EMAIL_INFO_RESP,
+                                 VXP2P_MSG_GET_EMAIL_TEST_RESULT_RESP},
+                                {ui->pushButton_p2p_save, ui->pushButton_p2p_testEmail});
 }
 
 void ZQ_EmailSetDlg::initData()
 {
     m_bTest = false;
-    m_sTitle = tr("Email Setting");
-    setWindowTitle(m_sTitle);
+    setTitle(tr("Email Setting"));
     m_listSecurity = QStringList{tr("NONE"), tr("SSL/TSL"), tr("STARTLS")};
     ui->comboBox_p2p_authorType->clear();
     ui->comboBox_p2p_authorType->addItems(m_listSecurity);
@@ -87,16 +84,12 @@ void ZQ_EmailSetDlg::takeStoredRecord(bool testFromRecord)
     // A copy under the camera's guard, which it does not hold while it delivers.
     m_stEmail = m_pCamera->getEmailInfoResp(&filled);
     const tag_MSG_GET_EMAIL_INFO_RESP& r = m_stEmail;
-    m_sServer = ZQ_SettingsFrame::fieldText(r.svr, sizeof r.svr);
-    m_sAccount = ZQ_SettingsFrame::fieldText(r.user, sizeof r.user);
-    m_sPassword = ZQ_SettingsFrame::fieldText(r.pwd, sizeof r.pwd);
+    takeAccount(r);
     m_sSender = ZQ_SettingsFrame::fieldText(r.sender, sizeof r.sender);
     m_sReceiver1 = ZQ_SettingsFrame::fieldText(r.receiver1, sizeof r.receiver1);
     m_sReceiver2 = ZQ_SettingsFrame::fieldText(r.receiver2, sizeof r.receiver2);
     m_sSubject = ZQ_SettingsFrame::fieldText(r.subject, sizeof r.subject);
     m_sText = ZQ_SettingsFrame::fieldText(r.text, sizeof r.text);
-    m_nPort = r.port;
-    m_sPort = QString::number(r.port);
     m_nSSL = r.ssl;
     // While a set is unanswered the flag stays what Test or Save made it: a settings reply another
     // window asked for in between must not turn the test's answer into a plain save's.
@@ -108,9 +101,7 @@ void ZQ_EmailSetDlg::takeStoredRecord(bool testFromRecord)
 
 void ZQ_EmailSetDlg::connectSlots()
 {
-    connect(ui->pushButton_showpwd, &QPushButton::pressed, this, &ZQ_EmailSetDlg::slot_btnShowPwdClicked);
-    connect(this, &ZQ_EmailSetDlg::sig_update, this, &ZQ_EmailSetDlg::updateTheUI, Qt::QueuedConnection);
-    connect(this, &ZQ_EmailSetDlg::sig_showTip, this, &ZQ_EmailSetDlg::slot_showTip, Qt::QueuedConnection);
+    connectCommon();
     // Queued: the result is asked once the device library's thread has left its delivery.
     connect(this, &ZQ_EmailSetDlg::sig_relayGetTestResult, this, &ZQ_EmailSetDlg::slot_relayGetTestResult,
             Qt::QueuedConnection);
@@ -123,18 +114,9 @@ void ZQ_EmailSetDlg::connectSlots()
             &ZQ_EmailSetDlg::slot_comboxAuthorTypeIndexChanged);
 }
 
-void ZQ_EmailSetDlg::setStyleSheet()
-{
-    m_pFrame->applyStyle();
-}
-
-void ZQ_EmailSetDlg::initUI() {}
-
 void ZQ_EmailSetDlg::setCamera(ZQ_Camera* camera)
 {
-    if (m_pCamera != nullptr)
-        disconnect(m_pCamera, nullptr, this, nullptr);
-    m_pCamera = camera;
+    bindCamera(camera);
     // The old camera's test is over for this dialog: its second result request is not made, and
     // its set answer no longer comes here.
     cancelTimer(&m_nResultTimer);
@@ -159,17 +141,9 @@ void ZQ_EmailSetDlg::cancelTimer(uint64_t* id)
     *id = 0;
 }
 
-void ZQ_EmailSetDlg::retranslateTheUI()
+void ZQ_EmailSetDlg::retranslateForm()
 {
     ui->retranslateUi(this);
-    setWindowTitle(m_sTitle);
-}
-
-void ZQ_EmailSetDlg::changeEvent(QEvent* event)
-{
-    if (ZQ_SettingsFrame::isLanguageChange(event))
-        retranslateTheUI();
-    QDialog::changeEvent(event);
 }
 
 void ZQ_EmailSetDlg::updateTheUI()
@@ -188,11 +162,6 @@ void ZQ_EmailSetDlg::updateTheUI()
     const int ssl = m_nSSL;
     ui->comboBox_p2p_authorType->setCurrentIndex(ssl >= 0 && ssl < m_listSecurity.size() ? ssl : -1);
     m_nSSL = ssl;
-}
-
-void ZQ_EmailSetDlg::slot_showTip(const QString& sMsg)
-{
-    ZQ_AppManager::Instance()->showTipDlg(sMsg);
 }
 
 void ZQ_EmailSetDlg::slot_comboxAuthorTypeIndexChanged(int nIndex)
@@ -250,16 +219,13 @@ bool ZQ_EmailSetDlg::prepareEmailInfo()
     m_nPort = portNumber(m_sPort);
     tag_MSG_GET_EMAIL_INFO_RESP& r = m_stEmail;
     // Each field is written whole: a shorter text leaves no tail of the old one.
-    ZQ_SettingsFrame::writeField(r.user, sizeof r.user, m_sAccount);
-    ZQ_SettingsFrame::writeField(r.pwd, sizeof r.pwd, m_sPassword);
-    ZQ_SettingsFrame::writeField(r.svr, sizeof r.svr, m_sServer);
+    putAccount(&r);
     ZQ_SettingsFrame::writeField(r.sender, sizeof r.sender, m_sSender);
     ZQ_SettingsFrame::writeField(r.subject, sizeof r.subject, m_sSubject);
     ZQ_SettingsFrame::writeField(r.text, sizeof r.text, m_sText);
     ZQ_SettingsFrame::writeField(r.receiver1, sizeof r.receiver1, m_sReceiver1);
     ZQ_SettingsFrame::writeField(r.receiver2, sizeof r.receiver2, m_sReceiver2);
     r.btest = m_bTest ? 1 : 0;
-    r.port = m_nPort;
     r.ssl = m_nSSL;
     return m_pFrame->guardOnline();
 }
@@ -424,19 +390,4 @@ void ZQ_EmailSetDlg::slot_recevieMsgCallBack(const QString&, int nMsgType, const
     default:
         return;
     }
-}
-
-void ZQ_EmailSetDlg::setPasswordButtonSelected(bool bSelected)
-{
-    ZQ_SettingsFrame::setPasswordButtonSelected(ui->pushButton_showpwd, bSelected);
-}
-
-void ZQ_EmailSetDlg::slot_btnShowPwdClicked()
-{
-    ZQ_SettingsFrame::togglePassword(ui->lineEdit_p2p_password, ui->pushButton_showpwd, &m_bPasswordHidden);
-}
-
-void ZQ_EmailSetDlg::slot_hidepwd()
-{
-    ZQ_SettingsFrame::hidePassword(ui->lineEdit_p2p_password, ui->pushButton_showpwd, &m_bPasswordHidden);
 }

@@ -16,24 +16,21 @@
 // User-interface thread only. The message slot runs while the device library's thread waits in
 // its blocking delivery: it copies the camera's stored record and leaves redraws, tips, the waiting
 // dialog's text and the result requests to queued calls.
-#include <QPointer>
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
 
-#include "camera/ZQ_Camera.h"
+#include "alarmsettings/ZQ_AccountSetDlg.h"
 #include "devicesdk/records/MsgRecords.h"
 
 namespace Ui {
 class ZQ_EmailSetDlg;
 }
 class PMBWaitDialog;
-class ZQ_SettingsFrame;
 
-class ZQ_EmailSetDlg : public QDialog {
+class ZQ_EmailSetDlg : public ZQ_AccountSetDlg {
     Q_OBJECT
 public:
     // The form alone, without a camera.
@@ -66,18 +63,13 @@ public:
     bool testSupported() const { return m_bTestSupported; }
     bool testFlag() const { return m_bTest; }
     PMBWaitDialog* waitingDialog() const { return m_pWaitDlg; }
-    ZQ_Camera* camera() const { return m_pCamera.data(); }
 
 signals:
-    void sig_update();
-    void sig_showTip(const QString& sMsg);
     void sig_changeWaitDlgText(const QString& sText);
     void sig_relayGetTestResult();
 
 public slots:
-    void retranslateTheUI();
-    void updateTheUI();
-    void slot_showTip(const QString& sMsg);
+    void updateTheUI() override;
     void slot_btnTestEmailClicked();
     void slot_btnRefreshClicked();
     void slot_btnSaveClicked();
@@ -88,18 +80,14 @@ public slots:
     void slot_getTestResult();
     void slot_relayGetTestResult();
     void slot_comboxAuthorTypeIndexChanged(int nIndex);
-    void setPasswordButtonSelected(bool bSelected);
-    void slot_btnShowPwdClicked();
-    void slot_hidepwd();
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslateForm() override;
 
 private:
+    void setupForm();
     void initData();
     void connectSlots();
-    void setStyleSheet();
-    void initUI();
     void makeFrame();
     // The camera's stored mail record into the working copy and the shown values.
     void takeStoredRecord(bool testFromRecord);
@@ -115,14 +103,7 @@ private:
     QString setFailedText() const;
 
     std::unique_ptr<Ui::ZQ_EmailSetDlg> ui;
-    QPointer<ZQ_Camera> m_pCamera;        // not owned; null once destroyed
-    ZQ_SettingsFrame* m_pFrame = nullptr;  // child of the dialog
     tag_MSG_GET_EMAIL_INFO_RESP m_stEmail{};
-    QString m_sAccount;
-    QString m_sPassword;
-    QString m_sServer;
-    QString m_sPort;
-    int m_nPort = 0;
     int m_nSSL = 0;
     QString m_sSender;
     QString m_sSubject;
@@ -133,9 +114,7 @@ private:
     bool m_bTestSupported = false;
     bool m_bSetPending = false;  // a set went out and its answer has not come
     QStringList m_listSecurity;
-    QString m_sTitle;
     PMBWaitDialog* m_pWaitDlg = nullptr;  // child; at most one
     uint64_t m_nCloseTimer = 0;           // the 30 s limit or the 2 s after a result
     uint64_t m_nResultTimer = 0;          // the second result request
-    bool m_bPasswordHidden = true;
 };

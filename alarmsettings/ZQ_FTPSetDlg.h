@@ -12,21 +12,18 @@
 // User-interface thread only. The message slot runs while the device library's thread waits in
 // its blocking delivery: it copies the camera's stored record and leaves the redraw and tips to
 // queued calls.
-#include <QPointer>
-#include <QDialog>
 #include <QString>
 
 #include <memory>
 
-#include "camera/ZQ_Camera.h"
+#include "alarmsettings/ZQ_AccountSetDlg.h"
 #include "devicesdk/records/MsgRecords.h"
 
 namespace Ui {
 class ZQ_FTPSetDlg;
 }
-class ZQ_SettingsFrame;
 
-class ZQ_FTPSetDlg : public QDialog {
+class ZQ_FTPSetDlg : public ZQ_AccountSetDlg {
     Q_OBJECT
 public:
     // The form alone, without a camera.
@@ -41,45 +38,25 @@ public:
 
     // What the dialog holds (for its tests).
     tag_MSG_GET_FTP_INFO_RESP workingRecord() const { return m_stFtp; }
-    ZQ_Camera* camera() const { return m_pCamera.data(); }
-
-signals:
-    void sig_update();
-    void sig_showTip(const QString& sMsg);
 
 public slots:
-    void retranslateTheUI();
-    void updateTheUI();
-    void slot_showTip(const QString& sMsg);
+    void updateTheUI() override;
     void slot_btnRefreshClicked();
     void slot_btnSaveClicked();
     void slot_loadDataFromUI();
     void slot_recevieMsgCallBack(const QString& sDID, int nMsgType, const char* pMsg, int nMsgSize, void* pUser);
     void slot_reloadData();
-    void setPasswordButtonSelected(bool bSelected);
-    void slot_btnShowPwdClicked();
-    void slot_hidepwd();
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslateForm() override;
 
 private:
+    void setupForm();
     void initData();
     void connectSlots();
-    void setStyleSheet();
-    void initUI();
     void makeFrame();
 
     std::unique_ptr<Ui::ZQ_FTPSetDlg> ui;
-    QPointer<ZQ_Camera> m_pCamera;        // not owned; null once destroyed
-    ZQ_SettingsFrame* m_pFrame = nullptr;  // child of the dialog
     tag_MSG_GET_FTP_INFO_RESP m_stFtp{};
-    QString m_sServer;
-    QString m_sPort;
-    int m_nPort = 0;
-    QString m_sAccount;
-    QString m_sPassword;
     QString m_sDir;
-    QString m_sTitle;
-    bool m_bPasswordHidden = true;
 };

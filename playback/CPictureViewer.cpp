@@ -117,12 +117,7 @@ bool CPictureViewer::loadAllFiles()
 
 QList<QFileInfo> CPictureViewer::getFiles(const QString& day)
 {
-    m_dayFiles.clear();
-    for (const QFileInfo& file : m_allFiles) {
-        const QStringList parts = file.fileName().split(QLatin1Char('_'), Qt::KeepEmptyParts);
-        if (parts.first() == day)
-            m_dayFiles.append(file);
-    }
+    m_dayFiles = ZQ_RecordTable::filesOfDay(m_allFiles, day, ZQ_RecordTable::DayPart::FirstIs);
     return m_dayFiles;
 }
 
@@ -135,19 +130,13 @@ void CPictureViewer::removeAllImages()
 
 void CPictureViewer::updateTableWidget(bool bChecked)
 {
-    QTableWidget* t = ui->tableWidget;
     removeAllImages();
     // Reads queued for an earlier table are dropped; this table asks again for what it lacks.
     m_pThumbnails->cancelPending();
-    t->setUpdatesEnabled(false);
-    t->setRowCount(m_dayFiles.size());
-    for (int row = 0; row < m_dayFiles.size(); ++row) {
-        const QFileInfo& file = m_dayFiles.at(row);
-        QTableWidgetItem* item = ZQ_RecordTable::newFileItem(file, tr("Directory"), bChecked);
-        attachThumbnail(item, row, file.absoluteFilePath());
-        t->setItem(row, 0, item);
-    }
-    t->setUpdatesEnabled(true);
+    ZQ_RecordTable::fillRows(ui->tableWidget, m_dayFiles, tr("Directory"), bChecked,
+                             [this](QTableWidgetItem* item, int row) {
+                                 attachThumbnail(item, row, item->data(Qt::UserRole).toString());
+                             });
     if (m_nPendingIcons == 0)
         emit sig_iconsComplete();
 }
@@ -207,10 +196,9 @@ void CPictureViewer::slot_showBigImageDlg()
 
 void CPictureViewer::slot_tableItemClicked(QTableWidgetItem* item)
 {
-    if (!item)
-        return;
-    m_nCurrentRow = item->row();
-    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    const int row = ZQ_RecordTable::toggleMark(item);
+    if (row >= 0)
+        m_nCurrentRow = row;
 }
 
 void CPictureViewer::slot_tableItemDoubleClicked(QTableWidgetItem* item)
@@ -228,15 +216,9 @@ void CPictureViewer::slot_btnClearClicked()
 
 void CPictureViewer::slot_btnDeleteClicked()
 {
-    if (getSelectCount() == 0) {
-        ZQ_AppManager::Instance()->showTipDlg(tr("Please choose one item?"));
+    if (!ZQ_RecordTable::deleteMarked(ui->tableWidget, m_sCurrentDir, tr("Please choose one item?"),
+                                      tr("Are you sure to delete the selected items?")))
         return;
-    }
-    if (ZQ_AppManager::ShowMessageBoxQuesion(tr("Are you sure to delete the selected items?")) != QMessageBox::Ok)
-        return;
-    QDir dir(m_sCurrentDir);
-    for (const QString& path : getSelectFileNames())
-        dir.remove(path);  // a file that cannot be removed stays and comes back with the reload
     m_allFiles.clear();
     m_dayFiles.clear();
     slot_loadImagesByPath(m_sCurrentDir);

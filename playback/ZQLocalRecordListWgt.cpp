@@ -118,25 +118,13 @@ bool ZQLocalRecordListWgt::loadAllFiles()
 
 QList<QFileInfo> ZQLocalRecordListWgt::getFiles(const QString& day)
 {
-    m_dayFiles.clear();
-    for (const QFileInfo& file : m_allFiles) {
-        const QStringList parts = file.fileName().split(QLatin1Char('_'), Qt::KeepEmptyParts);
-        if (parts.size() > 1 && parts.at(1).contains(day, Qt::CaseSensitive))
-            m_dayFiles.append(file);
-    }
+    m_dayFiles = ZQ_RecordTable::filesOfDay(m_allFiles, day, ZQ_RecordTable::DayPart::SecondHolds);
     return m_dayFiles;
 }
 
 bool ZQLocalRecordListWgt::updateTableWidget(bool bChecked)
 {
-    QTableWidget* t = ui->tableWidget;
-    t->setRowCount(0);
-    for (const QFileInfo& file : m_dayFiles) {
-        const int row = t->rowCount();
-        t->insertRow(row);
-        QTableWidgetItem* item = ZQ_RecordTable::newFileItem(file, tr("Directory"), bChecked);
-        t->setItem(row, 0, item);
-    }
+    ZQ_RecordTable::fillRows(ui->tableWidget, m_dayFiles, tr("Directory"), bChecked);
     return true;
 }
 
@@ -159,10 +147,9 @@ QStringList ZQLocalRecordListWgt::getSelectFileNames()
 
 void ZQLocalRecordListWgt::slot_tableItemClicked(QTableWidgetItem* item)
 {
-    if (!item)
-        return;
-    m_nCurrentRow = item->row();
-    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    const int row = ZQ_RecordTable::toggleMark(item);
+    if (row >= 0)
+        m_nCurrentRow = row;
 }
 
 void ZQLocalRecordListWgt::slot_tableItemDoubleClicked(QTableWidgetItem* item)
@@ -186,15 +173,9 @@ void ZQLocalRecordListWgt::slot_btnClearClicked()
 
 void ZQLocalRecordListWgt::slot_btnDeleteClicked()
 {
-    if (getSelectCount() == 0) {
-        ZQ_AppManager::Instance()->showTipDlg(tr("Please choose one item?"));
+    if (!ZQ_RecordTable::deleteMarked(ui->tableWidget, m_sCurrentDir, tr("Please choose one item?"),
+                                      tr("Are you sure to delete the selected items?")))
         return;
-    }
-    if (ZQ_AppManager::ShowMessageBoxQuesion(tr("Are you sure to delete the selected items?")) != QMessageBox::Ok)
-        return;
-    QDir dir(m_sCurrentDir);
-    for (const QString& path : getSelectFileNames())
-        dir.remove(path);  // a file that cannot be removed stays and comes back with the reload
     slot_loadFilesByPath(m_sCurrentDir);
     slot_updateTable(m_sCurrentDay);
 }

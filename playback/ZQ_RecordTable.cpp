@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <vector>
+
+#include "core/app/ZQ_AppManager.h"
 
 namespace ZQ_RecordTable {
 
@@ -75,6 +78,56 @@ QTableWidgetItem* newFileItem(const QFileInfo& file, const QString& directoryLab
     item->setFlags((item->flags() & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     return item;
+}
+
+QList<QFileInfo> filesOfDay(const QList<QFileInfo>& files, const QString& day, DayPart where)
+{
+    QList<QFileInfo> out;
+    for (const QFileInfo& file : files) {
+        const QStringList parts = file.fileName().split(QLatin1Char('_'), Qt::KeepEmptyParts);
+        const bool ofDay = where == DayPart::FirstIs ? parts.first() == day
+                                                     : parts.size() > 1 && parts.at(1).contains(day, Qt::CaseSensitive);
+        if (ofDay)
+            out.append(file);
+    }
+    return out;
+}
+
+void fillRows(QTableWidget* table, const QList<QFileInfo>& files, const QString& directoryLabel, bool checked,
+              const std::function<void(QTableWidgetItem*, int)>& each)
+{
+    table->setUpdatesEnabled(false);
+    table->setRowCount(0);
+    table->setRowCount(files.size());
+    for (int row = 0; row < files.size(); ++row) {
+        QTableWidgetItem* item = newFileItem(files.at(row), directoryLabel, checked);
+        if (each)
+            each(item, row);
+        table->setItem(row, 0, item);
+    }
+    table->setUpdatesEnabled(true);
+}
+
+int toggleMark(QTableWidgetItem* item)
+{
+    if (!item)
+        return -1;
+    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    return item->row();
+}
+
+bool deleteMarked(QTableWidget* table, const QString& folder, const QString& noneTip, const QString& question)
+{
+    if (checkedCount(table) == 0) {
+        ZQ_AppManager::Instance()->showTipDlg(noneTip);
+        return false;
+    }
+    if (ZQ_AppManager::ShowMessageBoxQuesion(question) != QMessageBox::Ok)
+        return false;
+    QDir dir(folder);
+    for (const QString& path : checkedPaths(table))
+        dir.remove(path);  // a file that cannot be removed stays and comes back with the reload
+    return true;
 }
 
 }  // namespace ZQ_RecordTable

@@ -19,11 +19,11 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "CamsimProcess.h"
 #include "TestSupport.h"
 #include "devicesdk/channel/VXP2P_API.h"
 #include "devicesdk_channel/ChannelE2E.h"
@@ -57,10 +57,10 @@ struct Camsim {
     std::string did;   // device ID, or the address of an address-mode camera
     int port = 0;      // address mode only
     bool p2p = true;
-    std::unique_ptr<Child> child;
+    std::unique_ptr<lvtest::CamsimProcess> child;  // never null once added
     std::string logFile;       // its request log (a new camera's starts empty, a restart appends)
     std::string settingsFile;  // its settings
-    std::string errFile;       // what it printed
+    std::string errFile;       // what its latest start printed
     std::vector<std::string> extra;  // its own options
     std::string video;     // the live video it was started with (empty: camsim's test card)
     std::string requests() const { return chtest::readText(logFile); }
@@ -206,7 +206,7 @@ private:
         c->errFile = file(name + ".err");
         c->extra = std::move(extra);
         c->video = c->p2p ? m_video : std::string();  // address mode streams its own card over RTSP
-        std::ofstream(c->settingsFile) << "user3_name=admin\nuser3_pwd=" << kPassword << "\n" << settings;
+        lvtest::CamsimProcess::writeSettings(c->settingsFile, kPassword, settings);
         std::ofstream(c->logFile, std::ios::trunc).flush();
         if (!launch(*c))
             return nullptr;
@@ -216,35 +216,25 @@ private:
 
     bool launch(Camsim& c)
     {
-        if (c.child)
-            c.child->stop(SIGTERM, 3000);
-        std::vector<std::string> args{m_bin + "camsim"};
-        if (c.p2p)
-            args.insert(args.end(), {"-s", m_servers, "-t", "600"});
-        else
-            args.insert(args.end(), {"--address", "127.0.0.1:0"});
-        args.insert(args.end(), {"--settings", c.settingsFile, "--log", c.logFile});
-        args.insert(args.end(), m_options.begin(), m_options.end());
+        lvtest::CamsimConfig k;
+        k.did = c.p2p ? c.did : std::string();
+        k.servers = m_servers;
+        k.settings = c.settingsFile;
+        k.log = c.logFile;
+        k.err = c.errFile;
+        k.options = m_options;
         if (!c.video.empty())
-            args.insert(args.end(), {"--video", c.video});
-        args.insert(args.end(), c.extra.begin(), c.extra.end());
-        if (c.p2p)
-            args.push_back(c.did);
-        pinned(&args);
-        c.child = std::make_unique<Child>(
-            args, std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
-                                           std::string("CAMSIM_PASSWORD=") + kPassword},
-            c.errFile);
-        const std::string name = c.p2p ? c.did : c.errFile;
-        if (!c.child->said(c.p2p ? "listening as" : "address mode on", kStartMs))
-            return fail("camsim " + name + " did not start: " + c.child->err());
-        if (!c.p2p) {
-            std::smatch m;
-            const std::string err = c.child->err();
-            if (!std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")))
-                return fail("camsim " + name + " named no port: " + err);
-            c.port = std::stoi(m[1]);
-        }
+            k.options.insert(k.options.end(), {"--video", c.video});
+        k.options.insert(k.options.end(), c.extra.begin(), c.extra.end());
+        pinned(&k.launcher);
+        k.password = kPassword;
+        k.loginKey = kKey;
+        k.startMs = kStartMs;
+        if (!c.child)
+            c.child = std::make_unique<lvtest::CamsimProcess>();
+        if (!c.child->start(std::move(k)))
+            return fail(c.child->why());
+        c.port = c.child->port();
         return true;
     }
 

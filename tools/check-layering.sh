@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lists each top-level folder's includes of other top-level folders and checks them against the
-# README's line that starts with "Layers:". Layers are separated by "<", lowest first; a folder may
+# line of docs/layers.md that starts with "Layers:". Layers are separated by "<", lowest first; a folder may
 # include headers of its own folder, of the other folders of its layer, and of every lower layer.
 # An include that points up, a source folder the line does not name, or a circle of includes
 # between folders (also between folders of one layer: a includes b, b includes a) fails the check.
@@ -11,9 +11,9 @@ set -euo pipefail
 root="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 cd "$root"
 
-line="$(grep -m1 '^Layers:' README.md || true)"
+line="$(grep -m1 '^Layers:' docs/layers.md 2>/dev/null || true)"
 if [[ -z "$line" ]]; then
-    echo "check-layering: README.md has no line starting with 'Layers:'" >&2
+    echo "check-layering: docs/layers.md has no line starting with 'Layers:'" >&2
     exit 2
 fi
 
@@ -123,7 +123,7 @@ done
 status=0
 if ((${#unknown[@]})); then
     for top in $(printf '%s\n' "${unknown[@]}" | sort -u); do
-        echo "check-layering: folder $top holds sources but the README's layering line does not name it" >&2
+        echo "check-layering: folder $top holds sources but the layering line (docs/layers.md) does not name it" >&2
     done
     status=1
 fi

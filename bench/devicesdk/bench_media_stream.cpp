@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "CamsimProcess.h"
 #include "ChannelE2E.h"
 #include "P2PServerSim.h"
 #include "TestSupport.h"
@@ -51,27 +52,28 @@ struct Stats {
     }
 };
 
-bool run(const std::string& bin, const std::string& clip, int streams, int seconds, const lvtest::TempDir& dir)
+bool run(const std::string& clip, int streams, int seconds, const lvtest::TempDir& dir)
 {
-    std::vector<std::unique_ptr<Child>> cams;
+    std::vector<std::unique_ptr<lvtest::CamsimProcess>> cams;
     std::vector<std::string> dids;
     std::vector<std::unique_ptr<Stats>> stats;
     std::vector<std::unique_ptr<Recorder>> recs;
     for (int i = 0; i < streams; ++i) {
         dids.push_back("VXL-" + std::to_string(500000 + i) + "-BENCH");
-        const std::string conf = dir.file("cam" + std::to_string(i) + ".conf");
-        {
-            std::ofstream f(conf);
-            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
-        }
-        cams.push_back(std::make_unique<Child>(
-            std::vector<std::string>{bin + "camsim", "-s", kServerList, "--settings", conf, "--log", dir.file("log"),
-                "-t", "600", "--lan-only", "--family", "4D05", "--video", clip, "--fps", "25", dids.back()},
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey,
-                std::string("CAMSIM_PASSWORD=") + kPassword},
-            dir.file("camsim" + std::to_string(i) + ".err")));
-        if (!cams.back()->said("listening as", 5000)) {
-            fprintf(stderr, "camsim %d did not start\n", i);
+        lvtest::CamsimConfig c;
+        c.did = dids.back();
+        c.servers = kServerList;
+        c.settings = dir.file("cam" + std::to_string(i) + ".conf");
+        c.log = dir.file("log");
+        c.err = dir.file("camsim" + std::to_string(i) + ".err");
+        c.options = {"--lan-only", "--family", "4D05", "--video", clip, "--fps", "25"};
+        c.password = kPassword;
+        c.loginKey = kKey;
+        c.startMs = 5000;
+        lvtest::CamsimProcess::writeSettings(c.settings, kPassword);
+        cams.push_back(std::make_unique<lvtest::CamsimProcess>());
+        if (!cams.back()->start(std::move(c))) {
+            fprintf(stderr, "%s\n", cams.back()->why().c_str());
             return false;
         }
     }
@@ -132,8 +134,6 @@ int main(int argc, char** argv)
         fprintf(stderr, "bench_media_stream: cannot build the network namespace (run as root)\n");
         return 1;
     }
-    const char* b = getenv("LV_BINARY_DIR");
-    const std::string bin = std::string(b ? b : ".") + "/bin/";
     lvtest::TempDir dir("lv-bench-media");
     const std::string clip = dir.file("clip.h264");
     const std::string cmd = "ffmpeg -nostdin -y -loglevel error -f lavfi -i testsrc2=size=1920x1080:rate=25 -t 8 "
@@ -158,7 +158,7 @@ int main(int argc, char** argv)
     VXP2P_Initialize(rec, 2);
     printf("1080p H.264, 4 Mbit/s, 25 fps from camsim; %d s per run; figures per stream\n", seconds);
     printf("streams | frames/s  | Mbit/s recv | CPU %% of core | p50 ms  | p99 ms\n");
-    bool ok = run(bin, clip, 1, seconds, dir) && run(bin, clip, 8, seconds, dir);
+    bool ok = run(clip, 1, seconds, dir) && run(clip, 8, seconds, dir);
     VXP2P_DeInitialize();
     sim.stop();
     return ok ? 0 : 1;

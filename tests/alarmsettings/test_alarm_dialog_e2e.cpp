@@ -45,28 +45,11 @@ protected:
         return c;
     }
     static QString text(QWidget* w, const char* edit) { return child<QLineEdit>(w, edit)->text(); }
-    bool waitTip(const QString& t)
-    {
-        return waitServing([&] {
-            for (const QString& s : ui.tipTexts())
-                if (s == t)
-                    return true;
-            return false;
-        });
-    }
     // Save enabled and camsim's upper temperature limit (40 in both fixtures) shown.
     bool waitRead(QWidget* w)
     {
         QPushButton* save = child<QPushButton>(w, "pushButton_save");
         return waitServing([&] { return save->isEnabled() && text(w, "lineEdit_p2p_temperature_above") == "40"; });
-    }
-    // A request line since the mark that starts with `request` (the login follows it).
-    bool logged(const std::string& request) const
-    {
-        for (const std::string& l : requests())
-            if (l.compare(0, request.size(), request) == 0)
-                return true;
-        return false;
     }
     // A version request sent now and answered: whatever camsim answered before it has been delivered.
     void syncLog()

@@ -33,19 +33,6 @@ protected:
     static void SetUpTestSuite() { startSuite(gInNamespace, kNet); }
     static void TearDownTestSuite() { stopSuite(); }
 
-    bool waitMsg(int id, size_t before, size_t n = 1)
-    {
-        return waitServing([&] { return m_rx->msgs(id).size() >= before + n; }, 15000);
-    }
-    bool waitTip(const QString& text)
-    {
-        return waitServing([&] {
-            for (const QString& t : ui.tipTexts())
-                if (t == text)
-                    return true;
-            return false;
-        });
-    }
     static void press(QWidget& w, const char* button)
     {
         QPushButton* b = field<QPushButton>(w, button);
@@ -69,14 +56,6 @@ protected:
         ASSERT_TRUE(waitLog(versionRequest(), n + 1)) << requestText();
     }
     const char* versionRequest() const { return camera()->isP2P() ? "get_devinfo.cgi" : "cmd=getdeviceinfo"; }
-    // A request line since the mark that is exactly `request` (what follows it is the login).
-    bool logged(const std::string& request) const
-    {
-        for (const std::string& l : requests())
-            if (l.compare(0, request.size(), request) == 0)
-                return true;
-        return false;
-    }
 };
 
 std::string mailExtras(Path p)

@@ -8,17 +8,16 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 
 #include "CameraE2E.h"
 #include "CameraTestUtil.h"
+#include "CamsimProcess.h"
 #include "TestSupport.h"
 #include "core_app/AppTestEnv.h"
 #include "devicesdk/np/NP_API.h"
 #include "devicesdk_channel/ChannelE2E.h"
 
 using namespace camtest;
-using chtest::Child;
 using chtest::readText;
 
 namespace {
@@ -29,22 +28,16 @@ class CameraNpE2E : public CameraE2E {
 protected:
     void SetUp() override
     {
-        const char* bin = getenv("LV_BINARY_DIR");
-        ASSERT_NE(bin, nullptr);
-        {
-            std::ofstream f(m_settingsFile);
-            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\nwf_ssid=home\nft_server=ftp.example\n"
-              << "ma_server=smtp.example\n";
-        }
-        m_camsim = std::make_unique<Child>(
-            std::vector<std::string>{std::string(bin) + "/bin/camsim", "--address", "127.0.0.1:0", "--settings",
-                                     m_settingsFile, "--log", m_requestLog},
-            std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword}, m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_camsim->said("address mode on", 20000)) << m_camsim->err();
-        std::smatch m;
-        const std::string err = m_camsim->err();
-        ASSERT_TRUE(std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")));
-        m_port = std::stoi(m[1]);
+        ASSERT_TRUE(lvtest::CamsimProcess::writeSettings(
+            m_settingsFile, kPassword, "wf_ssid=home\nft_server=ftp.example\nma_server=smtp.example\n"));
+        lvtest::CamsimConfig c;
+        c.settings = m_settingsFile;
+        c.log = m_requestLog;
+        c.err = m_dir.file("camsim.err");
+        c.password = kPassword;
+        c.startMs = 20000;
+        ASSERT_TRUE(m_camsim.start(std::move(c))) << m_camsim.why();
+        m_port = m_camsim.port();
         m_cam = std::make_unique<TestCamera>(addressDevice("127.0.0.1", m_port, "admin", kPassword));
         m_rx = std::make_unique<Receiver>(m_cam.get());
     }
@@ -52,17 +45,16 @@ protected:
     {
         m_cam.reset();
         m_rx.reset();
-        if (m_camsim)
-            m_camsim->stop(SIGTERM, 3000);
+        m_camsim.stop(SIGTERM, 3000);
     }
     void connectCamera()
     {
         ASSERT_EQ(m_cam->connectToDevice(), 1);
-        ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 15000)) << text(m_rx->connectValues()) << m_camsim->err();
+        ASSERT_TRUE(m_rx->waitConnect(CAMERA_CONNECT_OK, 15000)) << text(m_rx->connectValues()) << m_camsim.err();
     }
 
     int m_port = 0;
-    std::unique_ptr<Child> m_camsim;
+    lvtest::CamsimProcess m_camsim;
 };
 
 TEST_F(CameraNpE2E, ConnectGetsAndSets)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CameraTestUtil.h"
+#include "CamsimProcess.h"
 #include "TestSupport.h"
 #include "core_app/AppTestEnv.h"
 #include "devicesdk_channel/ChannelE2E.h"
@@ -83,21 +84,17 @@ std::string lines(const std::vector<std::string>& v, size_t most = 10)
 TEST_P(CameraRtspStream, DecodesWithoutDamage)
 {
     const StreamCase& c = GetParam();
-    const char* bin = getenv("LV_BINARY_DIR");
-    ASSERT_NE(bin, nullptr);
-    {
-        std::ofstream f(m_dir.file("cam.conf"));
-        f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n";
-    }
-    std::vector<std::string> args = {std::string(bin) + "/bin/camsim", "--address", "127.0.0.1:0", "--settings",
-                                      m_dir.file("cam.conf"), "--log", m_dir.file("requests.log")};
-    args.insert(args.end(), c.options.begin(), c.options.end());
-    Child camsim(args, {std::string("CAMSIM_PASSWORD=") + kPassword}, m_dir.file("camsim.err"));
+    ASSERT_TRUE(lvtest::CamsimProcess::writeSettings(m_dir.file("cam.conf"), kPassword));
+    lvtest::CamsimConfig config;
+    config.settings = m_dir.file("cam.conf");
+    config.log = m_dir.file("requests.log");
+    config.err = m_dir.file("camsim.err");
+    config.options = c.options;
+    config.password = kPassword;
+    lvtest::CamsimProcess camsim;
+    ASSERT_TRUE(camsim.start(std::move(config))) << camsim.why();
     ASSERT_TRUE(camsim.said("RTSP stream ready", 30000)) << camsim.err();
-    std::smatch m;
-    const std::string said = camsim.err();
-    ASSERT_TRUE(std::regex_search(said, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")));
-    const int port = std::stoi(m[1]);
+    const int port = camsim.port();
 
     // The camera by address: its live video decoded on its own worker.
     TestCamera cam(addressDevice("127.0.0.1", port, "admin", kPassword));

@@ -4,12 +4,12 @@
 // camsim of a family as the device, logged in as admin.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "CamsimProcess.h"
 #include "ChannelE2E.h"
 #include "P2PServerSim.h"
 #include "TestSupport.h"
@@ -60,10 +60,7 @@ protected:
     // the extra options, connects, lets registerCallbacks add callbacks and waits for status 11.
     void startCamsim(const std::string& family, const std::vector<std::string>& extra, const std::string& conf)
     {
-        {
-            std::ofstream f(m_dir.file("cam.conf"));
-            f << "user3_name=admin\nuser3_pwd=" << kPassword << "\n" << conf;
-        }
+        lvtest::CamsimProcess::writeSettings(m_dir.file("cam.conf"), kPassword, conf);
         launchCamsim(family, extra);
         if (HasFatalFailure())
             return;
@@ -78,14 +75,19 @@ protected:
     // a restart); does not connect.
     void launchCamsim(const std::string& family, const std::vector<std::string>& extra)
     {
-        std::vector<std::string> args{m_bin + "camsim", "-s", serverList(), "--settings", m_dir.file("cam.conf"),
-            "--log", m_dir.file("requests.log"), "-t", "600", "--lan-only", "--family", family};
-        args.insert(args.end(), extra.begin(), extra.end());
-        args.push_back(m_did);
-        m_cam = std::make_unique<Child>(args,
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + kPassword},
-            m_dir.file("camsim.err"));
-        ASSERT_TRUE(m_cam->said("listening as", 20000)) << m_cam->err();  // slow under sanitizers and load
+        lvtest::CamsimConfig c;
+        c.did = m_did;
+        c.servers = serverList();
+        c.settings = m_dir.file("cam.conf");
+        c.log = m_dir.file("requests.log");
+        c.err = m_dir.file("camsim.err");
+        c.options = {"--lan-only", "--family", family};
+        c.options.insert(c.options.end(), extra.begin(), extra.end());
+        c.password = kPassword;
+        c.loginKey = kKey;
+        c.startMs = 20000;  // slow under sanitizers and load
+        m_cam = std::make_unique<lvtest::CamsimProcess>();
+        ASSERT_TRUE(m_cam->start(std::move(c))) << m_cam->why();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
     }
 
@@ -98,7 +100,7 @@ protected:
     std::string m_did;
     lvtest::TempDir m_dir;
     std::unique_ptr<P2PServerSim> m_sim;
-    std::unique_ptr<Child> m_cam;
+    std::unique_ptr<lvtest::CamsimProcess> m_cam;
     Recorder m_rec;
     std::string m_bin;
 };

@@ -1,20 +1,17 @@
 #pragma once
-// What the device-channel end-to-end tests share: a child process (camsim, p2p-cat) with its
-// output in files, and a recorder of everything the library delivers to the message callback.
-#include <fcntl.h>
+// What the device-channel end-to-end tests share: child processes (ChildProcess.h: camsim, p2p-cat)
+// with their output in files, and a recorder of everything the library delivers to the message callback.
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "devicesdk/channel/VXP2P_API.h"
 #include "tests/p2p_common/NetNs.h"
 
@@ -22,65 +19,8 @@ namespace chtest {
 
 using namespace p2ptest;
 
-inline std::string readText(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-class Child {
-public:
-    Child(std::vector<std::string> args, std::vector<std::string> env, const std::string& err) : m_err(err)
-    {
-        std::vector<char*> argv, envp;
-        for (std::string& a : args)
-            argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        for (std::string& e : env)
-            envp.push_back(&e[0]);
-        envp.push_back(nullptr);
-        m_pid = fork();
-        if (m_pid == 0) {
-            const int i = open("/dev/null", O_RDONLY);
-            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (i < 0 || e < 0)
-                _exit(126);
-            dup2(i, 0);
-            dup2(e, 1);
-            dup2(e, 2);
-            execve(argv[0], argv.data(), envp.data());
-            _exit(127);
-        }
-    }
-    ~Child() { stop(SIGKILL, 3000); }
-    // Signals the child and waits for it: its exit status, -1 when it had to be killed.
-    int stop(int sig, int ms)
-    {
-        if (m_pid <= 0)
-            return -2;
-        kill(m_pid, sig);
-        int st = 0;
-        const bool ended = waitFor([&] { return waitpid(m_pid, &st, WNOHANG) == m_pid; }, ms);
-        if (!ended) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, &st, 0);
-        }
-        m_pid = -1;
-        return ended && WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    std::string err() const { return readText(m_err); }
-    pid_t pid() const { return m_pid; }
-    bool said(const std::string& what, int ms) const
-    {
-        return waitFor([&] { return err().find(what) != std::string::npos; }, ms);
-    }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_err;
-};
+using lvtest::Child;
+using lvtest::readText;
 
 // Everything the message callback received, in order, with when it came.
 struct Recorder {

@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <memory>
 
+#include "CamsimProcess.h"
 #include "ChannelE2E.h"
 #include "P2PServerSim.h"
 #include "TestSupport.h"
@@ -82,6 +83,7 @@ protected:
         VXP2P_Testing_SetAnswerTimeout(0);
         VXP2P_DeInitialize();
         m_cams.clear();
+        m_relay.reset();
         if (m_sim)
             m_sim->stop();
     }
@@ -98,28 +100,31 @@ protected:
         ASSERT_EQ(m_sim->start(), 0);
     }
     // camsim with the given options, here (on the LAN) or behind the router.
-    Child* camsim(std::vector<std::string> options, bool behindNat = false, const char* did = kDid)
+    lvtest::CamsimProcess* camsim(std::vector<std::string> options, bool behindNat = false, const char* did = kDid)
     {
-        std::vector<std::string> args;
+        lvtest::CamsimConfig c;
         if (behindNat)
-            args = {m_ip, "netns", "exec", s_nat->device()};
-        args.insert(args.end(), {m_bin + "camsim", "-s", kServerList, "--settings", m_dir.file("cam.conf"),
-                                    "--log", m_dir.file("requests.log"), "-t", "600"});
-        args.insert(args.end(), options.begin(), options.end());
-        args.push_back(did);
-        m_cams.push_back(std::make_unique<Child>(args,
-            std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey, std::string("CAMSIM_PASSWORD=") + m_password},
-            m_dir.file("camsim" + std::to_string(m_cams.size()) + ".err")));
-        Child* c = m_cams.back().get();
-        EXPECT_TRUE(c->said("listening as", 20000)) << c->err();  // slow to start under the sanitizers on a busy machine
-        return c;
+            c.launcher = {m_ip, "netns", "exec", s_nat->device()};
+        c.did = did;
+        c.servers = kServerList;
+        c.settings = m_dir.file("cam.conf");
+        c.log = m_dir.file("requests.log");
+        c.err = m_dir.file("camsim" + std::to_string(m_cams.size()) + ".err");
+        c.options = std::move(options);
+        c.password = m_password;
+        c.loginKey = kKey;
+        c.startMs = 20000;  // slow to start under the sanitizers on a busy machine
+        m_cams.push_back(std::make_unique<lvtest::CamsimProcess>());
+        lvtest::CamsimProcess* cam = m_cams.back().get();
+        EXPECT_TRUE(cam->start(std::move(c))) << cam->why();
+        return cam;
     }
     Child* relayHost()
     {
         std::vector<std::string> args = {m_bin + "p2p-cat", "listen", "-s", kServerList, "--share", "-t", "600", kSuperDid};
-        m_cams.push_back(std::make_unique<Child>(args, std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey},
-            m_dir.file("relay.err")));
-        return m_cams.back().get();
+        m_relay = std::make_unique<Child>(args, std::vector<std::string>{std::string("LV_P2P_LOGIN_KEY=") + kKey},
+            m_dir.file("relay.err"));
+        return m_relay.get();
     }
     std::vector<std::string> logLines() const
     {
@@ -153,7 +158,8 @@ protected:
     static NatNamespaces* s_nat;
     lvtest::TempDir m_dir{"lv-channel"};
     std::unique_ptr<P2PServerSim> m_sim;
-    std::vector<std::unique_ptr<Child>> m_cams;
+    std::vector<std::unique_ptr<lvtest::CamsimProcess>> m_cams;
+    std::unique_ptr<Child> m_relay;  // p2p-cat as the super device
     Recorder m_rec;
     std::string m_bin, m_ip;
     std::string m_password = kPassword;
@@ -198,11 +204,9 @@ TEST_F(ChannelE2E, LanSearchLoginRequestsAndAnswers)
 {
     startServers();
     // A large setting: the parameter answer inflates far beyond 8 KB and must arrive whole.
-    {
-        std::ofstream f(m_dir.file("cam.conf"));
-        f << "user3_name=admin\nuser3_pwd=" << kPassword << "\naefmt2=0\nwifi_list=" << std::string(30000, 'w') << "\n";
-    }
-    Child* cam = camsim({"--lan-only", "--family", "4D05"});
+    lvtest::CamsimProcess::writeSettings(m_dir.file("cam.conf"), kPassword,
+                                         "aefmt2=0\nwifi_list=" + std::string(30000, 'w') + "\n");
+    lvtest::CamsimProcess* cam = camsim({"--lan-only", "--family", "4D05"});
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its LAN-search socket is bound
     ASSERT_EQ(connect(), 0);
     ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses()) << cam->err();
@@ -467,7 +471,7 @@ TEST_F(ChannelE2E, LoginOutcomes)
         SCOPED_TRACE(c.sequence);
         std::vector<std::string> opts = c.options;
         opts.push_back("--lan-only");
-        Child* cam = camsim(opts);
+        lvtest::CamsimProcess* cam = camsim(opts);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         {
             std::lock_guard<std::mutex> g(m_rec.mutex);
@@ -500,7 +504,7 @@ TEST_F(ChannelE2E, LoginOutcomes)
 TEST_F(ChannelE2E, ReconnectAfterCamsimRestartsAndWrongPasswordThen)
 {
     startServers();
-    Child* cam = camsim({"--lan-only", "--family", "4D05"});
+    lvtest::CamsimProcess* cam = camsim({"--lan-only", "--family", "4D05"});
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_EQ(connect(), 0);
     ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses());
@@ -532,10 +536,7 @@ TEST_F(ChannelE2E, ReconnectAfterCamsimRestartsAndWrongPasswordThen)
     // The camera's password changes while the client is away.
     m_cams.back()->stop(SIGTERM, 3000);
     ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_DISCONNECTED, 15000));
-    {
-        std::ofstream f(m_dir.file("cam.conf"));
-        f << "user3_name=admin\nuser3_pwd=changed\n";
-    }
+    lvtest::CamsimProcess::writeSettings(m_dir.file("cam.conf"), "changed");
     camsim({"--lan-only", "--family", "4D05"});
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(connect(), VXP2P_ERR_ALREADY_CONNECTED);
@@ -591,7 +592,7 @@ TEST_F(ChannelE2E, BadDeviceInputAfterLogin)
             std::lock_guard<std::mutex> g(m_rec.mutex);
             m_rec.msgs.clear();
         }
-        Child* cam = camsim({"--lan-only", "--family", "4D05", "--inject", kind});
+        lvtest::CamsimProcess* cam = camsim({"--lan-only", "--family", "4D05", "--inject", kind});
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ASSERT_EQ(connect(), 0);
         // Ends when connected; ThreadSanitizer on a busy machine took over 15 s.

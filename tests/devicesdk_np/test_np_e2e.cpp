@@ -18,6 +18,7 @@
 #include <regex>
 #include <sstream>
 
+#include "CamsimProcess.h"
 #include "TestSupport.h"
 #include "base/VX_StreamHead.h"
 #include "base/WireBytes.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-using chtest::Child;
 using chtest::Recorder;
 using chtest::readText;
 using p2ptest::waitFor;
@@ -70,8 +70,6 @@ class NpE2E : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* bin = getenv("LV_BINARY_DIR");
-        m_bin = std::string(bin ? bin : ".") + "/bin/";
         ASSERT_EQ(NP_Create(&m_np), 0);
     }
     void TearDown() override
@@ -79,25 +77,22 @@ protected:
         if (m_np)
             NP_Destroy(&m_np);
         m_np = nullptr;
-        if (m_cam)
-            m_cam->stop(SIGTERM, 3000);
+        m_cam.stop(SIGTERM, 3000);
     }
 
-    // camsim in address mode on a free port; returns the port.
+    // camsim in address mode on a free port (again: stopping the one before); returns the port.
     uint16_t startCamsim(std::vector<std::string> options = {})
     {
-        std::vector<std::string> args = {m_bin + "camsim", "--address", "127.0.0.1:0", "--settings",
-                                         m_dir.file("cam.conf"), "--log", m_dir.file("requests.log"), "--talk-out",
-                                         m_dir.file("talk.raw")};
-        args.insert(args.end(), options.begin(), options.end());
-        m_cam = std::make_unique<Child>(args, std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword},
-                                        m_dir.file("camsim" + std::to_string(m_starts++) + ".err"));
-        EXPECT_TRUE(m_cam->said("address mode on", 20000)) << m_cam->err();
-        std::smatch m;
-        const std::string err = m_cam->err();
-        if (!std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")))
-            return 0;
-        return uint16_t(std::stoi(m[1]));
+        lvtest::CamsimConfig c;
+        c.settings = m_dir.file("cam.conf");
+        c.log = m_dir.file("requests.log");
+        c.err = m_dir.file("camsim.err");
+        c.options = {"--talk-out", m_dir.file("talk.raw")};
+        c.options.insert(c.options.end(), options.begin(), options.end());
+        c.password = kPassword;
+        c.startMs = 20000;
+        EXPECT_TRUE(m_cam.start(std::move(c))) << m_cam.why();
+        return uint16_t(m_cam.port());
     }
 
     std::vector<std::string> logLines() const { return chtest::fileLines(m_dir.file("requests.log")); }
@@ -134,9 +129,7 @@ protected:
     }
 
     lvtest::TempDir m_dir{"np-e2e"};
-    std::string m_bin;
-    std::unique_ptr<Child> m_cam;
-    int m_starts = 0;  // each camsim writes its own error file, so no old port is read
+    lvtest::CamsimProcess m_cam;
     NP_RTSP* m_np = nullptr;
     Recorder m_rec;
 };
@@ -195,7 +188,7 @@ TEST_F(NpE2E, ConnectReportsConnectingConnectedThenTheFirstSnapshot)
                                                             "GET /zq-cgi/av.cgi?cmd=getvideoattr&cmd=getaencattr",
                                                             "GET /zq-cgi/device.cgi?cmd=getdeviceinfo"}));
     EXPECT_EQ(readText(m_dir.file("requests.log")).find("pa ss"), std::string::npos);
-    EXPECT_EQ(m_cam->err().find("pa ss"), std::string::npos);
+    EXPECT_EQ(m_cam.err().find("pa ss"), std::string::npos);
 }
 
 TEST_F(NpE2E, ACallbackRegisteredAfterTheTestLosesNoStatus)
@@ -235,7 +228,32 @@ TEST_F(NpE2E, SnapshotsAreTheGivenPictureOrTheBars)
         for (const auto& answer : m_rec.of(VXP2P_MSG_SNAPSHOT_RESP))
             EXPECT_EQ(chtest::snapshotMismatch(answer.data, c, m_dir.path()), "");
         EXPECT_EQ(NP_Disconnect(m_np), 0);
-        m_cam->stop(SIGTERM, 3000);
+        m_cam.stop(SIGTERM, 3000);
+    }
+}
+
+// A start, and a restart into the same output file, read the port from their own start line, never
+// from a line an earlier run left there.
+TEST_F(NpE2E, ARestartReadsItsOwnPortNotThePreviousRunsLine)
+{
+    std::ofstream(m_dir.file("camsim.err")) << "camsim: address mode on 127.0.0.1:1\n";
+    const uint16_t first = startCamsim();
+    ASSERT_NE(first, 0);
+    EXPECT_NE(first, 1) << "the stale line was read";
+    ASSERT_TRUE(connectOk(first));
+    EXPECT_EQ(NP_Disconnect(m_np), 0);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(m_cam.restart()) << m_cam.why();
+        ASSERT_NE(m_cam.port(), 0);
+        // Where it says it listens, it answers (the run before is gone).
+        const np_stConnectInfo info = connectInfo(uint16_t(m_cam.port()));
+        Recorder rec;
+        NP_RTSP* np = nullptr;
+        ASSERT_EQ(NP_Create(&np), 0);
+        NP_SetRecvMsgCallback(np, onMsg, &rec);
+        ASSERT_EQ(NP_Connect(np, &info), 0);
+        EXPECT_TRUE(rec.sawStatus(CONNECT_STATUS_CONNECTED, 8000)) << chtest::statusText(rec.statuses());
+        NP_Destroy(&np);
     }
 }
 
@@ -293,7 +311,7 @@ TEST_F(NpE2E, AStoppedCameraIsReportedLostWithinNineSecondsAcrossStreamStartsAnd
     NP_SendMsg(m_np, VXP2P_MSG_START_VIDEO, nullptr, 0);
     EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_STOP_VIDEO, nullptr, 0), 0);
     EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_STOP_AUDIO, nullptr, 0), 0);
-    m_cam->stop(SIGTERM, 3000);
+    m_cam.stop(SIGTERM, 3000);
     const auto t0 = Clock::now();
     ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_DISCONNECTED, 12000)) << chtest::statusText(m_rec.statuses());
     EXPECT_LE(p2ptest::secondsSince(t0), 9.5);
@@ -545,7 +563,7 @@ TEST_F(NpE2E, ATalkPeerThatDoesNotAnswerHoldsNoOtherCall)
 
     // The camera goes; in its place a listener whose queue is full, so a new connect gets no
     // answer until its own bound (2 s) runs out.
-    m_cam->stop(SIGTERM, 3000);
+    m_cam.stop(SIGTERM, 3000);
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(listener, 0);
     const int one = 1;
@@ -666,7 +684,7 @@ TEST_F(NpE2E, BadAnswersToTheConnectionTestFailWithinABound)
         EXPECT_TRUE(rec.sawStatus(CONNECT_STATUS_CONNECT_FAILED, 20000)) << chtest::statusText(rec.statuses());
         EXPECT_LT(p2ptest::secondsSince(t0), 14.0);
         NP_Destroy(&np);
-        m_cam->stop(SIGTERM, 3000);
+        m_cam.stop(SIGTERM, 3000);
     }
 }
 
@@ -679,7 +697,7 @@ TEST_F(NpE2E, HugeCountsAndLongValuesStayInsideTheRecords)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(av.reso[i], 6) << i;
     NP_Disconnect(m_np);
-    m_cam->stop(SIGTERM, 3000);
+    m_cam.stop(SIGTERM, 3000);
 
     // Long values, after the connection test's three healthy answers.
     NP_RTSP* np = nullptr;
@@ -1121,7 +1139,7 @@ struct StreamCollector {
 TEST_F(NpE2E, StartVideoStreamsCamsimsRtspPicturesSoundAndEvents)
 {
     const uint16_t port = startCamsim({"--video-size", "352x288", "--event-text", "MB ManualAlarm"});
-    ASSERT_TRUE(m_cam->said("RTSP stream ready", 30000)) << m_cam->err();
+    ASSERT_TRUE(m_cam.said("RTSP stream ready", 30000)) << m_cam.err();
     ASSERT_TRUE(connectOk(port));
     StreamCollector col;
     NP_SetStreamCallback(m_np, &StreamCollector::onStream, &col);
@@ -1132,7 +1150,7 @@ TEST_F(NpE2E, StartVideoStreamsCamsimsRtspPicturesSoundAndEvents)
     ASSERT_TRUE(waitFor([&] { return col.count(STREAM_KIND_H264) >= 20 && col.count(STREAM_KIND_AAC) >= 10; }, 20000))
         << col.count(STREAM_KIND_H264) << " " << col.count(STREAM_KIND_AAC);
     // An alarm at camsim reaches the event callback as its bits: MB 1, ManualAlarm OR 4.
-    kill(m_cam->pid(), SIGUSR1);
+    kill(m_cam.pid(), SIGUSR1);
     EXPECT_TRUE(logged("EVENT MB ManualAlarm", 3000));
     EXPECT_TRUE(waitFor([&] { return col.sawEvent(5); }, 10000));
     ASSERT_EQ(NP_SendMsg(m_np, VXP2P_MSG_STOP_VIDEO, nullptr, 0), 0);
@@ -1177,7 +1195,7 @@ TEST_F(NpE2E, StartVideoStreamsCamsimsRtspPicturesSoundAndEvents)
 TEST_F(NpE2E, WithoutTheRtspServerCamsimServesTheRestAndTheOpenFails)
 {
     const uint16_t port = startCamsim({"--rtsp-server", m_dir.file("missing.py")});
-    ASSERT_TRUE(m_cam->said("no RTSP stream", 30000)) << m_cam->err();
+    ASSERT_TRUE(m_cam.said("no RTSP stream", 30000)) << m_cam.err();
     ASSERT_TRUE(connectOk(port));
     EXPECT_EQ(NP_SendMsg(m_np, VXP2P_MSG_START_VIDEO, nullptr, 0), -2);
     EXPECT_TRUE(logged("RTSP unavailable", 3000));

@@ -7,15 +7,13 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "CamsimProcess.h"
 #include "WidgetTestEnv.h"
 #include "core_app/RecordingUi.h"
 #include "core_db/DbTestUtil.h"
-#include "devicesdk_channel/ChannelE2E.h"
 
 namespace dlgtest {
 
@@ -67,24 +65,20 @@ public:
     explicit Camsim(const std::string& tag)
     {
         const std::string dir = widgettest::Env::dir().toStdString();
-        const char* bin = getenv("LV_BINARY_DIR");
-        const std::string exe = std::string(bin ? bin : ".") + "/bin/camsim";
-        m_child = std::make_unique<chtest::Child>(
-            std::vector<std::string>{exe, "--address", "127.0.0.1:0", "--settings", dir + "/" + tag + ".conf",
-                                     "--log", dir + "/" + tag + ".log"},
-            std::vector<std::string>{std::string("CAMSIM_PASSWORD=") + kPassword}, dir + "/" + tag + ".err");
-        if (m_child->said("address mode on", 20000)) {
-            std::smatch m;
-            const std::string err = m_child->err();
-            if (std::regex_search(err, m, std::regex("address mode on 127\\.0\\.0\\.1:([0-9]+)")))
-                port = std::stoi(m[1]);
-        }
+        lvtest::CamsimConfig c;
+        c.settings = dir + "/" + tag + ".conf";
+        c.log = dir + "/" + tag + ".log";
+        c.err = dir + "/" + tag + ".err";
+        c.password = kPassword;
+        c.startMs = 20000;
+        if (m_process.start(std::move(c)))
+            port = m_process.port();
     }
-    std::string err() const { return m_child->err(); }
-    int port = 0;
+    std::string err() const { return m_process.err(); }
+    int port = 0;  // 0 when it did not start
 
 private:
-    std::unique_ptr<chtest::Child> m_child;
+    lvtest::CamsimProcess m_process;
 };
 
 }  // namespace dlgtest

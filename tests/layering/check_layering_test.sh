@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The layering check against made-up trees: a README with a "Layers:" line and a few sources in a
+# The layering check against made-up trees: a docs/layers.md with a "Layers:" line and a few sources in a
 # temporary folder, one tree per case. Each case gives the includes as "file:header" pairs, whether
 # the check must pass, and a text its report must hold.
 #
@@ -11,15 +11,14 @@ trap 'rm -rf "$work"' EXIT
 
 layers='Layers: low < a b c < top'
 
-passed=0
-failed=0
+source "$(dirname "${BASH_SOURCE[0]}")/../script_cases.sh"
 # run_case NAME EXPECT(pass|fail) TEXT INCLUDE...
 run_case() {
     local name="$1" expect="$2" text="$3"
     shift 3
     local tree="$work/$name"
-    mkdir -p "$tree"/{low,a,b,c,top}
-    printf '# made-up tree\n\n%s\n' "$layers" >"$tree/README.md"
+    mkdir -p "$tree"/{low,a,b,c,top,docs}
+    printf '# made-up tree\n\n%s\n' "$layers" >"$tree/docs/layers.md"
     # every folder has a header of its own, so any include between them resolves
     for dir in low a b c top; do
         printf '#pragma once\n' >"$tree/$dir/$dir.h"
@@ -30,24 +29,7 @@ run_case() {
         header="${pair#*:}"
         printf '#include "%s"\n' "$header" >>"$tree/$file"
     done
-    local out status
-    out="$(bash "$check" "$tree" 2>&1)"
-    status=$?
-    local ok=1
-    if [[ $expect == pass && $status -ne 0 ]] || [[ $expect == fail && $status -eq 0 ]]; then
-        ok=0
-    fi
-    if [[ -n "$text" && "$out" != *"$text"* ]]; then
-        ok=0
-    fi
-    if ((ok)); then
-        echo "ok - $name"
-        passed=$((passed + 1))
-    else
-        echo "not ok - $name (exit $status, expected to $expect, looked for: $text)"
-        printf '%s\n' "$out" | sed 's/^/    /'
-        failed=$((failed + 1))
-    fi
+    judge_case "$name" "$expect" "$text" "$check" "$tree"
 }
 
 # Downward and sideways includes without a circle pass.
@@ -68,5 +50,4 @@ run_case upward fail "low/low.cpp:1: includes top/top.h: low may not include top
 # The acyclic case again with a relative include beside the file.
 run_case relative_include pass "" "b/b.cpp:../a/a.h" "a/a.cpp:a.h"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+finish_cases

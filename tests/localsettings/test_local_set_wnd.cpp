@@ -334,13 +334,13 @@ TEST_F(LocalPage, ActionsAndTheRowsTheyLeave)
                             + "' /proc/" + std::to_string(getpid())
                             + "/exe --gtest_also_run_disabled_tests --gtest_filter='LocalPageRestart.*' >"
                             + report.toStdString() + ".log 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << chtest::readText(report.toStdString() + ".log");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << lvtest::readText(report.toStdString() + ".log");
     Rows restarted = fileRows();
     restarted[K::LoginPassword] = hashSeen.toStdString();
     std::string want;
     for (const char* key : kKeys)
         want += std::string(key) + "=" + restarted[key] + "\n";
-    EXPECT_EQ(chtest::readText(report.toStdString()), want);
+    EXPECT_EQ(lvtest::readText(report.toStdString()), want);
 }
 
 // Run by the test above in a new process started on the file it left.

@@ -300,11 +300,46 @@ protected:
             n += l.find(part) != std::string::npos ? 1 : 0;
         return n;
     }
+    // Whether a request line since the mark starts with `request` (what follows it is the login).
+    bool logged(const std::string& request) const
+    {
+        for (const std::string& l : requests())
+            if (l.compare(0, request.size(), request) == 0)
+                return true;
+        return false;
+    }
+    // Waits (serving events) until a tip of that text has been shown.
+    bool waitTip(const QString& text)
+    {
+        return waitServing([&] {
+            for (const QString& t : ui.tipTexts())
+                if (t == text)
+                    return true;
+            return false;
+        });
+    }
 
     template <typename Pred>
     static bool waitServing(Pred done, int ms = 10000)
     {
         return fleet::waitServing(done, ms);
+    }
+    // Waits until the camera has delivered `id` n more times than `before` (as the fixture's
+    // receiver counts them).
+    bool waitMsg(int id, size_t before, size_t n = 1)
+    {
+        return waitServing([&] { return m_rx->msgs(id).size() >= before + n; }, 15000);
+    }
+    // Serves events and runs the pages' delayed redraws until the condition holds.
+    template <typename Pred>
+    bool waitRedrawn(Pred shown)
+    {
+        return waitServing(
+            [&] {
+                step(ZQ_SettingsFrame::kRedrawDelayMs);
+                return shown();
+            },
+            20000);
     }
     // Moves the stepped clock on and serves what the timers queued.
     void step(int ms)
@@ -330,10 +365,8 @@ private:
         if (it != s_sims.end()) {
             if (s_stopped[p]) {
                 s_stopped[p] = false;
-                // The fleet waits for camsim's start line in its output file: emptied first, so the
-                // line of the camsim stopped before cannot pass for the new one's (a SIGHUP sent
-                // before the new one set its handler would end it).
-                std::ofstream(it->second->errFile, std::ios::trunc).flush();
+                // The fleet reads only the new camsim's start line (a SIGHUP sent before the new
+                // one set its handler would end it).
                 if (!s_fleet->restart(it->second)) {
                     ADD_FAILURE() << s_fleet->error();
                     return nullptr;

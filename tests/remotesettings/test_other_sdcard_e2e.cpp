@@ -36,28 +36,6 @@ protected:
     static void SetUpTestSuite() { startSuite(gInNamespace, kNet); }
     static void TearDownTestSuite() { stopSuite(); }
 
-    bool waitMsg(int id, size_t before, size_t n = 1)
-    {
-        return waitServing([&] { return m_rx->msgs(id).size() >= before + n; }, 15000);
-    }
-    void press(QWidget& page, const char* button)
-    {
-        QPushButton* b = field<QPushButton>(page, button);
-        ASSERT_NE(b, nullptr) << button;
-        QTest::mousePress(b, Qt::LeftButton);
-        QTest::mouseRelease(b, Qt::LeftButton);
-    }
-    // Serves events and runs the pages' delayed redraws until the condition holds.
-    template <typename Pred>
-    bool waitRedrawn(Pred shown)
-    {
-        return waitServing(
-            [&] {
-                step(ZQ_SettingsFrame::kRedrawDelayMs);
-                return shown();
-            },
-            20000);
-    }
     // The tips once n have been shown: the page's delivery of an answer may follow the fixture
     // receiver's.
     std::vector<QString> waitTips(size_t n = 1)
@@ -150,10 +128,10 @@ TEST_F(OtherAndSDCard, OtherSettingsSaves)
         const size_t reads = m_rx->msgs(VXP2P_MSG_GET_CAMERA_PARAM_RESP).size();
         ui.ui.tips.clear();
         switch (r.act) {
-        case Act::OSD: press(page, "pushButton_save_osd"); break;
+        case Act::OSD: pagetest::press(&page, "pushButton_save_osd"); break;
         case Act::Audio:
             field<QSlider>(page, "horizontalSlider_mic")->setValue(37);
-            press(page, "pushButton_save_audio");
+            pagetest::press(&page, "pushButton_save_audio");
             break;
         case Act::Mains:
             field<QComboBox>(page, "comboBox_AC")->setCurrentIndex(0);
@@ -203,7 +181,7 @@ TEST_F(OtherAndSDCard, OtherTopByteAndNoVolumes)
         EXPECT_TRUE(field<QWidget>(page, c)->isHidden()) << c;
     EXPECT_TRUE(field<QWidget>(page, "lineEdit_deviceName")->isHidden());
     markLog();
-    press(page, "pushButton_save_osd");
+    pagetest::press(&page, "pushButton_save_osd");
     ASSERT_TRUE(waitLog("camera_control.cgi")) << requestText();
     EXPECT_EQ(requests().front().rfind("GET /camera_control.cgi?param=10&value=2130706433&osdname=Yard&", 0), 0u)
         << requestText();
@@ -231,12 +209,12 @@ TEST_F(OtherAndSDCard, OtherRebootAndReset)
         ZQ_DAS_OtherSetWnd page(camera());
         QSignalSpy quit(&page, &ZQ_DAS_OtherSetWnd::sig_quitSetDialog);
         ui.ui.boxAnswer = ZQ_UiServices::kCancel;
-        press(page, r.button);
+        pagetest::press(&page, r.button);
         step(1000);
         EXPECT_EQ(quit.count(), 0);
         EXPECT_EQ(countLines(r.request), 0u) << requestText();
         ui.ui.boxAnswer = ZQ_UiServices::kOk;
-        press(page, r.button);
+        pagetest::press(&page, r.button);
         EXPECT_EQ(quit.count(), 1);
         EXPECT_TRUE(waitLog(r.request)) << requestText();
     }
@@ -249,8 +227,8 @@ TEST_F(OtherAndSDCard, OtherRebootAndReset)
     QSignalSpy quit(&page, &ZQ_DAS_OtherSetWnd::sig_quitSetDialog);
     ui.ui.tips.clear();
     ui.ui.boxAnswer = ZQ_UiServices::kOk;
-    press(page, "pushButton_reboot");
-    press(page, "pushButton_restoreDefault");
+    pagetest::press(&page, "pushButton_reboot");
+    pagetest::press(&page, "pushButton_restoreDefault");
     EXPECT_EQ(quit.count(), 2);
     EXPECT_EQ(ui.tipTexts(), std::vector<QString>(2, "Camera is offline"));
     EXPECT_TRUE(requests().empty()) << requestText();
@@ -320,7 +298,7 @@ TEST_F(OtherAndSDCard, SDCardShownAndSaved)
         for (const char* bad : {"1", "16", "x", ""}) {
             ui.ui.tips.clear();
             minutes->setText(bad);
-            press(page, "pushButton_save");
+            pagetest::press(&page, "pushButton_save");
             EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"The record length can be set from 2 to 15 minutes!"}) << bad;
         }
         step(1000);
@@ -331,7 +309,7 @@ TEST_F(OtherAndSDCard, SDCardShownAndSaved)
             ->click();
         ui.ui.tips.clear();
         const size_t answers = m_rx->msgs(VXP2P_MSG_SET_SDCARD_REC_PARAM_RESP).size();
-        press(page, "pushButton_save");
+        pagetest::press(&page, "pushButton_save");
         ASSERT_TRUE(waitLog(r.path == Path::Address ? "setplanrecattr" : "set_recordsch.cgi")) << requestText();
         std::string line;
         for (const std::string& l : requests())
@@ -367,7 +345,7 @@ TEST_F(OtherAndSDCard, SDCardRefusedInterleavedSilentFormat)
         field<QLineEdit>(page, "lineEdit_recordTimeLength_p2p")->setText("3");
         const size_t answers = m_rx->msgs(VXP2P_MSG_SET_SDCARD_REC_PARAM_RESP).size();
         ui.ui.tips.clear();
-        press(page, "pushButton_save");
+        pagetest::press(&page, "pushButton_save");
         ASSERT_TRUE(waitMsg(VXP2P_MSG_SET_SDCARD_REC_PARAM_RESP, answers)) << requestText();
         EXPECT_EQ(waitTips(), std::vector<QString>{"Set memory card information failed!"});
         const tag_MSG_GET_SDCARD_REC_PARAM_RESP after = camera()->getSDCardInfoResp();
@@ -384,7 +362,7 @@ TEST_F(OtherAndSDCard, SDCardRefusedInterleavedSilentFormat)
         ASSERT_TRUE(waitServing([&] { return save->isEnabled(); }, 15000));
         step(ZQ_SettingsFrame::kRedrawDelayMs);
         field<QLineEdit>(page, "lineEdit_recordTimeLength_p2p")->setText("7");
-        press(page, "pushButton_save");
+        pagetest::press(&page, "pushButton_save");
         ASSERT_TRUE(waitLog("set_recordsch.cgi")) << requestText();
         const size_t reads = m_rx->msgs(VXP2P_MSG_GET_SDCARD_REC_PARAM_RESP).size();
         ASSERT_EQ(camera()->startAction(ACTION_GET_SDCARD, nullptr), 1);
@@ -412,7 +390,7 @@ TEST_F(OtherAndSDCard, SDCardRefusedInterleavedSilentFormat)
         QPushButton* save = field<QPushButton>(page, "pushButton_save");
         EXPECT_FALSE(save->isEnabled());
         field<QLineEdit>(page, "lineEdit_recordTimeLength_p2p")->setText("5");
-        press(page, "pushButton_save");
+        pagetest::press(&page, "pushButton_save");
         page.slot_btnSaveClicked();
         step(1000);
         EXPECT_EQ(countLines("set_recordsch.cgi"), 0u) << requestText();
@@ -427,19 +405,19 @@ TEST_F(OtherAndSDCard, SDCardRefusedInterleavedSilentFormat)
         ASSERT_TRUE(useCamera(p));
         ZQ_DAS_SDCardSetWnd page(camera());
         ui.ui.boxAnswer = ZQ_UiServices::kCancel;
-        press(page, "pushButton_FormatSDCard_p2p");
+        pagetest::press(&page, "pushButton_FormatSDCard_p2p");
         step(1000);
         EXPECT_EQ(countLines(request), 0u) << requestText();
         ui.ui.boxAnswer = ZQ_UiServices::kOk;
-        press(page, "pushButton_FormatSDCard_p2p");
+        pagetest::press(&page, "pushButton_FormatSDCard_p2p");
         EXPECT_TRUE(waitLog(request)) << requestText();
         if (p == Path::Address) {
             stopCamsim();
             ASSERT_TRUE(waitServing([&] { return !camera()->isConnectOK(); }, 60000));
             markLog();
             ui.ui.tips.clear();
-            press(page, "pushButton_sdcardMangerRefresh_p2p");
-            press(page, "pushButton_FormatSDCard_p2p");
+            pagetest::press(&page, "pushButton_sdcardMangerRefresh_p2p");
+            pagetest::press(&page, "pushButton_FormatSDCard_p2p");
             EXPECT_EQ(ui.tipTexts(), std::vector<QString>(2, "Camera is offline"));
             EXPECT_TRUE(requests().empty()) << requestText();
         }

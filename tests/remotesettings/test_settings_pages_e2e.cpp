@@ -67,23 +67,7 @@ protected:
     static void SetUpTestSuite() { startSuite(gInNamespace, kNet); }
     static void TearDownTestSuite() { stopSuite(); }
 
-    // Waits until the camera has delivered `id` n more times than `before`.
-    bool waitMsg(int id, size_t before, size_t n = 1)
-    {
-        return waitServing([&] { return m_rx->msgs(id).size() >= before + n; }, 15000);
-    }
     static QString text(QWidget& page, const char* label) { return field<QLabel>(page, label)->text(); }
-    // Serves events and runs the pages' delayed redraws until the condition holds.
-    template <typename Pred>
-    bool waitRedrawn(Pred shown)
-    {
-        return waitServing(
-            [&] {
-                step(ZQ_SettingsFrame::kRedrawDelayMs);
-                return shown();
-            },
-            20000);
-    }
 };
 
 // Device information over both paths: the requests building the page sends (416, then 400), the
