@@ -7,6 +7,7 @@
 // User-interface thread only.
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include "remotesettings/ZQ_SettingsFrame.h"
@@ -20,7 +21,7 @@ class ZQ_AccountSetDlg : public QDialog {
 public:
     ~ZQ_AccountSetDlg() override;
 
-    ZQ_Camera* camera() const { return m_pCamera; }
+    ZQ_Camera* camera() const { return m_pCamera.data(); }
 
 signals:
     void sig_update();
@@ -78,7 +79,7 @@ protected:
         r->port = m_nPort;
     }
 
-    ZQ_Camera* m_pCamera = nullptr;        // not owned
+    QPointer<ZQ_Camera> m_pCamera;         // not owned; null once destroyed
     ZQ_SettingsFrame* m_pFrame = nullptr;  // child of the dialog
     QString m_sTitle;
     bool m_bPasswordHidden = true;

@@ -14,8 +14,10 @@
 //
 // Threads: user-interface thread only. The message slot runs while the device layer's thread
 // waits in its blocking delivery: it copies the reply and leaves the redraw and tips queued.
+#include <QPointer>
 #include <QString>
 
+#include "camera/ZQ_Camera.h"
 #include "devicesdk/records/MsgRecordsStorage.h"
 #include "widgets/CCustomizedDlg.h"
 
@@ -29,7 +31,6 @@ class ZQ_AS_LinkageAlarmWnd;
 class ZQ_AS_MontionDetectWnd;
 class ZQ_AS_TemperDectectWnd;
 class ZQ_AS_VoiceDectectWnd;
-class ZQ_Camera;
 class ZQ_SettingsFrame;
 
 class Ui_ZQ_DeviceAlarmSetDlg {
@@ -60,7 +61,7 @@ public:
     ZQ_DeviceAlarmSetDlg(ZQ_Camera* camera, QWidget* parent = nullptr);
     ~ZQ_DeviceAlarmSetDlg() override;
 
-    ZQ_Camera* camera() const { return m_pCamera; }
+    ZQ_Camera* camera() const { return m_pCamera.data(); }
     const tag_MSG_GET_ALARM_INFO_RESP& record() const { return m_record; }
     int outstandingRequests() const { return m_nOutstanding; }
     Ui_ZQ_DeviceAlarmSetDlg* form() const { return ui; }
@@ -99,7 +100,7 @@ private:
     bool gatherPages(tag_MSG_GET_ALARM_INFO_RESP* out, QString* badField);
 
     Ui_ZQ_DeviceAlarmSetDlg* ui = nullptr;  // owned
-    ZQ_Camera* m_pCamera = nullptr;         // not owned
+    QPointer<ZQ_Camera> m_pCamera;         // not owned; null once destroyed
     ZQ_AS_AlarmTimeWnd* m_pAlarmTimeWnd = nullptr;  // the pages are children of their tabs
     ZQ_AS_IODetectWnd* m_pIODetectWnd = nullptr;
     ZQ_AS_LinkageAlarmWnd* m_pLinkageWnd = nullptr;

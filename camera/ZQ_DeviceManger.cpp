@@ -46,7 +46,7 @@ ZQ_DeviceManger* ZQ_DeviceManger::instance()
     std::lock_guard<std::mutex> lock(instanceMutex());
     manager = gInstance.load(std::memory_order_relaxed);
     if (manager == nullptr) {
-        // Never destroyed: pages keep plain pointers to its cameras and groups to the end.
+        // Never destroyed: pages keep its groups to the end (cameras go by removeCamera only).
         manager = new ZQ_DeviceManger(ZQ_AppManager::Db());
         gInstance.store(manager, std::memory_order_release);
     }
@@ -372,9 +372,11 @@ int ZQ_DeviceManger::removeCamera(ZQ_Camera* camera)
     for (ZQ_GroupInfo* group : m_groups)
         group->removeCamea(camera);
     if (m_cameras.removeAll(camera) > 0) {
-        // The caller's pages still use it until they return to the event loop, which destroys it.
-        // Taken from the manager's children first: the camera's destruction serves events, and a
-        // parent's delete with the deferred one still pending would destroy it twice.
+        // Every keeper lets go of it now, while it is whole; the caller's own use ends when it
+        // returns to the event loop, which destroys it. Taken from the manager's children first:
+        // the camera's destruction serves events, and a parent's delete with the deferred one
+        // still pending would destroy it twice.
+        emit sig_cameraRemoved(camera);
         camera->setParent(nullptr);
         camera->deleteLater();
     }
@@ -392,6 +394,7 @@ void ZQ_DeviceManger::release()
     for (ZQ_Camera* camera : cameras) {
         stopEverything(camera);
         camera->disconnectToDevice();
+        emit sig_cameraRemoved(camera);
         delete camera;
     }
     qDeleteAll(m_groups);

@@ -15,8 +15,25 @@ class ZQ_GroupInfo;
 // name in memory even when the write failed).
 //
 // Built once, while the live page is built; it loads the groups and devices and connects one camera
-// per device. Pages keep plain pointers to its cameras and groups. It raises no signals: the
-// dialogs that change devices and groups tell the live page themselves.
+// per device. The dialogs that add, change and delete devices and groups tell the live page
+// themselves; the one signal raised here is the removal of a camera.
+//
+// How long a camera lives, and who may keep a ZQ_Camera*:
+//  - A camera lives from its creation here until removeCamera() (the device was deleted) or
+//    release() (the program's end). Groups are freed only by release().
+//  - A pointer handed into a call (a slot, a menu action, a tree press) may be used during that
+//    call. A window that keeps one past it holds a QPointer<ZQ_Camera>, which reads null once the
+//    camera is destroyed, or drops the camera on sig_cameraRemoved; best both, so it also stops
+//    showing what belongs to the camera at once. Outside the dialogs below, a plain ZQ_Camera*
+//    member is a fault.
+//  - sig_cameraRemoved comes while the camera is still whole, after its recording (closed whole),
+//    talk, sound, live and SD-card streams stopped and it was disconnected; the camera is
+//    destroyed by the event loop once the caller of removeCamera() returns to it (deleteLater).
+//    A receiver lets go of the camera: no more calls on it, its signals disconnected.
+//  - A modal dialog run with exec() on a camera (the edit, settings and alarm dialogs, and the
+//    pages and dialogs inside them) may keep a plain pointer for its run: its opener closes it on
+//    sig_cameraRemoved, before the camera is destroyed. The dialogs themselves and the settings
+//    frame, through which the pages send and filter, hold QPointers besides.
 //
 // Faults of the stored data are mended at load, never dropped silently: a device whose group is
 // missing, or whose group was removed as a second group of the same name, is moved into the default
@@ -76,9 +93,9 @@ public:
     int updateCamera(ZQ_Camera* camera, int oldGroupId);
     // Stops everything the camera runs (the recording first, so its file is closed complete; then
     // talk, audio, live and SD-card video), disconnects it and deletes its row; then it leaves its
-    // group and the camera list. -1 null camera, 0 the database refused (the camera stays in both
-    // lists, stopped and disconnected), 1. The camera is handed to the caller's pages and destroyed
-    // by the event loop once they are done with it (deleteLater).
+    // group and the camera list, sig_cameraRemoved is raised, and the event loop destroys it once
+    // the caller returns to it (deleteLater). -1 null camera, 0 the database refused (the camera
+    // stays in both lists, stopped and disconnected, and nothing is raised), 1.
     int removeCamera(ZQ_Camera* camera);
 
     QList<ZQ_Camera*> getAllCamera() const { return m_cameras; }
@@ -89,7 +106,14 @@ public:
     // The end of the program's devices: every camera stopped, disconnected and destroyed, every
     // group freed, the lists emptied. Nothing in the running program calls it; a tool or test that
     // built its own manager calls it before the process ends. The database is left as it is.
+    // sig_cameraRemoved is raised for each camera before it is destroyed.
     void release();
+
+signals:
+    // The camera is no longer one of this manager's: its device was deleted (or the manager is
+    // released). Raised on the user-interface thread while the camera is still whole and stopped;
+    // every keeper lets go of it here (see the lifetime rule above).
+    void sig_cameraRemoved(ZQ_Camera* camera);
 
 private:
     void firstStart();

@@ -309,6 +309,25 @@ QList<ZQ_Camera*> CDeviceTree::camerasUnder(QTreeWidgetItem* item) const
     return cameras;
 }
 
+void CDeviceTree::onCameraRemoved(ZQ_Camera* camera)
+{
+    QList<QTreeWidgetItem*> items;
+    collectDeviceItems(invisibleRootItem(), &items);
+    for (QTreeWidgetItem* item : items) {
+        CDeviceTreeRow* row = deviceRowOf(item);
+        if (row == nullptr || (row->getCamera() != nullptr && row->getCamera() != camera))
+            continue;
+        QTreeWidgetItem* parent = item->parent();
+        if (parent == nullptr)
+            continue;  // device items stand under groups only
+        if (m_pCurDragCamera == camera)
+            m_pCurDragCamera = nullptr;
+        deleteChild(parent, parent->indexOfChild(item));
+        if (CGroupRowWgt* parentRow = groupRowOf(parent))
+            parentRow->setTotal(parent->childCount());
+    }
+}
+
 QTreeWidgetItem* CDeviceTree::getDeviceItem(ZQ_Camera* camera) const
 {
     if (camera == nullptr)

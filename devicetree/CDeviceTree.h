@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QTreeWidget>
 
 #include <functional>
 
+#include "camera/ZQ_Camera.h"
+
 class CDeviceTreeRow;
 class CGroupRowWgt;
-class ZQ_Camera;
 class ZQ_GroupInfo;
 
 // The tree of groups and devices on the live page and, twice, on the playback page. Three
@@ -32,6 +34,10 @@ public:
     // Null when the sub-group is not in the tree.
     CDeviceTreeRow* onAddedRowToGroup(ZQ_Camera* camera, ZQ_GroupInfo* group);
     void onDeviceRemoved(ZQ_Camera* camera);
+    // The device manager removed the camera: every row of it goes at once (matched by the camera
+    // itself, wherever the row stands), and so does any row whose camera is already destroyed.
+    // The group rows' totals follow.
+    void onCameraRemoved(ZQ_Camera* camera);
     void onDeviceRemovedByDID(const QString& did);
     void onDeviceRemovedByIPPort(const QString& host, int port);
     void onUpdateDevice(ZQ_Camera* camera);
@@ -61,7 +67,7 @@ public:
     void connectGroupRowSlots(CGroupRowWgt*) {}
     void removeAllNOP2PGroup() {}
     void removeAllP2PGroup();
-    ZQ_Camera* getCurDragCamera() const { return m_pCurDragCamera; }
+    ZQ_Camera* getCurDragCamera() const { return m_pCurDragCamera.data(); }
     void performDrag(QMouseEvent* event);
     void performDragToPlay(QMouseEvent* event);
 
@@ -131,5 +137,5 @@ private:
     bool startDrag(Qt::DropActions actions, QMimeData* mime, const QPixmap& pixmap, QTreeWidgetItem* item);
 
     bool m_bCtrlPressed = false;
-    ZQ_Camera* m_pCurDragCamera = nullptr;
+    QPointer<ZQ_Camera> m_pCurDragCamera;  // null once the camera is destroyed
 };

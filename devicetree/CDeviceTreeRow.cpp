@@ -34,13 +34,13 @@ void CDeviceTreeRow::setCamera(ZQ_Camera* camera)
 {
     if (camera == nullptr)
         return;
-    if (m_pCamera != nullptr)
-        disconnect(m_pCamera, nullptr, this, nullptr);
+    if (ZQ_Camera* previous = m_pCamera.data())
+        disconnect(previous, nullptr, this, nullptr);
     m_pCamera = camera;
     // Raised on a device-SDK thread: the automatic connection queues it to this thread.
-    connect(m_pCamera, &ZQ_Camera::sig_cameraConnectStatusChanged, this,
+    connect(camera, &ZQ_Camera::sig_cameraConnectStatusChanged, this,
             &CDeviceTreeRow::slot_cameraConnectStatusChanged);
-    connect(m_pCamera, &ZQ_Camera::sig_updateCameraInfo, this, &CDeviceTreeRow::slot_didUpdateCameraInfo);
+    connect(camera, &ZQ_Camera::sig_updateCameraInfo, this, &CDeviceTreeRow::slot_didUpdateCameraInfo);
     reloadData();
     emit sig_update();
 }
@@ -54,7 +54,7 @@ void CDeviceTreeRow::reloadData()
     m_nConnectStatus = m_pCamera->getStatus(CAMERA_STATUS_CONNECT);
     m_thumbnail = QPixmap::fromImage(m_pCamera->getDeviceImage());
     if (m_pDragIcon != nullptr)
-        m_pDragIcon->m_pCamera = m_pCamera;
+        m_pDragIcon->m_pCamera = m_pCamera.data();
 }
 
 void CDeviceTreeRow::updateTheUI()
@@ -71,7 +71,7 @@ void CDeviceTreeRow::updateTheUI()
 
 void CDeviceTreeRow::slot_cameraConnectStatusChanged(const QString& sDID, int nConnectStatus, void* pUser)
 {
-    if (m_pCamera == nullptr || pUser != static_cast<void*>(m_pCamera))
+    if (m_pCamera == nullptr || pUser != static_cast<void*>(m_pCamera.data()))
         return;
     m_nConnectStatus = nConnectStatus;
     if (nConnectStatus == CAMERA_CONNECT_OK)
@@ -94,27 +94,27 @@ void CDeviceTreeRow::retranslateTheUI()
 void CDeviceTreeRow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
-        emit sig_rightPressed(m_pCamera, this);
+        emit sig_rightPressed(m_pCamera.data(), this);
     else if (event->button() == Qt::LeftButton)
-        emit sig_leftPressed(m_pCamera, this);
+        emit sig_leftPressed(m_pCamera.data(), this);
     QWidget::mousePressEvent(event);
 }
 
 void CDeviceTreeRow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit sig_leftReleased(m_pCamera, this);
+        emit sig_leftReleased(m_pCamera.data(), this);
     else
-        emit sig_rightReleased(m_pCamera, this);
+        emit sig_rightReleased(m_pCamera.data(), this);
     QWidget::mouseReleaseEvent(event);
 }
 
 void CDeviceTreeRow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
-        emit sig_rightDoubleClicked(m_pCamera, this);
+        emit sig_rightDoubleClicked(m_pCamera.data(), this);
     else if (event->button() == Qt::LeftButton)
-        emit sig_leftDoubleClicked(m_pCamera, this);
+        emit sig_leftDoubleClicked(m_pCamera.data(), this);
     QWidget::mouseDoubleClickEvent(event);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class ZQ_Camera;
+#include "camera/ZQ_Camera.h"
+
 class ZQ_DragIcon;
 
 namespace Ui {
@@ -17,7 +19,9 @@ class CDeviceTreeRow;
 // signal, which the device SDK raises on its own thread and Qt delivers queued; redraws go through
 // the queued sig_update so several changes in a row draw the latest state once per pass.
 //
-// The camera is not owned (the device manager keeps it). User-interface thread only.
+// The camera is not owned (the device manager keeps it) and is held in a QPointer: once its device
+// is deleted and the camera destroyed, the row has no camera and its signals carry null.
+// User-interface thread only.
 class CDeviceTreeRow : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +31,7 @@ public:
     explicit CDeviceTreeRow(ZQ_Camera* camera, QWidget* parent = nullptr);
     ~CDeviceTreeRow() override;
 
-    ZQ_Camera* getCamera() const { return m_pCamera; }
+    ZQ_Camera* getCamera() const { return m_pCamera.data(); }
     void setCamera(ZQ_Camera* camera);
     void reloadData();
 
@@ -62,7 +66,7 @@ protected:
 
 private:
     Ui::CDeviceTreeRow* m_pUi = nullptr;
-    ZQ_Camera* m_pCamera = nullptr;
+    QPointer<ZQ_Camera> m_pCamera;
     int m_nConnectStatus = 0;
     QString m_sName;
     QString m_sDetail;

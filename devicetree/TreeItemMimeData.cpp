@@ -1,5 +1,7 @@
 #include "devicetree/TreeItemMimeData.h"
 
+#include "camera/ZQ_Camera.h"
+
 void TreeItemMimeData::setDragData(const QString& format, QTreeWidgetItem* item, ZQ_Camera* camera)
 {
     m_formats = QStringList{format};

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QMimeData>
+#include <QPointer>
 #include <QStringList>
 
+#include "camera/ZQ_Camera.h"
+
 class QTreeWidgetItem;
-class ZQ_Camera;
 
 // Drag data for a whole tree item, format "ItemMimeData". Only the tree's performDragToPlay,
-// which no window calls, creates one.
+// which no window calls, creates one. The camera is held in a QPointer: a drop after the camera's
+// device was deleted carries none.
 class TreeItemMimeData : public QMimeData {
     Q_OBJECT
 public:
@@ -17,7 +20,7 @@ public:
 
     void setDragData(const QString& format, QTreeWidgetItem* item, ZQ_Camera* camera);
     QTreeWidgetItem* dragItem() const { return m_pItem; }
-    ZQ_Camera* camera() const { return m_pCamera; }
+    ZQ_Camera* camera() const { return m_pCamera.data(); }
 
     QStringList formats() const override { return m_formats; }
 
@@ -25,7 +28,7 @@ protected:
     QVariant retrieveData(const QString& mimeType, QVariant::Type type) const override;
 
 private:
-    ZQ_Camera* m_pCamera = nullptr;
+    QPointer<ZQ_Camera> m_pCamera;
     QTreeWidgetItem* m_pItem = nullptr;
     QStringList m_formats;
 };

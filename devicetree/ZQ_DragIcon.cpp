@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "camera/ZQ_Camera.h"
 #include "camera/ZQ_DeviceManger.h"
 #include "widgets/ZQ_DragPayload.h"
 
@@ -36,7 +37,7 @@ void ZQ_DragIcon::mouseMoveEvent(QMouseEvent* event)
         return;
     const QPixmap shown = pixmap(Qt::ReturnByValue);
     auto* mime = new QMimeData;
-    mime->setData(QLatin1String(ZQ_DragPayload::kMimeType), ZQ_DragPayload::write(shown, event->pos(), m_pCamera));
+    mime->setData(QLatin1String(ZQ_DragPayload::kMimeType), ZQ_DragPayload::write(shown, event->pos(), m_pCamera.data()));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setHotSpot(event->pos());

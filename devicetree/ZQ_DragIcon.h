@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 
 class ZQ_Camera;
 class QMimeData;
@@ -21,8 +22,9 @@ public:
     // of the device manager's cameras; null for everything else.
     static ZQ_Camera* cameraOfDrop(const QMimeData* data, const QObject* dragSource);
 
-    // Written by the device row whenever it reloads; not owned.
-    ZQ_Camera* m_pCamera = nullptr;
+    // Written by the device row whenever it reloads; not owned. Null once the camera is destroyed,
+    // so a drag started after its device was deleted names no camera.
+    QPointer<ZQ_Camera> m_pCamera;
     QPoint pressPoint() const { return m_pressPoint; }
 
 protected:

@@ -204,12 +204,14 @@ void ZQ_AddDeviceDlg::GetUIInputText()
     m_strPassword = ui->lineEdit_edit_password->text();
 }
 
+// A name no group of the list carries (an empty combo) gives the default sub-group of the kind:
+// the trees show devices under sub-groups only, so one stored in a top-level group would not show.
 int ZQ_AddDeviceDlg::getP2PGroupIdByName(const QString& name) const
 {
     for (const ZQ_GroupInfo* g : m_listP2PGroups)
         if (g->group_name == name)
             return g->group_id;
-    return ZQ_DeviceManger::kP2PGroup;
+    return ZQ_DeviceManger::kDefaultP2PGroup;
 }
 
 int ZQ_AddDeviceDlg::getNOP2PGroupIdByName(const QString& name) const
@@ -217,7 +219,7 @@ int ZQ_AddDeviceDlg::getNOP2PGroupIdByName(const QString& name) const
     for (const ZQ_GroupInfo* g : m_listIPGroups)
         if (g->group_name == name)
             return g->group_id;
-    return ZQ_DeviceManger::kAddressGroup;
+    return ZQ_DeviceManger::kDefaultAddressGroup;
 }
 
 // The tab and the camera-type box show the same kind; choosing either empties the entry fields.

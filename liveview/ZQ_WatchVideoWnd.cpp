@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -31,6 +32,23 @@
 using ZQ_LivePageRules::DeviceAction;
 
 namespace {
+
+// Runs a dialog on a camera with exec(). When the device manager removes the camera meanwhile
+// (its device deleted), the dialog and any dialog it opened over it close: none goes on with a
+// camera that is about to be destroyed.
+void execOnCamera(QDialog* dlg, ZQ_Camera* camera)
+{
+    QObject::connect(ZQ_DeviceManger::instance(), &ZQ_DeviceManger::sig_cameraRemoved, dlg,
+                     [dlg, camera](ZQ_Camera* gone) {
+                         if (gone != camera)
+                             return;
+                         for (QDialog* inner : dlg->findChildren<QDialog*>())
+                             if (inner->isVisible())
+                                 inner->reject();
+                         dlg->reject();
+                     });
+    dlg->exec();
+}
 
 constexpr const char* kMenuIconCommon = "./skins/MainSkin/01.png";
 constexpr const char* kMenuIconRename = "./skins/MainSkin/17.png";
@@ -72,6 +90,12 @@ ZQ_WatchVideoWnd::ZQ_WatchVideoWnd(QWidget* parent) : CCustomizedWidget(parent),
     connectSlots();
     ZQ_Utils::SetWidgetCSSStyle(this, getStyleDir() + QDir::separator() + QStringLiteral("watch_video.css"), true);
     LoadDeviceListData();
+    // A camera the device manager removes leaves the wall and the tree at once, however it was
+    // removed (the edit dialog also tells the page, which then finds nothing left to do).
+    connect(ZQ_DeviceManger::instance(), &ZQ_DeviceManger::sig_cameraRemoved, this, [this](ZQ_Camera* camera) {
+        m_pMutiVideoWnd->stopVideo(camera);
+        ui->treeWidget_device_list->onCameraRemoved(camera);
+    });
     if (!isLockedScreen())
         m_pMutiVideoWnd->swichWnd(1);
     slot_updateLanguage();
@@ -398,19 +422,19 @@ void ZQ_WatchVideoWnd::runDeviceAction(ZQ_Camera* camera, DeviceAction action)
         break;
     case DeviceAction::Edit: {
         ZQ_DeviceEditDlg dlg(camera, this);
-        dlg.exec();
+        execOnCamera(&dlg, camera);
         break;
     }
     case DeviceAction::AdvancedSettings:
         // The connection may have dropped while the menu was open.
         if (camera->isConnectOK()) {
             ZQ_DeviceAdvanceSetDlg dlg(camera, this);
-            dlg.exec();
+            execOnCamera(&dlg, camera);
         }
         break;
     case DeviceAction::AlarmSettings: {
         ZQ_DeviceAlarmSetDlg dlg(camera, this);
-        dlg.exec();
+        execOnCamera(&dlg, camera);
         break;
     }
     case DeviceAction::Play:

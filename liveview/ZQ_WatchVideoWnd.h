@@ -23,9 +23,9 @@ class ZQ_WatchVideoWnd;
 // The live page: the device tree with the add, layout, full-screen and play/stop-all buttons on
 // the left, the video wall on the right. It turns tree gestures into wall actions, offers the
 // device and group menus that open the enrolment and settings dialogs, and keeps the tree in step
-// when those dialogs add, change or delete devices (the device manager raises no signals, so they
-// call this page's slots themselves). Building it builds the device manager, which loads and
-// connects every camera.
+// when those dialogs add, change or delete devices (they call this page's slots themselves). A
+// settings or alarm dialog it runs closes when the device manager removes its camera. Building it
+// builds the device manager, which loads and connects every camera.
 //
 // The cells reach the page through ZQ_LivePageLink (installed at construction).
 // User-interface thread only; the slots the dialogs and cells call run inside their callers.

@@ -12,14 +12,17 @@ ZQImageWgt::~ZQImageWgt() = default;
 
 void ZQImageWgt::setCamera(ZQ_Camera* pCamera)
 {
-    if (m_pCamera)
-        disconnect(m_pCamera, nullptr, this, nullptr);
+    if (ZQ_Camera* previous = m_pCamera.data())
+        disconnect(previous, nullptr, this, nullptr);
     m_pCamera = pCamera;
-    if (!m_pCamera)
+    m_nSDStatus = 0;
+    if (!pCamera) {
+        update();
         return;
-    connect(m_pCamera, &ZQ_Camera::sig_deviceStatusChange, this, &ZQImageWgt::slot_deviceStatusChange);
-    connect(m_pCamera, &ZQ_Camera::sig_receiveOneVideoFrame, this, &ZQImageWgt::slot_receiveOneVideoFrame);
-    connect(m_pCamera, &ZQ_Camera::sig_recevieMsgCallBack, this, &ZQImageWgt::slot_recevieMsgCallBack,
+    }
+    connect(pCamera, &ZQ_Camera::sig_deviceStatusChange, this, &ZQImageWgt::slot_deviceStatusChange);
+    connect(pCamera, &ZQ_Camera::sig_receiveOneVideoFrame, this, &ZQImageWgt::slot_receiveOneVideoFrame);
+    connect(pCamera, &ZQ_Camera::sig_recevieMsgCallBack, this, &ZQImageWgt::slot_recevieMsgCallBack,
             Qt::BlockingQueuedConnection);
 }
 
@@ -47,7 +50,7 @@ QImage ZQImageWgt::image() const
 void ZQImageWgt::slot_receiveOneVideoFrame(const QString&, int dataType, const char* data, int nDataLength,
                                            int nWidth, int nHeight, int, int, int, int, void* pUser)
 {
-    if (!m_pCamera || pUser != m_pCamera)
+    if (!m_pCamera || pUser != m_pCamera.data())
         return;
     m_nSDStatus = m_pCamera->getStatus(CAMERA_STATUS_SD_VIDEO);
     if (m_nSDStatus == 0) {

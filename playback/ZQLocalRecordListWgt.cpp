@@ -73,7 +73,16 @@ void ZQLocalRecordListWgt::slot_loadFiles(ZQ_Camera* camera, const QString& dire
 
 void ZQLocalRecordListWgt::slot_loadFiles(const QString& directory, const QString& day)
 {
-    slot_loadFiles(m_pCamera, directory, day);
+    slot_loadFiles(m_pCamera.data(), directory, day);
+}
+
+void ZQLocalRecordListWgt::dropCamera(ZQ_Camera* camera)
+{
+    if (camera == nullptr || camera != m_pCamera)
+        return;
+    m_pCamera = nullptr;
+    m_sCurrentDir.clear();
+    slot_clearTable();
 }
 
 void ZQLocalRecordListWgt::slot_clearTable()

@@ -4,21 +4,24 @@
 // every row (and stays in force for later loads), Delete removes the marked files after asking,
 // and a double click plays a recording in the player dialog with the day's list as its playlist.
 // While the bound camera records, the newest file of the folder (the one being written) is left
-// out. User-interface thread only.
+// out. The camera is held in a QPointer and let go of by dropCamera when its device is deleted.
+// User-interface thread only.
 #include <QFileInfo>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <memory>
 
+#include "camera/ZQ_Camera.h"
+
 namespace Ui {
 class ZQLocalRecordListWgt;
 }
 class QAction;
 class QTableWidgetItem;
-class ZQ_Camera;
 class ZQMP4PlayerDlg;
 
 class ZQLocalRecordListWgt : public QWidget {
@@ -42,6 +45,11 @@ public:
     int currentRow() const { return m_nCurrentRow; }
     QString currentFolder() const { return m_sCurrentDir; }
     ZQMP4PlayerDlg* mediaPlayerDlg() const { return m_pMP4PlayerDlg; }
+    ZQ_Camera* camera() const { return m_pCamera.data(); }
+
+    // The camera's device was deleted: when it is the bound one, the list lets go of it and
+    // empties (its folder is no longer offered); any other camera is ignored.
+    void dropCamera(ZQ_Camera* camera);
 
 public slots:
     void slot_loadFiles(ZQ_Camera* camera, const QString& directory, const QString& day);
@@ -84,6 +92,6 @@ private:
     int m_nCurrentRow = 0;
     bool m_bSelectAll = false;
     QString m_sCurrentDay;
-    ZQ_Camera* m_pCamera = nullptr;  // not owned
+    QPointer<ZQ_Camera> m_pCamera;  // not owned
     ZQMP4PlayerDlg* m_pMP4PlayerDlg = nullptr;  // owned (a child), made on first use
 };

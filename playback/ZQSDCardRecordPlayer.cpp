@@ -144,25 +144,64 @@ void ZQSDCardRecordPlayer::setCamera(ZQ_Camera* camera)
         slot_updateUI();
         return;
     }
-    if (m_pCamera && m_pCamera != camera) {
+    ZQ_Camera* previous = m_pCamera.data();
+    if (previous && previous != camera) {
         // Another camera: the one bound so far must not go on streaming a file nobody sees.
-        if (m_nPlaying == 1 || m_pCamera->getStatus(CAMERA_STATUS_SD_VIDEO) == 1)
-            m_pCamera->stopSDRecord();
+        if (m_nPlaying == 1 || previous->getStatus(CAMERA_STATUS_SD_VIDEO) == 1)
+            previous->stopSDRecord();
         m_nPlaying = 0;
         forgetListRequests();
         m_bVideoPageChosen = false;
         setButtonSelected(0, true);
     }
-    if (m_pCamera)
-        disconnect(m_pCamera, nullptr, this, nullptr);
+    if (previous)
+        disconnect(previous, nullptr, this, nullptr);
     m_pCamera = camera;
-    if (!m_pCamera)
+    if (!camera)
         return;
-    connect(m_pCamera, &ZQ_Camera::sig_deviceStatusChange, this, &ZQSDCardRecordPlayer::slot_deviceStatusChange);
-    connect(m_pCamera, &ZQ_Camera::sig_receiveOneVideoFrame, this, &ZQSDCardRecordPlayer::slot_receiveOneVideoFrame);
-    connect(m_pCamera, &ZQ_Camera::sig_recevieMsgCallBack, this, &ZQSDCardRecordPlayer::slot_recevieMsgCallBack,
+    connect(camera, &ZQ_Camera::sig_deviceStatusChange, this, &ZQSDCardRecordPlayer::slot_deviceStatusChange);
+    connect(camera, &ZQ_Camera::sig_receiveOneVideoFrame, this, &ZQSDCardRecordPlayer::slot_receiveOneVideoFrame);
+    connect(camera, &ZQ_Camera::sig_recevieMsgCallBack, this, &ZQSDCardRecordPlayer::slot_recevieMsgCallBack,
             Qt::BlockingQueuedConnection);
     slot_updateUI();
+}
+
+void ZQSDCardRecordPlayer::dropCamera(ZQ_Camera* camera)
+{
+    if (camera == nullptr || camera != m_pCamera)
+        return;
+    // The device manager stopped the camera's SD-card threads already; nothing is sent to it.
+    disconnect(camera, nullptr, this, nullptr);
+    m_pCamera = nullptr;
+    if (ui->widget_sdplayer->getCamera() == camera)
+        ui->widget_sdplayer->setCamera(nullptr);
+    ++m_nQuery;  // a follow-up the last answer asked for is dropped
+    forgetListRequests();
+    m_nPlaying = 0;
+    m_nPosition = 0;
+    m_sCurFile.clear();
+    m_nCurRow = 0;
+    m_nFirstIndex = 0;
+    m_nLastIndex = 0;
+    m_nPage = 0;
+    m_nTotal = 20;  // as built
+    m_bFirstAnswer = false;
+    m_listDayFiles.clear();
+    clearTableView();
+    ui->label_currentPage->clear();
+    ui->label_tips_top->clear();
+    slot_updateTimestamp(0, 0);
+    // The picture goes: the OpenGL view lets go of its frame and the blank image page shows.
+    {
+        QMutexLocker lock(&m_frameMutex);
+        ui->widget_opengl->ClearResource();
+        QImage blank;
+        ui->widget_image->slot_showImage(blank);
+    }
+    ui->stackedWidget_video->setCurrentIndex(1);
+    m_bVideoPageChosen = false;
+    setButtonSelected(0, true);
+    update();
 }
 
 // ---- The day list -----------------------------------------------------------------------------
@@ -241,7 +280,7 @@ void ZQSDCardRecordPlayer::forgetListRequests()
 void ZQSDCardRecordPlayer::slot_recevieMsgCallBack(const QString&, int nMsgType, const char* pMsg, int nMsgSize,
                                                    void* pUser)
 {
-    if (!m_pCamera || pUser != m_pCamera)
+    if (!m_pCamera || pUser != m_pCamera.data())
         return;
     if (nMsgType == VXP2P_MSG_GET_REMOTE_REC_FILE_BY_DAY_RESP)
         dealSDRecordFilesByDayResp(pMsg, nMsgSize);
@@ -484,9 +523,10 @@ void ZQSDCardRecordPlayer::dealStartPlayResp(const char* data, int size)
         return;
     startFailed(tr("Play video failed!"));
     // The worker started for the file stops once this delivery has returned.
-    ZQ_Camera* camera = m_pCamera;
+    ZQ_Camera* camera = m_pCamera.data();
     QMetaObject::invokeMethod(this, [this, camera] {
-        if (camera == m_pCamera && m_nPlaying == 0) {
+        // Still bound (a camera that went since reads null here and is not touched).
+        if (camera != nullptr && camera == m_pCamera && m_nPlaying == 0) {
             camera->stopSDVideo();
             camera->stopSDAudio();
             slot_updateButtonStatus();
@@ -582,7 +622,7 @@ void ZQSDCardRecordPlayer::slot_receiveOneVideoFrame(const QString&, int dataTyp
                                                      int nDataLength, int nWidth, int nHeight, int nTimeStamp, int,
                                                      int, int, void* pUser)
 {
-    if (!m_pCamera || pUser != m_pCamera)
+    if (!m_pCamera || pUser != m_pCamera.data())
         return;
     m_nPlaying = m_pCamera->getStatus(CAMERA_STATUS_SD_VIDEO);
     if (m_nPlaying == 0 || !data || nDataLength <= 0)

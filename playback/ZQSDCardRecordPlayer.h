@@ -14,6 +14,7 @@
 // arrive through the camera's blocking-queued message signal and are copied before it returns.
 #include <QList>
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <utility>
 
+#include "camera/ZQ_Camera.h"
 #include "core/utils/ZQ_TimerSource.h"
 #include "devicesdk/records/MsgRecords.h"
 #include "widgets/CCustomizedWidget.h"
@@ -28,7 +30,6 @@
 namespace Ui {
 class ZQSDCardRecordPlayer;
 }
-class ZQ_Camera;
 
 class ZQSDCardRecordPlayer : public CCustomizedWidget {
     Q_OBJECT
@@ -44,7 +45,10 @@ public:
     ~ZQSDCardRecordPlayer() override;
 
     void setCamera(ZQ_Camera* camera);
-    ZQ_Camera* getCamera() const { return m_pCamera; }
+    ZQ_Camera* getCamera() const { return m_pCamera.data(); }
+    // The camera's device was deleted: when it is the bound one, the page lets go of it and shows
+    // no camera (list and labels empty, picture blank, Play offered); any other camera is ignored.
+    void dropCamera(ZQ_Camera* camera);
     bool startVideo(const QString& file, int startSeconds);
     bool stopVideo();
 
@@ -156,7 +160,7 @@ private:
     // --- User-interface thread only.
     bool m_bListHidden = true;
     int m_nRecordType = 0;
-    ZQ_Camera* m_pCamera = nullptr;  // not owned
+    QPointer<ZQ_Camera> m_pCamera;  // not owned; null once the device manager destroyed it
     QString m_sCurFile;
     QString m_sDate;
     int m_nPlaying = 0;

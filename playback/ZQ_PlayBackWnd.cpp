@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QDir>
 #include <QEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -44,6 +46,7 @@ ZQ_PlayBackWnd::ZQ_PlayBackWnd(QWidget* parent)
     , ui(new Ui::ZQ_PlayBackWnd)
 {
     ui->setupUi(this);
+    m_nDevicePaneWidth = ui->tabWidget_deviceList->minimumWidth();
     m_strCurrentDay = QDate::currentDate().toString(kDayFormat);
     m_strDeviceDir.clear();
     m_bPictureMode = true;
@@ -55,6 +58,8 @@ ZQ_PlayBackWnd::ZQ_PlayBackWnd(QWidget* parent)
             &ZQ_PlayBackWnd::slot_leftPressed_device);
     connect(m_pSDCardTree, qOverload<ZQ_Camera*, void*>(&CDeviceTree::sig_leftPressed_device), this,
             &ZQ_PlayBackWnd::slot_leftPressed_device_sd);
+    connect(ZQ_DeviceManger::instance(), &ZQ_DeviceManger::sig_cameraRemoved, this,
+            &ZQ_PlayBackWnd::slot_cameraRemoved);
 
     ZQ_Utils::SetWidgetCSSStyle(this, ZQ_AppManager::getStyleDir() + QDir::separator() + "playback.css", true);
 
@@ -134,6 +139,7 @@ void ZQ_PlayBackWnd::slot_leftPressed_device(ZQ_Camera* camera, void* pUser)
     if (isLockedScreen() || !camera)
         return;
     ZQ_DeviceInfo info = camera->getDeviceInfo();
+    m_pLocalCamera = camera;
     m_strDeviceDir = ZQ_AppManager::Db()->GetSettingVaule(QString::fromLatin1(ZQ_SettingKey::RecordDir)) + QDir::separator() +
                      info.getFileFolderName();
     emit sig_searchLocalPicture(m_strDeviceDir, m_strCurrentDay);
@@ -156,6 +162,24 @@ void ZQ_PlayBackWnd::slot_leftPressed_device_sd(ZQ_Camera* camera, void* pUser)
     if (isLockedScreen() || !camera)
         return;
     askSDFiles(m_nSDRecordType, m_strCurrentDay, camera);
+}
+
+void ZQ_PlayBackWnd::slot_cameraRemoved(ZQ_Camera* camera)
+{
+    // Not behind the lock: the camera goes whether or not the screen is locked.
+    if (!camera)
+        return;
+    m_pLocalTree->onCameraRemoved(camera);
+    m_pSDCardTree->onCameraRemoved(camera);
+    ui->widget_sdplayer->dropCamera(camera);
+    ui->widget_localRecordList->dropCamera(camera);
+    if (camera == m_pLocalCamera) {
+        // Its folder stays on the disk, but the page no longer offers it.
+        m_pLocalCamera = nullptr;
+        m_strDeviceDir.clear();
+        ui->widget_localPicture->slot_clearTable();
+        ui->widget_localRecordList->slot_clearTable();
+    }
 }
 
 void ZQ_PlayBackWnd::slot_tabClicked(int nIndex)
@@ -243,6 +267,7 @@ void ZQ_PlayBackWnd::slot_reloadRecordFiles()
         return;
     }
     ZQ_DeviceInfo info = camera->getDeviceInfo();
+    m_pLocalCamera = camera;
     m_strDeviceDir = ZQ_AppManager::getRecordDir() + QDir::separator() + info.getFileFolderName();
     emit sig_searchLocalVideo(m_strCurrentDay);
     ui->widget_localRecordList->slot_loadFiles(camera, m_strDeviceDir, m_strCurrentDay);
@@ -277,6 +302,12 @@ bool ZQ_PlayBackWnd::calendarLanguage(int languageType, QLocale::Language* langu
 void ZQ_PlayBackWnd::retranslateTheUI()
 {
     ui->retranslateUi(this);
+    // Both tabs' titles whole, also in a language whose titles need more than the form's width:
+    // the pane is as wide as its tab bar wants, and never narrower than the form says.
+    QTabWidget* tabs = ui->tabWidget_deviceList;
+    const int paneWidth = std::max(m_nDevicePaneWidth, tabs->tabBar()->sizeHint().width());
+    tabs->setMinimumWidth(paneWidth);
+    tabs->setMaximumWidth(paneWidth);
     QLocale::Language language;
     if (!calendarLanguage(ZQ_AppManager::getLanguage(), &language))
         return;

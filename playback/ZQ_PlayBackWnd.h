@@ -6,10 +6,15 @@
 // recording list, or the SD-card player. The page reads no files and sends no commands:
 // it turns presses, date clicks and radio clicks into calls on those widgets. Every user handler
 // first asks whether the screen is locked (which shows the unlock dialog) and then does nothing.
+//
+// A camera whose device is deleted leaves the page at once (the device manager's
+// sig_cameraRemoved): its rows leave both trees, an SD-card playback of it ends and that tab shows
+// no camera, and the local list and the snapshot browser showing its folder empty.
 // User-interface thread only.
 
 #include <QDate>
 #include <QLocale>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -63,6 +68,8 @@ public slots:
     void slot_updateDeviceList();
     void slot_leftPressed_device(ZQ_Camera* camera, void* pUser);
     void slot_leftPressed_device_sd(ZQ_Camera* camera, void* pUser);
+    // The device manager removed the camera (its device was deleted).
+    void slot_cameraRemoved(ZQ_Camera* camera);
     void slot_tabClicked(int nIndex);
     void slot_localRecordCalenderWidgetClicked(QDate date);
     void slot_sdRecordCalenderWidgetClicked(QDate date);
@@ -103,4 +110,6 @@ private:
     int m_nSDRecordType = 3;
     CDeviceTree* m_pLocalTree = nullptr;   // children of the tree backgrounds
     CDeviceTree* m_pSDCardTree = nullptr;
+    QPointer<ZQ_Camera> m_pLocalCamera;  // the local side's last pressed camera (its folder shows)
+    int m_nDevicePaneWidth = 0;          // the form's width of the tab pane
 };

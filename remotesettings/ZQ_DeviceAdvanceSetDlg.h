@@ -8,16 +8,19 @@
 // closes 2000 ms after the user page confirmed the change of the login user's own credentials,
 // and at once after a confirmed reboot or factory reset. Escape does not close it.
 //
-// The camera is not owned and may be null (then nothing is sent). User-interface thread only.
-#include "widgets/CCustomizedDlg.h"
+// The camera is not owned and may be null (then nothing is sent); the live page closes the
+// dialog when the camera's device is deleted. User-interface thread only.
+#include <QPointer>
 
 #include <memory>
+
+#include "camera/ZQ_Camera.h"
+#include "widgets/CCustomizedDlg.h"
 
 namespace Ui {
 class ZQ_DeviceAdvanceSetDlg;
 }
 class QStackedWidget;
-class ZQ_Camera;
 class ZQ_DAS_DeviceInfoWnd;
 class ZQ_DAS_OtherSetWnd;
 class ZQ_DAS_SDCardSetWnd;
@@ -34,7 +37,7 @@ public:
     ZQ_DeviceAdvanceSetDlg(ZQ_Camera* camera, QWidget* parent = nullptr);
     ~ZQ_DeviceAdvanceSetDlg() override;
 
-    ZQ_Camera* camera() const { return m_pCamera; }
+    ZQ_Camera* camera() const { return m_pCamera.data(); }
     QStackedWidget* pageStack() const { return m_pStackedWidget; }
     ZQ_DAS_UserSetWnd* userPage() const { return m_pUserSetWnd; }
     ZQ_DAS_OtherSetWnd* otherPage() const { return m_pOtherSetWnd; }
@@ -70,5 +73,5 @@ private:
     ZQ_DAS_UserSetWnd* m_pUserSetWnd = nullptr;
     ZQ_DAS_OtherSetWnd* m_pOtherSetWnd = nullptr;
     QStackedWidget* m_pStackedWidget = nullptr;  // child of the dialog
-    ZQ_Camera* m_pCamera = nullptr;              // not owned
+    QPointer<ZQ_Camera> m_pCamera;              // not owned; null once destroyed
 };

@@ -153,7 +153,7 @@ int ZQ_SettingsFrame::clampCount(int count, int max)
 
 bool ZQ_SettingsFrame::accepts(int msgId, void* pUser) const
 {
-    return pUser != nullptr && pUser == static_cast<void*>(m_pCamera) && m_answerIds.contains(msgId);
+    return pUser != nullptr && pUser == static_cast<void*>(m_pCamera.data()) && m_answerIds.contains(msgId);
 }
 
 void ZQ_SettingsFrame::requestRedraw()

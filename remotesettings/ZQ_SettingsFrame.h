@@ -105,7 +105,9 @@ public:
     ZQ_SettingsFrame(QWidget* window, ZQ_Camera* camera, const Variant& variant);
     ~ZQ_SettingsFrame() override;
 
-    ZQ_Camera* camera() const { return m_pCamera; }
+    // Null once the device manager destroyed the camera (its device was deleted while the window
+    // was open): the window then sends nothing and accepts no message.
+    ZQ_Camera* camera() const { return m_pCamera.data(); }
     const Variant& variantRow() const { return m_variant; }
 
     // The window flags of the dialogs of the family: a dialog with a close button only.
@@ -119,9 +121,8 @@ public:
     template <class W>
     void connectMessages(W* window, void (W::*slot)(const QString&, int, const char*, int, void*))
     {
-        if (m_pCamera != nullptr)
-            QObject::connect(m_pCamera, &ZQ_Camera::sig_recevieMsgCallBack, window, slot,
-                             Qt::BlockingQueuedConnection);
+        if (ZQ_Camera* cam = m_pCamera.data())
+            QObject::connect(cam, &ZQ_Camera::sig_recevieMsgCallBack, window, slot, Qt::BlockingQueuedConnection);
     }
     void setAnswerIds(const QList<int>& ids) { m_answerIds = ids; }
     // True when pUser is the window's camera (never for null) and msgId one of its answer ids.
@@ -234,7 +235,9 @@ public:
 
 private:
     QPointer<QWidget> m_pWindow;
-    ZQ_Camera* m_pCamera = nullptr;  // not owned; cameras live as long as the process
+    // Not owned. A camera goes when its device is deleted (the device manager destroys it); the
+    // window's opener closes the window then, and this reads null from the camera's destruction on.
+    QPointer<ZQ_Camera> m_pCamera;
     Variant m_variant;
     QList<int> m_answerIds;
     std::function<void()> m_redraw;

@@ -56,6 +56,11 @@ MainWidget::MainWidget(QWidget* parent) : CCustomizedWidget(parent, Qt::WindowFl
     AddLocalSetWnd();
     AddMapWnd();
     m_pStackedWidget->setCurrentIndex(LivePage);
+    // A group deleted on the live page leaves the playback page's trees at once, not only at the
+    // page's next showing.
+    if (m_pWatchVideoWnd != nullptr && m_pPlayBackWnd != nullptr)
+        connect(m_pWatchVideoWnd, &ZQ_WatchVideoWnd::sig_deviceGroupsChanged, m_pPlayBackWnd,
+                &ZQ_PlayBackWnd::slot_updateDeviceList);
 
     SetStyleSheet();
     InitUI();

@@ -222,10 +222,11 @@ TEST(AddDevice, AcceptedSavesStoreTheirRowAsTyped)
          "did='10.20.30.41' and port=8082", "Near 2|10.20.30.41|8082|admin|pw|0|4"},
         {"highest port", 1, nullptr, {"High", "10.20.30.42", "65535", "admin", "pw"}, {},
          "did='10.20.30.42'", "High|10.20.30.42|65535|admin|pw|0|4"},
+        // An empty combo: the default sub-group of the kind, which the trees show.
         {"P2P combo without items", 0, "", {"Top", "AB-22348-CD", "", "admin", "pw"}, {}, "did='AB-22348-CD'",
-         "Top|AB-22348-CD|80|admin|pw|1|1"},
+         "Top|AB-22348-CD|80|admin|pw|1|3"},
         {"IP combo without items", 1, "", {"Top IP", "10.20.30.43", "80", "admin", "pw"}, {}, "did='10.20.30.43'",
-         "Top IP|10.20.30.43|80|admin|pw|0|2"},
+         "Top IP|10.20.30.43|80|admin|pw|0|4"},
         // Texts are not trimmed: a user of blanks and a name of one blank are taken.
         {"user of blanks, name of a blank", 0, nullptr, {" ", "AB-22349-CD", "", "   ", ""}, {},
          "did='AB-22349-CD'", " |AB-22349-CD|80|   ||1|3"},
@@ -268,12 +269,10 @@ TEST(AddDevice, AcceptedSavesStoreTheirRowAsTyped)
         ASSERT_EQ(manager->getAllCamera().size(), cameras + 1) << c.what;
         ZQ_Camera* added = manager->getAllCamera().last();
         EXPECT_EQ(added->getDeviceInfo().name, QString::fromUtf8(c.entry.name)) << c.what;
-        // The trees show devices under sub-groups only: one stored in a top-level group has no row.
+        // Every device added lands in a sub-group, and so in every tree.
         const int group = added->getDeviceInfo().dev_group_id;
-        if (group > ZQ_DeviceManger::kAddressGroup)
-            EXPECT_TRUE(pages.rowUnderEverywhere(added, group)) << c.what;
-        else
-            EXPECT_EQ(pages.page.deviceTree()->getDeviceItem(added), nullptr) << c.what;
+        EXPECT_GT(group, ZQ_DeviceManger::kAddressGroup) << c.what;
+        EXPECT_TRUE(pages.rowUnderEverywhere(added, group)) << c.what;
         ASSERT_EQ(ui.ui.boxes.size(), 1u) << c.what;
         EXPECT_EQ(ui.ui.boxes[0].text, "Save Success, Do you want close the dialog?");
     }
