@@ -210,13 +210,13 @@ ZQ_GroupInfo* ZQ_DeviceEditDlg::getNOP2PGroupInfoByName(const QString& name) con
 int ZQ_DeviceEditDlg::getP2PGroupIdByName(const QString& name) const
 {
     const ZQ_GroupInfo* g = getP2PGroupInfoByName(name);
-    return g != nullptr ? g->group_id : ZQ_DeviceManger::kP2PGroup;
+    return g != nullptr ? g->group_id : ZQ_DeviceManger::kDefaultP2PGroup;
 }
 
 int ZQ_DeviceEditDlg::getNOP2PGroupIdByName(const QString& name) const
 {
     const ZQ_GroupInfo* g = getNOP2PGroupInfoByName(name);
-    return g != nullptr ? g->group_id : ZQ_DeviceManger::kAddressGroup;
+    return g != nullptr ? g->group_id : ZQ_DeviceManger::kDefaultAddressGroup;
 }
 
 int ZQ_DeviceEditDlg::saveDataToDB()
@@ -287,7 +287,7 @@ void ZQ_DeviceEditDlg::slot_btnSaveClicked()
         m_nGroupId = groups.at(row)->group_id;
         m_strGroupName = groups.at(row)->group_name;
     } else {
-        m_nGroupId = p2p ? ZQ_DeviceManger::kP2PGroup : ZQ_DeviceManger::kAddressGroup;
+        m_nGroupId = p2p ? ZQ_DeviceManger::kDefaultP2PGroup : ZQ_DeviceManger::kDefaultAddressGroup;
     }
     record.dev_group_id = m_nGroupId;
 

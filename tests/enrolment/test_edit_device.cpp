@@ -135,8 +135,8 @@ TEST(EditDevice, PasswordStartsMaskedAndTheEyeTogglesIt)
         EXPECT_TRUE(field<QComboBox>(dlg, "comboBox_group_p2p")->isVisible());
         const QString groupName = ZQ_DeviceManger::instance()->getGroupInfo(3)->group_name;
         EXPECT_EQ(dlg.getP2PGroupIdByName(groupName), 3);
-        EXPECT_EQ(dlg.getP2PGroupIdByName("no such group"), 1);
-        EXPECT_EQ(dlg.getNOP2PGroupIdByName(groupName), 2);  // only the camera's own branch is loaded
+        EXPECT_EQ(dlg.getP2PGroupIdByName("no such group"), 3);
+        EXPECT_EQ(dlg.getNOP2PGroupIdByName(groupName), 4);  // only the camera's own branch is loaded
         EXPECT_EQ(dlg.getP2PGroupInfoByName(groupName), ZQ_DeviceManger::instance()->getGroupInfo(3));
         EXPECT_EQ(dlg.getNOP2PGroupInfoByName("no such group"), nullptr);
         // The save to the database alone, without the dialog's checks.
@@ -257,6 +257,20 @@ TEST(EditDevice, SaveMovesACamsimCameraToAnotherGroupAndConnectsAgain)
     EXPECT_TRUE(dlgtest::Pages::rowUnder(pages.page.deviceTree(), cam, garden->group_id));
     EXPECT_TRUE(second.waitConnected()) << sim.err();
     ASSERT_EQ(dlgtest::sql("drop trigger refuse_update;"), "");
+
+    // Saved while the group combo holds no group: the camera goes to the default group of its kind,
+    // which the trees show, not to the hidden top group.
+    ui.ui.tips.clear();
+    ConnectWatch third(cam);
+    EXPECT_TRUE(pages.editDevice(cam, [&](ZQ_DeviceEditDlg* dlg) {
+        field<QComboBox>(*dlg, "comboBox_group_nop2p")->clear();
+        QTest::mousePress(field<QPushButton>(*dlg, "pushButton_save"), Qt::LeftButton);
+        EXPECT_FALSE(dlg->isVisible());
+    }));
+    EXPECT_EQ(ui.tipTexts(), std::vector<QString>{"Save device succeed!"});
+    EXPECT_EQ(dlgtest::sql(row), "Garden shed|4");
+    EXPECT_TRUE(dlgtest::Pages::rowUnder(pages.page.deviceTree(), cam, 4));
+    EXPECT_TRUE(third.waitConnected()) << sim.err();
 }
 
 TEST(EditDevice, DeleteAsksFirstAndTellsTheLivePage)
