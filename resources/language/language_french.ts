@@ -1166,11 +1166,11 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Please choose one device!</source>
-        <translation>Veuillez choisir un appareil !</translation>
+        <translation>Veuillez choisir un appareil&#xa0;!</translation>
     </message>
     <message>
         <source>The device did not answer the change!</source>
-        <translation>L'appareil n'a pas répondu à la modification !</translation>
+        <translation>L&apos;appareil n&apos;a pas répondu à la modification&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2679,7 +2679,7 @@ Fin&#xa0;: %3</translation>
     </message>
     <message>
         <source>Please input the password of the chosen WiFi network!</source>
-        <translation>Saisissez le mot de passe du réseau WiFi choisi !</translation>
+        <translation>Saisissez le mot de passe du réseau WiFi choisi&#xa0;!</translation>
     </message>
 </context>
 <context>
