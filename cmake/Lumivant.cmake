@@ -3,7 +3,7 @@
 # lv_add_gtest(NAME LABEL <label> SOURCES <files...> [LIBS <libs...>] [TIMEOUT <s>] [ENV <k=v...>]
 #              [LAUNCHER <command...>])
 # One GoogleTest executable in build/bin, registered with CTest under the subsystem label; with a
-# launcher CTest runs it through that command (for example xvfb-run).
+# launcher CTest runs it through that command (for example lv_display_launcher's).
 function(lv_add_gtest name)
     cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV;LAUNCHER" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -125,17 +125,18 @@ endfunction()
 
 # lv_add_widget_test(NAME LABEL widget|opengl|program SOURCES <files...> [LIBS <libs...>])
 # A test of windows. "widget" runs on Qt's offscreen platform (no display needed); "opengl" and
-# "program" need a real display and run under xvfb-run with a screen of their own. Each gets
+# "program" need a real display and run on an X server of their own (lv_display_launcher). Each gets
 # LV_ARTIFACT_DIR (build/test-artifacts/<name>) for its screenshots and depends on the installed
 # database and the Res folder, which the tests copy into a program folder of their own
 # (tests/WidgetTestEnv.h), and the paths of a pseudo-translation (tests/PseudoTranslation.h).
 # Under AddressSanitizer the leak checker leaves out what Qt's platform
 # plugins and the libraries below them keep to the end (tests/lsan-qt-platform.supp).
-# lv_display_launcher(OUT): the command that runs a test program on a display of its own
-# (xvfb-run), for tests that open windows on X or an OpenGL context.
+# lv_display_launcher(OUT): the command that runs a test program on an X server of its own
+# (tests/on_display.sh: Xvfb picks a display number no other server holds, and the test starts once
+# it listens), for tests that open windows on X or an OpenGL context.
 function(lv_display_launcher out)
-    find_program(XVFB_RUN xvfb-run REQUIRED)
-    set(launcher ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+    find_program(LV_XVFB Xvfb REQUIRED)
+    set(launcher bash ${CMAKE_SOURCE_DIR}/tests/on_display.sh)
     if(LV_ASAN)
         # Mesa's drivers are unloaded before the leak check runs, so the few blocks they keep to
         # the end carry no library name that a suppression could match: leak checking is left out
