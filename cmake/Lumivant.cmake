@@ -157,15 +157,16 @@ function(lv_add_widget_test name)
         lv_display_launcher(launcher)
         set(platform xcb)
     endif()
+    # What a pseudo-translation (tests/PseudoTranslation.h) is made from, and with: in the test's
+    # environment rather than compiled in, since a path of this tree on the compiler's command line
+    # would give every window test of another clone (CI's) a compiler cache miss.
     lv_add_gtest(${name} LABEL ${T_LABEL} TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES}
         LIBS ${T_LIBS} Qt5::Test LAUNCHER ${launcher}
         ENV QT_QPA_PLATFORM=${platform} LV_ARTIFACT_DIR=${CMAKE_BINARY_DIR}/test-artifacts/${name}
-            LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan-qt-platform.supp)
+            LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan-qt-platform.supp
+            LV_LRELEASE=${LV_LRELEASE} LV_ENGLISH_TS=${CMAKE_SOURCE_DIR}/resources/language/language_english.ts)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     add_dependencies(${name} lv_seed_db lv_res)
-    # What a pseudo-translation (tests/PseudoTranslation.h) is made from, and with.
-    target_compile_definitions(${name} PRIVATE LV_LRELEASE="${LV_LRELEASE}"
-        LV_ENGLISH_TS="${CMAKE_SOURCE_DIR}/resources/language/language_english.ts")
 endfunction()
 
 # Under ThreadSanitizer the named tests read the suppressions file `supp`, which leaves out reports
