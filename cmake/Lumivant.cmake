@@ -25,6 +25,31 @@ function(lv_add_gtest name)
     add_test(NAME ${name} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
+    lv_scale_test_timeouts()
+endfunction()
+
+# LV_TEST_TIME_SCALE: every test's time limit is multiplied by it. tools/test.sh sets it from the
+# cores it may use and the number of tests it runs at once: four tests at once on two cores get
+# half a core each, and twice their limits.
+set(LV_TEST_TIME_SCALE 1 CACHE STRING "Factor (a whole number) of every test's time limit")
+# lv_scale_test_timeouts(): at the end of the calling folder, the limits of all its tests (those
+# given by lv_add_gtest and those set by hand after it) are multiplied by LV_TEST_TIME_SCALE.
+function(lv_scale_test_timeouts)
+    get_property(armed DIRECTORY PROPERTY LV_TEST_TIMEOUTS_SCALED)
+    if(NOT armed AND LV_TEST_TIME_SCALE GREATER 1)
+        set_property(DIRECTORY PROPERTY LV_TEST_TIMEOUTS_SCALED TRUE)
+        cmake_language(DEFER CALL lv_scale_test_timeouts_now)
+    endif()
+endfunction()
+function(lv_scale_test_timeouts_now)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(t IN LISTS tests)
+        get_test_property(${t} TIMEOUT limit)
+        if(limit)
+            math(EXPR limit "${limit} * ${LV_TEST_TIME_SCALE}")
+            set_tests_properties(${t} PROPERTIES TIMEOUT ${limit})
+        endif()
+    endforeach()
 endfunction()
 
 # lv_add_fuzzer(NAME LABEL <label> SOURCES <files...> [LIBS <libs...>] [SEEDS <files...>] [RUNS <n>])
@@ -52,6 +77,7 @@ function(lv_add_fuzzer name)
     if(LV_TESTS)
         add_test(NAME ${name} COMMAND ${name} -runs=${F_RUNS} ${F_SEEDS} ${kept_dirs})
         set_tests_properties(${name} PROPERTIES LABELS "${F_LABEL};fuzz" TIMEOUT 600)
+        lv_scale_test_timeouts()
     endif()
     if(LV_FUZZ)
         add_executable(${name}_libfuzzer ${F_SOURCES})
