@@ -493,6 +493,12 @@ void ZQ_Camera::emitStatusChange(int type, int value)
     runOnCameraThread([this, type, value] { emit sig_deviceStatusChange(did(), type, value, this); });
 }
 
+void ZQ_Camera::endRebootWait()
+{
+    std::lock_guard<std::mutex> lock(m_statusMutex);
+    m_bAwaitingReboot = false;
+}
+
 void ZQ_Camera::setConnectStatus(int status)
 {
     m_nConnectStatus = status;
@@ -608,6 +614,7 @@ int ZQ_Camera::sdkDisconnect()
 
 int ZQ_Camera::disconnectToDevice()
 {
+    endRebootWait();
     const int result = sdkDisconnect();
     int answer = result;
     if (result == 0) {
@@ -641,9 +648,17 @@ int ZQ_Camera::slot_relayConnectDevice()
     return connectToDevice();
 }
 
+// While the camera reboots the user sees "connecting" until the reconnect: the session the reboot
+// ends is reported lost by the library at a moment of its own (before or after this call), and
+// that report is held back rather than shown as "disconnected" in between.
 int ZQ_Camera::slot_reConnectDeviceForBrindleReboot()
 {
-    setConnectStatus(CAMERA_CONNECT_CONNECTING);
+    {
+        std::lock_guard<std::mutex> lock(m_statusMutex);
+        m_bAwaitingReboot = true;
+        m_nConnectStatus = CAMERA_CONNECT_CONNECTING;
+    }
+    emitStatusChange(CAMERA_STATUS_CONNECT, CAMERA_CONNECT_CONNECTING);
     m_pTimers->start(kRebootReconnectMs, this, [this] { slot_relayConnectDevice(); });
     return 1;
 }
@@ -745,12 +760,29 @@ void ZQ_Camera::dealDeviceChangeChange(const char* data, unsigned len)
     {
         std::lock_guard<std::mutex> lock(m_statusMutex);
         ++m_nStatusReports;
+        if (m_bAwaitingReboot && status != CAMERA_CONNECT_OK)
+            return;  // the rebooting camera's session going: the camera stays "connecting"
+        m_bAwaitingReboot = false;
         m_nConnectStatus = status;
     }
-    emitStatusChange(CAMERA_STATUS_CONNECT, status);
+    // Told on the camera's thread, where a reboot that began after this report but before its
+    // delivery holds it back too: whatever the order, the receivers' last word is "connecting".
+    runOnCameraThread([this, status] {
+        if (!m_bDestroying.load() && !heldBackForReboot(status))
+            emit sig_deviceStatusChange(did(), CAMERA_STATUS_CONNECT, status, this);
+    });
     if (status == CAMERA_CONNECT_OK)
         sendConnectedRequests();
-    runOnCameraThread([this, status] { emit sig_cameraConnectStatusChanged(did(), status, this); });
+    runOnCameraThread([this, status] {
+        if (!heldBackForReboot(status))
+            emit sig_cameraConnectStatusChanged(did(), status, this);
+    });
+}
+
+bool ZQ_Camera::heldBackForReboot(int status) const
+{
+    std::lock_guard<std::mutex> lock(m_statusMutex);
+    return m_bAwaitingReboot && status != CAMERA_CONNECT_OK;
 }
 
 // ---- Callback entries -----------------------------------------------------------------------

@@ -478,6 +478,10 @@ protected:
     // Raises a status change on the camera's thread (queued when called elsewhere).
     void emitStatusChange(int type, int value);
     void setConnectStatus(int status);
+    // Ends the wait for a rebooting camera: from now on every status the library reports counts.
+    void endRebootWait();
+    // A loss report the wait for a rebooting camera holds back (every status but 11).
+    bool heldBackForReboot(int status) const;
     // Runs fn on the camera's thread: at once when already there, else queued to this object
     // (dropped when the camera is destroyed first). With post false the call waits for the event
     // of a later call (or postPendingCalls()): the signals of one frame then wake the camera's
@@ -535,6 +539,10 @@ protected:
     // connect's own status := 0 never overwrites one that arrived before it.
     mutable std::mutex m_statusMutex;
     unsigned m_nStatusReports = 0;
+    // Between a reboot's "connecting" and the reconnect 40 s later: the rebooting camera's session
+    // is expected to go, and its loss (reported whenever the library notices it, before or after
+    // "connecting") does not replace "connecting".
+    bool m_bAwaitingReboot = false;
 
     // --- Written by the libraries' threads or the camera's thread, read anywhere (a status
     // message and the connect's reset write the connection status under m_statusMutex).

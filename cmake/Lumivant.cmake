@@ -3,7 +3,7 @@
 # lv_add_gtest(NAME LABEL <label> SOURCES <files...> [LIBS <libs...>] [TIMEOUT <s>] [ENV <k=v...>]
 #              [LAUNCHER <command...>])
 # One GoogleTest executable in build/bin, registered with CTest under the subsystem label; with a
-# launcher CTest runs it through that command (for example xvfb-run).
+# launcher CTest runs it through that command (for example lv_display_launcher's).
 function(lv_add_gtest name)
     cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV;LAUNCHER" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -25,6 +25,31 @@ function(lv_add_gtest name)
     add_test(NAME ${name} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
+    lv_scale_test_timeouts()
+endfunction()
+
+# LV_TEST_TIME_SCALE: every test's time limit is multiplied by it. tools/test.sh sets it from the
+# cores it may use and the number of tests it runs at once: four tests at once on two cores get
+# half a core each, and twice their limits.
+set(LV_TEST_TIME_SCALE 1 CACHE STRING "Factor (a whole number) of every test's time limit")
+# lv_scale_test_timeouts(): at the end of the calling folder, the limits of all its tests (those
+# given by lv_add_gtest and those set by hand after it) are multiplied by LV_TEST_TIME_SCALE.
+function(lv_scale_test_timeouts)
+    get_property(armed DIRECTORY PROPERTY LV_TEST_TIMEOUTS_SCALED)
+    if(NOT armed AND LV_TEST_TIME_SCALE GREATER 1)
+        set_property(DIRECTORY PROPERTY LV_TEST_TIMEOUTS_SCALED TRUE)
+        cmake_language(DEFER CALL lv_scale_test_timeouts_now)
+    endif()
+endfunction()
+function(lv_scale_test_timeouts_now)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(t IN LISTS tests)
+        get_test_property(${t} TIMEOUT limit)
+        if(limit)
+            math(EXPR limit "${limit} * ${LV_TEST_TIME_SCALE}")
+            set_tests_properties(${t} PROPERTIES TIMEOUT ${limit})
+        endif()
+    endforeach()
 endfunction()
 
 # lv_add_fuzzer(NAME LABEL <label> SOURCES <files...> [LIBS <libs...>] [SEEDS <files...>] [RUNS <n>])
@@ -52,6 +77,7 @@ function(lv_add_fuzzer name)
     if(LV_TESTS)
         add_test(NAME ${name} COMMAND ${name} -runs=${F_RUNS} ${F_SEEDS} ${kept_dirs})
         set_tests_properties(${name} PROPERTIES LABELS "${F_LABEL};fuzz" TIMEOUT 600)
+        lv_scale_test_timeouts()
     endif()
     if(LV_FUZZ)
         add_executable(${name}_libfuzzer ${F_SOURCES})
@@ -125,17 +151,18 @@ endfunction()
 
 # lv_add_widget_test(NAME LABEL widget|opengl|program SOURCES <files...> [LIBS <libs...>])
 # A test of windows. "widget" runs on Qt's offscreen platform (no display needed); "opengl" and
-# "program" need a real display and run under xvfb-run with a screen of their own. Each gets
+# "program" need a real display and run on an X server of their own (lv_display_launcher). Each gets
 # LV_ARTIFACT_DIR (build/test-artifacts/<name>) for its screenshots and depends on the installed
 # database and the Res folder, which the tests copy into a program folder of their own
 # (tests/WidgetTestEnv.h), and the paths of a pseudo-translation (tests/PseudoTranslation.h).
 # Under AddressSanitizer the leak checker leaves out what Qt's platform
 # plugins and the libraries below them keep to the end (tests/lsan-qt-platform.supp).
-# lv_display_launcher(OUT): the command that runs a test program on a display of its own
-# (xvfb-run), for tests that open windows on X or an OpenGL context.
+# lv_display_launcher(OUT): the command that runs a test program on an X server of its own
+# (tests/on_display.sh: Xvfb picks a display number no other server holds, and the test starts once
+# it listens), for tests that open windows on X or an OpenGL context.
 function(lv_display_launcher out)
-    find_program(XVFB_RUN xvfb-run REQUIRED)
-    set(launcher ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+    find_program(LV_XVFB Xvfb REQUIRED)
+    set(launcher bash ${CMAKE_SOURCE_DIR}/tests/on_display.sh)
     if(LV_ASAN)
         # Mesa's drivers are unloaded before the leak check runs, so the few blocks they keep to
         # the end carry no library name that a suppression could match: leak checking is left out
@@ -156,15 +183,16 @@ function(lv_add_widget_test name)
         lv_display_launcher(launcher)
         set(platform xcb)
     endif()
+    # What a pseudo-translation (tests/PseudoTranslation.h) is made from, and with: in the test's
+    # environment rather than compiled in, since a path of this tree on the compiler's command line
+    # would give every window test of another clone (CI's) a compiler cache miss.
     lv_add_gtest(${name} LABEL ${T_LABEL} TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES}
         LIBS ${T_LIBS} Qt5::Test LAUNCHER ${launcher}
         ENV QT_QPA_PLATFORM=${platform} LV_ARTIFACT_DIR=${CMAKE_BINARY_DIR}/test-artifacts/${name}
-            LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan-qt-platform.supp)
+            LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan-qt-platform.supp
+            LV_LRELEASE=${LV_LRELEASE} LV_ENGLISH_TS=${CMAKE_SOURCE_DIR}/resources/language/language_english.ts)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     add_dependencies(${name} lv_seed_db lv_res)
-    # What a pseudo-translation (tests/PseudoTranslation.h) is made from, and with.
-    target_compile_definitions(${name} PRIVATE LV_LRELEASE="${LV_LRELEASE}"
-        LV_ENGLISH_TS="${CMAKE_SOURCE_DIR}/resources/language/language_english.ts")
 endfunction()
 
 # Under ThreadSanitizer the named tests read the suppressions file `supp`, which leaves out reports

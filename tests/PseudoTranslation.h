@@ -3,7 +3,7 @@
 // translated as "[[text]]", compiled with lrelease and installed under one of the program's
 // language file names in the test's program folder (tests/WidgetTestEnv.h), so that choosing that
 // language shows at once which texts follow it and which do not. Window tests
-// (lv_add_widget_test) get the paths it needs: LV_ENGLISH_TS and LV_LRELEASE.
+// (lv_add_widget_test) get the paths it needs in their environment: LV_ENGLISH_TS and LV_LRELEASE.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -29,7 +29,11 @@ inline bool install(int language, QString* why = nullptr)
             *why = what;
         return false;
     };
-    QFile in(QStringLiteral(LV_ENGLISH_TS));
+    const QString english = qEnvironmentVariable("LV_ENGLISH_TS");
+    const QString lreleaseProgram = qEnvironmentVariable("LV_LRELEASE");
+    if (english.isEmpty() || lreleaseProgram.isEmpty())
+        return fail(QStringLiteral("LV_ENGLISH_TS and LV_LRELEASE are not set (run the test through CTest)"));
+    QFile in(english);
     if (!in.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read ") + in.fileName());
     QString ts = QString::fromUtf8(in.readAll());
@@ -47,7 +51,7 @@ inline bool install(int language, QString* why = nullptr)
     out.close();
     QProcess lrelease;
     lrelease.setProcessChannelMode(QProcess::MergedChannels);
-    lrelease.start(QStringLiteral(LV_LRELEASE), {QStringLiteral("-silent"), pseudoTs, QStringLiteral("-qm"), qm});
+    lrelease.start(lreleaseProgram, {QStringLiteral("-silent"), pseudoTs, QStringLiteral("-qm"), qm});
     const bool done = lrelease.waitForFinished(30000);
     QFile::remove(pseudoTs);
     if (!done || lrelease.exitStatus() != QProcess::NormalExit || lrelease.exitCode() != 0)

@@ -17,18 +17,24 @@ case "${LV_SANITIZE:-}" in
     *) echo "test: LV_SANITIZE must be asan or tsan" >&2; exit 2 ;;
 esac
 
+# Most tests spend their time waiting on cameras, sockets and timers rather than computing, so a
+# machine with fewer than four cores (those this process may use) still runs four at once. Tests
+# that share fewer cores than they are many get as many times their time limits (a test's limit is
+# set for a core of its own).
+cores="$(nproc)"
+jobs="${LV_TEST_JOBS:-$((cores < 4 ? 4 : cores))}"
+scale=$(((jobs + cores - 1) / cores))
+flags+=(-DLV_TEST_TIME_SCALE="$scale")
+
 # The test command builds what the tests run and nothing more.
 LV_BENCH=0 bash "$root/tools/build.sh" "${flags[@]}"
 cd "$LV_BUILD_DIR"
 # CTest starts the tests that ran longest first, from the times of earlier runs in this tree; a
 # fresh tree starts from the times kept in tests/test-costs.txt, so that the scenarios that queue
-# for one port do not start last. Most tests spend their time waiting on cameras, sockets and
-# timers rather than computing, so a machine with fewer than four cores still runs four at once.
+# for one port do not start last.
 costs="$LV_BUILD_DIR/Testing/Temporary/CTestCostData.txt"
 if [[ ! -s $costs ]]; then
     mkdir -p "${costs%/*}"
     cp "$root/tests/test-costs.txt" "$costs"
 fi
-cores="$(nproc)"
-jobs="${LV_TEST_JOBS:-$((cores < 4 ? 4 : cores))}"
-ctest --output-on-failure --timeout 600 -j "$jobs"
+ctest --output-on-failure --timeout $((600 * scale)) -j "$jobs"

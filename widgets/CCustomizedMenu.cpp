@@ -52,7 +52,6 @@ void CCustomizedMenu::SetRoundedRect()
 {
     QPixmap shape(size());
     QPainter painter(&shape);
-    painter.setRenderHint(QPainter::HighQualityAntialiasing, true);
     painter.setPen(Qt::white);
     painter.setBrush(Qt::white);
     painter.drawRect(shape.rect());

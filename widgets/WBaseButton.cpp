@@ -112,7 +112,6 @@ void WBaseButton::paintEvent(QPaintEvent* event)
         return;
     QPushButton::paintEvent(event);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::HighQualityAntialiasing, true);
     QPalette pal = palette();
     pal.setColor(QPalette::All, QPalette::Base, QColor(0, 0, 0, 0));
     setPalette(pal);

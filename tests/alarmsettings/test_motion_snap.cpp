@@ -75,8 +75,9 @@ TEST(MotionSnap, AcceptRule)
         EXPECT_EQ(w->drawnRect(), drawn);  // kept whether accepted or not
         EXPECT_EQ(w->rectAt(0), c.accepted ? drawn : QRect());
         EXPECT_EQ(w->keptRectAt(0), c.accepted ? drawn : QRect());
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(spy[0][1].toRect(), drawn);
+        }
     }
     // Before its first paint the widget counts with a picture of 640 x 480.
     ZQMDSnapWgt fresh;

@@ -347,6 +347,71 @@ TEST_F(CameraObject, StatusMessagesFromALibraryThread)
     EXPECT_EQ(m_rx->m_connectedOk.load(), 1);
 }
 
+// While a rebooting camera is awaited it reads "connecting", and its receivers hear nothing else:
+// the library reports the lost session at a moment of its own, before the reboot's "connecting"
+// (delivered after it) or after it. A connected status still counts; a disconnect ends the wait.
+TEST_F(CameraObject, ARebootingCameraReadsConnectingWhateverTheOrderOfItsLoss)
+{
+    lvtest::SteppedTimers timers;
+    m_cam->setTimerSource(&timers);
+    const auto status = [](int value) {
+        tag_MSG_CONNECT_STATUS rec;
+        memset(&rec, 0, sizeof rec);
+        rec.status = value;
+        rec.p2p_mode = 1;
+        return recordBytes(rec);
+    };
+    const auto fromLibrary = [&](std::vector<int> values) {
+        std::thread lib([&] {
+            for (int v : values)
+                deliver(256, status(v));
+        });
+        lib.join();
+    };
+    // What the rows hear (sig_cameraConnectStatusChanged).
+    const auto rows = [&] {
+        std::vector<int> v;
+        for (const auto& s : m_rx->connectStatuses())
+            v.push_back(s.value);
+        return text(v);
+    };
+    fromLibrary({11});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->connectStatuses().size() == 1; }, 5000));
+
+    // Lost before: the status is written at once, its signals are still on their way.
+    fromLibrary({CAMERA_CONNECT_DISCONNECTED});
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_DISCONNECTED);
+    EXPECT_EQ(m_cam->slot_reConnectDeviceForBrindleReboot(), 1);
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_CONNECTING);
+    // Lost after, in each of the ways a library reports it.
+    fromLibrary({CAMERA_CONNECT_DISCONNECTED, CAMERA_CONNECT_FAILED, CAMERA_CONNECT_TIMEOUT, CAMERA_CONNECT_OFFLINE});
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_CONNECTING);
+    EXPECT_FALSE(m_cam->isConnectOK());
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(text(m_rx->connectValues()), "11 1 ");
+    EXPECT_EQ(rows(), "11 ");
+    EXPECT_EQ(m_rx->msgs(256).size(), 6u);  // the messages themselves all went out
+    EXPECT_EQ(timers.pending(ZQ_Camera::kRebootReconnectMs), 1);
+
+    // The camera back before the reconnect: that counts, and so does what follows it.
+    fromLibrary({11, CAMERA_CONNECT_DISCONNECTED});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->connectStatuses().size() == 3; }, 5000));
+    EXPECT_EQ(text(m_rx->connectValues()), "11 1 11 4 ");
+    EXPECT_EQ(rows(), "11 11 4 ");
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_DISCONNECTED);
+
+    // A disconnect during the wait ends it too.
+    EXPECT_EQ(m_cam->slot_reConnectDeviceForBrindleReboot(), 1);
+    m_cam->slot_relayDisConnect();
+    fromLibrary({CAMERA_CONNECT_TIMEOUT});
+    EXPECT_EQ(m_cam->getStatus(CAMERA_STATUS_CONNECT), CAMERA_CONNECT_TIMEOUT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_rx->connectStatuses().size() == 4; }, 5000));
+    EXPECT_EQ(rows(), "11 11 4 7 ");
+    EXPECT_EQ(m_rx->connectValues().back(), CAMERA_CONNECT_TIMEOUT);
+    m_cam->setTimerSource(nullptr);  // the stepped clock goes before the camera
+}
+
 // An event's bytes are copied before the callback returns: the library may reuse its buffer.
 TEST_F(CameraObject, EventsCarryAnOwnedCopy)
 {

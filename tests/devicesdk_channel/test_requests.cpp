@@ -168,8 +168,9 @@ TEST(Requests, TextValues)
         std::string out;
         const bool ok = TextValue(field, k.coded, &out);
         EXPECT_EQ(ok, k.out != nullptr) << k.in;
-        if (k.out)
+        if (k.out) {
             EXPECT_EQ(out, k.out) << k.in;
+        }
     }
     // A field without its NUL is read to its end and no further.
     char full[8];
@@ -762,8 +763,9 @@ TEST(Replies, RequestsThatWereNotQueued)
         for (const vxrep::Delivery& d : o.deliveries)
             ids += std::to_string(d.id) + " ";
         EXPECT_EQ(ids, x.expireAt0);
-        if (!o.deliveries.empty())
+        if (!o.deliveries.empty()) {
             EXPECT_EQ(u8(o.deliveries[0].bytes, 0), 1) << "the answers' result, not \"no result\"";
+        }
         EXPECT_EQ(k.ids(0x6012, "result=0;\r\n"), x.thenAnswer);
     }
     // The ids of two sets differ: taking requests out of one leaves the other whole.

@@ -33,59 +33,65 @@ namespace dlgtest {
 // How long the helpers below look for the window the program opens.
 constexpr int kOpenMs = 20000;
 
+// A search armed for the next window. It stops, and the timer with what its callbacks hold goes,
+// when the handle goes: whether or not the window came, nothing of it outlives the step that armed
+// it (a search left running would act on a later step's window, through that step's references).
+using Armed = std::unique_ptr<QTimer>;
+
 // Every 10 ms asks `find` for a window; runs `act` on the first it gives and stops, or stops after
-// kOpenMs without one.
+// kOpenMs without one. The caller keeps the handle while the window may come.
 template <class W>
-void onNextWindow(std::function<W*()> find, std::function<void(W*)> act)
+[[nodiscard]] Armed onNextWindow(std::function<W*()> find, std::function<void(W*)> act)
 {
-    auto* timer = new QTimer;
+    auto timer = std::make_unique<QTimer>();
+    QTimer* t = timer.get();
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, find, act] {
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, t, [t, clock, find, act] {
         W* w = find();
         if (w == nullptr && clock->elapsed() < kOpenMs)
             return;
-        timer->stop();
-        timer->deleteLater();
+        t->stop();
         if (w != nullptr)
             act(w);
     });
-    timer->start();
+    t->start();
+    return timer;
 }
 
 // Runs `fn` on the next modal dialog of class T that the program opens with exec(), then closes
 // the dialog when `fn` left it open. *ran tells whether one came.
 template <class T>
-void onNextDialog(std::function<void(T*)> fn, bool* ran)
+[[nodiscard]] Armed onNextDialog(std::function<void(T*)> fn, bool* ran)
 {
     *ran = false;
-    onNextWindow<T>([] { return qobject_cast<T*>(QApplication::activeModalWidget()); },
-                    [fn, ran](T* dlg) {
-                        *ran = true;
-                        fn(dlg);
-                        if (dlg->isVisible())
-                            dlg->reject();
-                    });
+    return onNextWindow<T>([] { return qobject_cast<T*>(QApplication::activeModalWidget()); },
+                           [fn, ran](T* dlg) {
+                               *ran = true;
+                               fn(dlg);
+                               if (dlg->isVisible())
+                                   dlg->reject();
+                           });
 }
 
 // Chooses the entry of that text in the next menu that pops up (the page opens its menus with
 // exec at the cursor) and lists what the menu offered; nothing is chosen when no such entry is
 // there.
-inline void chooseInNextMenu(const QString& text, QStringList* offered)
+[[nodiscard]] inline Armed chooseInNextMenu(const QString& text, QStringList* offered)
 {
-    onNextWindow<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-                        [text, offered](QMenu* menu) {
-                            QAction* chosen = nullptr;
-                            for (QAction* a : menu->actions()) {
-                                *offered << a->text();
-                                if (a->text() == text)
-                                    chosen = a;
-                            }
-                            if (chosen != nullptr)
-                                chosen->trigger();
-                            menu->close();
-                        });
+    return onNextWindow<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                               [text, offered](QMenu* menu) {
+                                   QAction* chosen = nullptr;
+                                   for (QAction* a : menu->actions()) {
+                                       *offered << a->text();
+                                       if (a->text() == text)
+                                           chosen = a;
+                                   }
+                                   if (chosen != nullptr)
+                                       chosen->trigger();
+                                   menu->close();
+                               });
 }
 
 // The live page and the playback page as the main window holds them, built from the device
@@ -104,7 +110,7 @@ public:
     bool addCamera(std::function<void(ZQ_AddDeviceDlg*)> fn)
     {
         bool ran = false;
-        onNextDialog<ZQ_AddDeviceDlg>(std::move(fn), &ran);
+        const Armed dialog = onNextDialog<ZQ_AddDeviceDlg>(std::move(fn), &ran);
         QTest::mousePress(page.form()->btnAdd, Qt::LeftButton);
         QTest::mouseRelease(page.form()->btnAdd, Qt::LeftButton);
         return ran;
@@ -163,8 +169,8 @@ private:
     {
         bool ran = false;
         offered.clear();
-        onNextDialog<T>(std::move(fn), &ran);
-        chooseInNextMenu(entry, &offered);
+        const Armed dialog = onNextDialog<T>(std::move(fn), &ran);
+        const Armed menu = chooseInNextMenu(entry, &offered);
         openMenu();
         return ran;
     }

@@ -108,8 +108,12 @@ protected:
         m_wall = nullptr;
     }
 
-    // Waits until every shown cell drew a new frame.
-    bool freshFrames(int timeoutMs = 15000)
+    // Waits until every shown cell drew a new frame. Under ThreadSanitizer on a busy machine the
+    // first pictures after a play came 7 to 11 s later, and over 15 s at times: until then the
+    // test's thread, which also makes the cells' OpenGL contexts and shaders, took no frame and the
+    // cameras dropped them all. Later frames came within 0.2 s. The bound is for a wall that draws
+    // nothing at all.
+    bool freshFrames(int timeoutMs = 60000)
     {
         QMap<int, int> before;
         for (int i = 0; i < kCameras; ++i)
@@ -121,6 +125,23 @@ protected:
                     return false;
             return true;
         }, timeoutMs);
+    }
+    // What the shown cells hold, for a failed wait on their pictures: each cell's camera, frames
+    // drawn, the camera's live video state, connection and frames it dropped.
+    std::string cellReport() const
+    {
+        std::string out;
+        for (int i = 0; i < kCameras; ++i) {
+            ZQ_RGBVideoPlayer* cell = m_wall->cell(i);
+            ZQ_Camera* c = cell->getCamera();
+            if (!cell->isVisible() || c == nullptr)
+                continue;
+            out += "cell " + std::to_string(i) + ": " + c->getDeviceInfo().name.toStdString() + " drew "
+                   + std::to_string(cell->framesDrawn()) + ", live video "
+                   + std::to_string(c->getStatus(CAMERA_STATUS_LIVE_VIDEO)) + ", connected "
+                   + std::to_string(c->isConnectOK()) + ", dropped " + std::to_string(c->droppedFrameCount()) + "\n";
+        }
+        return out;
     }
     // A point of the cell, in the window's coordinates.
     QPoint at(int cell, QPoint offset = QPoint()) const
@@ -237,7 +258,7 @@ TEST_F(WallFleet, DraggingMovesOrSwapsAndPicturesFollow)
     ASSERT_TRUE(m_wall->playVideo(red));
     ASSERT_TRUE(m_wall->playVideo(blue));
     ASSERT_EQ(m_wall->layoutCode(), 4);
-    ASSERT_TRUE(freshFrames());
+    ASSERT_TRUE(freshFrames()) << cellReport();
     EXPECT_TRUE(isRed(centre(m_wall->cell(0)))) << centre(m_wall->cell(0)).name().toStdString();
     EXPECT_TRUE(isBlue(centre(m_wall->cell(1)))) << centre(m_wall->cell(1)).name().toStdString();
     EXPECT_EQ(holders(), "0* 1* - -");
@@ -245,13 +266,13 @@ TEST_F(WallFleet, DraggingMovesOrSwapsAndPicturesFollow)
     // Onto an empty cell: the camera moves and plays there.
     drag(at(0), at(2));
     EXPECT_EQ(holders(), "- 1* 0* -");
-    ASSERT_TRUE(freshFrames());
+    ASSERT_TRUE(freshFrames()) << cellReport();
     EXPECT_TRUE(isRed(centre(m_wall->cell(2))));
 
     // Onto a playing cell: the two swap, both keep playing, and the pictures follow.
     drag(at(2), at(1));
     EXPECT_EQ(holders(), "- 0* 1* -");
-    ASSERT_TRUE(freshFrames());
+    ASSERT_TRUE(freshFrames()) << cellReport();
     EXPECT_TRUE(isRed(centre(m_wall->cell(1)))) << centre(m_wall->cell(1)).name().toStdString();
     EXPECT_TRUE(isBlue(centre(m_wall->cell(2)))) << centre(m_wall->cell(2)).name().toStdString();
     EXPECT_TRUE(widgettest::saveShot(m_host.get(), "swapped"));
@@ -355,7 +376,7 @@ TEST_F(WallFleet, PlanCheckStartsAndStopsPlanRecordingsOnly)
     ZQ_Camera* c = s_cameras[2];
     ASSERT_TRUE(m_wall->playVideo(a));
     ASSERT_TRUE(m_wall->playVideo(b));
-    ASSERT_TRUE(freshFrames());
+    ASSERT_TRUE(freshFrames()) << cellReport();
     // Camera b records by hand.
     ASSERT_TRUE(m_wall->cell(1)->startWndRecord(3));
     auto records = [](ZQ_Camera* cam) { return cam->getStatus(CAMERA_STATUS_RECORD) == 1; };

@@ -117,8 +117,8 @@ TEST(TopBar, TextsIconAndClear)
     bar.showIcon(true);
     auto* icon = child<QLabel>(bar, "label_topIcon");
     EXPECT_TRUE(icon->isVisible());
-    ASSERT_NE(icon->pixmap(), nullptr);
-    EXPECT_EQ(icon->pixmap()->size(), QSize(15, 15));  // the label's size, the aspect ignored
+    ASSERT_FALSE(icon->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(icon->pixmap(Qt::ReturnByValue).size(), QSize(15, 15));  // the label's size, the aspect ignored
     bar.showIcon(false);
     EXPECT_FALSE(icon->isVisible());
 

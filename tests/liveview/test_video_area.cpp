@@ -204,7 +204,7 @@ TEST(VideoArea, AFrameOnTheImagePageRepaintsThePictureAlone)
     area.ShowFrame(solidImage(64, 36, Qt::red));
     ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints[label] > 0; }, 5000));
     EXPECT_TRUE(label->testAttribute(Qt::WA_OpaquePaintEvent));
-    for (const QColor c : {QColor(Qt::blue), QColor(Qt::green), QColor(Qt::yellow)}) {
+    for (const QColor& c : {QColor(Qt::blue), QColor(Qt::green), QColor(Qt::yellow)}) {
         counter.paints.clear();
         area.ShowFrame(solidImage(64, 36, c));
         ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints[label] > 0; }, 5000));
@@ -238,7 +238,7 @@ TEST(VideoArea, AFrameAsksNoLayoutPass)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
     counter.layoutRequests.clear();
-    for (const QColor c : {QColor(Qt::blue), QColor(Qt::green), QColor(Qt::yellow)}) {
+    for (const QColor& c : {QColor(Qt::blue), QColor(Qt::green), QColor(Qt::yellow)}) {
         counter.paints.clear();
         area.ShowFrame(solidImage(64, 36, c));
         ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints[label] > 0; }, 5000));

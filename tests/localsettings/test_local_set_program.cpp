@@ -253,8 +253,9 @@ protected:
         ZQ_Camera* cam = s_cameras[i];
         EXPECT_TRUE(waitServing([&] { return cam->isConnectOK() && cam->getAVParam().video_kind != 0; }, 60000))
             << s_fleet->cams()[i]->output();
-        if (wall()->cellIndexOf(cam) < 0)
+        if (wall()->cellIndexOf(cam) < 0) {
             EXPECT_TRUE(wall()->playVideo(cam));
+        }
         ZQ_RGBVideoPlayer* cell = wall()->cell(wall()->cellIndexOf(cam));
         if (cell == nullptr)
             return nullptr;

@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "livepage/LiveFleet.h"
 #include "enrolment/DialogTestSupport.h"
@@ -35,16 +37,19 @@ using fleet::waitServing;
 
 const bool gInNamespace = p2ptest::enterNamespace(153);
 
-// ffprobe's duration of a recording in seconds (its format's); -1 when it does not read.
+// ffprobe's duration of a recording in seconds (its format's); -1 when it does not read. Read
+// through a pipe: a file of ffprobe's output beside the recording would count as one of the
+// camera's "P_" files.
 double probedDuration(const QString& file)
 {
-    const QString out = file + ".duration";
-    if (!lvtest::run("ffprobe -v error -show_entries format=duration -of csv=p=0 '" + file.toStdString() + "' > '"
-                     + out.toStdString() + "'"))
+    const std::string cmd =
+        "ffprobe -v error -show_entries format=duration -of csv=p=0 '" + file.toStdString() + "' 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+    char line[64] = {0};
+    if (!pipe || fgets(line, sizeof line, pipe.get()) == nullptr)
         return -1;
-    QFile f(out);
     bool ok = false;
-    const double seconds = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toDouble(&ok) : -1;
+    const double seconds = QByteArray(line).trimmed().toDouble(&ok);
     return ok ? seconds : -1;
 }
 
@@ -96,7 +101,7 @@ void press(QWidget& dlg, const char* button)
 
 QStringList planFiles(ZQ_Camera* cam)
 {
-    return QDir(cam->getRecordDir()).entryList({"P_*"}, QDir::Files, QDir::Name);
+    return QDir(cam->getRecordDir()).entryList({"P_*.mp4"}, QDir::Files, QDir::Name);
 }
 
 TEST(PlanRecording, APlanInForceRecordsInItsQuarterHourAndStopsWhenDeleted)

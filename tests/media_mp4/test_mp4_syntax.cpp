@@ -173,8 +173,9 @@ TEST(Mp4Syntax, SampleToAnnexBConvertsEveryNal)
         const long rc = SampleToAnnexB(c.sample.data(), c.sample.size(), c.lengthSize,
                                        c.key ? prefix.data() : nullptr, c.key ? prefix.size() : 0, out.data(), out.size());
         EXPECT_EQ(rc, c.expectRc) << c.name;
-        if (rc > 0)
+        if (rc > 0) {
             EXPECT_EQ(Bytes(out.begin(), out.begin() + rc), c.expect) << c.name;
+        }
     }
     // Too small an output: refused, nothing written past it.
     const Bytes s = {0, 0, 0, 4, 0x41, 1, 2, 3};

@@ -271,8 +271,9 @@ TEST(RtspReader, PcmaAudio)
     ASSERT_TRUE(col.waitFor([](auto& f) { return countKind(f, STREAM_KIND_G711A) >= 5; }, 15000));
     RTSP_Destroy(&h);
     for (auto& f : col.frames)
-        if (f.head.nCodecID == STREAM_KIND_G711A)
+        if (f.head.nCodecID == STREAM_KIND_G711A) {
             EXPECT_EQ(f.head.nFrameType, 1);
+        }
 }
 
 TEST(RtspReader, ReopensAfterServerRestartAndClosesWhileStalled)

@@ -499,8 +499,9 @@ TEST(DrwSimStudy, AcknowledgementPolicy)
             EXPECT_GE(r.trip.bulkMBs, 0.25);
             EXPECT_LT(r.tick.bulkMBs, 0.25);
         }
-        if (r.jitter > 0)
+        if (r.jitter > 0) {
             EXPECT_GE(r.trip.bulkMBs, r.tick.bulkMBs);
+        }
         // Short round trips (below two ticks): nothing changes.
         if (r.delay <= 5) {
             EXPECT_LE(r.trip.streamP99Ms, r.tick.streamP99Ms + 10);

@@ -348,18 +348,23 @@ TEST(PictureDialog, ScalingByPixel)
         EXPECT_EQ(QColor(shot.pixel(0, 0)), QColor(Qt::darkGray));
         EXPECT_EQ(QColor(shot.pixel(699, 499)), QColor(Qt::darkGray));
         EXPECT_EQ(QColor(shot.pixel(350, 0)), QColor(Qt::darkGray));
-        if (d.left() > 1)
+        if (d.left() > 1) {
             EXPECT_EQ(QColor(shot.pixel(d.left() - 1, 250)), QColor(Qt::black));
-        if (d.top() > 1)
+        }
+        if (d.top() > 1) {
             EXPECT_EQ(QColor(shot.pixel(350, d.top() - 1)), QColor(Qt::black));
-        if (d.bottom() < 498)
+        }
+        if (d.bottom() < 498) {
             EXPECT_EQ(QColor(shot.pixel(350, d.bottom() + 1)), QColor(Qt::black));
+        }
         EXPECT_EQ(QColor(shot.pixel(std::max(1, d.left()), std::max(1, d.top()))), QColor(Qt::red));
         EXPECT_EQ(QColor(shot.pixel(std::min(698, d.right()), std::min(498, d.bottom()))), QColor(Qt::green));
-        if (d.left() > 1)
+        if (d.left() > 1) {
             EXPECT_EQ(QColor(shot.pixel(d.left(), 250)), QColor(Qt::red));
-        if (d.right() < 698)
+        }
+        if (d.right() < 698) {
             EXPECT_EQ(QColor(shot.pixel(d.right(), 250)), QColor(Qt::green));
+        }
     }
     // No picture yet: black with the frame.
     ZQBigImage empty;

@@ -101,6 +101,9 @@ QString sizeText(const std::string& path)
 }
 
 // The requests of a kind that one camsim logged since the last look.
+// How long a list step may take at most (a step ends as soon as its condition holds).
+constexpr int kListWaitMs = 30000;
+
 class Log {
 public:
     explicit Log(const fleet::Camsim* c) : m_c(c) {}
@@ -112,8 +115,11 @@ public:
         m_mark = all.size();
         return matches(fresh, re);
     }
-    // Waits until n requests of the kind came, then takes them (all that came).
-    std::vector<std::string> wait(const std::regex& re, size_t n, int ms = 8000)
+    // Waits until n requests of the kind came, then takes them (all that came). The bound is far
+    // above the usual second: a first page is asked for only after the count's answer has been
+    // delivered to the page's thread, which under ThreadSanitizer on two busy cores took over 8 s;
+    // a request taken late would then count for the next query.
+    std::vector<std::string> wait(const std::regex& re, size_t n, int ms = kListWaitMs)
     {
         fleet::waitServing([&] { return matches(fresh(), re).size() >= n; }, ms);
         return take(re);
@@ -366,7 +372,7 @@ protected:
         ASSERT_TRUE(s_ready) << (s_fleet ? s_fleet->error() : std::string("no fleet"));
     }
     // The page's list once the table shows these rows.
-    static bool rowsAre(ZQSDCardRecordPlayer& page, const QStringList& rows, int ms = 8000)
+    static bool rowsAre(ZQSDCardRecordPlayer& page, const QStringList& rows, int ms = kListWaitMs)
     {
         auto* t = page.findChild<QTableWidget*>("tableWidget_sdcard");
         return fleet::waitServing([&] { return sdtest::rowNames(t) == rows; }, ms);
@@ -422,7 +428,7 @@ TEST_F(SDCardPlayer, ListsADayByTypeAndPages)
         page.slot_getSDFiles(q.type, q.day, s_camA.get());
         EXPECT_EQ(log.wait(kList, q.requests.size()), q.requests) << q.day.toStdString() << " type " << q.type;
         EXPECT_TRUE(rowsAre(page, q.rows)) << q.day.toStdString() << ": " << sdtest::rowNames(table).join(",").toStdString();
-        EXPECT_TRUE(fleet::waitServing([&] { return label->text() == q.pageLabel; }, 3000)) << label->text().toStdString();
+        EXPECT_TRUE(fleet::waitServing([&] { return label->text() == q.pageLabel; }, kListWaitMs)) << label->text().toStdString();
     }
 
     // The alarm recordings: sizes, tooltips, and the entry sent with length 0 gets the length of
@@ -449,7 +455,7 @@ TEST_F(SDCardPlayer, ListsADayByTypeAndPages)
     // the first page.
     page.slot_getSDFiles(1, "2026-12-16", s_camA.get());
     log.wait(kList, 2);
-    ASSERT_TRUE(fleet::waitServing([&] { return label->text() == "1/3"; }, 3000));
+    ASSERT_TRUE(fleet::waitServing([&] { return label->text() == "1/3"; }, kListWaitMs));
     auto press = [&](const char* name) { QTest::mouseClick(page.findChild<QPushButton*>(name), Qt::LeftButton); };
     press("pushButton_next");
     EXPECT_EQ(log.wait(kList, 1), std::vector<std::string>{listReq(20261216, 1, 20, 39)});
@@ -479,7 +485,7 @@ TEST_F(SDCardPlayer, ListsADayByTypeAndPages)
     // 40 recordings: two pages, and Next on the second shows the tip.
     page.slot_getSDFiles(1, "2026-12-15", s_camA.get());
     log.wait(kList, 2);
-    ASSERT_TRUE(fleet::waitServing([&] { return label->text() == "1/2"; }, 3000));
+    ASSERT_TRUE(fleet::waitServing([&] { return label->text() == "1/2"; }, kListWaitMs));
     press("pushButton_last");
     EXPECT_EQ(log.wait(kList, 1), std::vector<std::string>{listReq(20261215, 1, 20, 39)});
     EXPECT_TRUE(rowsAre(page, names(day15Plan(), 20, 40)));

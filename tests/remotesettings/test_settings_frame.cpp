@@ -388,8 +388,9 @@ TEST_F(Family, MessagesAnswersAndTheOfflineGuard)
         press(window.get(), r.save);
         press(window.get(), r.refresh);
         EXPECT_EQ(tipsAfter(r.tipDelayMs), (std::vector<QString>{r.offlineSave, "Camera is offline"}));
-        if (typed != nullptr)
+        if (typed != nullptr) {
             EXPECT_EQ(typed->text(), "typed-by-user");
+        }
     }
 }
 
@@ -426,8 +427,9 @@ TEST_F(Family, LanguageStyleAndEye)
         EXPECT_EQ(label->text(), r.labelText);
         ZQ_AppManager::Instance()->setLanguage(3);
         EXPECT_TRUE(widgettest::waitFor([&] { return label->text() == pseudotr::of(r.labelText); }));
-        if (typed != nullptr)
+        if (typed != nullptr) {
             EXPECT_EQ(typed->text(), "kept");
+        }
         ZQ_AppManager::Instance()->setLanguage(1);
         EXPECT_TRUE(widgettest::waitFor([&] { return label->text() == r.labelText; }));
 

@@ -211,8 +211,9 @@ TEST_F(Advanced, OpenedFromTheLivePage)
         QCoreApplication::processEvents();
         const std::vector<std::string> lines = requestsBesideSnapshots();
         ASSERT_FALSE(lines.empty());
-        if (p == Path::P2PSeries4)
+        if (p == Path::P2PSeries4) {
             EXPECT_NE(lines.front().find("get_camera_params.cgi"), std::string::npos) << requestText();
+        }
         live.StopAllVideo();
     }
 }

@@ -321,10 +321,12 @@ TEST_F(Users, TreeAndPermissions)
         deliver(&cam, VXP2P_MSG_GET_USER_INFO2_RESP, bytesOf(userList(r.accounts, 1, r.manage, r.count)));
         settle();
         EXPECT_EQ(page.users().size(), r.held);
-        if (!r.tree.isEmpty())
+        if (!r.tree.isEmpty()) {
             EXPECT_EQ(treeRows(page), r.tree);
-        if (r.held == 0)
+        }
+        if (r.held == 0) {
             EXPECT_EQ(field<QTreeWidget>(page, "treeWidget_user_p2p")->topLevelItemCount(), 0);
+        }
         QPushButton* add = field<QPushButton>(page, "pushButton_add");
         QPushButton* del = field<QPushButton>(page, "pushButton_delete");
         QComboBox* combo = field<QComboBox>(page, "comboBox_p2p_role");

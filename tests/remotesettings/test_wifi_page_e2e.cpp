@@ -159,8 +159,9 @@ TEST_F(WifiPageE2E, ScanCounts)
         EXPECT_EQ(countLines("wifi_scan.cgi"), 1u) << requestText();
         EXPECT_EQ(model()->rowCount(), c.rows) << c.count;
         EXPECT_EQ(page->scanEntryCount(), c.rows);
-        if (c.rows > 0)
+        if (c.rows > 0) {
             EXPECT_EQ(model()->item(c.rows - 1, 2)->text(), QString("%1%").arg(c.count == 0 ? 2 : c.rows - 1));
+        }
     }
 }
 

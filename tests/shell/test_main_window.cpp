@@ -389,8 +389,9 @@ TEST_F(UnlockDialog, HashesFromTheDatabaseCaseSensitiveAndTamperedRefused)
         EXPECT_EQ(!ZQ_AppManager::Instance()->IsScreenLocked(), c.opens) << c.typed << " " << c.stored.toStdString();
         EXPECT_EQ(d->isVisible(), !c.opens) << c.typed;
         EXPECT_EQ(s_services->tips.size(), c.opens ? 0 : 1) << c.typed;
-        if (c.opens)
+        if (c.opens) {
             EXPECT_TRUE(s_window->isVisible());  // a match shows the main window
+        }
         s_window->hide();
     }
 }

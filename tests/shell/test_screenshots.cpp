@@ -79,8 +79,8 @@ TEST(Screenshots, TitleBarInBothLooks)
         // The logo sits on the bar at full width of its widget, drawn in white and blue.
         auto* logo = bar->findChild<ZQ_LogWidget*>();
         ASSERT_NE(logo, nullptr);
-        ASSERT_NE(logo->logLabel()->pixmap(), nullptr);
-        EXPECT_EQ(logo->logLabel()->pixmap()->width(), 230);
+        ASSERT_FALSE(logo->logLabel()->pixmap(Qt::ReturnByValue).isNull());
+        EXPECT_EQ(logo->logLabel()->pixmap(Qt::ReturnByValue).width(), 230);
     }
 }
 

@@ -89,8 +89,8 @@ TEST(TopBigButton, FormAsDesigned)
     QPixmap icon(40, 40);
     icon.fill(Qt::white);
     b.setIcon(icon);
-    ASSERT_NE(b.form()->label_icon->pixmap(), nullptr);
-    EXPECT_EQ(b.form()->label_icon->pixmap()->size(), QSize(40, 40));
+    ASSERT_FALSE(b.form()->label_icon->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(b.form()->label_icon->pixmap(Qt::ReturnByValue).size(), QSize(40, 40));
 }
 
 TEST(TopBigButton, SignalOrderOfEachClick)

@@ -106,17 +106,17 @@ TEST(LogWidget, LogoFillsTheWidthBeforeAndAfterLayout)
     const QSize provisional = label->size();
     EXPECT_EQ(provisional, QSize(100, 30));  // no layout has run yet
     w->setLogImage(logo);
-    ASSERT_NE(label->pixmap(), nullptr);
-    EXPECT_EQ(label->pixmap()->width(), 100);
+    ASSERT_FALSE(label->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(label->pixmap(Qt::ReturnByValue).width(), 100);
 
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
     ASSERT_TRUE(widgettest::waitFor([&] { return label->size() == QSize(230, 40); }));
-    ASSERT_NE(label->pixmap(), nullptr);
-    EXPECT_EQ(label->pixmap()->size(), QSize(230, 20));  // the whole width, half the height
+    ASSERT_FALSE(label->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(label->pixmap(Qt::ReturnByValue).size(), QSize(230, 20));  // the whole width, half the height
 
     w->setLogImage(logo);  // set again once laid out: the same
-    EXPECT_EQ(label->pixmap()->size(), QSize(230, 20));
+    EXPECT_EQ(label->pixmap(Qt::ReturnByValue).size(), QSize(230, 20));
 }
 
 }  // namespace

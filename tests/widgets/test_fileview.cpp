@@ -156,8 +156,9 @@ TEST_F(FileView, BackForwardAndUp)
         s.act();
         EXPECT_EQ(view->listRoot(), s.root);
         if (QString(s.what).startsWith("back") || QString(s.what).startsWith("forward") ||
-            QString(s.what).startsWith("up"))
+            QString(s.what).startsWith("up")) {
             EXPECT_EQ(view->treeRoot(), s.root);
+        }
         EXPECT_EQ(view->historyPosition(), s.position);
         EXPECT_EQ(view->history().size(), s.entries);
         EXPECT_EQ(backEnabled(), s.back);

@@ -185,10 +185,10 @@ TEST(Resources, WithoutResTheBuiltInPicturesShow)
         EXPECT_TRUE(path.startsWith(":/images/")) << icon;
         QLabel shown;
         shown.setPixmap(QPixmap(path));
-        ASSERT_NE(shown.pixmap(), nullptr);
-        EXPECT_EQ(shown.pixmap()->size(), QSize(40, 40)) << icon;
+        ASSERT_FALSE(shown.pixmap(Qt::ReturnByValue).isNull());
+        EXPECT_EQ(shown.pixmap(Qt::ReturnByValue).size(), QSize(40, 40)) << icon;
         // Drawn, not empty: some pixel of the icon is opaque white.
-        const QImage pic = shown.pixmap()->toImage();
+        const QImage pic = shown.pixmap(Qt::ReturnByValue).toImage();
         bool white = false;
         for (int y = 0; y < pic.height() && !white; ++y)
             for (int x = 0; x < pic.width() && !white; ++x)

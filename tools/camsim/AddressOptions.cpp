@@ -45,6 +45,11 @@ const char kAddressUsage[] =
     "                         error        every CGI answer is var Error=-1;\n"
     "  --fault-after N      serve N healthy answers before the fault starts (default 0)\n";
 
+std::string defaultRtspScript()
+{
+    return LV_CAMSIM_RTSP_SCRIPT;
+}
+
 namespace {
 
 int bad(const char* what)

@@ -19,6 +19,10 @@ enum class HttpFault {
     Error,        // every CGI answer is var Error=-1;
 };
 
+// The RTSP server script of this tree (only AddressOptions.cpp is compiled with its path, so the
+// path of one clone does not reach the compiler cache keys of the other sources).
+std::string defaultRtspScript();
+
 struct AddressOptions {
     bool enabled = false;
     std::string bindAddress = "127.0.0.1";
@@ -26,7 +30,7 @@ struct AddressOptions {
     std::string realm = "camsim";
     int nonceLifeSeconds = 60;      // after this a nonce is stale
     std::string talkOutPath;        // talk payloads are appended here
-    std::string rtspScript = LV_CAMSIM_RTSP_SCRIPT;  // GStreamer's RTSP server; empty: none
+    std::string rtspScript = defaultRtspScript();  // GStreamer's RTSP server; empty: none
     std::string eventText = "MB";   // the metadata text of an alarm event (SIGUSR1)
     int rtspSlices = 4;             // slices per picture of the RTSP stream's H.264
     // From camsim's common options: the RTSP stream's size (--video-size), the SD card (--sd-dir),
