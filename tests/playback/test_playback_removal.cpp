@@ -278,10 +278,10 @@ TEST_F(PlaybackRemoval, DeletedDeviceLeavesEveryControlOfThePageSafe)
     ASSERT_TRUE(waitServing([&] { return live->isVisible(); }, 3000));
     bool ran = false;
     QStringList offered;
-    dlgtest::onNextDialog<ZQ_DeviceEditDlg>(
+    const dlgtest::Armed dialog = dlgtest::onNextDialog<ZQ_DeviceEditDlg>(
         [](ZQ_DeviceEditDlg* dlg) { QTest::mousePress(dlgtest::field<QPushButton>(*dlg, "pushButton_delete"), Qt::LeftButton); },
         &ran);
-    dlgtest::chooseInNextMenu("Edit device", &offered);
+    const dlgtest::Armed menu = dlgtest::chooseInNextMenu("Edit device", &offered);
     live->slot_rightPressed_device(doomed, nullptr);
     ASSERT_TRUE(ran) << offered.join(", ").toStdString();
     ASSERT_TRUE(waitServing([&] { return watch.isNull(); }, 5000)) << "the camera is destroyed";

@@ -253,8 +253,9 @@ TEST_F(UntouchedSave, StateUnchanged)
                 continue;
             }
             const State after = state();
-            if (win == Win::Users)
+            if (win == Win::Users) {
                 EXPECT_EQ(countLines(cam.userSet), 1u) << requestText();
+            }
             std::map<std::string, const Changed*> expected;
             for (const Changed& c : kOnPurpose)
                 if (c.path == p && c.win == win)
