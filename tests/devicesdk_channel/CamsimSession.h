@@ -50,6 +50,7 @@ protected:
     void TearDown() override
     {
         VXP2P_Testing_SetAnswerTimeout(0);
+        VXP2P_Testing_SetAnswerHook(nullptr);
         VXP2P_DeInitialize();
         m_cam.reset();
         if (m_sim)
@@ -57,7 +58,8 @@ protected:
     }
 
     // Writes camsim's settings (the admin account, then conf lines), starts camsim of family with
-    // the extra options, connects, lets registerCallbacks add callbacks and waits for status 11.
+    // the extra options, connects, lets registerCallbacks add callbacks and waits for status 11 and
+    // for the login's answers to have taken effect.
     void startCamsim(const std::string& family, const std::vector<std::string>& extra, const std::string& conf)
     {
         lvtest::CamsimProcess::writeSettings(m_dir.file("cam.conf"), kPassword, conf);
@@ -69,6 +71,15 @@ protected:
         VXP2P_SetRecvMsgCallback(did(), Recorder::onMsg, &m_rec);
         registerCallbacks();
         ASSERT_TRUE(m_rec.sawStatus(CONNECT_STATUS_CONNECTED, 15000)) << statusText(m_rec.statuses()) << m_cam->err();
+        // The status comes with the login answer; the capability answer (the ex value that picks
+        // between user messages and CGI requests, text coding, resolutions) follows it and is
+        // processed after the status went out. A request sent at once can still take the path
+        // of a device without capabilities. The library asks for a snapshot when the login is
+        // accepted; camsim answers it after the capability, on the same ordered channel, and
+        // the answers are processed one at a time: once it is delivered, the login's answers
+        // have all taken effect.
+        ASSERT_TRUE(m_rec.sawCount(VXP2P_MSG_SNAPSHOT_RESP, 1, 15000))
+            << "no snapshot after the login\n" << m_cam->err();
     }
     virtual void registerCallbacks() {}
     // Starts camsim of family with the extra options and the settings written before (again, for

@@ -335,6 +335,26 @@ TEST_F(RequestsE2E, UserMessagesOfTheAccounts)
     stop();
 }
 
+// A loaded machine processes the capability answer late, after the status of the login went out:
+// once started, the session still asks by user message (ex=2), never by the CGI request of a
+// device without capabilities.
+TEST_F(RequestsE2E, TheLoginsCapabilityHoldsOnceStarted)
+{
+    VXP2P_Testing_SetAnswerHook([](const char*, int command, const char*, int) {
+        if (command == 0x6103)  // the capability answer, held before it is processed
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    });
+    start("5805", {{"capability", "ex=2;"}});
+    VXP2P_Testing_SetAnswerHook(nullptr);
+    const auto l = as<tag_MSG_GET_USER_INFO2_RESP>(ask(VXP2P_MSG_GET_USER_INFO2, nullptr, 0, VXP2P_MSG_GET_USER_INFO2_RESP));
+    const std::string log = readText(m_dir.file("requests.log"));
+    EXPECT_NE(log.find("USERMSG 324 0"), std::string::npos) << log;
+    EXPECT_EQ(log.find("get_params.cgi"), std::string::npos) << log;
+    EXPECT_EQ(l.free_list, 1);
+    EXPECT_STREQ(l.entries[1].name, "guest");
+    stop();
+}
+
 TEST_F(RequestsE2E, ListsAndPlayback)
 {
     start("5803", {{"scan_count", "3"}, {"scan0", "alpha|00:11|3|-40|90|0|6"}, {"scan1", "beta|00:12|0|-70|40|0|11"},
