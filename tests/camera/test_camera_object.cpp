@@ -354,6 +354,9 @@ TEST_F(CameraObject, ARebootingCameraReadsConnectingWhateverTheOrderOfItsLoss)
 {
     lvtest::SteppedTimers timers;
     m_cam->setTimerSource(&timers);
+    // The messages come from a library thread whose bytes live only during the call: the receiver
+    // copies them there, while the status signals still queue to this thread.
+    m_rx = std::make_unique<Receiver>(m_cam.get(), Qt::DirectConnection);
     const auto status = [](int value) {
         tag_MSG_CONNECT_STATUS rec;
         memset(&rec, 0, sizeof rec);
