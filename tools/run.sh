@@ -58,7 +58,7 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "run: no display; the client runs under Xvfb $DISPLAY, a screenshot every 5 s goes to $shot"
     (
         while kill -0 "$xvfb_pid" 2>/dev/null; do
-            ffmpeg -v error -y -f x11grab -video_size 1280x800 -i "$DISPLAY" -frames:v 1 "$shot.tmp.png" &&
+            timeout 30 ffmpeg -v error -y -f x11grab -video_size 1280x800 -i "$DISPLAY" -frames:v 1 "$shot.tmp.png" &&
                 mv "$shot.tmp.png" "$shot"
             sleep 5
         done

@@ -38,25 +38,27 @@ for tool in Xvfb xdotool ffmpeg python3; do
 done
 
 # The scenarios with simulated cameras need UDP 32100 on 127.0.0.1, 127.0.0.3 and 127.0.0.4 (the P2P
-# server simulator of the demo start). CTest runs them one at a time (resource lock lv_udp_32100);
-# a test run of another build tree on this machine may be running its own, so the port is also
-# held through a lock file for the scenario's length, and a holder outside both (a client started
-# by tools/run.sh) is waited for. Both waits are bounded.
+# server simulator of the demo start). Each scenario runs in a network namespace of its own, with a
+# loopback of its own, so that the scenarios run beside each other and beside any client or test
+# run of another build tree on this machine. Its X server listens on an abstract socket, which is
+# the namespace's own, and on a file in /tmp/.X11-unix, which is not: that folder is a fresh one of
+# the scenario's own mount namespace, so that no X server outside is touched.
+if [[ -z "${LV_PROGRAM_NETNS:-}" ]]; then
+    unshare --net --mount true 2> /dev/null || skip_or_fail "cannot make a network namespace (needs root)"
+    LV_PROGRAM_NETNS=1 exec unshare --net --mount bash "${BASH_SOURCE[0]}" "$@"
+fi
+ip link set lo up || skip_or_fail "cannot bring up the namespace's loopback"
+mount -t tmpfs -o mode=1777 lv-x11 /tmp/.X11-unix || skip_or_fail "cannot give the X server a folder of its own"
 case "$scenario" in
 start | lock | close | drag | demo)
-    if [[ -z "${LV_PROGRAM_PORT_HELD:-}" ]]; then
-        # flock holds the lock itself (-o: the scenario's processes do not inherit it) until the
-        # scenario ends
-        LV_PROGRAM_PORT_HELD=1 flock -E 75 -o -w 300 /tmp/lumivant-udp-32100.lock bash "${BASH_SOURCE[0]}" "$@"
-        rc=$?
-        ((rc == 75)) && echo "program test: UDP 32100 stayed held by another test run for 300 s" >&2
-        exit "$rc"
-    fi
     source "$src/tools/demo.sh"
-    for _ in $(seq 300); do demo_udp_free 32100 && break; sleep 0.2; done
-    demo_udp_free 32100 || { echo "program test: UDP 32100 is taken on this machine" >&2; exit 1; }
+    demo_udp_free 32100 || { echo "program test: UDP 32100 is taken in the test's own namespace" >&2; exit 1; }
     ;;
 esac
+
+# Every step goes to trace.txt in the artefacts, where a step that hangs can be found.
+exec {BASH_XTRACEFD}> "$art/trace.txt"
+set -x
 
 fails=0
 check() {  # check DESCRIPTION COMMAND...
@@ -110,7 +112,7 @@ wait_until 60 xdotool getmouselocation > /dev/null 2>&1 || skip_or_fail "Xvfb di
 shot_n=0
 shot() {  # shot NAME: the whole screen into the artifacts
     shot_n=$((shot_n + 1))
-    ffmpeg -v error -y -f x11grab -video_size 1280x1024 -i "$DISPLAY" -frames:v 1 \
+    timeout 30 ffmpeg -v error -y -f x11grab -video_size 1280x1024 -i "$DISPLAY" -frames:v 1 \
         "$art/$(printf %02d "$shot_n")_$1.png" < /dev/null
 }
 
@@ -349,7 +351,7 @@ drag_in() {
 
 # A screen shot for probing only (not kept): probe_shot FILE
 probe_shot() {
-    ffmpeg -v error -y -f x11grab -video_size 1280x1024 -i "$DISPLAY" -frames:v 1 "$1" < /dev/null
+    timeout 30 ffmpeg -v error -y -f x11grab -video_size 1280x1024 -i "$DISPLAY" -frames:v 1 "$1" < /dev/null
 }
 # Cell N shows the test card of camera "Demo P2P 1" (its yellow bar) or "Demo P2P 2" (green), in
 # the last probe shot: card_in N yellow|green
