@@ -25,6 +25,8 @@ cores="$(nproc)"
 jobs="${LV_TEST_JOBS:-$((cores < 4 ? 4 : cores))}"
 scale=$(((jobs + cores - 1) / cores))
 flags+=(-DLV_TEST_TIME_SCALE="$scale")
+# CI builds carry line tables alone (stack traces keep their files and lines).
+[[ -n "${CI:-}" ]] && flags+=(-DLV_DEBUG_INFO=lines)
 
 # The test command builds what the tests run and nothing more.
 LV_BENCH=0 bash "$root/tools/build.sh" "${flags[@]}"
