@@ -49,6 +49,7 @@ declare -A count=()
 declare -A example=()   # "a -> b": the first include that makes the edge, for the circle report
 bad=()
 unknown=()
+files=()
 while IFS= read -r file; do
     top="${file%%/*}"
     [[ "$top" == "$file" ]] && continue
@@ -56,21 +57,27 @@ while IFS= read -r file; do
         unknown+=("$top")
         continue
     fi
-    while IFS=: read -r lineno inc; do
-        resolve "$file" "$inc" "$top"
-        [[ -z "$target" || "$target" == "$top" ]] && continue
-        count["$top -> $target"]=$((${count["$top -> $target"]:-0} + 1))
-        [[ -z "${example["$top -> $target"]+x}" ]] && example["$top -> $target"]="$file:$lineno ($inc)"
-        if [[ -z "${layer[$target]+x}" ]]; then
-            bad+=("$file:$lineno: includes $inc from $target, a folder the layering line does not name")
-        elif ((layer[$target] > layer[$top])); then
-            bad+=("$file:$lineno: includes $inc: $top may not include $target (a higher layer)")
-        fi
-    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
-                 sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1:\2/')
+    files+=("$file")
 done < <(find . -path './.*' -prune -o -path './build*' -prune -o -type f \
              \( -name '*.h' -o -name '*.hpp' -o -name '*.c' -o -name '*.cc' -o -name '*.cpp' \) -print |
              sed 's#^\./##' | sort)
+
+# Every quoted include of those files, in one pass: "file:line:header" (sources have no ':' in
+# their paths here).
+while IFS=: read -r file lineno inc; do
+    top="${file%%/*}"
+    resolve "$file" "$inc" "$top"
+    [[ -z "$target" || "$target" == "$top" ]] && continue
+    count["$top -> $target"]=$((${count["$top -> $target"]:-0} + 1))
+    [[ -z "${example["$top -> $target"]+x}" ]] && example["$top -> $target"]="$file:$lineno ($inc)"
+    if [[ -z "${layer[$target]+x}" ]]; then
+        bad+=("$file:$lineno: includes $inc from $target, a folder the layering line does not name")
+    elif ((layer[$target] > layer[$top])); then
+        bad+=("$file:$lineno: includes $inc: $top may not include $target (a higher layer)")
+    fi
+done < <(((${#files[@]})) && printf '%s\0' "${files[@]}" |
+             xargs -0 grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
+             sed -E 's/^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1:\2:\3/')
 
 for key in "${!count[@]}"; do
     echo "$key (${count[$key]})"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages of tools/packages.txt that are not installed yet; packages that
 # only the benchmarks or the libFuzzer build need come with LV_BENCH=1 or LV_FUZZ=1.
-# Idempotent: when everything is present it only runs one dpkg query per package.
+# Idempotent: when everything is present it only runs one dpkg query.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -11,10 +11,14 @@ on "${LV_BENCH:-}" && options+=(bench)
 on "${LV_FUZZ:-}" && options+=(fuzz)
 mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" |
     awk -v opts=" ${options[*]:-} " 'NF == 1 || (NF > 1 && index(opts, " " $2 " ")) {print $1}')
+# One query for all of them (a package dpkg does not know is left out of its answer).
+declare -A installed=()
+while read -r pkg status; do
+    [[ "$status" == "installed" ]] && installed[$pkg]=1
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null || true)
 missing=()
 for pkg in "${wanted[@]}"; do
-    status="$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)"
-    [[ "$status" == "installed" ]] || missing+=("$pkg")
+    [[ -n "${installed[$pkg]+x}" ]] || missing+=("$pkg")
 done
 
 if ((${#missing[@]} == 0)); then
