@@ -52,6 +52,15 @@ function(lv_scale_test_timeouts_now)
     endforeach()
 endfunction()
 
+# lv_test_cores(CORES TESTS...): the named tests keep CORES cores busy for most of their run (the
+# whole program drawing on a software renderer, a fleet of simulated cameras). CTest counts each as
+# that many cores' worth of its test slots (LV_TEST_TIME_SCALE slots a core), so a small machine
+# does not run several of them at once and starve each of them past its waits.
+function(lv_test_cores cores)
+    math(EXPR slots "${cores} * ${LV_TEST_TIME_SCALE}")
+    set_tests_properties(${ARGN} PROPERTIES PROCESSORS ${slots})
+endfunction()
+
 # lv_add_fuzzer(NAME LABEL <label> SOURCES <files...> [LIBS <libs...>] [SEEDS <files...>] [RUNS <n>])
 # A fuzz entry point (LLVMFuzzerTestOneInput). Every build links it with tests/fuzz_driver.cpp and
 # registers a bounded CTest run over the seeds, the kept corpus and crash inputs of

@@ -28,6 +28,20 @@ inline bool skipIsFailure()
     return ci != nullptr && *ci != '\0' && std::string(ci) != "0" && std::string(ci) != "false";
 }
 
+// A file of the source tree or of the build tree, from the folders CTest gives every test
+// (LV_SOURCE_DIR, LV_BINARY_DIR). They come at run time rather than compiled in: a path of the tree
+// on the compiler's command line makes the source a compiler cache miss in every other clone.
+inline std::string sourcePath(const std::string& relative)
+{
+    const char* s = std::getenv("LV_SOURCE_DIR");
+    return std::string(s != nullptr && *s != '\0' ? s : ".") + "/" + relative;
+}
+inline std::string binaryPath(const std::string& relative)
+{
+    const char* b = std::getenv("LV_BINARY_DIR");
+    return std::string(b != nullptr && *b != '\0' ? b : ".") + "/" + relative;
+}
+
 }  // namespace lvtest
 
 // Skips the current test for a missing environment, or fails it where skipping is not allowed

@@ -20,6 +20,7 @@
 
 #include "AppTestEnv.h"
 #include "RecordingUi.h"
+#include "TestSupport.h"
 #include "core/app/ZQ_AppManager.h"
 #include "core/records/ZQ_DeviceInfo.h"
 
@@ -212,8 +213,10 @@ TEST(AppManager, LanguageFilesByIndex)
     ZQ_AppManager* h = hub();
     const QString lang = AppEnv::dir() + "/Res/language/1/";
     EXPECT_EQ(ZQ_AppManager::getLanguageDir(), AppEnv::dir() + "/Res/language/1");
-    ASSERT_TRUE(QFile::copy(LV_TEST_QM_DIR "/language_german.qm", lang + "language_german.qm"));
-    ASSERT_TRUE(QFile::copy(LV_TEST_QM_DIR "/language_english.qm", lang + "language_english.qm"));
+    // made by the build beside this folder's CMakeLists.txt
+    for (const char* qm : {"language_german.qm", "language_english.qm"})
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(lvtest::binaryPath(std::string("tests/core_app/") + qm)),
+                                lang + QLatin1String(qm))) << qm;
 
     const char* files[] = {"language_cn.qm", "language_english.qm", "language_french.qm",
                            "language_german.qm", "language_korean.qm", "language_portuguese.qm",

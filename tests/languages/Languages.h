@@ -49,11 +49,15 @@ inline std::vector<Language> translated()
 
 inline constexpr int kEnglish = 1;
 
-// The translation source of a language in the folder the build compiles.
-inline QString tsPath(const Language& l)
+// The folder of the translation sources the build compiles (LV_LANGUAGE_SOURCES, from the test's
+// environment), and a file in it.
+inline QString languageSource(const QString& file)
 {
-    return QStringLiteral(LV_LANGUAGE_SOURCES "/") + QLatin1String(l.file) + QStringLiteral(".ts");
+    return qEnvironmentVariable("LV_LANGUAGE_SOURCES") + QLatin1Char('/') + file;
 }
+
+// The translation source of a language.
+inline QString tsPath(const Language& l) { return languageSource(QLatin1String(l.file) + QStringLiteral(".ts")); }
 
 inline std::string testName(const Language& l) { return l.name; }
 

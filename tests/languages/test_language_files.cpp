@@ -21,7 +21,7 @@ using langtest::Language;
 
 const tsfile::File& english()
 {
-    static const tsfile::File f = tsfile::read(QStringLiteral(LV_LANGUAGE_SOURCES "/language_english.ts"));
+    static const tsfile::File f = tsfile::read(langtest::languageSource(QStringLiteral("language_english.ts")));
     return f;
 }
 

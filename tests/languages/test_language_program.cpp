@@ -61,7 +61,7 @@ std::string readText(const std::string& path)
 // German as its translation source has it: context and source -> translation.
 QString germanText(const char* context, const char* source)
 {
-    static const tsfile::File f = tsfile::read(QStringLiteral(LV_LANGUAGE_SOURCES "/language_german.ts"));
+    static const tsfile::File f = tsfile::read(langtest::languageSource(QStringLiteral("language_german.ts")));
     for (const tsfile::Message& m : f.messages)
         if (m.context == QLatin1String(context) && m.source == QLatin1String(source))
             return m.translation;

@@ -80,7 +80,7 @@ QString englishOf(const tsfile::Message& m)
 
 const tsfile::File& englishFile()
 {
-    static const tsfile::File f = tsfile::read(QStringLiteral(LV_LANGUAGE_SOURCES "/language_english.ts"));
+    static const tsfile::File f = tsfile::read(langtest::languageSource(QStringLiteral("language_english.ts")));
     return f;
 }
 

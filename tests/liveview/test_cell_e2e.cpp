@@ -729,7 +729,7 @@ TEST_F(CellE2E, RelayLimitStopsOnlyItsOwnStart)
     ASSERT_TRUE(a.startPlayVideo());
     ASSERT_TRUE(QTest::qWaitFor([&] { return playing(a.getCamera()); }, 15000));  // its worker is running
     EXPECT_EQ(a.linkMode(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return a.framesDrawn() > 0; }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a.framesDrawn() > 0; }, 40000));
     m_timers.advance(kLimit - 1);
     EXPECT_TRUE(playing(c1));
     m_timers.advance(1);

@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 class RtspServerProcess {
 public:
     ~RtspServerProcess() { stop(); }
 
+    static std::string serverScript() { return lvtest::sourcePath("tools/camsim/rtsp_server.py"); }
+
     // False when the script did not report READY within timeoutMs.
     bool start(const std::vector<std::string>& args, const std::string& password, int timeoutMs = 15000,
-               const char* script = LV_RTSP_SERVER_SCRIPT)
+               const std::string& script = serverScript())
     {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0)
@@ -30,7 +34,7 @@ public:
             close(out[0]);
             std::vector<std::string> all = {"/usr/bin/python3", script};
             all.insert(all.end(), args.begin(), args.end());
-            if (std::string(script) == LV_RTSP_SERVER_SCRIPT)
+            if (script == serverScript())
                 all.push_back("--password-stdin");
             std::vector<char*> argv;
             for (auto& a : all)

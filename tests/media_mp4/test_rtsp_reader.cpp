@@ -352,7 +352,8 @@ TEST(RtspReader, MetadataFromScriptedPeerAndReopenAfterGarbage)
 {
     for (const char* then : {"stay", "garbage"}) {
         RtspServerProcess peer;
-        ASSERT_TRUE(peer.start({"--then", then, "keepalive", "MB alarmin", "tempalarm"}, "", 15000, LV_RTSP_METADATA_PEER));
+        ASSERT_TRUE(peer.start({"--then", then, "keepalive", "MB alarmin", "tempalarm"}, "", 15000,
+                           lvtest::sourcePath("tests/devicesdk_np/rtsp_metadata_peer.py")));
         Collector col;
         void* h = nullptr;
         ASSERT_EQ(RTSP_Create(&h, &Collector::cb, &col), 0);

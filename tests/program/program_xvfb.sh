@@ -23,6 +23,10 @@ build="${LV_BINARY_DIR:?LV_BINARY_DIR}"
 if grep -q '^LV_TSAN:BOOL=ON' "$build/CMakeCache.txt" 2> /dev/null; then
     export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$src/tests/program/tsan-program.supp"
 fi
+# Mesa's software renderer draws in the program's own thread: its worker threads (one a core) spend
+# their time waiting on each other when tests share a few cores (a fifth less processor time for a
+# scenario).
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 bin="$build/bin"
 art="$build/test-artifacts/program_$scenario"
 rm -rf "$art"
@@ -201,8 +205,9 @@ scenario_start() {
     check "placed at (19, 40)" grep -q "Position: 19,40" <<< "$geo"
     check "its title" [ "$(xdotool getwindowname "$w")" == "$title" ]
     check "four simulated cameras enrolled" [ "$("$bin/lv-enrol" "$app" --count)" == 4 ]
-    # within the first automatic play run (10 s after showing) the cells show their cards
-    sleep 14
+    # the first automatic play run (10 s after showing) brings the cards into the cells and the
+    # four rows to "Connected" (bounded: a loaded machine takes longer)
+    wait_until 120 autoplay_shown
     shot autoplay
     local last
     last="$(ls "$art"/*_autoplay.png | tail -1)"
@@ -214,6 +219,14 @@ scenario_start() {
     check "cell 4 shows video ($(pixel "$last" 920 575))" color_is "$(pixel "$last" 920 575)" notblack
     check "the four rows of the tree read \"Connected\" ($(connected_rows "$last") in its red)" \
         [ "$(connected_rows "$last")" == 4 ]
+}
+
+# The four cells and the tree as the first automatic play leaves them (a probe shot).
+autoplay_shown() {
+    probe_shot "$tmp/probe.png" || return 1
+    color_is "$(pixel "$tmp/probe.png" 499 209)" yellow && color_is "$(pixel "$tmp/probe.png" 920 209)" green &&
+        color_is "$(pixel "$tmp/probe.png" 470 575)" notblack && color_is "$(pixel "$tmp/probe.png" 920 575)" notblack &&
+        [[ "$(connected_rows "$tmp/probe.png")" == 4 ]]
 }
 
 # color_is RRGGBB yellow|green|notblack

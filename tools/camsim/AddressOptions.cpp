@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 const char kAddressUsage[] =
     "\n"
@@ -30,8 +31,8 @@ const char kAddressUsage[] =
     "  --nonce-life SECONDS a nonce older than this is answered 401 with stale=true (1..86400,\n"
     "                       default 60)\n"
     "  --talk-out FILE      append the payload of every talk packet to FILE\n"
-    "  --rtsp-server FILE   the RTSP server script (default: rtsp_server.py of camsim's sources);\n"
-    "                       none: serve no RTSP\n"
+    "  --rtsp-server FILE   the RTSP server script (default: rtsp_server.py beside the camsim\n"
+    "                       executable, where the build puts it); none: serve no RTSP\n"
     "  --rtsp-slices N      slices per picture of the RTSP stream's H.264 (1..16, default 4; fewer\n"
     "                       when the picture has fewer macroblock rows)\n"
     "  --event-text TEXT    the metadata text sent on the RTSP stream on every SIGUSR1 (default MB,\n"
@@ -47,7 +48,13 @@ const char kAddressUsage[] =
 
 std::string defaultRtspScript()
 {
-    return LV_CAMSIM_RTSP_SCRIPT;
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    if (n <= 0)
+        return "rtsp_server.py";
+    const std::string path(exe, size_t(n));
+    const size_t slash = path.rfind('/');
+    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "rtsp_server.py";
 }
 
 namespace {
