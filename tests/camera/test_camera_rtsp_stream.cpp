@@ -49,6 +49,7 @@ struct FfmpegReading {
     int frames = -1;      // pictures decoded (its progress report)
     int slices = 0;       // slice headers in the trace of the copied stream
     int pictures = 0;     // of them, slices that begin a picture
+    std::vector<int> perPicture;  // the slices of each picture, from the one that begins it
     std::vector<std::string> errors, warnings;
 };
 
@@ -64,7 +65,12 @@ FfmpegReading readFfmpeg(const std::string& logFile, const std::string& progress
             r.warnings.push_back(l);
         else if (std::regex_search(l, m, firstMb)) {
             ++r.slices;
-            r.pictures += m[1] == "0" ? 1 : 0;
+            if (m[1] == "0") {
+                ++r.pictures;
+                r.perPicture.push_back(0);
+            }
+            if (!r.perPicture.empty())
+                ++r.perPicture.back();
         }
     }
     for (const std::string& l : chtest::fileLines(progressFile))
@@ -146,8 +152,15 @@ TEST_P(CameraRtspStream, DecodesWithoutDamage)
     EXPECT_TRUE(f.errors.empty()) << c.name << ": " << f.errors.size() << " error lines\n" << lines(f.errors);
     EXPECT_GE(f.frames, kSeconds * kFps * 9 / 10) << c.name;
     ASSERT_GT(f.pictures, 0) << c.name;
-    EXPECT_EQ(f.slices, f.pictures * c.slices) << c.name << ": " << f.slices << " slices in " << f.pictures
-                                               << " pictures";
+    // Every picture carries all its slices; the copy joins and leaves a live stream, so the slices
+    // before the first picture's beginning and the last picture's may be cut off.
+    for (size_t i = 0; i + 1 < f.perPicture.size(); ++i)
+        if (f.perPicture[i] != c.slices) {
+            ADD_FAILURE() << c.name << ": picture " << i << " of " << f.pictures << " has " << f.perPicture[i]
+                          << " slices (" << f.slices << " slices in all)";
+            break;
+        }
+    EXPECT_LE(f.perPicture.back(), c.slices) << c.name;
     EXPECT_EQ(damaged, 0u) << c.name << ": " << damaged << " of " << decoded << " pictures damaged";
     // The picture signals a loaded test thread falls behind on are dropped by the camera (the
     // decoder has counted them all the same): most of 30 seconds' pictures must have come.

@@ -108,12 +108,13 @@ TEST(DrawTick, CellsSharingATickDrawTheirFramesTogether)
         cells[i]->slot_receiveOneVideoFrame(cameras[i]->did(), kind, picture.data(), length, 16, 16, stamp, 1, 1,
                                             25, cameras[i].get());
     };
+    // The interval counts from the first tick's start, before its drawing: so does this clock.
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     deliver(0, 0);
     QCoreApplication::processEvents();
     ASSERT_EQ(cells[0]->framesDrawn(), 1);
     ASSERT_EQ(tick.ticks(), 1);
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
     // Within the interval: two frames of the first camera and one of the second wait for the tick.
     deliver(0, 40);
     deliver(1, 40);
