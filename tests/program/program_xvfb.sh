@@ -52,7 +52,9 @@ if [[ -z "${LV_PROGRAM_NETNS:-}" ]]; then
     LV_PROGRAM_NETNS=1 exec unshare --net --mount bash "${BASH_SOURCE[0]}" "$@"
 fi
 ip link set lo up || skip_or_fail "cannot bring up the namespace's loopback"
-mount -t tmpfs -o mode=1777 lv-x11 /tmp/.X11-unix || skip_or_fail "cannot give the X server a folder of its own"
+# (on a machine that has never run an X server the folder is not there yet)
+mkdir -p -m 1777 /tmp/.X11-unix && mount -t tmpfs -o mode=1777 lv-x11 /tmp/.X11-unix ||
+    skip_or_fail "cannot give the X server a folder of its own"
 case "$scenario" in
 start | lock | close | drag | demo)
     source "$src/tools/demo.sh"
