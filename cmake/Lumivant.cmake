@@ -7,13 +7,9 @@
 function(lv_add_gtest name)
     cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV;LAUNCHER" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    # Test programs are mostly assertion macros, which the optimiser spends long on for no gain:
-    # the code under test lives in the libraries, built with the full flags. This halves their
-    # compile time, which is most of a clean build.
-    if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT LV_FUZZ)
-        target_compile_options(${name} PRIVATE -Og -g1)
-    endif()
+    lv_test_compile_options(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+    lv_use_test_pch(${name})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
@@ -26,6 +22,77 @@ function(lv_add_gtest name)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
     lv_scale_test_timeouts()
+endfunction()
+
+# Test programs are mostly assertion macros, which the optimiser spends long on for no gain: the
+# code under test lives in the libraries, built with the full flags. This halves their compile
+# time, which is most of a clean build.
+function(lv_test_compile_options target)
+    if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT LV_FUZZ)
+        target_compile_options(${target} PRIVATE -Og -g1)
+    endif()
+endfunction()
+
+# The test programs' precompiled header: GoogleTest, the standard library and the Qt headers most
+# tests include, parsed once per build tree instead of once per test source (a fifth less time for
+# compiling the tests). GCC takes a precompiled header only where the macros it was made under are
+# the same (and passes over it otherwise, with a warning under -Winvalid-pch), so every test gets
+# the compile flags of all the Qt modules the header holds (not their libraries: what a test links
+# stays its own) and the tests' own options. The compiler cache keys a test source on the header's
+# checksum file, written beside it once it is made, instead of hashing its 150 MB for each source.
+# Only the system's headers go in: a header of this tree would be in it under the path of the
+# clone that made it, and the compiler cache hands the made header to every clone.
+# LV_TEST_PCH=OFF, or a compiler other than GCC, builds without it.
+option(LV_TEST_PCH "Compile the tests with a shared precompiled header" ON)
+set(LV_TEST_PCH_QT Core Gui Widgets Network Test Multimedia MultimediaWidgets)
+function(lv_test_pch_base)
+    if(NOT LV_TEST_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR LV_FUZZ)
+        return()
+    endif()
+    find_package(Qt5 REQUIRED COMPONENTS ${LV_TEST_PCH_QT})
+    add_library(lv_test_pch_flags INTERFACE)
+    foreach(m IN LISTS LV_TEST_PCH_QT)
+        target_compile_definitions(lv_test_pch_flags INTERFACE
+            $<TARGET_PROPERTY:Qt5::${m},INTERFACE_COMPILE_DEFINITIONS>)
+        target_compile_options(lv_test_pch_flags INTERFACE $<TARGET_PROPERTY:Qt5::${m},INTERFACE_COMPILE_OPTIONS>)
+        target_include_directories(lv_test_pch_flags SYSTEM INTERFACE
+            $<TARGET_PROPERTY:Qt5::${m},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    # (a Qt header otherwise ties every object to QtCore's version symbol, which tests that link
+    # no Qt do not have)
+    target_compile_definitions(lv_test_pch_flags INTERFACE QT_NO_VERSION_TAGGING)
+    target_link_libraries(lv_test_pch_flags INTERFACE GTest::gtest)
+
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/lv_test_pch.cpp
+        CONTENT "// The test programs' precompiled header is made with this target.\n")
+    add_library(lv_test_pch OBJECT ${CMAKE_BINARY_DIR}/lv_test_pch.cpp)
+    lv_test_compile_options(lv_test_pch)
+    target_link_libraries(lv_test_pch PRIVATE lv_test_pch_flags)
+    target_precompile_headers(lv_test_pch PRIVATE
+        <algorithm> <atomic> <chrono> <cstdint> <cstring> <functional> <map> <memory> <mutex>
+        <string> <thread> <vector>
+        <gtest/gtest.h>
+        <QtCore/QCoreApplication> <QtCore/QDir> <QtCore/QElapsedTimer> <QtCore/QFile>
+        <QtCore/QObject> <QtCore/QString> <QtCore/QTemporaryDir> <QtCore/QTimer> <QtCore/QVariant>
+        <QtGui/QImage> <QtGui/QMouseEvent> <QtGui/QPainter>
+        <QtWidgets/QApplication> <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog>
+        <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>
+        <QtWidgets/QStackedWidget> <QtWidgets/QTabWidget> <QtWidgets/QWidget>
+        <QtTest/QSignalSpy> <QtTest/QTest>)
+    # CMake names the header after the target; the compiler cache reads its checksum from
+    # "<header>.sum".
+    set(gch ${CMAKE_BINARY_DIR}/CMakeFiles/lv_test_pch.dir/cmake_pch.hxx.gch)
+    add_custom_command(OUTPUT ${gch}.sum
+        COMMAND sh -c "sha256sum < \"$1\" > \"$1.sum\"" lv-pch-sum ${gch}
+        DEPENDS ${gch} VERBATIM)
+    add_custom_target(lv_test_pch_sum DEPENDS ${gch}.sum)
+endfunction()
+function(lv_use_test_pch target)
+    if(TARGET lv_test_pch)
+        target_link_libraries(${target} PRIVATE lv_test_pch_flags)
+        target_precompile_headers(${target} REUSE_FROM lv_test_pch)
+        add_dependencies(${target} lv_test_pch_sum)
+    endif()
 endfunction()
 
 # LV_TEST_TIME_SCALE: every test's time limit is multiplied by it. tools/test.sh sets it from the
