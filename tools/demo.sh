@@ -16,14 +16,18 @@ DEMO_CARDS=(testsrc smptebars testsrc2 rgbtestsrc)
 DEMO_SERVERS="127.0.0.1,127.0.0.3,127.0.0.4"
 
 demo_log() { echo "demo: $*" >&2; }
+# The system's Python, the one the set-up installs packages for (camsim runs its RTSP server with it
+# too): a version manager's "python3" on the PATH may start ten times slower.
+DEMO_PYTHON=/usr/bin/python3
+[[ -x $DEMO_PYTHON ]] || DEMO_PYTHON=python3
 
 # A free local TCP port, from the kernel.
 demo_free_port() {
-    python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
+    "$DEMO_PYTHON" -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
 }
 
 demo_udp_free() {
-    python3 - "$1" <<'PY'
+    "$DEMO_PYTHON" - "$1" <<'PY'
 import socket, sys
 s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
 try:
@@ -34,7 +38,7 @@ PY
 }
 
 demo_tcp_free() {
-    python3 - "$1" <<'PY'
+    "$DEMO_PYTHON" - "$1" <<'PY'
 import socket, sys
 s = socket.socket()
 s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)

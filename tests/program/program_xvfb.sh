@@ -37,7 +37,9 @@ skip_or_fail() {
     if [[ -n "${CI:-}" || "${LV_NO_SKIP:-0}" != 0 ]]; then exit 1; fi
     exit 77
 }
-for tool in Xvfb xdotool ffmpeg python3; do
+# (The system's Python, which the set-up installs packages for: a version manager's "python3" on
+# the PATH can take ten times as long to start, and the scenarios start it for many probes.)
+for tool in Xvfb xdotool ffmpeg /usr/bin/python3; do
     command -v "$tool" > /dev/null || skip_or_fail "$tool is missing"
 done
 
@@ -62,8 +64,10 @@ start | lock | close | drag | demo)
     ;;
 esac
 
-# Every step goes to trace.txt in the artefacts, where a step that hangs can be found.
+# Every step goes to trace.txt in the artefacts, with its time, where a step that hangs or takes
+# long can be found.
 exec {BASH_XTRACEFD}> "$art/trace.txt"
+PS4='+ ${EPOCHREALTIME} '
 set -x
 
 fails=0
@@ -150,8 +154,8 @@ click_in() {
     [[ -n "$w" ]] || return 1
     geo="$(xdotool getwindowgeometry --shell "$w")"
     eval "$geo"
-    x=$(python3 -c "print(int($X + $WIDTH * $2))")
-    y=$(python3 -c "print(int($Y + $HEIGHT * $3))")
+    x=$(awk "BEGIN { print int($X + $WIDTH * $2) }")
+    y=$(awk "BEGIN { print int($Y + $HEIGHT * $3) }")
     timeout 5 xdotool mousemove --sync "$x" "$y" > /dev/null 2>&1
     xdotool click 1
 }
@@ -180,7 +184,7 @@ pixel() {
 }
 # The hash the settings page would store, made independently with Python's hashlib.
 password_hash() {
-    python3 - "$1" <<'PY'
+    /usr/bin/python3 - "$1" <<'PY'
 import base64, hashlib, os, sys
 salt = os.urandom(16)
 h = hashlib.pbkdf2_hmac("sha256", sys.argv[1].encode(), salt, 1000)
@@ -387,7 +391,7 @@ wait_cards() { wait_until "$1" cards_shown; }
 # drawn in red (every other one in olive), so bands of red text in the status column of the tree,
 # right of the thumbnails, are the connected rows. connected_rows FILE
 connected_rows() {
-    ffmpeg -v error -i "$1" -vf "crop=115:450:121:100" -f rawvideo -pix_fmt rgb24 - < /dev/null | python3 -c '
+    ffmpeg -v error -i "$1" -vf "crop=115:450:121:100" -f rawvideo -pix_fmt rgb24 - < /dev/null | /usr/bin/python3 -c '
 import sys
 data = sys.stdin.buffer.read()
 w, h = 115, 450
@@ -574,7 +578,7 @@ scenario_close() {
     local duration
     duration="$(sed -n 's/^duration=//p' "$art/recording_probe.txt")"
     check "ffprobe reads the recording ($(tr '\n' ' ' < "$art/recording_probe.txt"))" [ -n "$duration" ]
-    check "it lasts over 1 s ($duration s)" python3 -c "import sys; sys.exit(0 if float('${duration:-0}') > 1 else 1)"
+    check "it lasts over 1 s ($duration s)" /usr/bin/python3 -c "import sys; sys.exit(0 if float('${duration:-0}') > 1 else 1)"
     check "it has a video track" grep -q "codec_type=video" "$art/recording_probe.txt"
     check "every frame decodes" bash -c "ffmpeg -v error -xerror -i '$file' -f null - < /dev/null"
     if grep -q "codec_type=audio" "$art/recording_probe.txt"; then
