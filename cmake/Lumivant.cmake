@@ -27,9 +27,16 @@ endfunction()
 # Test programs are mostly assertion macros, which the optimiser spends long on for no gain: the
 # code under test lives in the libraries, built with the full flags. This halves their compile
 # time, which is most of a clean build.
+#
+# Under AddressSanitizer the test sources themselves leave out UBSan's checks, which make up a third
+# of their compile time (a window test's source: 15.9 s with them, 10.3 s without); the libraries,
+# the program and the tools the tests run keep every check, and the tests keep AddressSanitizer's.
 function(lv_test_compile_options target)
     if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT LV_FUZZ)
         target_compile_options(${target} PRIVATE -Og -g1)
+    endif()
+    if(LV_ASAN AND NOT LV_FUZZ)
+        target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
     endif()
 endfunction()
 
