@@ -3,12 +3,11 @@
 #
 #   on_display.sh COMMAND [ARGS...]
 #
-# Xvfb chooses the display number itself (-displayfd): it takes a number no other server holds and
-# only then writes it, so two tests (or two test runs) starting at the same moment never share or
-# take each other's display, as a number chosen first and the server started after could. The
-# command starts once the server listens (the number is written then) and a client reaches it.
-# Every wait is bounded. The exit status is the command's; 1 when no server could be started.
-# LV_XVFB_ARGS replaces the screen (default "-screen 0 1280x1024x24").
+# The server (tools/xvfb.sh) takes a display number no other server holds, so two tests (or two
+# test runs) starting at the same moment never share or take each other's display, and it never
+# resets, so no client of the command is dropped between two others. The command starts once the
+# server listens. Every wait is bounded. The exit status is the command's; 1 when no server could be
+# started.
 set -uo pipefail
 (($# > 0)) || { echo "on_display: no command" >&2; exit 2; }
 command -v Xvfb > /dev/null || { echo "on_display: Xvfb is missing" >&2; exit 1; }
@@ -29,22 +28,14 @@ trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-# shellcheck disable=SC2086 # the arguments are words on purpose
-Xvfb -displayfd 3 ${LV_XVFB_ARGS:--screen 0 1280x1024x24} +extension GLX -nolisten tcp \
-    3> "$tmp/display" > "$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
+if ! xvfb_start 1280x1024x24 "$tmp/xvfb.log"; then
+    echo "on_display: Xvfb did not start:" >&2
+    cat "$tmp/xvfb.log" >&2
+    exit 1
+fi
+number="${DISPLAY#:}"
 end=$((SECONDS + 60))
-until grep -q '^[0-9][0-9]*$' "$tmp/display" 2> /dev/null; do
-    if ! kill -0 "$xvfb_pid" 2> /dev/null || ((SECONDS >= end)); then
-        echo "on_display: Xvfb did not start:" >&2
-        cat "$tmp/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
-number="$(tr -dc '0-9' < "$tmp/display")"
-export DISPLAY=":$number"
 # The number is written once the server listens; its socket is there to prove it.
 until [[ -S /tmp/.X11-unix/X$number ]]; do
     if ! kill -0 "$xvfb_pid" 2> /dev/null || ((SECONDS >= end)); then

@@ -36,24 +36,12 @@ if [[ "${LV_DEMO:-1}" != 0 ]]; then
 fi
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-    # The server picks a free display itself and writes its number (-displayfd): choosing one
-    # here and starting the server after would race with another X server starting at the same
-    # time. The wait is bounded; the server is up once it has written the number.
-    dfile="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 +extension GLX -nolisten tcp 3> "$dfile" > /dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 300); do
-        grep -q '[0-9]' "$dfile" && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    n="$(tr -dc '0-9' < "$dfile")"
-    rm -f "$dfile"
-    if [[ -z "$n" ]]; then
+    # (an X server on a display number of its own: tools/xvfb.sh)
+    source "$root/tools/xvfb.sh"
+    if ! xvfb_start 1280x800x24 /dev/null; then
         echo "run: Xvfb did not start" >&2
         exit 1
     fi
-    export DISPLAY=":$n"
     shot="${LV_SCREENSHOT:-$appdir/lumivant-screen.png}"
     echo "run: no display; the client runs under Xvfb $DISPLAY, a screenshot every 5 s goes to $shot"
     (

@@ -111,12 +111,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display itself and writes its number: choosing one here and starting
-# the server after would race with the other tests' X servers starting at the same time.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 +extension GLX -nolisten tcp 3> "$tmp/display" > "$art/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_until 90 grep -q "[0-9]" "$tmp/display" || skip_or_fail "Xvfb did not start"
-export DISPLAY=":$(tr -dc '0-9' < "$tmp/display")"
+# (a display number of its own; a server that never resets between two clients: tools/xvfb.sh)
+source "$src/tools/xvfb.sh"
+xvfb_start 1280x1024x24 "$art/xvfb.log" || skip_or_fail "Xvfb did not start"
 wait_until 60 xdotool getmouselocation > /dev/null 2>&1 || skip_or_fail "Xvfb did not start"
 
 shot_n=0
