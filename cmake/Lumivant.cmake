@@ -26,17 +26,24 @@ endfunction()
 
 # Test programs are mostly assertion macros, which the optimiser spends long on for no gain: the
 # code under test lives in the libraries, built with the full flags. This halves their compile
-# time, which is most of a clean build.
+# time, which is most of a clean build. Frame pointers keep a sanitizer's stack of a block
+# allocated in a test whole.
 #
-# Under AddressSanitizer the test sources themselves leave out UBSan's checks, which make up a third
-# of their compile time (a window test's source: 15.9 s with them, 10.3 s without); the libraries,
-# the program and the tools the tests run keep every check, and the tests keep AddressSanitizer's.
+# Under AddressSanitizer the test sources are compiled exactly as in the plain build, without the
+# sanitizers' instrumentation: CI's ASan pass then takes every test object from the compiler cache
+# the plain pass has just filled, instead of compiling each again at twice the cost (a third of a
+# cold CI run on two cores). The libraries, the program and the tools the tests run keep every
+# AddressSanitizer and UBSan check, and the test programs run on the sanitizers' run-time, so a
+# leak, a double or mismatched free, and any bad access in the code under test are still found; a
+# bad access in a test's own code is found only where it reaches that code.
 function(lv_test_compile_options target)
-    if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT LV_FUZZ)
-        target_compile_options(${target} PRIVATE -Og -g1)
-    endif()
     if(LV_ASAN AND NOT LV_FUZZ)
-        target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+        get_target_property(options ${target} COMPILE_OPTIONS)
+        list(REMOVE_ITEM options ${LV_ASAN_COMPILE_OPTIONS})
+        set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS "${options}")
+    endif()
+    if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT LV_FUZZ)
+        target_compile_options(${target} PRIVATE -Og -g1 -fno-omit-frame-pointer)
     endif()
 endfunction()
 

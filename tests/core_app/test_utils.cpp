@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 
+#include <dlfcn.h>
 #include <malloc.h>
 #include <sys/statvfs.h>
 #include <sys/time.h>
@@ -229,11 +230,20 @@ TEST(Utils, FreeSpaceIsWhatThisUserMayWrite)
 // freed, so a program that keeps making and dropping large buffers ends up cutting them from its
 // arenas, which then stay grown. Once bounded, a large block freed and asked for again is mapped
 // again, and goes back to the system on its free.
+// (Asked of the running program: a test source may be built without a sanitizer's instrumentation
+// and still run on its run-time, which brings an allocator of its own.)
+static bool sanitizerAllocator()
+{
+    return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr || dlsym(RTLD_DEFAULT, "__tsan_init") != nullptr;
+}
+
 TEST(Utils, LargeBlocksKeepTheirOwnMappingAfterAFree)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
+#if !defined(__GLIBC__)
     GTEST_SKIP() << "the C library's allocator is not the one in use";
 #else
+    if (sanitizerAllocator())
+        GTEST_SKIP() << "the C library's allocator is not the one in use";
     ZQ_Utils::LimitAllocatorRetention();
     constexpr size_t kBlock = 4u << 20;
     static void* volatile kept = nullptr;  // so the compiler keeps each allocation
