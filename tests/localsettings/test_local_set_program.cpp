@@ -284,7 +284,11 @@ TEST_F(LocalSettingsProgram, PageTwoInTheStoredLanguage)
     QComboBox* languages = w<QComboBox>("comboBox_language");
     EXPECT_EQ(languages->currentIndex(), 2);
     EXPECT_EQ(languages->currentText(), pseudotr::of("French"));
-    EXPECT_EQ(w<QPushButton>("pushButton_saveBaseSetting")->text(), pseudotr::of("Save"));
+    // The forms built before the stored language was installed follow it with the language change
+    // that install posts, at the event loop's first turn (the program's main() enters the loop
+    // right after showing the window).
+    QPushButton* save = w<QPushButton>("pushButton_saveBaseSetting");
+    EXPECT_TRUE(waitServing([&] { return save->text() == pseudotr::of("Save"); }, 5000)) << save->text().toStdString();
 
     // The page on screen, kept as an artefact.
     s_window->ShowLocalSetPage();
