@@ -49,7 +49,7 @@ for round in 1 2 3; do
     # the next client connects while the server has not yet seen the first one leave
     xdotool getmouselocation > "$tmp/late.txt" 2>&1 &
     late=$!
-    until has_socket "$late" || ! kill -0 "$late" 2> /dev/null; do sleep 0.02; done
+    until has_socket "$late" || ! kill -0 "$late" 2> /dev/null || ((SECONDS >= end)); do sleep 0.02; done
     sleep 0.2  # (its connection queued at the stopped server)
     kill -CONT "$xvfb_pid"
     until ! kill -0 "$late" 2> /dev/null || ((SECONDS >= end)); do sleep 0.05; done
